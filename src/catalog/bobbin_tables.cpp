@@ -1,0 +1,14 @@
+#include "catalog/bobbin_tables.h"
+
+#include "design/number_rules.h"
+
+namespace ei {
+
+std::optional<BobbinRow> lookupBobbinRow(float size) {
+    for (const BobbinRow& row : kBobbinTable) {
+        if (sameSingle(size, row.size)) return row;
+    }
+    return std::nullopt;
+}
+
+}  // namespace ei

@@ -1,0 +1,21 @@
+#include "catalog/ei_core_catalogue.h"
+
+#include "design/number_rules.h"
+
+namespace ei {
+
+std::optional<CoreDimensions> lookupCoreDimensions(float size) {
+    for (const EiCoreRow& row : kEiCoreCatalogue) {
+        if (sameSingle(size, row.size)) return row.dimensions;
+    }
+    return std::nullopt;
+}
+
+std::string_view stackHeightPrompt(float size) {
+    for (const StackHeightPrompt& row : kStackHeightPrompts) {
+        if (sameSingle(size, row.size)) return row.prompt;
+    }
+    return kStackHeightPrompts[0].prompt;
+}
+
+}  // namespace ei

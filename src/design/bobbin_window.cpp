@@ -1,0 +1,86 @@
+// The winding window that the bobbin offers for the size and bobbin shape,
+// with the user's typed sizes when asked for.
+#include "catalog/bobbin_tables.h"
+#include "design/number_rules.h"
+#include "design/steps.h"
+
+namespace ei {
+
+namespace {
+
+BobbinShape readShape(const DesignSheet& sheet) {
+    if (sheet.isSelected("opt8")) return BobbinShape::SharedWindow;
+    if (sheet.isSelected("opt9")) return BobbinShape::BigSmallSections;
+    return BobbinShape::EqualSections;
+}
+
+// Shows a built-in size on the sheet, as the caption and a number item.
+void showSize(Calculation& c, const char* caption, double value) {
+    c.services.sheetPrint(caption + listingItem(value));
+}
+
+double askSize(Calculation& c, const char* caption) {
+    const double value = c.askNumber(caption);
+    if (!(value > 0)) c.stop(std::string("胶芯尺寸必须大于 0（对 “") + caption + "” 的回答）。");
+    return value;
+}
+
+}  // namespace
+
+void computeBobbinWindow(Calculation& c) {
+    BobbinWindow& w = c.bobbin;
+    w.shape = readShape(c.sheet);
+    const auto row = lookupBobbinRow(c.module1.EI);
+    if (!row) c.stop("铁心尺寸 EI-" + formatSingle(c.module1.EI) + " 没有胶芯数据。", designField("TxtEI"));
+    switch (w.shape) {
+        case BobbinShape::EqualSections:
+            w.windingWidth = row->equalWidth;
+            w.windingDepth = row->equalDepth;
+            break;
+        case BobbinShape::SharedWindow:
+            w.windingWidth = row->sharedWidth;
+            w.windingDepth = row->sharedDepth;
+            break;
+        case BobbinShape::BigSmallSections:
+            w.windingWidth = row->bigWidth;
+            w.windingDepth = row->bigDepth;
+            w.smallSectionWidth = row->smallWidth;
+            w.smallSectionDepth = row->bigDepth;
+            break;
+    }
+    const bool bigSmall = w.shape == BobbinShape::BigSmallSections;
+    w.turnBaseA = row->turnBaseA;
+    w.turnBaseC = bigSmall ? row->turnBaseCBigSmall : row->turnBaseC;
+    w.dissipationCoefficient = row->dissipationCoefficient;
+
+    if (!c.sheet.isSelected("opt11")) {
+        if (bigSmall) {
+            showSize(c, "胶芯绕线宽度(大)(mm)", w.windingWidth);
+            showSize(c, "胶芯绕线深度(大)(mm)", w.windingDepth);
+            showSize(c, "胶芯绕线宽度(小)(mm)", w.smallSectionWidth);
+            showSize(c, "胶芯绕线深度(小)(mm)", w.smallSectionDepth);
+            w.windingWidth = askSize(c, "胶芯绕线宽度(大)(mm)");
+            w.windingDepth = askSize(c, "胶芯绕线深度(大)(mm)");
+            w.smallSectionWidth = askSize(c, "胶芯绕线宽度(小)(mm)");
+            w.smallSectionDepth = askSize(c, "胶芯绕线深度(小)(mm)");
+        } else {
+            showSize(c, "胶芯绕线宽度(mm)", w.windingWidth);
+            showSize(c, "胶芯绕线深度(mm)", w.windingDepth);
+            w.windingWidth = askSize(c, "胶芯绕线宽度(mm)");
+            w.windingDepth = askSize(c, "胶芯绕线深度(mm)");
+        }
+    }
+
+    w.primaryWindowArea = w.windingWidth * w.windingDepth;
+    if (bigSmall) {
+        w.secondaryWindowArea = w.smallSectionWidth * w.smallSectionDepth;
+        // The primary takes the big section unless the answer is 1.
+        if (c.askNumber("初级大=0,次级大=1") == 1) std::swap(w.primaryWindowArea, w.secondaryWindowArea);
+    } else {
+        w.secondaryWindowArea = w.primaryWindowArea;
+    }
+    w.windowUseFactor = w.shape == BobbinShape::SharedWindow ? 0.45 : 0.9;
+    w.dissipationFactor = 1.35 * w.dissipationCoefficient;
+}
+
+}  // namespace ei

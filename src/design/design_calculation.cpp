@@ -1,0 +1,55 @@
+#include "design/design_calculation.h"
+
+#include "design/calculation.h"
+#include "design/steps.h"
+
+namespace ei {
+
+namespace {
+
+Verdict runPasses(Calculation& c) {
+    for (;;) {
+        computeTurns(c);
+        readWireMaterial(c);
+        computeCurrentsAndIronLoss(c);
+        computePrimaryWinding(c);
+        computeNoLoadAndLoadCurrents(c);
+        writePrimaryWinding(c);
+        computeSecondaryWindings(c);
+        if (!computeTemperature(c)) return Verdict::TooHot;
+        switch (checkFitAndRegulation(c)) {
+            case PassDecision::NextPass: break;
+            case PassDecision::Fits: return Verdict::Fits;
+            case PassDecision::DoesNotFit: return Verdict::DoesNotFit;
+        }
+    }
+}
+
+}  // namespace
+
+CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services) {
+    Calculation c(sheet, module1, services);
+    try {
+        readDesignInputs(c);
+        selectCore(c);
+        computeCore(c);
+        computeBobbinWindow(c);
+        const Verdict verdict = runPasses(c);
+        if (verdict == Verdict::Fits) writeResultListing(c);
+        return {verdict, {}, std::nullopt};
+    } catch (const CalculationStop& stop) {
+        return {Verdict::Stopped, stop.what(), stop.field};
+    }
+}
+
+std::string verdictLine(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Fits: return "能绕下";
+        case Verdict::DoesNotFit: return "绕不下";
+        case Verdict::TooHot: return "温升超过150度计算停止";
+        case Verdict::Stopped: break;
+    }
+    return {};
+}
+
+}  // namespace ei

@@ -1,0 +1,40 @@
+// The number rules of the sheets: texts to numbers, Int as the floor,
+// single precision, comparing a single with a double, numbers to texts.
+//
+// Precision in the formulas follows from the C++ types: a value held in single
+// precision is a float; a float combined with a float or a whole constant
+// (an int literal) stays a float, combined with a double or a decimal
+// constant it becomes a double. Powers are double.
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ei {
+
+// Decimal notation with "." as separator, optional sign and exponent,
+// surrounding blanks ignored. Empty or anything else: no number.
+std::optional<double> parseNumber(std::string_view text);
+
+// Int(x): the largest whole number not above x.
+inline double Int(double x) { return std::floor(x); }
+inline float Int(float x) { return std::floor(x); }
+
+inline float toSingle(double x) { return static_cast<float>(x); }
+
+// A single compared with a double: the double is rounded to single first.
+inline bool sameSingle(float a, double b) { return a == toSingle(b); }
+
+// Number to text: at most 15 significant digits for a double, 7 for a single;
+// no trailing zeros, a "0" before the point of values below 1.
+std::string formatDouble(double x);
+std::string formatSingle(float x);
+
+// A number item of the listing: the digits with one space before a
+// non-negative number and one space after.
+std::string listingItem(double x);
+std::string listingItem(float x);
+
+}  // namespace ei

@@ -1,0 +1,27 @@
+// The primary wire: chosen from the primary's window share when its diameter
+// is 0, then its resistance R1 and weight G1.
+#include <cmath>
+
+#include "design/number_rules.h"
+#include "design/steps.h"
+#include "design/winding_arithmetic.h"
+
+namespace ei {
+
+void computePrimaryWinding(Calculation& c) {
+    c.winding[0].turns = c.N1;
+    if (c.module1.d[0] == 0) {
+        chooseWire(c, 0, std::sqrt(c.bobbin.windowUseFactor * c.bobbin.primaryWindowArea / c.N1));
+    }
+    // The primary is the first winding on the bobbin: nothing lies below it.
+    computeWinding(c, 0, 0);
+}
+
+void writePrimaryWinding(Calculation& c) {
+    const WindingResult& w = c.winding[0];
+    c.writeSingle(designField("txtd10"), w.bareDiameter);
+    c.writeDouble(designField("TextR1"), w.resistance);
+    c.writeSingle(designField("txtG1"), w.weight);
+}
+
+}  // namespace ei

@@ -1,0 +1,34 @@
+// The secondaries S1 .. the last one in use, each with its share of the
+// secondary window and the build of the windings below it.
+#include <cmath>
+
+#include "design/number_rules.h"
+#include "design/steps.h"
+#include "design/winding_arithmetic.h"
+
+namespace ei {
+
+void computeSecondaryWindings(Calculation& c) {
+    const BobbinWindow& b = c.bobbin;
+    for (std::size_t k = 1; k <= c.secondariesInUse; ++k) {
+        WindingResult& w = c.winding[k];
+        const WindingFields& f = kWindingFields[k];
+        w.turns = c.N[k];
+        if (c.module1.d[k] == 0) {
+            const double voltage = c.U[k - 1].value;
+            const double current = c.I[k - 1].value;
+            const double share = c.P2 * w.turns;
+            c.requireNonZero(share, std::string(c.sheet.spec(f.turns).label) + " 为 0，无法选择导线。", f.turns);
+            chooseWire(c, k, std::sqrt(0.98 * b.windowUseFactor * b.secondaryWindowArea * voltage * current / share));
+        }
+        // In the shared window the primary lies below the secondaries too.
+        double below = b.shape == BobbinShape::SharedWindow ? buildArea(c.winding[0]) : 0;
+        for (std::size_t j = 1; j < k; ++j) below += buildArea(c.winding[j]);
+        computeWinding(c, k, below);
+        c.writeSingle(f.diameter, w.bareDiameter);
+        c.writeDouble(f.resistance, w.resistance);
+        c.writeSingle(f.weight, w.weight);
+    }
+}
+
+}  // namespace ei

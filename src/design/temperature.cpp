@@ -1,0 +1,85 @@
+// Copper loss, primary current under load, turns corrected for the resistive
+// drops, and the temperature rise; hot test raises the resistances by the
+// rise found before.
+#include <cmath>
+
+#include "design/number_rules.h"
+#include "design/steps.h"
+
+namespace ei {
+
+namespace {
+
+double square(double x) { return std::pow(x, 2); }
+
+double lossSpreadFactor(double lossRatio) {
+    if (lossRatio == 1) return 1;
+    if (lossRatio < 1) return 0.707 * std::sqrt(1 + lossRatio);
+    return 1.414 * std::sqrt(lossRatio / (1 + lossRatio));
+}
+
+}  // namespace
+
+bool computeTemperature(Calculation& c) {
+    const bool hotTest = c.sheet.isSelected("Opt5");
+    const bool openStructure = c.sheet.isSelected("Opt21");
+    const double U1 = c.U1.value;
+    const double R1 = c.winding[0].resistance;
+    if (!hotTest) c.hotFactor = 1;  // the hot test keeps the factor of the pass before (0 at first)
+
+    do {
+        double copper = square(c.primaryCurrent) * R1;
+        for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
+            copper += square(c.I[k - 1].value) * c.winding[k].resistance;
+        }
+        c.Pm = Int(100 * c.hotFactor * copper) * 0.01;
+        c.writeDouble(designField("txtPm"), c.Pm);
+        c.loadIronLoss = c.Pc * square((U1 - c.primaryCurrent * R1) / U1);
+
+        c.magnetisingCurrent = c.curves.magnetisingForce * c.core.magneticPathLength / c.N1;
+        c.primaryCurrent = std::sqrt(square((c.P2 + c.loadIronLoss + c.Pm) / U1) + square(c.magnetisingCurrent));
+        c.writeDouble(designField("txtI1"), Int(c.primaryCurrent * 10000) * 0.0001);
+
+        // Secondary turns corrected for the drops; the first row without a
+        // voltage ends the correction.
+        const double primaryVoltage = U1 - c.hotFactor * c.primaryCurrent * R1;
+        c.requireNonZero(primaryVoltage, "初级绕组压降等于初级电压，无法计算次级匝数。", designField("cboU1"));
+        for (std::size_t k = 1; k <= kSecondaryCount && c.U[k - 1].value != 0; ++k) {
+            c.N[k] = Int(c.N1 * (c.U[k - 1].value + c.hotFactor * c.I[k - 1].value * c.winding[k].resistance) /
+                             primaryVoltage +
+                         0.5);
+        }
+        c.loadIronLoss = c.Pc * square((U1 - c.primaryCurrent * R1) / U1);
+        for (std::size_t k = 1; k <= kSecondaryCount; ++k) c.writeDouble(kWindingFields[k].turns, c.N[k]);
+
+        c.requireNonZero(c.loadIronLoss, "负载铁损为 0，无法计算温升。请检查磁通密度和铁心。", designField("txtPc"));
+        const double lossRatio = 1.5 * c.surfaceRatio * c.Pm / c.loadIronLoss;
+        const double spread = lossSpreadFactor(lossRatio);
+        float copperWeightTotal = 0;
+        for (float g : c.module1.G) copperWeightTotal += g;
+
+        if (openStructure) {
+            c.temperatureRise = Int(100 * (c.Pm + c.loadIronLoss) /
+                                    (0.001 * c.coilSurface * c.bobbin.dissipationFactor *
+                                     (1 + 1.5 * c.surfaceRatio / spread))) *
+                                0.01;
+        } else {
+            // Adapter housing: the heat leaves through coil and core surfaces.
+            c.temperatureRise = Int(100 * 600 * (c.Pm + c.loadIronLoss) * (1000 * c.module1.Gc + 1.1 * copperWeightTotal) /
+                                    ((c.coilSurface + c.coreSurface) *
+                                     (0.59 * copperWeightTotal + 0.48 * 1000 * c.module1.Gc))) *
+                                0.0095;
+        }
+        c.writeDouble(designField("txtT"), c.temperatureRise);
+        if (!openStructure && c.temperatureRise > 150) {
+            c.services.sheetPrint("温升超过150度计算停止");
+            return false;
+        }
+        if (!hotTest) break;
+        c.hotFactor = (c.temperatureRise + 274.5) / 254.5;
+        ++c.heatLoopCount;
+    } while (c.heatLoopCount < 4);
+    return true;
+}
+
+}  // namespace ei

@@ -1,0 +1,72 @@
+// Flux density and turns at the start of every pass, and the wire metal.
+#include "design/number_rules.h"
+#include "design/steps.h"
+
+namespace ei {
+
+namespace {
+
+// Design flux density by core size [T]; each later true test overrides.
+double defaultFluxDensity(float EI) {
+    double B = 0;
+    if (EI > 0) B = 1.9;
+    if (EI > 34) B = 1.7;
+    if (EI > 40) B = 1.55;
+    if (EI > 85) B = 1.2;
+    return B;
+}
+
+}  // namespace
+
+void computeTurns(Calculation& c) {
+    const FieldId fluxField = designField("txtB");
+    if (c.B == 0) {
+        c.B = defaultFluxDensity(c.module1.EI);
+        c.writeDouble(fluxField, c.B);
+    }
+    const double F = c.F.value;
+    const double U1 = c.U1.value;
+    const double tongueWidth = c.core.tongueWidth;
+    const float H = c.module1.H;
+
+    const double turnsPerVolt = (1 / (4.44 * F * c.B * 0.96 * tongueWidth * H)) * 1e6;
+    c.N1 = Int(U1 * turnsPerVolt + 0.5);
+    const bool fromInput = c.primaryTurnsInput.value != 0;
+    if (fromInput) {
+        // Given turns hold; B follows from them, cut to three decimals.
+        c.N1 = c.primaryTurnsInput.value;
+        c.B = 0.001 * Int(((U1 / (4.44 * F * c.N1 * 0.96 * tongueWidth * H)) * 1e6) * 1000);
+        c.writeDouble(fluxField, c.B);
+    }
+    c.requireFinite(c.N1, "初级匝数", designField("TextN1"));
+    c.requireNonZero(c.N1, "初级匝数为 0，无法计算。请检查初级电压、磁通密度和铁心。", designField("txtW1"));
+
+    for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
+        const double voltage = c.U[k - 1].value;
+        c.N[k] = Int(((voltage * c.N1) / U1) * ((c.regulation * 0.01) + 1) + 0.5);
+    }
+
+    // The turns become the primary-turns input of the following passes.
+    std::string text = fromInput ? c.primaryTurnsInput.text : formatDouble(c.N1);
+    if (!fromInput) c.primaryTurnsInput = {text, c.N1};
+    c.write(designField("TextN1"), text);
+    c.write(designField("txtW1"), std::move(text));
+}
+
+void readWireMaterial(Calculation& c) {
+    if (c.sheet.isSelected("opt14")) {
+        c.material = WireMaterial::Copper;
+        c.metalDensity = 8.9;
+        c.resistanceCoefficient = 0.025;
+    } else if (c.sheet.isSelected("opt16")) {
+        c.material = WireMaterial::Aluminium;
+        c.metalDensity = 2.5;
+        c.resistanceCoefficient = 0.0363364;
+    } else {
+        c.material = WireMaterial::CopperCladAluminium;
+        c.metalDensity = 3.1;
+        c.resistanceCoefficient = 0.0339848;
+    }
+}
+
+}  // namespace ei

@@ -1,0 +1,23 @@
+// The cost sheet's compute command: copper of each winding, core, fixed parts,
+// material cost and the quote, from Module1 and the typed prices.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "sheets/cost_sheet.h"
+#include "sheets/module1.h"
+
+namespace ei {
+
+struct CostOutcome {
+    bool computed = true;
+    std::string message;           // when not computed: what to tell the user
+    std::optional<FieldId> field;  // the field that failed
+};
+
+// `date` is today's long date. A price or labour factor that is not a number
+// stops before anything is written.
+CostOutcome computeCost(CostSheet& sheet, const Module1& module1, const std::string& date);
+
+}  // namespace ei

@@ -1,0 +1,52 @@
+#include "sheets/sheet_file.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+namespace ei {
+
+SheetFileResult readSheetFile(std::istream& in, SheetRecord& sheet) {
+    std::vector<std::pair<FieldId, std::string>> entries;
+    std::string line;
+    int number = 0;
+    auto failure = [&](const std::string& why) {
+        return SheetFileResult{false, "line " + std::to_string(number) + ": " + why + ": " + line};
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.front() == '#') continue;
+        const auto eq = line.find('=');
+        if (eq == std::string::npos || eq == 0) return failure("expected name=text");
+        const std::string name = line.substr(0, eq);
+        std::string text = line.substr(eq + 1);
+        const auto id = sheet.find(name);
+        if (!id) return failure("unknown field '" + name + "'");
+        const FieldSpec& spec = sheet.spec(*id);
+        if (spec.kind == FieldKind::OptionGroup &&
+            std::find(spec.items.begin(), spec.items.end(), text) == spec.items.end()) {
+            return failure("'" + text + "' is not an option of " + name);
+        }
+        entries.emplace_back(*id, std::move(text));
+    }
+    for (auto& [id, text] : entries) {
+        if (sheet.spec(id).kind == FieldKind::OptionGroup) {
+            sheet.select(id, text);
+        } else {
+            sheet.setText(id, std::move(text));
+        }
+    }
+    return {};
+}
+
+void writeSheetFile(std::ostream& out, const SheetRecord& sheet) {
+    for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
+        const auto id = static_cast<FieldId>(i);
+        out << sheet.spec(id).name << '=' << sheet.text(id) << '\n';
+    }
+}
+
+}  // namespace ei

@@ -1,0 +1,24 @@
+// Sheet files: UTF-8 text, one `name=text` a line (the text exactly as it
+// follows the "="), option groups as `Frame1=opt14`. Blank lines and lines
+// beginning with "#" are ignored; fields not named keep their texts.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "sheets/sheet_record.h"
+
+namespace ei {
+
+struct SheetFileResult {
+    bool ok = true;
+    std::string error;  // names the line that could not be read
+};
+
+// Reads every line first; the record changes only when the whole file is good.
+SheetFileResult readSheetFile(std::istream& in, SheetRecord& sheet);
+
+// Writes every field in record order.
+void writeSheetFile(std::ostream& out, const SheetRecord& sheet);
+
+}  // namespace ei

@@ -1,0 +1,45 @@
+#include "sheets/sheet_record.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ei {
+
+SheetRecord::SheetRecord(std::span<const FieldSpec> table) : table_(table) {
+    texts_.reserve(table.size());
+    for (const FieldSpec& f : table) texts_.emplace_back(f.defaultText);
+}
+
+std::optional<FieldId> SheetRecord::find(std::string_view name) const {
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+        if (table_[i].name == name) return static_cast<FieldId>(i);
+    }
+    return std::nullopt;
+}
+
+void SheetRecord::setText(FieldId id, std::string text) {
+    if (table_[id].kind == FieldKind::OptionGroup) throw std::logic_error("setText on an option group");
+    texts_[id] = std::move(text);
+    if (listener_) listener_(id, texts_[id]);
+}
+
+void SheetRecord::select(FieldId group, std::string_view option) {
+    const auto& items = table_[group].items;
+    if (table_[group].kind != FieldKind::OptionGroup ||
+        std::find(items.begin(), items.end(), option) == items.end()) {
+        throw std::logic_error("option does not belong to the group");
+    }
+    texts_[group] = std::string(option);
+    if (listener_) listener_(group, texts_[group]);
+}
+
+std::optional<FieldId> SheetRecord::groupOfOption(std::string_view option) const {
+    for (std::size_t i = 0; i < table_.size(); ++i) {
+        if (table_[i].kind != FieldKind::OptionGroup) continue;
+        const auto& items = table_[i].items;
+        if (std::find(items.begin(), items.end(), option) != items.end()) return static_cast<FieldId>(i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace ei
