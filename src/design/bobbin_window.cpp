@@ -9,8 +9,8 @@ namespace ei {
 namespace {
 
 BobbinShape readShape(const DesignSheet& sheet) {
-    if (sheet.isSelected("opt8")) return BobbinShape::SharedWindow;
-    if (sheet.isSelected("opt9")) return BobbinShape::BigSmallSections;
+    if (sheet.isSelected(designOption("opt8"))) return BobbinShape::SharedWindow;
+    if (sheet.isSelected(designOption("opt9"))) return BobbinShape::BigSmallSections;
     return BobbinShape::EqualSections;
 }
 
@@ -53,7 +53,7 @@ void computeBobbinWindow(Calculation& c) {
     w.turnBaseC = bigSmall ? row->turnBaseCBigSmall : row->turnBaseC;
     w.dissipationCoefficient = row->dissipationCoefficient;
 
-    if (!c.sheet.isSelected("opt11")) {
+    if (!c.sheet.isSelected(designOption("opt11"))) {
         if (bigSmall) {
             showSize(c, "胶芯绕线宽度(大)(mm)", w.windingWidth);
             showSize(c, "胶芯绕线深度(大)(mm)", w.windingDepth);

@@ -10,11 +10,36 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string formatSignificant(double x, int digits) {
+std::size_t significantDigits(std::string_view fixed) {
+    std::size_t count = 0;
+    bool leading = true;
+    for (char ch : fixed) {
+        if (ch < '0' || ch > '9') continue;
+        if (leading && ch == '0') continue;
+        leading = false;
+        ++count;
+    }
+    return count;
+}
+
+// `digits` significant digits as %G would write them, but without a locale.
+// Fast path: in the range where %G writes fixed notation, the shortest text
+// that reads back as the same value is also the %G text whenever it has no
+// more digits than asked for.
+template <typename T>
+std::string formatSignificant(T x, int digits, double fixedLimit) {
     if (x == 0) return "0";  // also -0
-    // to_chars takes no locale, unlike printf.
     char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
+    const double magnitude = std::fabs(static_cast<double>(x));
+    if (magnitude >= 1e-4 && magnitude < fixedLimit) {
+        const auto shortest = std::to_chars(buf, buf + sizeof buf, x);
+        const std::string_view text(buf, static_cast<std::size_t>(shortest.ptr - buf));
+        if (text.find('e') == std::string_view::npos && significantDigits(text) <= static_cast<std::size_t>(digits)) {
+            return std::string(text);
+        }
+    }
+    const auto result =
+        std::to_chars(buf, buf + sizeof buf, static_cast<double>(x), std::chars_format::general, digits);
     std::string text(buf, result.ptr);
     std::replace(text.begin(), text.end(), 'e', 'E');
     return text;
@@ -58,9 +83,9 @@ std::optional<double> parseNumber(std::string_view text) {
     return value;
 }
 
-std::string formatDouble(double x) { return formatSignificant(x, 15); }
+std::string formatDouble(double x) { return formatSignificant(x, 15, 1e15); }
 
-std::string formatSingle(float x) { return formatSignificant(static_cast<double>(x), 7); }
+std::string formatSingle(float x) { return formatSignificant(x, 7, 1e7); }
 
 std::string listingItem(double x) { return listingItemOf(formatDouble(x), x < 0); }
 

@@ -21,8 +21,8 @@ double lossSpreadFactor(double lossRatio) {
 }  // namespace
 
 bool computeTemperature(Calculation& c) {
-    const bool hotTest = c.sheet.isSelected("Opt5");
-    const bool openStructure = c.sheet.isSelected("Opt21");
+    const bool hotTest = c.sheet.isSelected(designOption("Opt5"));
+    const bool openStructure = c.sheet.isSelected(designOption("Opt21"));
     const double U1 = c.U1.value;
     const double R1 = c.winding[0].resistance;
     if (!hotTest) c.hotFactor = 1;  // the hot test keeps the factor of the pass before (0 at first)

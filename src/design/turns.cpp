@@ -54,11 +54,11 @@ void computeTurns(Calculation& c) {
 }
 
 void readWireMaterial(Calculation& c) {
-    if (c.sheet.isSelected("opt14")) {
+    if (c.sheet.isSelected(designOption("opt14"))) {
         c.material = WireMaterial::Copper;
         c.metalDensity = 8.9;
         c.resistanceCoefficient = 0.025;
-    } else if (c.sheet.isSelected("opt16")) {
+    } else if (c.sheet.isSelected(designOption("opt16"))) {
         c.material = WireMaterial::Aluminium;
         c.metalDensity = 2.5;
         c.resistanceCoefficient = 0.0363364;

@@ -71,7 +71,7 @@ std::vector<std::string> resultListing(const Calculation& c, const std::string& 
 void writeResultListing(Calculation& c) {
     const std::string date = c.services.longDate();
     c.write(designField("txtRO"), date);
-    if (!c.sheet.isSelected("opt12")) return;
+    if (!c.sheet.isSelected(designOption("opt12"))) return;
     c.services.setSurfaceFontSize(10);
     for (const std::string& line : resultListing(c, date)) c.services.printerPrint(line);
     c.services.endPrinterDocument();

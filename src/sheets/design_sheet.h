@@ -191,14 +191,11 @@ inline constexpr OptionSpec kDesignOptions[] = {
 };
 
 consteval FieldId designField(std::string_view name) { return fieldIndex(kDesignFields, name); }
+consteval OptionRef designOption(std::string_view name) { return optionRef(kDesignFields, name); }
 
 class DesignSheet : public SheetRecord {
 public:
     DesignSheet() : SheetRecord(kDesignFields) {}
-    bool isSelected(std::string_view option) const;
-    void select(std::string_view option);
-    using SheetRecord::isSelected;
-    using SheetRecord::select;
 };
 
 // The windings of the sheet: the primary P1 is winding 1 and S1..S7 are

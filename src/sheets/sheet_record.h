@@ -45,6 +45,23 @@ consteval FieldId fieldIndex(std::span<const FieldSpec> table, std::string_view 
     throw "unknown field name";
 }
 
+// An option and the group that holds it.
+struct OptionRef {
+    FieldId group;
+    std::string_view name;
+};
+
+// The group of an option, found at compile time.
+consteval OptionRef optionRef(std::span<const FieldSpec> table, std::string_view option) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].kind != FieldKind::OptionGroup) continue;
+        for (std::string_view item : table[i].items) {
+            if (item == option) return {static_cast<FieldId>(i), item};
+        }
+    }
+    throw "unknown option name";
+}
+
 class SheetRecord {
 public:
     // Called after every write of a text or a selection: field, new text (for
@@ -62,7 +79,9 @@ public:
 
     // Option groups hold the name of their selected option as their text.
     bool isSelected(FieldId group, std::string_view option) const { return texts_[group] == option; }
+    bool isSelected(OptionRef option) const { return isSelected(option.group, option.name); }
     void select(FieldId group, std::string_view option);
+    void select(OptionRef option) { select(option.group, option.name); }
     // The group that owns an option, if any.
     std::optional<FieldId> groupOfOption(std::string_view option) const;
 

@@ -827,8 +827,7 @@ class Design:
             t = (self.N[r.index] / N1) * self.n(r.cur)
             rlc = t if i == 0 else rlc + t
         self.rlc = rlc
-        if self.lookups <= 1:
-            self.Bx = self.B
+        # first pass: the typed or default B; later passes: B recomputed from N1
         self.Bx = self.B
         self.curves(self.Bx)
         self.Pc = self.iron_loss(self.B)
@@ -1070,6 +1069,8 @@ class Design:
             return f.outcome
         except Stop as e:
             return 'stopped: ' + str(e)
+        except ZeroDivisionError:
+            return 'stopped: zero divisor'
 
 
 def parse_args(argv):
