@@ -11,7 +11,6 @@ namespace {
 constexpr double kPi = 3.1416;
 constexpr double kSteelDensity = 7.85;  // [g/cm³], as 7.85 × 10⁻⁶ kg/mm³
 
-double square(double x) { return x * x; }
 
 }  // namespace
 

@@ -9,7 +9,6 @@ namespace ei {
 
 namespace {
 
-double square(double x) { return std::pow(x, 2); }
 
 // Iron loss [W] at a flux density, cut to three decimals.
 double ironLoss(const Calculation& c, double fluxDensity) {

@@ -10,7 +10,6 @@ namespace ei {
 
 namespace {
 
-double square(double x) { return std::pow(x, 2); }
 
 // Fill of a winding in the window [mm²]: turns × strands × outer diameter².
 double fill(const Calculation& c, std::size_t winding) {
@@ -43,14 +42,14 @@ Voltages secondaryVoltages(const Calculation& c, std::size_t k) {
 
 PassDecision checkFitAndRegulation(Calculation& c) {
     const BobbinWindow& b = c.bobbin;
-    double secondaryFill = 0;
-    for (std::size_t k = 1; k <= kSecondaryCount; ++k) secondaryFill += fill(c, k);
     if (b.shape == BobbinShape::SharedWindow) {
         double total = fill(c, 0);
         for (std::size_t k = 1; k <= kSecondaryCount; ++k) total += fill(c, k);
         c.K2 = Int(total / b.primaryWindowArea * 100) * 0.01;
         c.K1 = c.K2;
     } else {
+        double secondaryFill = 0;
+        for (std::size_t k = 1; k <= kSecondaryCount; ++k) secondaryFill += fill(c, k);
         c.K1 = Int(fill(c, 0) / b.primaryWindowArea * 100) * 0.01;
         c.K2 = Int(secondaryFill / b.secondaryWindowArea * 100) * 0.01;
     }

@@ -24,6 +24,9 @@ inline float Int(float x) { return std::floor(x); }
 
 inline float toSingle(double x) { return static_cast<float>(x); }
 
+// x², a power and therefore double.
+inline double square(double x) { return std::pow(x, 2); }
+
 // A single compared with a double: the double is rounded to single first.
 inline bool sameSingle(float a, double b) { return a == toSingle(b); }
 

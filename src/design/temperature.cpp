@@ -10,7 +10,6 @@ namespace ei {
 
 namespace {
 
-double square(double x) { return std::pow(x, 2); }
 
 double lossSpreadFactor(double lossRatio) {
     if (lossRatio == 1) return 1;

@@ -9,7 +9,6 @@ namespace ei {
 
 namespace {
 
-double square(double x) { return std::pow(x, 2); }
 
 constexpr double kStrandClearance = 0.07;  // enamel allowance over the largest strand [mm]
 
