@@ -25,15 +25,18 @@ float Calculation::readSingle(FieldId field) const { return toSingle(readNumber(
 
 void Calculation::write(FieldId field, std::string text) { sheet.setText(field, std::move(text)); }
 
-void Calculation::writeDouble(FieldId field, double value) {
-    requireFinite(value, std::string(sheet.spec(field).label), field);
-    write(field, formatDouble(value));
+void Calculation::writeNumber(FieldId field, double value, bool single) {
+    requireFinite(value, field);
+    WrittenNumber& last = written[field];
+    if (last.text.empty() || last.single != single || last.value != value) {
+        last = {single, value, single ? formatSingle(static_cast<float>(value)) : formatDouble(value)};
+    }
+    write(field, last.text);
 }
 
-void Calculation::writeSingle(FieldId field, float value) {
-    requireFinite(value, std::string(sheet.spec(field).label), field);
-    write(field, formatSingle(value));
-}
+void Calculation::writeDouble(FieldId field, double value) { writeNumber(field, value, false); }
+
+void Calculation::writeSingle(FieldId field, float value) { writeNumber(field, value, true); }
 
 double Calculation::askNumber(const std::string& prompt) {
     const std::string answer = services.promptNumber(prompt);
@@ -49,12 +52,14 @@ void Calculation::stop(const std::string& message, std::optional<FieldId> field)
     throw CalculationStop(message, field);
 }
 
-void Calculation::requireNonZero(double divisor, const std::string& reason, std::optional<FieldId> field) const {
-    if (divisor == 0 || !std::isfinite(divisor)) stop(reason, field);
+void Calculation::requireNonZero(double divisor, std::string_view reason, std::optional<FieldId> field) const {
+    if (divisor == 0 || !std::isfinite(divisor)) stop(std::string(reason), field);
 }
 
-void Calculation::requireFinite(double value, const std::string& what, std::optional<FieldId> field) const {
-    if (!std::isfinite(value)) stop(what + " 的计算结果不是有限数，请检查输入数据。", field);
+void Calculation::requireFinite(double value, FieldId field) const {
+    if (!std::isfinite(value)) {
+        stop(std::string(sheet.spec(field).label) + " 的计算结果不是有限数，请检查输入数据。", field);
+    }
 }
 
 }  // namespace ei

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "catalog/core_curves.h"
 #include "catalog/ei_core_catalogue.h"
@@ -135,10 +136,21 @@ struct Calculation {
     // The answer of a number prompt, or a stop when it is cancelled or not a number.
     double askNumber(const std::string& prompt);
 
+    // The text last written for each field from a number: a pass often writes
+    // the value of the pass before again.
+    struct WrittenNumber {
+        bool single = false;
+        double value = 0;
+        std::string text;
+    };
+    std::array<WrittenNumber, std::size(kDesignFields)> written{};
+    void writeNumber(FieldId field, double value, bool single);
+
     [[noreturn]] void stop(const std::string& message, std::optional<FieldId> field = std::nullopt) const;
     // Stops with `reason` when the divisor is 0 or a value is not finite.
-    void requireNonZero(double divisor, const std::string& reason, std::optional<FieldId> field = std::nullopt) const;
-    void requireFinite(double value, const std::string& what, std::optional<FieldId> field = std::nullopt) const;
+    void requireNonZero(double divisor, std::string_view reason, std::optional<FieldId> field = std::nullopt) const;
+    // Stops, naming the field, when a computed value is not finite.
+    void requireFinite(double value, FieldId field) const;
 };
 
 }  // namespace ei

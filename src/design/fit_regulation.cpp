@@ -32,8 +32,9 @@ Voltages secondaryVoltages(const Calculation& c, std::size_t k) {
                   c.hotFactor * c.I[k - 1].value * c.winding[k].resistance) *
                  100) *
              0.01;
-    c.requireNonZero(v.noLoad, "次级 S" + std::to_string(k) + " 空载电压为 0，无法计算电压调整率。",
-                     kSecondaryFields[k - 1].voltage);
+    if (v.noLoad == 0) {
+        c.stop("次级 S" + std::to_string(k) + " 空载电压为 0，无法计算电压调整率。", kSecondaryFields[k - 1].voltage);
+    }
     v.regulation = Int(((v.noLoad - v.load) * 100 / v.noLoad) * 100) * 0.01;
     return v;
 }

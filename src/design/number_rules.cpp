@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace ei {
 
@@ -10,39 +11,88 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::size_t significantDigits(std::string_view fixed) {
-    std::size_t count = 0;
-    bool leading = true;
-    for (char ch : fixed) {
-        if (ch < '0' || ch > '9') continue;
-        if (leading && ch == '0') continue;
-        leading = false;
-        ++count;
-    }
-    return count;
-}
-
-// `digits` significant digits as %G would write them, but without a locale.
-// Fast path: in the range where %G writes fixed notation, the shortest text
-// that reads back as the same value is also the %G text whenever it has no
-// more digits than asked for.
-template <typename T>
-std::string formatSignificant(T x, int digits, double fixedLimit) {
+// `digits` significant digits, as %G would write them but without a locale.
+//
+// Fast path: the shortest digits that read back as the same double (to_chars)
+// rounded to `digits` (at most 15). No rounding boundary can lie between the
+// value and its shortest digits, or a shorter text would read back as the
+// value too; only when the shortest digits end exactly on a boundary ("…5"),
+// or for subnormal values with their fewer digits, is the exact value needed,
+// and to_chars with a precision gives it. A single goes through its exact
+// double value: its own shortest digits can be too short for 7 digits.
+std::string formatSignificant(double x, int digits) {  // digits: 15 or 7
     if (x == 0) return "0";  // also -0
     char buf[64];
-    const double magnitude = std::fabs(static_cast<double>(x));
-    if (magnitude >= 1e-4 && magnitude < fixedLimit) {
-        const auto shortest = std::to_chars(buf, buf + sizeof buf, x);
-        const std::string_view text(buf, static_cast<std::size_t>(shortest.ptr - buf));
-        if (text.find('e') == std::string_view::npos && significantDigits(text) <= static_cast<std::size_t>(digits)) {
-            return std::string(text);
+    auto exact = [&] {
+        const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
+        std::string text(buf, r.ptr);
+        std::replace(text.begin(), text.end(), 'e', 'E');
+        return text;
+    };
+    if (std::fabs(x) < std::numeric_limits<double>::min()) return exact();
+    // Whole numbers below 10^digits are their own digits (turns, strands).
+    if (x == std::trunc(x) && std::fabs(x) < (digits == 15 ? 1e15 : 1e7)) {
+        const auto w = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
+        return std::string(buf, w.ptr);
+    }
+
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    const char* p = buf;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char mantissa[24];
+    int count = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') mantissa[count++] = *p;
+    }
+    ++p;
+    if (*p == '+') ++p;
+    int exponent = 0;
+    std::from_chars(p, r.ptr, exponent);
+
+    if (count > digits) {
+        if (count == digits + 1 && mantissa[digits] == '5') return exact();
+        const bool up = mantissa[digits] >= '5';
+        count = digits;
+        if (up) {
+            int i = count;
+            while (i > 0 && mantissa[i - 1] == '9') mantissa[--i] = '0';
+            if (i == 0) {
+                mantissa[0] = '1';  // 9.99… became 10.0…
+                ++exponent;
+            } else {
+                ++mantissa[i - 1];
+            }
         }
     }
-    const auto result =
-        std::to_chars(buf, buf + sizeof buf, static_cast<double>(x), std::chars_format::general, digits);
-    std::string text(buf, result.ptr);
-    std::replace(text.begin(), text.end(), 'e', 'E');
-    return text;
+    while (count > 1 && mantissa[count - 1] == '0') --count;
+
+    char out[48];
+    char* o = out;
+    if (negative) *o++ = '-';
+    if (exponent < -4 || exponent >= digits) {
+        *o++ = mantissa[0];
+        if (count > 1) {
+            *o++ = '.';
+            for (int i = 1; i < count; ++i) *o++ = mantissa[i];
+        }
+        *o++ = 'E';
+        *o++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) *o++ = '0';
+        o = std::to_chars(o, out + sizeof out, magnitude).ptr;
+    } else if (exponent < 0) {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = -1; i > exponent; --i) *o++ = '0';
+        for (int i = 0; i < count; ++i) *o++ = mantissa[i];
+    } else {
+        for (int i = 0; i <= exponent || i < count; ++i) {
+            if (i == exponent + 1) *o++ = '.';
+            *o++ = i < count ? mantissa[i] : '0';
+        }
+    }
+    return std::string(out, o);
 }
 
 std::string listingItemOf(const std::string& digits, bool negative) {
@@ -83,9 +133,9 @@ std::optional<double> parseNumber(std::string_view text) {
     return value;
 }
 
-std::string formatDouble(double x) { return formatSignificant(x, 15, 1e15); }
+std::string formatDouble(double x) { return formatSignificant(x, 15); }
 
-std::string formatSingle(float x) { return formatSignificant(x, 7, 1e7); }
+std::string formatSingle(float x) { return formatSignificant(static_cast<double>(x), 7); }
 
 std::string listingItem(double x) { return listingItemOf(formatDouble(x), x < 0); }
 

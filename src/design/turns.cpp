@@ -38,7 +38,7 @@ void computeTurns(Calculation& c) {
         c.B = 0.001 * Int(((U1 / (4.44 * F * c.N1 * 0.96 * tongueWidth * H)) * 1e6) * 1000);
         c.writeDouble(fluxField, c.B);
     }
-    c.requireFinite(c.N1, "初级匝数", designField("TextN1"));
+    c.requireFinite(c.N1, designField("TextN1"));
     c.requireNonZero(c.N1, "初级匝数为 0，无法计算。请检查初级电压、磁通密度和铁心。", designField("txtW1"));
 
     for (std::size_t k = 1; k <= kSecondaryCount; ++k) {

@@ -16,7 +16,7 @@ constexpr double kStrandClearance = 0.07;  // enamel allowance over the largest 
 
 void chooseWire(Calculation& c, std::size_t winding, double turnDiameter) {
     const WindingFields& f = kWindingFields[winding];
-    c.requireFinite(turnDiameter, std::string(c.sheet.spec(f.diameter).label), f.diameter);
+    c.requireFinite(turnDiameter, f.diameter);
     const double strandCount = Int(square(turnDiameter) / square(c.maxStrandDiameter + kStrandClearance) + 1);
     const double availableDiameter = std::sqrt(square(turnDiameter) / strandCount);
     c.strands[winding] = strandCount;
@@ -32,7 +32,7 @@ void computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
     const WindingFields& f = kWindingFields[winding];
     w.strandCount = c.strands[winding];
     w.bareDiameter = c.module1.d[winding];
-    c.requireNonZero(w.bareDiameter, std::string(c.sheet.spec(f.diameter).label) + " 找不到合适的漆包线。", f.diameter);
+    if (w.bareDiameter == 0) c.stop(std::string(c.sheet.spec(f.diameter).label) + " 找不到合适的漆包线。", f.diameter);
 
     lookupEnamelBuild(w.bareDiameter, c.wire);
     lookupInsulatedDiameter(w.bareDiameter, c.wire);
@@ -50,8 +50,8 @@ void computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
     const double massPerLength = c.metalDensity * 1000 * 0.7854 * square(w.bareDiameter) +
                                  1570.8 * enamelBuild * w.bareDiameter;                // [g/km]
     w.weight = toSingle(0.01 * Int(wireLength * massPerLength * w.strandCount + 0.5));
-    c.requireFinite(w.resistance, std::string(c.sheet.spec(f.resistance).label), f.resistance);
-    c.requireFinite(w.weight, std::string(c.sheet.spec(f.weight).label), f.weight);
+    c.requireFinite(w.resistance, f.resistance);
+    c.requireFinite(w.weight, f.weight);
     c.module1.G[winding] = w.weight;
 }
 
