@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl1-mesa-dev
   fonts-noto-cjk fonts-arphic-ukai fonts-liberation
-  cups cups-bsd printer-driver-cups-pdf poppler-utils
+  cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xvfb xauth
 )
 sudo=()

@@ -38,7 +38,9 @@ TEST(NumberFormat, AgreesWithPrintfOverManyValues) {
         }
         ASSERT_EQ(ei::formatDouble(x), printfText(x, 15)) << "double " << x;
         const float f = static_cast<float>(x);
-        if (std::isfinite(f)) ASSERT_EQ(ei::formatSingle(f), printfText(f, 7)) << "single " << f;
+        if (std::isfinite(f)) {
+            ASSERT_EQ(ei::formatSingle(f), printfText(f, 7)) << "single " << f;
+        }
         ++checked;
     }
     EXPECT_GT(checked, 300000);

@@ -1,0 +1,265 @@
+// The eicalc runner's contract: arguments, sheet input, sections of the
+// output in their order, and the exit status.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/eicalc_run.h"
+
+namespace ei {
+namespace {
+
+constexpr const char* kDate = "2026年12月22日";
+
+struct EicalcRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+
+    // The sections of the output in order: name and lines.
+    std::vector<std::pair<std::string, std::vector<std::string>>> sections() const {
+        std::vector<std::pair<std::string, std::vector<std::string>>> all;
+        std::istringstream lines(out);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+                all.emplace_back(line.substr(1, line.size() - 2), std::vector<std::string>{});
+            } else if (!all.empty()) {
+                all.back().second.push_back(line);
+            } else {
+                ADD_FAILURE() << "text before the first section: " << line;
+            }
+        }
+        return all;
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> n;
+        for (const auto& s : sections()) n.push_back(s.first);
+        return n;
+    }
+    std::vector<std::string> section(const std::string& name) const {
+        for (const auto& s : sections())
+            if (s.first == name) return s.second;
+        ADD_FAILURE() << "no section " << name;
+        return {};
+    }
+    // "name=text" lines of a section as a map.
+    std::map<std::string, std::string> values(const std::string& name) const {
+        std::map<std::string, std::string> m;
+        for (const std::string& line : section(name)) {
+            const auto eq = line.find('=');
+            if (eq != std::string::npos) m[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+        return m;
+    }
+};
+
+// eicalc with the sheet on standard input.
+EicalcRun eicalc(std::vector<std::string> args, const std::string& sheet = "") {
+    std::istringstream in(sheet);
+    std::ostringstream out, err;
+    EicalcRun r;
+    r.status = runEicalc(args, in, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+std::vector<std::string> withDate(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--date", kDate});
+    args.push_back("-");
+    return args;
+}
+
+TEST(Eicalc, StartSheetSectionsInOrder) {
+    const EicalcRun r = eicalc(withDate({}));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.names(), (std::vector<std::string>{"outcome", "prompts", "surface", "sheet", "module1"}));
+    EXPECT_EQ(r.section("outcome"), std::vector<std::string>{"能绕下"});
+    EXPECT_TRUE(r.section("prompts").empty());
+    EXPECT_EQ(r.section("surface"), std::vector<std::string>{"能绕下"});
+    const auto sheet = r.values("sheet");
+    EXPECT_EQ(sheet.at("txtP2"), "0.9");
+    EXPECT_EQ(sheet.at("TxtEI"), "35");
+    EXPECT_EQ(sheet.at("txtH"), "13.5");
+    EXPECT_EQ(sheet.at("txtG11"), "0.077");
+    EXPECT_EQ(sheet.at("txtRO"), kDate);
+    EXPECT_EQ(sheet.at("txtW1"), sheet.at("TextN1"));
+    EXPECT_EQ(sheet.at("Frame1"), "opt14");  // option groups by their selected option
+    // Every field, in record order: the first and the last of the record.
+    const auto lines = r.section("sheet");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("Text15=", 0), 0u);
+    EXPECT_EQ(lines.back(), "TextN12=");
+    // Module1: nineteen values in its own order, d90 before d80.
+    std::vector<std::string> names;
+    for (const std::string& line : r.section("module1")) names.push_back(line.substr(0, line.find('=')));
+    EXPECT_EQ(names, (std::vector<std::string>{"Gc", "d10", "d20", "d30", "d40", "d50", "d60", "d90", "d80", "H", "EI",
+                                               "G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8"}));
+    const auto m = r.values("module1");
+    EXPECT_EQ(m.at("Gc"), "0.077");
+    EXPECT_EQ(m.at("H"), "13.5");
+    EXPECT_EQ(m.at("EI"), "35");
+    EXPECT_EQ(m.at("d10"), sheet.at("txtd10"));
+    EXPECT_EQ(m.at("G2"), sheet.at("txtG2"));
+    EXPECT_EQ(m.at("d30"), "0");
+}
+
+TEST(Eicalc, AllSectionsInOrder) {
+    const EicalcRun r = eicalc(withDate({"--trace", "--cost"}), "FrameQ2=opt12\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.names(), (std::vector<std::string>{"outcome", "prompts", "surface", "sheet", "module1", "listing",
+                                                   "writes", "cost"}));
+    const auto listing = r.section("listing");
+    ASSERT_FALSE(listing.empty());
+    EXPECT_EQ(listing.front(), kDate);
+}
+
+TEST(Eicalc, TraceListsEveryWrite) {
+    const EicalcRun r = eicalc(withDate({"--trace"}));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto writes = r.section("writes");
+    ASSERT_GE(writes.size(), 5u);
+    EXPECT_EQ(writes[0], "txtP2=0.9");
+    EXPECT_EQ(writes[1], "TxtEI=35");
+    EXPECT_EQ(writes[2], "txtH=13.5");
+    EXPECT_EQ(writes.back(), std::string("txtRO=") + kDate);
+}
+
+TEST(Eicalc, SecondPressAsksNothingAndChoosesNoWire) {
+    const EicalcRun once = eicalc(withDate({"--trace"}));
+    const EicalcRun twice = eicalc(withDate({"--presses", "2", "--trace"}));
+    EXPECT_EQ(twice.status, 0) << twice.err;
+    EXPECT_EQ(twice.section("outcome"), std::vector<std::string>{"能绕下"});
+    EXPECT_TRUE(twice.section("prompts").empty());
+    EXPECT_EQ(twice.section("surface"), (std::vector<std::string>{"能绕下", "能绕下"}));
+    const auto firstWrites = once.section("writes");
+    const auto allWrites = twice.section("writes");
+    ASSERT_GT(allWrites.size(), firstWrites.size());
+    EXPECT_EQ(std::vector<std::string>(allWrites.begin(), allWrites.begin() + firstWrites.size()), firstWrites);
+    for (std::size_t i = firstWrites.size(); i < allWrites.size(); ++i) {
+        const std::string& w = allWrites[i];
+        EXPECT_NE(w.rfind("txtNpp=", 0), 0u) << w;
+        EXPECT_NE(w.rfind("txtNaa=", 0), 0u) << w;
+        EXPECT_NE(w.rfind("TxtEI=", 0), 0u) << w;
+    }
+    EXPECT_EQ(twice.values("sheet").at("TxtEI"), "35");
+    EXPECT_EQ(twice.values("sheet").at("txtd10"), once.values("sheet").at("txtd10"));
+}
+
+TEST(Eicalc, AnswersThePromptsInOrder) {
+    const EicalcRun r = eicalc(withDate({"--answer", "20"}), "TxtEI=41\ntxtH=0\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.section("prompts"), std::vector<std::string>{"输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"});
+    EXPECT_EQ(r.values("sheet").at("txtH"), "20");
+    EXPECT_EQ(r.values("module1").at("H"), "20");
+    const auto outcome = r.section("outcome");
+    ASSERT_EQ(outcome.size(), 1u);
+    EXPECT_NE(outcome[0].rfind("stopped: ", 0), 0u) << outcome[0];
+
+    const EicalcRun bigSmall = eicalc(withDate({"--answer", "7.4", "--answer", "5.5"}), "FrameS31=opt10\n");
+    EXPECT_EQ(bigSmall.section("prompts"), (std::vector<std::string>{"胶芯绕线宽度(mm)", "胶芯绕线深度(mm)"}));
+    EXPECT_EQ(bigSmall.section("outcome"), std::vector<std::string>{"能绕下"});
+}
+
+TEST(Eicalc, CancelledPromptStopsAndStillRuns) {
+    const EicalcRun r = eicalc(withDate({}), "TxtEI=41\ntxtH=0\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto outcome = r.section("outcome");
+    ASSERT_EQ(outcome.size(), 1u);
+    EXPECT_EQ(outcome[0].rfind("stopped: ", 0), 0u) << outcome[0];
+    EXPECT_GT(outcome[0].size(), std::string("stopped: ").size());
+    EXPECT_EQ(r.section("prompts"), std::vector<std::string>{"输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"});
+    const auto sheet = r.values("sheet");
+    EXPECT_EQ(sheet.at("txtH"), "0");
+    EXPECT_EQ(sheet.at("txtRO"), "");
+    EXPECT_EQ(sheet.at("TextN1"), "0");
+}
+
+struct BadSheet {
+    const char* sheet;
+    const char* line;
+};
+
+class EicalcBadSheet : public ::testing::TestWithParam<BadSheet> {};
+
+TEST_P(EicalcBadSheet, ExitTwoNamingTheLineNothingComputed) {
+    const EicalcRun r = eicalc(withDate({}), GetParam().sheet);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(GetParam().line), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("[outcome]"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[sheet]"), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EicalcBadSheet,
+                         ::testing::Values(BadSheet{"cboU2=12\ntxtFoo=1\n", "txtFoo=1"},
+                                           BadSheet{"cboU2 12\n", "cboU2 12"},
+                                           BadSheet{"FrameS11=opt99\n", "FrameS11=opt99"}));
+
+class EicalcBadOption : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(EicalcBadOption, ExitTwo) {
+    const EicalcRun r = eicalc(GetParam());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_FALSE(r.err.empty());
+    EXPECT_EQ(r.out.find("[outcome]"), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EicalcBadOption,
+                         ::testing::Values(std::vector<std::string>{"--bogus", "-"},
+                                           std::vector<std::string>{"--presses", "0", "-"},
+                                           std::vector<std::string>{"--presses", "two", "-"},
+                                           std::vector<std::string>{"--presses"},
+                                           std::vector<std::string>{"--answer"},
+                                           std::vector<std::string>{"--date"},
+                                           std::vector<std::string>{"a.sheet", "b.sheet"},
+                                           std::vector<std::string>{"/nonexistent/dir/none.sheet"}));
+
+TEST(Eicalc, ReadsASheetFile) {
+    char path[] = "/tmp/eicalc_test_XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    {
+        std::ofstream file(path);
+        file << "# two secondaries\ncboU2=12\ncboI2=0.5\ncboU3= 5 \ncboI3=0.2\n";
+    }
+    const EicalcRun r = eicalc({"--date", kDate, path});
+    std::remove(path);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto sheet = r.values("sheet");
+    EXPECT_EQ(sheet.at("cboU3"), " 5 ");  // the text as it follows "="
+    EXPECT_EQ(sheet.at("txtP2"), "7");
+    EXPECT_NE(sheet.at("TextR3"), "");
+}
+
+TEST(Eicalc, CostSection) {
+    const EicalcRun empty = eicalc(withDate({"--cost"}), "cboU1=0\n");  // stopped: Module1 stays empty
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(empty.values("cost").at("txtQ5"), "2.625");
+
+    const EicalcRun r = eicalc(withDate({"--cost"}));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto cost = r.values("cost");
+    const auto m = r.values("module1");
+    EXPECT_EQ(cost.at("txtG11"), m.at("Gc"));
+    EXPECT_EQ(cost.at("txtd10"), m.at("d10"));
+    EXPECT_EQ(cost.at("txtG2"), m.at("G2"));
+    EXPECT_EQ(cost.at("TxtEI"), "35");
+    EXPECT_EQ(cost.at("txtRO"), kDate);
+    // The core alone adds Int(8 × 7.7 + 0.5) × 0.01 = 0.62 to the 1.05 of the empty design.
+    EXPECT_GT(std::stod(cost.at("txtQ5")), (1.05 + 0.62) * 2.5 - 1e-9);
+    EXPECT_NE(cost.at("txtJ1"), "");
+    EXPECT_NE(cost.at("txtJ2"), "");
+    EXPECT_EQ(cost.at("txtJ3"), "");
+}
+
+}  // namespace
+}  // namespace ei
