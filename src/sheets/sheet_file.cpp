@@ -18,7 +18,7 @@ SheetFileResult readSheetFile(std::istream& in, SheetRecord& sheet) {
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() == '#') continue;
+        if (line.find_first_not_of(" \t") == std::string::npos || line.front() == '#') continue;
         const auto eq = line.find('=');
         if (eq == std::string::npos || eq == 0) return failure("expected name=text");
         const std::string name = line.substr(0, eq);

@@ -1,6 +1,7 @@
 // Sheet files: UTF-8 text, one `name=text` a line (the text exactly as it
-// follows the "="), option groups as `Frame1=opt14`. Blank lines and lines
-// beginning with "#" are ignored; fields not named keep their texts.
+// follows the "="), option groups as `Frame1=opt14`. Blank lines (also lines
+// of spaces only) and lines beginning with "#" are ignored; fields not named
+// keep their texts.
 #pragma once
 
 #include <iosfwd>

@@ -592,10 +592,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DefaultFluxDensity,
 
 TEST(PrimaryTurns, TypedTurnsHoldAndFluxDensityIsCut) {
     SheetRun run;
-    run.apply({"TxtEI=35", "txtH=13.5", "txtW1=4000"});
+    run.apply({"TxtEI=35", "txtH=13.5", "txtW1=4001"});
     run.record();
     EXPECT_NE(run.press().verdict, Verdict::Stopped);
-    // 220 / (4.44 × 50 × 4000 × 0.96 × 9.6 × 13.5) × 10⁶ = 1.99129 T, cut to 1.991.
+    // 220 / (4.44 × 50 × 4001 × 0.96 × 9.6 × 13.5) × 10⁶ = 1.990787 T, cut (not rounded) to 1.99.
     std::vector<std::string> turns, flux;
     for (const std::string& w : run.writes) {
         if (w.rfind("TextN1=", 0) == 0) turns.push_back(w);
@@ -605,9 +605,9 @@ TEST(PrimaryTurns, TypedTurnsHoldAndFluxDensityIsCut) {
     // txtB 0: the default of size 35 first, then recomputed in every pass.
     ASSERT_EQ(flux.size(), turns.size() + 1);
     EXPECT_EQ(flux[0], "txtB=1.7");
-    for (std::size_t i = 1; i < flux.size(); ++i) EXPECT_EQ(flux[i], "txtB=1.991");
-    for (const std::string& t : turns) EXPECT_EQ(t, "TextN1=4000");
-    EXPECT_EQ(run.text("txtW1"), "4000");
+    for (std::size_t i = 1; i < flux.size(); ++i) EXPECT_EQ(flux[i], "txtB=1.99");
+    for (const std::string& t : turns) EXPECT_EQ(t, "TextN1=4001");
+    EXPECT_EQ(run.text("txtW1"), "4001");
 }
 
 TEST(SecondaryWindings, TypedWireInOneRowAutomaticInAnother) {
@@ -633,6 +633,20 @@ TEST(SecondaryWindings, AllSevenRowsInEveryPass) {
         EXPECT_EQ(run.writeCount(name), passes) << name;
     // Equal voltage and current: the same turn estimate, so the same wire.
     for (auto name : {"txtd30", "txtd40", "txtd50", "txtd60", "txtd80", "txtd90"}) EXPECT_EQ(run.text(name), run.text("txtd20"));
+}
+
+TEST(SecondaryWindings, VoltagesOfEverySecondaryInUse) {
+    SheetRun run;
+    run.apply({"cboU2=12", "cboI2=0.5", "cboU3=5", "cboI3=0.2", "cboU4=6", "cboI4=0.3", "txtU50=x", "txtU55=y"});
+    run.record();
+    ASSERT_EQ(run.press().verdict, Verdict::Fits);
+    const int passes = run.writeCount("TextN1");
+    for (auto name : {"txtU20", "txtU22", "txtU30", "txtU33", "txtU40", "txtU44", "txtU21"})
+        EXPECT_EQ(run.writeCount(name), passes) << name;
+    // A secondary not in use keeps its fields.
+    EXPECT_EQ(run.writeCount("txtU50"), 0);
+    EXPECT_EQ(run.text("txtU50"), "x");
+    EXPECT_EQ(run.text("txtU55"), "y");
 }
 
 TEST(SecondaryWindings, RowsNotComputedHaveNoWireInModule1) {
@@ -828,9 +842,9 @@ TEST(TurnsValues, EstimatesRoundHalfUp) {
     computeTurns(c);
     EXPECT_EQ(c.N1, 4685);
     EXPECT_EQ(c.B, 0.001 * Int(((220 / (4.44 * 50 * 4685 * 0.96 * 9.6 * 13.5)) * 1e6) * 1000));
-    EXPECT_EQ(c.B, 0.001 * 1699);  // 1.69994 T cut, not rounded
-    EXPECT_EQ(c.N[1], 271);        // Int(12 × 4685 / 220 × 1.06 + 0.5) = Int(270.89 + 0.5)
-    EXPECT_EQ(run.text("txtB"), "1.699");
+    EXPECT_EQ(c.B, 1.7);           // 1.700137 T cut to three decimals
+    EXPECT_EQ(c.N[1], 271);        // Int(12 × 4685 / 220 × 1.06 + 0.5) = Int(270.88 + 0.5)
+    EXPECT_EQ(run.text("txtB"), "1.7");
 }
 
 struct BuildCase {
@@ -951,6 +965,48 @@ INSTANTIATE_TEST_SUITE_P(
         TemperatureCase{"cold adapter", false, true, 50, 0.5, 1, 1, true, "0.87", "0.0698", "97", "51", "30.5805", 1},
         TemperatureCase{"cold adapter above 150", false, true, 50, 0.5, 1, 40, false, "0.87", "0.2397", "101", "53",
                         "609.2825", 1}));
+
+// Block 1 of two passes on size 35 (Gc 0.1 kg, 13.5 mm): N1 5000, S1 100 turns
+// at 1 A, R1 50 Ω; B 1.7 T in pass 1 and 1.6 T in pass 2. Worked from the formulas:
+//   pass 1: Pc = Int(810 × (1.7 / 1.5)²) × 0.001 = 1.04; first estimate 0.02 + 1.04 / 220;
+//           I0 = Int(10000 × 14 × 6.81 / 5000) × 0.1 = 19 mA; loop 1 twice, loop 2 once
+//           at (220 − 0.0247 × 50) × 10⁶ / (4.44 × 50 × 5000 × 0.96 × 9.6 × 13.5) = 1.58408 T
+//           (10 A/cm): magnetising current 0.01362 A, iron loss 0.903 W, current 0.0276863 A
+//   pass 2: Pc = 0.921, loop 1 and loop 2 once each, iron loss 0.902 W, current 0.0276824 A
+TEST(CurrentsValues, TwoPassesOfBlockOne) {
+    SheetRun run;
+    Calculation c(run.sheet, run.module1, run.services);
+    c.module1.EI = 35;
+    c.module1.H = 13.5f;
+    c.module1.Gc = 0.1f;
+    c.core = *lookupCoreDimensions(35);
+    c.F = {"50", 50};
+    c.U1 = {"220", 220};
+    c.N1 = 5000;
+    c.N[1] = 100;
+    c.I[0] = {"1", 1};
+    c.winding[0].resistance = 50;
+    c.B = 1.7;
+    run.record();
+    computeCurrentsAndIronLoss(c);
+    computeNoLoadAndLoadCurrents(c);
+    EXPECT_EQ(c.curves.curveLookupCount, 5);
+    EXPECT_EQ(run.text("txtPc"), "1.04");
+    EXPECT_EQ(run.text("txtI7"), "19");
+    EXPECT_NEAR(c.loadFluxDensity, 1.5840756581497317, 1e-12);
+    EXPECT_NEAR(c.magnetisingCurrent, 0.01362, 1e-12);
+    EXPECT_NEAR(c.loadIronLoss, 0.903, 1e-12);
+    EXPECT_NEAR(c.primaryCurrent, 0.027686341606832924, 1e-12);
+
+    c.B = 1.6;
+    computeCurrentsAndIronLoss(c);
+    computeNoLoadAndLoadCurrents(c);
+    EXPECT_EQ(c.curves.curveLookupCount, 8);
+    EXPECT_EQ(run.text("txtPc"), "0.921");
+    EXPECT_EQ(run.writeCount("txtI7"), 1);  // once per press
+    EXPECT_NEAR(c.loadIronLoss, 0.902, 1e-12);
+    EXPECT_NEAR(c.primaryCurrent, 0.02768238429037499, 1e-12);
+}
 
 // S1 and S2 after a cold pass: N1 2000, N2 97, N3 51, primary current 0.0698 A,
 // R1 50 Ω; S1 1 A 0.5 Ω, S2 0.5 A 1 Ω.

@@ -83,6 +83,18 @@ TEST(ComputeCost, ShowsModule1AsSingles) {
     EXPECT_EQ(r.text("txtG13"), "2.31");
 }
 
+TEST(ComputeCost, CoreCostRoundsHalfUpToCents) {
+    CostRun r;
+    r.module1.Gc = 0.077f;
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtG13"), "0.62");  // Int(8 × 7.7 + 0.5) × 0.01
+    // Int((0.62 + 1) × 100 + 5) × 0.01 = 1.67, times 2.5
+    EXPECT_EQ(r.text("txtQ5"), "4.175");
+    r.set("txtG12", "10");
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtG13"), "0.77");
+}
+
 TEST(ComputeCost, CopperCostRoundsHalfUpToCents) {
     CostRun r;
     r.module1.d[0] = 0.3f;

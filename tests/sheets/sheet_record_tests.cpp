@@ -167,6 +167,7 @@ TEST(SheetFile, ReadsTextsExactlyAsTheyFollow) {
     const SheetFileResult ok = readText(
         "# a comment\n"
         "\n"
+        "   \r\n"
         "cboU2= 12 \n"
         "Text3=\n"
         "Text15=上海 = 公司\n"
