@@ -117,7 +117,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     std::vector<std::string> writes;
     if (options->trace) {
         sheet.setWriteListener([&](FieldId id, const std::string& text) {
-            writes.push_back(std::string(sheet.spec(id).name) + "=" + text);
+            writes.push_back(std::string(sheet.fieldSpec(id).name) + "=" + text);
         });
     }
     const std::string date = options->date.value_or(todayLongDate());

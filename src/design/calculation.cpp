@@ -16,7 +16,7 @@ double Calculation::readNumber(FieldId field) const {
     const std::string& text = sheet.text(field);
     const auto value = parseNumber(text);
     if (!value) {
-        stop(std::string(sheet.spec(field).label) + " 的内容 " + quoted(text) + " 不是数字，请输入数字。", field);
+        stop(std::string(sheet.fieldSpec(field).label) + " 的内容 " + quoted(text) + " 不是数字，请输入数字。", field);
     }
     return *value;
 }
@@ -58,7 +58,7 @@ void Calculation::requireNonZero(double divisor, std::string_view reason, std::o
 
 void Calculation::requireFinite(double value, FieldId field) const {
     if (!std::isfinite(value)) {
-        stop(std::string(sheet.spec(field).label) + " 的计算结果不是有限数，请检查输入数据。", field);
+        stop(std::string(sheet.fieldSpec(field).label) + " 的计算结果不是有限数，请检查输入数据。", field);
     }
 }
 

@@ -49,12 +49,12 @@ void checkTypedWires(Calculation& c, const std::array<float, kWindingCount>& dia
         if (d == 0) continue;
         const WindingFields& f = kWindingFields[w];
         if (d < 0 || d > toSingle(kLargestWireBound)) {
-            c.stop(std::string(c.sheet.spec(f.diameter).label) + " " + formatSingle(d) +
+            c.stop(std::string(c.sheet.fieldSpec(f.diameter).label) + " " + formatSingle(d) +
                        " 不在漆包线表内（0 为自动选线，最大 2.5 mm）。",
                    f.diameter);
         }
         if (!(c.strands[w] > 0)) {
-            c.stop(std::string(c.sheet.spec(f.strands).label) + " 必须大于 0。", f.strands);
+            c.stop(std::string(c.sheet.fieldSpec(f.strands).label) + " 必须大于 0。", f.strands);
         }
     }
 }

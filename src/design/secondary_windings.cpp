@@ -18,7 +18,7 @@ void computeSecondaryWindings(Calculation& c) {
             const double voltage = c.U[k - 1].value;
             const double current = c.I[k - 1].value;
             const double share = c.P2 * w.turns;
-            if (share == 0) c.stop(std::string(c.sheet.spec(f.turns).label) + " 为 0，无法选择导线。", f.turns);
+            if (share == 0) c.stop(std::string(c.sheet.fieldSpec(f.turns).label) + " 为 0，无法选择导线。", f.turns);
             chooseWire(c, k, std::sqrt(0.98 * b.windowUseFactor * b.secondaryWindowArea * voltage * current / share));
         }
         // In the shared window the primary lies below the secondaries too.

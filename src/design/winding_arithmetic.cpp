@@ -32,7 +32,7 @@ void computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
     const WindingFields& f = kWindingFields[winding];
     w.strandCount = c.strands[winding];
     w.bareDiameter = c.module1.d[winding];
-    if (w.bareDiameter == 0) c.stop(std::string(c.sheet.spec(f.diameter).label) + " 找不到合适的漆包线。", f.diameter);
+    if (w.bareDiameter == 0) c.stop(std::string(c.sheet.fieldSpec(f.diameter).label) + " 找不到合适的漆包线。", f.diameter);
 
     lookupEnamelBuild(w.bareDiameter, c.wire);
     lookupInsulatedDiameter(w.bareDiameter, c.wire);

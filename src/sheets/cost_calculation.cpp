@@ -35,7 +35,7 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
         labourFactor = readPrice(sheet, costField("cboX9"));
     } catch (const BadField& bad) {
         return {false,
-                std::string(sheet.spec(bad.field).label) + " 的内容 “" + sheet.text(bad.field) + "” 不是数字，请输入数字。",
+                std::string(sheet.fieldSpec(bad.field).label) + " 的内容 “" + sheet.text(bad.field) + "” 不是数字，请输入数字。",
                 bad.field};
     }
 

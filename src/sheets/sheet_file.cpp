@@ -25,15 +25,15 @@ SheetFileResult readSheetFile(std::istream& in, SheetRecord& sheet) {
         std::string text = line.substr(eq + 1);
         const auto id = sheet.find(name);
         if (!id) return failure("unknown field '" + name + "'");
-        const FieldSpec& spec = sheet.spec(*id);
-        if (spec.kind == FieldKind::OptionGroup &&
-            std::find(spec.items.begin(), spec.items.end(), text) == spec.items.end()) {
+        const FieldSpec& fieldSpec = sheet.fieldSpec(*id);
+        if (fieldSpec.kind == FieldKind::OptionGroup &&
+            std::find(fieldSpec.items.begin(), fieldSpec.items.end(), text) == fieldSpec.items.end()) {
             return failure("'" + text + "' is not an option of " + name);
         }
         entries.emplace_back(*id, std::move(text));
     }
     for (auto& [id, text] : entries) {
-        if (sheet.spec(id).kind == FieldKind::OptionGroup) {
+        if (sheet.fieldSpec(id).kind == FieldKind::OptionGroup) {
             sheet.select(id, text);
         } else {
             sheet.setText(id, std::move(text));
@@ -45,7 +45,7 @@ SheetFileResult readSheetFile(std::istream& in, SheetRecord& sheet) {
 void writeSheetFile(std::ostream& out, const SheetRecord& sheet) {
     for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
         const auto id = static_cast<FieldId>(i);
-        out << sheet.spec(id).name << '=' << sheet.text(id) << '\n';
+        out << sheet.fieldSpec(id).name << '=' << sheet.text(id) << '\n';
     }
 }
 

@@ -71,7 +71,7 @@ public:
     explicit SheetRecord(std::span<const FieldSpec> table);
 
     std::span<const FieldSpec> fields() const { return table_; }
-    const FieldSpec& spec(FieldId id) const { return table_[id]; }
+    const FieldSpec& fieldSpec(FieldId id) const { return table_[id]; }
     std::optional<FieldId> find(std::string_view name) const;
 
     const std::string& text(FieldId id) const { return texts_[id]; }

@@ -62,7 +62,7 @@ struct SheetRun {
     void record() {
         writes.clear();
         sheet.setWriteListener([this](FieldId field, const std::string& t) {
-            writes.push_back(std::string(sheet.spec(field).name) + "=" + t);
+            writes.push_back(std::string(sheet.fieldSpec(field).name) + "=" + t);
         });
     }
     CalculationOutcome press() { return DesignCalculation(sheet, module1, services); }
@@ -83,7 +83,7 @@ struct SheetRun {
         FieldTexts all;
         for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
             const auto field = static_cast<FieldId>(i);
-            all.emplace_back(std::string(sheet.spec(field).name), sheet.text(field));
+            all.emplace_back(std::string(sheet.fieldSpec(field).name), sheet.text(field));
         }
         return all;
     }

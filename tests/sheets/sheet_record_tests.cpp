@@ -61,7 +61,7 @@ TEST(DesignSheetRecord, EveryFieldInSheetOrder) {
     const DesignSheet s;
     ASSERT_EQ(s.fields().size(), kSheetOrder.size());
     for (std::size_t i = 0; i < kSheetOrder.size(); ++i) {
-        EXPECT_EQ(s.spec(static_cast<FieldId>(i)).name, kSheetOrder[i]) << "position " << i;
+        EXPECT_EQ(s.fieldSpec(static_cast<FieldId>(i)).name, kSheetOrder[i]) << "position " << i;
     }
 }
 
@@ -95,20 +95,20 @@ TEST(DesignSheetRecord, DefaultsAtStart) {
 
 TEST(DesignSheetRecord, KindsAndLists) {
     const DesignSheet s;
-    EXPECT_EQ(s.spec(idOf(s, "cboE5")).kind, FieldKind::List);
-    const auto regulation = s.spec(idOf(s, "cboE5")).items;
+    EXPECT_EQ(s.fieldSpec(idOf(s, "cboE5")).kind, FieldKind::List);
+    const auto regulation = s.fieldSpec(idOf(s, "cboE5")).items;
     EXPECT_EQ(std::vector<std::string_view>(regulation.begin(), regulation.end()),
               (std::vector<std::string_view>{"10", "15", "20", "25", "30"}));
-    const auto frequency = s.spec(idOf(s, "cboF1")).items;
+    const auto frequency = s.fieldSpec(idOf(s, "cboF1")).items;
     EXPECT_EQ(std::vector<std::string_view>(frequency.begin(), frequency.end()),
               (std::vector<std::string_view>{"50", "60"}));
-    EXPECT_EQ(s.spec(idOf(s, "Text8")).kind, FieldKind::RowLabel);
-    EXPECT_EQ(s.spec(idOf(s, "txtd20")).kind, FieldKind::Text);
-    EXPECT_EQ(s.spec(idOf(s, "txtd20")).role, FieldRole::Both);
-    EXPECT_EQ(s.spec(idOf(s, "txtPm")).role, FieldRole::Result);
-    EXPECT_EQ(s.spec(idOf(s, "Text15")).role, FieldRole::Note);
-    const auto shapes = s.spec(idOf(s, "FrameS11")).items;
-    EXPECT_EQ(s.spec(idOf(s, "FrameS11")).kind, FieldKind::OptionGroup);
+    EXPECT_EQ(s.fieldSpec(idOf(s, "Text8")).kind, FieldKind::RowLabel);
+    EXPECT_EQ(s.fieldSpec(idOf(s, "txtd20")).kind, FieldKind::Text);
+    EXPECT_EQ(s.fieldSpec(idOf(s, "txtd20")).role, FieldRole::Both);
+    EXPECT_EQ(s.fieldSpec(idOf(s, "txtPm")).role, FieldRole::Result);
+    EXPECT_EQ(s.fieldSpec(idOf(s, "Text15")).role, FieldRole::Note);
+    const auto shapes = s.fieldSpec(idOf(s, "FrameS11")).items;
+    EXPECT_EQ(s.fieldSpec(idOf(s, "FrameS11")).kind, FieldKind::OptionGroup);
     EXPECT_EQ(std::vector<std::string_view>(shapes.begin(), shapes.end()),
               (std::vector<std::string_view>{"opt7", "opt8", "opt9"}));
 }

@@ -100,27 +100,27 @@ int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 QRect pixelRect(const ControlRow& row) { return {px(row.x), px(row.y), px(row.w), px(row.h)}; }
 
-QWidget* buildField(const ControlRow& row, const FieldSpec& spec, QWidget* parent) {
-    if (spec.kind == FieldKind::List) {
+QWidget* buildField(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* parent) {
+    if (fieldSpec.kind == FieldKind::List) {
         auto* list = new QComboBox(parent);
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);  // a typed text stays the field's text only
-        for (std::string_view item : spec.items) list->addItem(qs(item));
-        list->setEditText(qs(spec.defaultText));
+        for (std::string_view item : fieldSpec.items) list->addItem(qs(item));
+        list->setEditText(qs(fieldSpec.defaultText));
         dress(list, row, QPalette::Base, QPalette::Text);
         list->lineEdit()->setAlignment(alignmentOf(row.align));
         return list;
     }
-    auto* edit = new QLineEdit(qs(spec.defaultText), parent);
-    edit->setFrame(spec.kind != FieldKind::RowLabel);
+    auto* edit = new QLineEdit(qs(fieldSpec.defaultText), parent);
+    edit->setFrame(fieldSpec.kind != FieldKind::RowLabel);
     edit->setAlignment(alignmentOf(row.align));
     edit->setCursorPosition(0);
     dress(edit, row, QPalette::Base, QPalette::Text);
     return edit;
 }
 
-QWidget* buildFrame(const ControlRow& row, const FieldSpec& spec, QWidget* parent) {
-    auto* frame = new QGroupBox(qs(spec.label), parent);
+QWidget* buildFrame(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* parent) {
+    auto* frame = new QGroupBox(qs(fieldSpec.label), parent);
     dress(frame, row, QPalette::Window, QPalette::WindowText);
     frame->setAcceptDrops(true);
     return frame;

@@ -22,9 +22,9 @@ QRect pixelRect(const ControlRow& row);
 
 // A text box, list or row label for a field of the record, with its default
 // text and list items.
-QWidget* buildField(const ControlRow& row, const FieldSpec& spec, QWidget* parent);
+QWidget* buildField(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* parent);
 // An option group titled with its caption; options are built into it.
-QWidget* buildFrame(const ControlRow& row, const FieldSpec& spec, QWidget* parent);
+QWidget* buildFrame(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* parent);
 QWidget* buildOption(const ControlRow& row, std::string_view caption, QWidget* frame);
 QWidget* buildCaption(const ControlRow& row, QWidget* parent);
 QWidget* buildButton(const ControlRow& row, QWidget* parent);

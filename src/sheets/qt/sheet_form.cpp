@@ -63,10 +63,10 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                 const auto id = record.find(row.name);
                 if (!id) throw std::logic_error("layout names a field the record lacks");
                 if (row.kind == ControlKind::Field) {
-                    widget = buildField(row, record.spec(*id), this);
+                    widget = buildField(row, record.fieldSpec(*id), this);
                     wire(*id, widget);
                 } else {
-                    widget = buildFrame(row, record.spec(*id), this);
+                    widget = buildFrame(row, record.fieldSpec(*id), this);
                     widget->installEventFilter(this);
                 }
                 fields_[*id] = widget;
@@ -162,7 +162,7 @@ QWidget* SheetForm::control(std::string_view name) const {
 void SheetForm::focusField(FieldId id) {
     QWidget* widget = fields_[id];
     if (!widget) return;
-    if (record_->spec(id).kind == FieldKind::OptionGroup) {
+    if (record_->fieldSpec(id).kind == FieldKind::OptionGroup) {
         for (const auto& [name, radio] : options_) {
             if (radio->parentWidget() == widget && record_->isSelected(id, name)) widget = radio;
         }
