@@ -11,6 +11,7 @@
 
 #include "catalog/core_curves.h"
 #include "catalog/ei_core_catalogue.h"
+#include "catalog/wire_materials.h"
 #include "catalog/wire_tables.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
@@ -27,7 +28,6 @@ struct CalculationStop : std::runtime_error {
 };
 
 enum class BobbinShape { EqualSections, SharedWindow, BigSmallSections };
-enum class WireMaterial { Copper, CopperCladAluminium, Aluminium };
 
 struct BobbinWindow {
     BobbinShape shape = BobbinShape::EqualSections;

@@ -54,18 +54,13 @@ void computeTurns(Calculation& c) {
 }
 
 void readWireMaterial(Calculation& c) {
-    if (c.sheet.isSelected(designOption("opt14"))) {
-        c.material = WireMaterial::Copper;
-        c.metalDensity = 8.9;
-        c.resistanceCoefficient = 0.025;
-    } else if (c.sheet.isSelected(designOption("opt16"))) {
-        c.material = WireMaterial::Aluminium;
-        c.metalDensity = 2.5;
-        c.resistanceCoefficient = 0.0363364;
-    } else {
-        c.material = WireMaterial::CopperCladAluminium;
-        c.metalDensity = 3.1;
-        c.resistanceCoefficient = 0.0339848;
+    // The group always holds one of its options.
+    const std::string& selected = c.sheet.text(designField("Frame1"));
+    for (const WireMaterialRow& row : kWireMaterials) {
+        if (row.option != selected) continue;
+        c.material = row.material;
+        c.metalDensity = row.metalDensity;
+        c.resistanceCoefficient = row.resistanceCoefficient;
     }
 }
 
