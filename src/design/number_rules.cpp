@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <limits>
+#include <optional>
+#include <utility>
 
 namespace ei {
 
@@ -11,65 +12,64 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// `digits` significant digits, as %G would write them but without a locale.
-//
-// Fast path: the shortest digits that read back as the same double (to_chars)
-// rounded to `digits` (at most 15). No rounding boundary can lie between the
-// value and its shortest digits, or a shorter text would read back as the
-// value too; only when the shortest digits end exactly on a boundary ("…5"),
-// or for subnormal values with their fewer digits, is the exact value needed,
-// and to_chars with a precision gives it. A single goes through its exact
-// double value: its own shortest digits can be too short for 7 digits.
-std::string formatSignificant(double x, int digits) {  // digits: 15 or 7
+// The first `digits` significant digits of a magnitude in [1e-4, 1e15),
+// rounded to nearest, as a whole number M (10^(digits-1) <= M < 10^digits)
+// with the decimal exponent of its first digit. x × 10^k is exact to half a
+// unit in the last place and 10^k is exact for k <= 22, so the rounding is
+// the exact value's unless the product lies too close to a half; then none.
+std::optional<std::pair<long long, int>> roundedDigits(double magnitude, int digits) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return std::nullopt;
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const double low = kPowers[digits - 1];
+    const double high = kPowers[digits];
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = digits - 1 - exponent;
+        if (k < 0 || k > 22) return std::nullopt;
+        const double scaled = magnitude * kPowers[k];
+        if (std::fabs(scaled - std::floor(scaled) - 0.5) <= scaled * 4.5e-16) return std::nullopt;
+        const double rounded = std::nearbyint(scaled);
+        if (rounded == high) return std::pair{static_cast<long long>(low), exponent + 1};  // 9.99… became 10.0…
+        if (rounded > high) {
+            ++exponent;  // log10 was a little low
+        } else if (rounded < low) {
+            --exponent;  // or high
+        } else {
+            return std::pair{static_cast<long long>(rounded), exponent};
+        }
+    }
+    return std::nullopt;
+}
+
+// `digits` (15 or 7) significant digits, as %G would write them but without a
+// locale: no trailing zeros, fixed notation for exponents from -4 to
+// digits - 1, otherwise "1.5E+15".
+std::string formatSignificant(double x, int digits) {
     if (x == 0) return "0";  // also -0
     char buf[64];
-    auto exact = [&] {
+    const double magnitude = std::fabs(x);
+    // Whole numbers below 10^digits are their own digits (turns, strands).
+    if (x == std::trunc(x) && magnitude < (digits == 15 ? 1e15 : 1e7)) {
+        const auto w = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
+        return std::string(buf, w.ptr);
+    }
+    const auto rounded = roundedDigits(magnitude, digits);
+    if (!rounded) {
+        // Far out of the usual range, or too close to a half: the exact digits.
         const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
         std::string text(buf, r.ptr);
         std::replace(text.begin(), text.end(), 'e', 'E');
         return text;
-    };
-    if (std::fabs(x) < std::numeric_limits<double>::min()) return exact();
-    // Whole numbers below 10^digits are their own digits (turns, strands).
-    if (x == std::trunc(x) && std::fabs(x) < (digits == 15 ? 1e15 : 1e7)) {
-        const auto w = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
-        return std::string(buf, w.ptr);
     }
-
-    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
-    const char* p = buf;
-    const bool negative = *p == '-';
-    if (negative) ++p;
     char mantissa[24];
-    int count = 0;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') mantissa[count++] = *p;
-    }
-    ++p;
-    if (*p == '+') ++p;
-    int exponent = 0;
-    std::from_chars(p, r.ptr, exponent);
-
-    if (count > digits) {
-        if (count == digits + 1 && mantissa[digits] == '5') return exact();
-        const bool up = mantissa[digits] >= '5';
-        count = digits;
-        if (up) {
-            int i = count;
-            while (i > 0 && mantissa[i - 1] == '9') mantissa[--i] = '0';
-            if (i == 0) {
-                mantissa[0] = '1';  // 9.99… became 10.0…
-                ++exponent;
-            } else {
-                ++mantissa[i - 1];
-            }
-        }
-    }
+    int count = static_cast<int>(std::to_chars(mantissa, mantissa + sizeof mantissa, rounded->first).ptr - mantissa);
+    const int exponent = rounded->second;
     while (count > 1 && mantissa[count - 1] == '0') --count;
 
     char out[48];
     char* o = out;
-    if (negative) *o++ = '-';
+    if (x < 0) *o++ = '-';
     if (exponent < -4 || exponent >= digits) {
         *o++ = mantissa[0];
         if (count > 1) {
@@ -78,9 +78,9 @@ std::string formatSignificant(double x, int digits) {  // digits: 15 or 7
         }
         *o++ = 'E';
         *o++ = exponent < 0 ? '-' : '+';
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) *o++ = '0';
-        o = std::to_chars(o, out + sizeof out, magnitude).ptr;
+        const int e = exponent < 0 ? -exponent : exponent;
+        if (e < 10) *o++ = '0';
+        o = std::to_chars(o, out + sizeof out, e).ptr;
     } else if (exponent < 0) {
         *o++ = '0';
         *o++ = '.';
