@@ -47,3 +47,19 @@ TEST(NumberFormat, AgreesWithPrintfOverManyValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values whose digits after the last one kept are exactly a half, or that
+// round up into the next power of ten: the exact digits decide.
+TEST(NumberFormat, HalvesAndCarriesAgreeWithPrintf) {
+    for (double x : {123456789012345.5, 123456789012344.5, -123456789012345.5, 9.9999999999999995,
+                     99999.999999999999, 0.00099999999999999999, 999999999999999.4}) {
+        EXPECT_EQ(ei::formatDouble(x), printfText(x, 15)) << x;
+    }
+    for (float f : {1234567.5f, 1234566.5f, 9999999.5f, 0.0999999985f}) {
+        EXPECT_EQ(ei::formatSingle(f), printfText(f, 7)) << f;
+    }
+}
+
+}  // namespace
