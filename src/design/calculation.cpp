@@ -27,7 +27,7 @@ void Calculation::write(FieldId field, std::string text) { sheet.setText(field, 
 
 void Calculation::writeNumber(FieldId field, double value, bool single) {
     requireFinite(value, field);
-    WrittenNumber& last = written[field];
+    WrittenNumber& last = written_[field];
     if (last.text.empty() || last.single != single || last.value != value) {
         last = {single, value, single ? formatSingle(static_cast<float>(value)) : formatDouble(value)};
     }

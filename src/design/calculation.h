@@ -136,6 +136,13 @@ struct Calculation {
     // The answer of a number prompt, or a stop when it is cancelled or not a number.
     double askNumber(const std::string& prompt);
 
+    [[noreturn]] void stop(const std::string& message, std::optional<FieldId> field = std::nullopt) const;
+    // Stops with `reason` when the divisor is 0 or a value is not finite.
+    void requireNonZero(double divisor, std::string_view reason, std::optional<FieldId> field = std::nullopt) const;
+    // Stops, naming the field, when a computed value is not finite.
+    void requireFinite(double value, FieldId field) const;
+
+private:
     // The text last written for each field from a number: a pass often writes
     // the value of the pass before again.
     struct WrittenNumber {
@@ -143,14 +150,8 @@ struct Calculation {
         double value = 0;
         std::string text;
     };
-    std::array<WrittenNumber, std::size(kDesignFields)> written{};
+    std::array<WrittenNumber, std::size(kDesignFields)> written_{};
     void writeNumber(FieldId field, double value, bool single);
-
-    [[noreturn]] void stop(const std::string& message, std::optional<FieldId> field = std::nullopt) const;
-    // Stops with `reason` when the divisor is 0 or a value is not finite.
-    void requireNonZero(double divisor, std::string_view reason, std::optional<FieldId> field = std::nullopt) const;
-    // Stops, naming the field, when a computed value is not finite.
-    void requireFinite(double value, FieldId field) const;
 };
 
 }  // namespace ei
