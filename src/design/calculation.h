@@ -93,7 +93,6 @@ struct Calculation {
     BobbinWindow bobbin;
 
     // Windings
-    WireMaterial material = WireMaterial::Copper;
     double metalDensity = 0;           // [g/cm³]
     double resistanceCoefficient = 0;  // [Ω] per metre of a 1 mm strand
     double N1 = 0;

@@ -58,7 +58,6 @@ void readWireMaterial(Calculation& c) {
     const std::string& selected = c.sheet.text(designField("Frame1"));
     for (const WireMaterialRow& row : kWireMaterials) {
         if (row.option != selected) continue;
-        c.material = row.material;
         c.metalDensity = row.metalDensity;
         c.resistanceCoefficient = row.resistanceCoefficient;
     }
