@@ -21,7 +21,14 @@ double Calculation::readNumber(FieldId field) const {
     return *value;
 }
 
-float Calculation::readSingle(FieldId field) const { return toSingle(readNumber(field)); }
+float Calculation::readSingle(FieldId field) const {
+    const float value = toSingle(readNumber(field));
+    if (std::isinf(value)) {
+        stop(std::string(sheet.fieldSpec(field).label) + " 的内容 " + quoted(sheet.text(field)) + " 超出数值范围，请输入合理的数字。",
+             field);
+    }
+    return value;
+}
 
 void Calculation::write(FieldId field, std::string text) { sheet.setText(field, std::move(text)); }
 

@@ -1,5 +1,7 @@
 // The core step: stack height (asked when still 0), lamination dimensions,
 // cooling surfaces of coil and core, and the core weight Gc.
+#include <cmath>
+
 #include "catalog/ei_core_catalogue.h"
 #include "design/number_rules.h"
 #include "design/steps.h"
@@ -24,6 +26,7 @@ void computeCore(Calculation& c) {
         const std::string prompt(stackHeightPrompt(c.module1.EI));
         const float H = toSingle(c.askNumber(prompt));
         if (!(H > 0)) c.stop("铁心迭厚必须大于 0（对 “" + prompt + "” 的回答）。", designField("txtH"));
+        if (std::isinf(H)) c.stop("对 “" + prompt + "” 的回答超出数值范围，计算停止。", designField("txtH"));
         c.module1.H = H;
     }
     c.write(designField("txtH"), formatSingle(c.module1.H));

@@ -33,7 +33,11 @@ Voltages secondaryVoltages(const Calculation& c, std::size_t k) {
                  100) *
              0.01;
     if (v.noLoad == 0) {
-        c.stop("次级 S" + std::to_string(k) + " 空载电压为 0，无法计算电压调整率。", kSecondaryFields[k - 1].voltage);
+        // Its turns came out as 0: a voltage too small for the core, or a
+        // load so heavy that the drops ran away over the passes.
+        c.stop("次级 S" + std::to_string(k) +
+                   " 空载电压为 0（匝数算得为 0），无法计算电压调整率。请检查该次级电压，或负载对铁心是否过重（可选用更大的铁心）。",
+               kSecondaryFields[k - 1].voltage);
     }
     v.regulation = Int(((v.noLoad - v.load) * 100 / v.noLoad) * 100) * 0.01;
     return v;

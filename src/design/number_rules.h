@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,15 @@ std::optional<double> parseNumber(std::string_view text);
 inline double Int(double x) { return std::floor(x); }
 inline float Int(float x) { return std::floor(x); }
 
-inline float toSingle(double x) { return static_cast<float>(x); }
+// x rounded to single; beyond the single range it becomes ±infinity, as the
+// hardware rounds (a plain cast would be undefined there).
+inline float toSingle(double x) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    constexpr double kRoundsToMax = kMax + 0x1p103;  // half a unit in the last place above the largest single
+    if (std::fabs(x) >= kRoundsToMax) return x > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    if (std::fabs(x) > kMax) return x > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+    return static_cast<float>(x);
+}
 
 // x², a power and therefore double.
 inline double square(double x) { return std::pow(x, 2); }

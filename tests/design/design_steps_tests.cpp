@@ -333,14 +333,17 @@ TEST(StackHeightPromptStep, AnswerBecomesTheStack) {
     EXPECT_EQ(run.services.prompts.size(), 1u);
 }
 
-TEST(StackHeightPromptStep, AnswerThatIsNoNumberStops) {
-    SheetRun run({"twenty"});
-    run.apply({"TxtEI=41", "txtH=0"});
-    run.record();
-    const CalculationOutcome outcome = run.press();
-    EXPECT_EQ(outcome.verdict, Verdict::Stopped);
-    EXPECT_TRUE(hasChinese(outcome.message)) << outcome.message;
-    EXPECT_EQ(run.writtenNames(), std::vector<std::string>{"txtP2"});
+TEST(StackHeightPromptStep, AnswerThatIsNoUsableStackStops) {
+    for (const char* answer : {"twenty", "3.5e38", "-20", "0"}) {
+        SheetRun run({answer});
+        run.apply({"TxtEI=41", "txtH=0"});
+        run.record();
+        const CalculationOutcome outcome = run.press();
+        EXPECT_EQ(outcome.verdict, Verdict::Stopped) << answer;
+        EXPECT_TRUE(hasChinese(outcome.message)) << outcome.message;
+        EXPECT_EQ(run.writtenNames(), std::vector<std::string>{"txtP2"}) << answer;
+        EXPECT_EQ(run.module1.H, 0.0f) << answer;
+    }
 }
 
 // ------------------------------------------------------------ bad inputs
@@ -381,7 +384,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"TxtEI", "EI-35", "铁心尺寸"}, BadInput{"txtNpp", "a", "P1|初级"},
                       BadInput{"txtNaa", "a", "S1"}, BadInput{"txtNgg", "", "S7"},
                       BadInput{"txtd10", "x", "P1|初级"}, BadInput{"txtd30", "d", "S2"},
-                      BadInput{"txtd90", "-", "S7"}));
+                      BadInput{"txtd90", "-", "S7"},
+                      // beyond the single range of the size, stack and diameters
+                      BadInput{"txtH", "3.5e38", "迭厚"}, BadInput{"TxtEI", "-1e39", "铁心尺寸"},
+                      BadInput{"txtd20", "1e300", "S1"}));
 
 struct StopCase {
     std::vector<std::string> lines;  // "name=text" or an option

@@ -2,6 +2,9 @@
 // double, number to text and the listing's number item.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <optional>
 #include <string>
 
@@ -113,6 +116,18 @@ TEST(ToSingle, RoundsToNearestSingle) {
     EXPECT_EQ(toSingle(11.5), 11.5f);
     EXPECT_EQ(toSingle(0.35), 0.35f);
     EXPECT_EQ(formatSingle(toSingle(*parseNumber("0.35"))), "0.35");
+}
+
+TEST(ToSingle, BeyondTheSingleRangeIsInfinite) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(toSingle(3.5e38), kInf);
+    EXPECT_EQ(toSingle(-1e300), -kInf);
+    EXPECT_EQ(toSingle(static_cast<double>(kMax)), kMax);
+    EXPECT_EQ(toSingle(static_cast<double>(kMax) + 0x1p102), kMax);  // rounds down to the largest single
+    EXPECT_EQ(toSingle(static_cast<double>(kMax) + 0x1p103), kInf);  // the half way rounds to even: up
+    EXPECT_EQ(toSingle(-static_cast<double>(kMax) - 0x1p102), -kMax);
+    EXPECT_TRUE(std::isnan(toSingle(std::nan(""))));
 }
 
 }  // namespace

@@ -1,0 +1,356 @@
+// Random sheets with fixed seeds: valid designs over the whole range, and the
+// same designs with one input or one prompt answer spoiled. Every press must
+// end in one verdict or a clear stop, write only finite numbers, keep Module1
+// finite, leave the sheet untouched when an input is refused, and a design
+// that fits must keep its core, turns, strands and wires on a second press.
+// A failing sheet is shrunk to the few entries that still fail, and printed
+// as a sheet file with its answers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "design/design_calculation.h"
+#include "design/number_rules.h"
+#include "sheet_fixtures.h"
+
+namespace ei::testing {
+namespace {
+
+// One generated case: field texts and option names in the order applied,
+// and the answers given to prompts, by the start of the prompt's text.
+struct RandomCase {
+    std::vector<std::pair<std::string, std::string>> entries;  // name, text ("" name unused)
+    std::vector<std::string> options;
+    std::map<std::string, std::string> answers;  // prompt → answer; missing: a plausible one
+    std::string badField;                        // the entry spoiled, if any
+    std::string badPrompt;                       // the prompt spoiled, if any
+
+    std::string describe() const {
+        std::string out;
+        for (const auto& [name, text] : entries) out += name + "=" + text + "\n";
+        for (const std::string& o : options) out += o + "\n";
+        for (const auto& [prompt, answer] : answers) out += "# answer “" + prompt + "” = “" + answer + "”\n";
+        return out;
+    }
+};
+
+// Answers every prompt: the case's answer for a prompt that starts with its
+// key, else a plausible one (a stack height, the bobbin's own size shown
+// just before). Answers given are kept, so a second press gets the same.
+class AnsweringServices : public ScriptedServices {
+public:
+    explicit AnsweringServices(std::map<std::string, std::string>& answers)
+        : ScriptedServices({}, kTestDate), answers_(answers) {}
+
+    std::string promptNumber(const std::string& prompt) override {
+        prompts.push_back(prompt);
+        for (const auto& [key, answer] : answers_) {
+            if (prompt.rfind(key, 0) == 0) return answer;
+        }
+        std::string answer = "0";
+        if (prompt.find("迭厚") != std::string::npos) {
+            answer = "25";
+        } else if (prompt.find("胶芯") != std::string::npos) {
+            // The built-in size was shown as "caption value" on the surface.
+            for (auto line = surface.rbegin(); line != surface.rend(); ++line) {
+                if (line->rfind(prompt, 0) == 0) {
+                    answer = line->substr(prompt.size());
+                    break;
+                }
+            }
+        }
+        answers_[prompt] = answer;
+        return answer;
+    }
+
+private:
+    std::map<std::string, std::string>& answers_;
+};
+
+using Rng = std::mt19937_64;
+
+double uniform(Rng& rng, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+int pick(Rng& rng, int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+bool chance(Rng& rng, double p) { return uniform(rng, 0, 1) < p; }
+template <typename T, std::size_t N>
+const T& pickOf(Rng& rng, const T (&items)[N]) {
+    return items[pick(rng, static_cast<int>(N))];
+}
+
+// A number as a user types it: a few significant digits.
+std::string typed(double value, int digits = 4) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    return text;
+}
+
+constexpr const char* kCoreSizes[] = {"28", "35", "41", "48", "54", "57", "60", "66", "76.2", "85.8", "96", "105", "114", "133.2"};
+constexpr const char* kPrimaryVoltages[] = {"100", "110", "115", "120", "127", "200", "220", "230", "240"};
+constexpr const char* kDiameters[] = {"0.06", "0.1", "0.15", "0.2", "0.25", "0.3", "0.35", "0.4", "0.45", "0.5",
+                                      "0.6", "0.7", "0.8", "0.9", "1", "1.2", "1.5", "1.8", "2", "2.5"};
+
+constexpr const char* kWindingStrands[] = {"txtNpp", "txtNaa", "txtNbb", "txtNcc", "txtNdd", "txtNee", "txtNff", "txtNgg"};
+constexpr const char* kWindingDiameters[] = {"txtd10", "txtd20", "txtd30", "txtd40", "txtd50", "txtd60", "txtd80", "txtd90"};
+constexpr const char* kVoltages[] = {"cboU2", "cboU3", "cboU4", "cboU5", "cboU6", "cboU7", "cboU8"};
+constexpr const char* kCurrents[] = {"cboI2", "cboI3", "cboI4", "cboI5", "cboI6", "cboI11", "cboI12"};
+
+// Every field that a press reads as a number.
+std::vector<std::string> numberInputs() {
+    std::vector<std::string> names = {"cboU1", "cboE5", "cboF1", "txtB", "txtW1", "txtd00", "txtH", "TxtEI"};
+    for (const char* n : kVoltages) names.push_back(n);
+    for (const char* n : kCurrents) names.push_back(n);
+    for (const char* n : kWindingStrands) names.push_back(n);
+    for (const char* n : kWindingDiameters) names.push_back(n);
+    return names;
+}
+
+// A design an engineer could ask for: 0.1 W to 500 W, one to seven
+// secondaries, every option, core and wires sometimes typed.
+RandomCase randomDesign(Rng& rng) {
+    RandomCase c;
+    auto set = [&c](std::string name, std::string text) { c.entries.emplace_back(std::move(name), std::move(text)); };
+
+    set("cboU1", chance(rng, 0.7) ? pickOf(rng, kPrimaryVoltages) : typed(uniform(rng, 24, 440)));
+    const int secondaries = 1 + pick(rng, 7);
+    const double power = std::exp(uniform(rng, std::log(0.1), std::log(500.0)));
+    std::vector<double> share(secondaries);
+    for (double& s : share) s = uniform(rng, 0.2, 1);
+    double total = 0;
+    for (double s : share) total += s;
+    for (int k = 0; k < secondaries; ++k) {
+        const double voltage = chance(rng, 0.5) ? std::round(uniform(rng, 3, 48)) : uniform(rng, 1.5, 250);
+        const double current = power * share[k] / total / voltage * 0.999;
+        set(kVoltages[k], typed(voltage, 3));
+        set(kCurrents[k], typed(current, 3));
+    }
+    if (chance(rng, 0.3)) set("cboE5", chance(rng, 0.5) ? "10" : typed(uniform(rng, 3, 40), 3));
+    if (chance(rng, 0.3)) set("cboF1", chance(rng, 0.5) ? "60" : typed(uniform(rng, 40, 400), 3));
+
+    if (chance(rng, 0.5)) {
+        set("TxtEI", pickOf(rng, kCoreSizes));
+        set("txtH", chance(rng, 0.3) ? "0" : typed(uniform(rng, 8, 90), 3));
+        if (chance(rng, 0.5)) set("txtB", typed(uniform(rng, 0.6, 1.7), 3));
+        if (chance(rng, 0.2)) c.answers["输入铁芯迭厚"] = typed(uniform(rng, 8, 90), 3);
+    }
+    if (chance(rng, 0.2)) set("txtW1", typed(std::round(uniform(rng, 50, 6000)), 5));
+    if (chance(rng, 0.2)) set("txtd00", typed(uniform(rng, 0.3, 2.5), 3));
+    for (int w = 0; w <= secondaries; ++w) {
+        if (chance(rng, 0.15)) set(kWindingDiameters[w], pickOf(rng, kDiameters));
+        if (chance(rng, 0.15)) set(kWindingStrands[w], std::to_string(1 + pick(rng, 4)));
+    }
+
+    constexpr const char* material[] = {"opt14", "opt15", "opt16"};
+    constexpr const char* method[] = {"Opt5", "Opt6"};
+    constexpr const char* structure[] = {"Opt21", "Opt22"};
+    constexpr const char* listing[] = {"opt12", "opt13"};
+    constexpr const char* change[] = {"opt10", "opt11", "opt11"};
+    constexpr const char* shape[] = {"opt7", "opt8", "opt9"};
+    constexpr const char* state[] = {"opt3", "opt4"};
+    for (const char* o : {pickOf(rng, material), pickOf(rng, method), pickOf(rng, structure), pickOf(rng, listing),
+                          pickOf(rng, change), pickOf(rng, shape), pickOf(rng, state)}) {
+        c.options.emplace_back(o);
+    }
+    c.answers["初级大=0,次级大=1"] = chance(rng, 0.5) ? "0" : "1";
+    return c;
+}
+
+constexpr const char* kBadTexts[] = {"abc", "", "   ", "1e999", "-1e999", "nan", "NaN", "inf", "-inf", "1e308", "-1e308",
+                                     "3.5e38", "1e38", "1e-320", "-5", "-0.001", "0", "-0", " 12 ", "\t3\t", "1,5",
+                                     "1.2.3", "0x10", "+", "-", ".", "1e", "１２", "12abc", "99999999999", "5e-300"};
+
+// The design with one number input or one prompt answer replaced by a text
+// that is not a sound number.
+RandomCase spoiledDesign(Rng& rng) {
+    RandomCase c = randomDesign(rng);
+    const std::string bad = pickOf(rng, kBadTexts);
+    if (chance(rng, 0.2)) {
+        // A prompt answer; the stack prompt only comes with a typed size and no stack.
+        constexpr const char* prompts[] = {"输入铁芯迭厚", "胶芯绕线宽度(mm)", "胶芯绕线深度(mm)", "初级大=0,次级大=1",
+                                           "胶芯绕线宽度(大)(mm)", "胶芯绕线深度(小)(mm)"};
+        c.badPrompt = pickOf(rng, prompts);
+        c.answers[c.badPrompt] = bad;
+        return c;
+    }
+    const auto inputs = numberInputs();
+    c.badField = inputs[pick(rng, static_cast<int>(inputs.size()))];
+    c.entries.emplace_back(c.badField, bad);
+    return c;
+}
+
+bool isVerdictLine(const std::string& line) {
+    return line == "能绕下" || line == "绕不下" || line == "温升超过150度计算停止";
+}
+
+struct PressResult {
+    CalculationOutcome outcome;
+    std::vector<std::string> surface;
+    std::vector<std::pair<FieldId, std::string>> writes;
+};
+
+PressResult press(DesignSheet& sheet, Module1& module1, std::map<std::string, std::string>& answers) {
+    AnsweringServices services(answers);
+    PressResult r;
+    sheet.setWriteListener([&r](FieldId field, const std::string& text) { r.writes.emplace_back(field, text); });
+    r.outcome = DesignCalculation(sheet, module1, services);
+    sheet.setWriteListener({});
+    r.surface = services.surface;
+    return r;
+}
+
+bool sameModule1(const Module1& a, const Module1& b) {
+    const auto x = module1Entries(a), y = module1Entries(b);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (std::memcmp(&x[i].value, &y[i].value, sizeof(float)) != 0) return false;
+    }
+    return true;
+}
+
+// What must hold for one case; the first property broken, or nothing.
+std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen = nullptr) {
+    DesignSheet sheet;
+    for (const auto& [name, text] : rc.entries) sheet.setText(*sheet.find(name), text);
+    for (const std::string& o : rc.options) sheet.select(*sheet.groupOfOption(o), o);
+    std::map<std::string, std::string> answers = rc.answers;
+
+    Module1 module1;
+    const DesignSheet before = sheet;
+    const PressResult first = press(sheet, module1, answers);
+    const CalculationOutcome& outcome = first.outcome;
+    if (verdictSeen) *verdictSeen = outcome.verdict;
+
+    const auto verdicts = std::count_if(first.surface.begin(), first.surface.end(), isVerdictLine);
+    if (outcome.verdict == Verdict::Stopped) {
+        if (verdicts != 0) return "a stopped press shows a verdict line";
+        if (!hasChinese(outcome.message)) return "stop without a Chinese message: " + outcome.message;
+    } else {
+        if (verdicts != 1) return "verdict lines shown: " + std::to_string(verdicts);
+        if (std::find(first.surface.begin(), first.surface.end(), verdictLine(outcome.verdict)) == first.surface.end())
+            return "the line shown is not the verdict " + verdictLine(outcome.verdict);
+    }
+    for (const auto& [field, text] : first.writes) {
+        if (field == designField("txtRO")) continue;  // the date
+        const auto value = parseNumber(text);
+        if (!value || !std::isfinite(*value))
+            return std::string(sheet.fieldSpec(field).name) + " was written as “" + text + "”";
+    }
+    for (const Module1Entry& e : module1Entries(module1)) {
+        if (!std::isfinite(e.value)) return "Module1 " + std::string(e.name) + " is not finite";
+    }
+
+    // A number input that reads as no number is refused before anything is written.
+    if (!rc.badField.empty() && !parseNumber(sheet.text(*sheet.find(rc.badField)))) {
+        if (outcome.verdict != Verdict::Stopped) return "a press took “" + rc.badField + "” as a number";
+        if (outcome.field != sheet.find(rc.badField)) return "the stop names another field: " + outcome.message;
+        if (!first.writes.empty()) return "a refused input let fields be written";
+        for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
+            const auto id = static_cast<FieldId>(i);
+            if (sheet.text(id) != before.text(id)) return "a refused input changed " + std::string(sheet.fieldSpec(id).name);
+        }
+        if (!sameModule1(module1, Module1{})) return "a refused input changed Module1";
+    }
+    if (!rc.badPrompt.empty() && outcome.verdict == Verdict::Stopped &&
+        outcome.message.find("计算停止") == std::string::npos && outcome.message.find("胶芯尺寸") == std::string::npos &&
+        outcome.message.find("迭厚") == std::string::npos && !outcome.field) {
+        return "a stop after a prompt names neither prompt nor field: " + outcome.message;
+    }
+
+    // A design that fits keeps what it chose when pressed again.
+    if (outcome.verdict == Verdict::Fits) {
+        std::vector<std::pair<std::string, std::string>> kept;
+        auto keep = [&](const char* name) { kept.emplace_back(name, sheet.text(*sheet.find(name))); };
+        for (const char* n : {"TxtEI", "txtH", "txtW1", "TextN1"}) keep(n);
+        for (const char* n : kWindingStrands) keep(n);
+        for (const char* n : kWindingDiameters) keep(n);
+        press(sheet, module1, answers);
+        for (const auto& [name, text] : kept) {
+            if (sheet.text(*sheet.find(name)) != text)
+                return "the second press changed " + name + " from “" + text + "” to “" + sheet.text(*sheet.find(name)) + "”";
+        }
+    }
+    return std::nullopt;
+}
+
+// Drops entries, options and answers while the case still fails.
+RandomCase shrink(RandomCase rc) {
+    for (bool smaller = true; smaller;) {
+        smaller = false;
+        for (std::size_t i = 0; i < rc.entries.size(); ++i) {
+            RandomCase trial = rc;
+            trial.entries.erase(trial.entries.begin() + static_cast<std::ptrdiff_t>(i));
+            if (checkCase(trial)) {
+                rc = trial;
+                smaller = true;
+                break;
+            }
+        }
+        for (std::size_t i = 0; !smaller && i < rc.options.size(); ++i) {
+            RandomCase trial = rc;
+            trial.options.erase(trial.options.begin() + static_cast<std::ptrdiff_t>(i));
+            if (checkCase(trial)) {
+                rc = trial;
+                smaller = true;
+            }
+        }
+        std::vector<std::string> prompts;
+        for (const auto& answer : rc.answers) prompts.push_back(answer.first);
+        for (std::size_t i = 0; !smaller && i < prompts.size(); ++i) {
+            RandomCase trial = rc;
+            trial.answers.erase(prompts[i]);
+            if (checkCase(trial)) {
+                rc = trial;
+                smaller = true;
+            }
+        }
+    }
+    return rc;
+}
+
+// Runs `count` cases from `seed`; reports the first failure, shrunk.
+template <typename Generate>
+std::map<Verdict, int> runCases(std::uint64_t seed, int count, Generate generate) {
+    Rng rng(seed);
+    std::map<Verdict, int> seen;
+    for (int i = 0; i < count; ++i) {
+        const RandomCase rc = generate(rng);
+        Verdict verdict{};
+        if (const auto failure = checkCase(rc, &verdict)) {
+            const RandomCase small = shrink(rc);
+            ADD_FAILURE() << "case " << i << " of seed " << seed << ": " << *failure << "\nshrunk to ("
+                          << checkCase(small).value_or("?") << "):\n"
+                          << small.describe();
+            return seen;
+        }
+        ++seen[verdict];
+    }
+    return seen;
+}
+
+constexpr int kCasesPerSeed = 4000;
+
+TEST(RandomSheets, ValidDesignsOverTheWholeRange) {
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        const auto seen = runCases(seed, kCasesPerSeed, randomDesign);
+        // The generator reaches every ending.
+        EXPECT_GT(seen.count(Verdict::Fits) ? seen.at(Verdict::Fits) : 0, kCasesPerSeed / 4) << "seed " << seed;
+        EXPECT_TRUE(seen.count(Verdict::DoesNotFit)) << "seed " << seed;
+        EXPECT_TRUE(seen.count(Verdict::TooHot)) << "seed " << seed;
+    }
+}
+
+TEST(RandomSheets, OneInputOrAnswerSpoiled) {
+    for (const std::uint64_t seed : {11u, 12u, 13u}) {
+        const auto seen = runCases(seed, kCasesPerSeed, spoiledDesign);
+        EXPECT_TRUE(seen.count(Verdict::Stopped)) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace ei::testing
