@@ -1,5 +1,5 @@
 // Random sheets with fixed seeds: valid designs over the whole range, and the
-// same designs with one input or one prompt answer spoiled. Every press must
+// same designs with one input, prompt answer or price spoiled. Every press must
 // end in one verdict or a clear stop, write only finite numbers, keep Module1
 // finite, leave the sheet untouched when an input is refused, and a design
 // that fits must keep its core, turns, strands and wires on a second press.
@@ -20,6 +20,8 @@
 #include "design/design_calculation.h"
 #include "design/number_rules.h"
 #include "sheet_fixtures.h"
+#include "sheets/cost_calculation.h"
+#include "sheets/cost_sheet.h"
 
 namespace ei::testing {
 namespace {
@@ -30,6 +32,7 @@ struct RandomCase {
     std::vector<std::pair<std::string, std::string>> entries;  // name, text ("" name unused)
     std::vector<std::string> options;
     std::map<std::string, std::string> answers;  // prompt → answer; missing: a plausible one
+    std::vector<std::pair<std::string, std::string>> prices;   // cost sheet fields
     std::string badField;                        // the entry spoiled, if any
     std::string badPrompt;                       // the prompt spoiled, if any
 
@@ -38,6 +41,7 @@ struct RandomCase {
         for (const auto& [name, text] : entries) out += name + "=" + text + "\n";
         for (const std::string& o : options) out += o + "\n";
         for (const auto& [prompt, answer] : answers) out += "# answer “" + prompt + "” = “" + answer + "”\n";
+        for (const auto& [name, text] : prices) out += "# cost sheet " + name + "=" + text + "\n";
         return out;
     }
 };
@@ -159,6 +163,11 @@ RandomCase randomDesign(Rng& rng) {
         c.options.emplace_back(o);
     }
     c.answers["初级大=0,次级大=1"] = chance(rng, 0.5) ? "0" : "1";
+
+    constexpr const char* prices[] = {"txtX1", "txtX2", "txtX3", "txtX8", "txtG12", "txtV3", "txtX12", "txtY4", "txtX13", "cboX9"};
+    for (const char* p : prices) {
+        if (chance(rng, 0.2)) c.prices.emplace_back(p, typed(uniform(rng, 0, 200), 3));
+    }
     return c;
 }
 
@@ -177,6 +186,11 @@ RandomCase spoiledDesign(Rng& rng) {
                                            "胶芯绕线宽度(大)(mm)", "胶芯绕线深度(小)(mm)"};
         c.badPrompt = pickOf(rng, prompts);
         c.answers[c.badPrompt] = bad;
+        return c;
+    }
+    if (chance(rng, 0.2)) {
+        constexpr const char* prices[] = {"txtX1", "txtX4", "txtG12", "txtV3", "txtX12", "txtY4", "txtX13", "cboX9"};
+        c.prices.emplace_back(pickOf(rng, prices), bad);
         return c;
     }
     const auto inputs = numberInputs();
@@ -262,6 +276,24 @@ std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen 
         return "a stop after a prompt names neither prompt nor field: " + outcome.message;
     }
 
+    // The cost sheet prices whatever Module1 holds, or refuses a price
+    // before it writes anything.
+    CostSheet cost;
+    for (const auto& [name, text] : rc.prices) cost.setText(*cost.find(name), text);
+    std::vector<std::pair<FieldId, std::string>> costWrites;
+    cost.setWriteListener([&costWrites](FieldId field, const std::string& text) { costWrites.emplace_back(field, text); });
+    const CostOutcome priced = computeCost(cost, module1, kTestDate);
+    if (!priced.computed) {
+        if (!priced.field || !hasChinese(priced.message)) return "a refused price names no field in Chinese";
+        if (!costWrites.empty()) return "a refused price let the cost sheet be written";
+    }
+    for (const auto& [field, text] : costWrites) {
+        if (field == costField("txtRO") || text.empty()) continue;  // the date; a row without a wire
+        const auto value = parseNumber(text);
+        if (!value || !std::isfinite(*value))
+            return "cost sheet " + std::string(cost.fieldSpec(field).name) + " was written as “" + text + "”";
+    }
+
     // A design that fits keeps what it chose when pressed again.
     if (outcome.verdict == Verdict::Fits) {
         std::vector<std::pair<std::string, std::string>> kept;
@@ -289,6 +321,14 @@ RandomCase shrink(RandomCase rc) {
                 rc = trial;
                 smaller = true;
                 break;
+            }
+        }
+        for (std::size_t i = 0; !smaller && i < rc.prices.size(); ++i) {
+            RandomCase trial = rc;
+            trial.prices.erase(trial.prices.begin() + static_cast<std::ptrdiff_t>(i));
+            if (checkCase(trial)) {
+                rc = trial;
+                smaller = true;
             }
         }
         for (std::size_t i = 0; !smaller && i < rc.options.size(); ++i) {

@@ -156,6 +156,7 @@ TEST_P(ComputeCostBadInput, StopsBeforeAnyWriteNamingTheField) {
     CostRun r;
     r.module1.d[0] = 0.3f;
     r.module1.G[0] = 10;
+    r.module1.Gc = 0.5f;
     r.set(GetParam().field, GetParam().text);
     std::vector<FieldId> written;
     r.sheet.setWriteListener([&](FieldId id, const std::string&) { written.push_back(id); });
@@ -173,7 +174,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComputeCostBadInput,
                          ::testing::Values(BadCostField{"txtX1", "abc"}, BadCostField{"txtX8", ""},
                                            BadCostField{"txtG12", "八"}, BadCostField{"txtV3", "1.2.3"},
                                            BadCostField{"txtX12", " "}, BadCostField{"txtY4", "x"},
-                                           BadCostField{"txtX13", "5元"}, BadCostField{"cboX9", "abc"}));
+                                           BadCostField{"txtX13", "5元"}, BadCostField{"cboX9", "abc"},
+                                           // numbers whose cost overflows
+                                           BadCostField{"txtX1", "1e308"}, BadCostField{"txtG12", "-1e307"},
+                                           BadCostField{"txtX12", "1.7e308"}, BadCostField{"cboX9", "1.7e308"}));
 
 }  // namespace
 }  // namespace ei
