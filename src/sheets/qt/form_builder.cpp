@@ -105,6 +105,7 @@ QWidget* buildField(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* 
         auto* list = new QComboBox(parent);
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);  // a typed text stays the field's text only
+        list->setCompleter(nullptr);                  // and is not completed to an item ("1" to "1.5")
         for (std::string_view item : fieldSpec.items) list->addItem(qs(item));
         list->setEditText(qs(fieldSpec.defaultText));
         dress(list, row, QPalette::Base, QPalette::Text);

@@ -173,9 +173,13 @@ void SheetForm::focusField(FieldId id) {
 }
 
 void SheetForm::printLine(const QString& line) {
-    surface_.push_back({line, surfaceFont_, printTop_});
+    // The window keeps its size, so a line that starts below the client area
+    // is never seen: the print position moves on, the line is not kept.
+    if (printTop_ < height()) {
+        surface_.push_back({line, surfaceFont_, printTop_});
+        update();
+    }
     printTop_ += QFontMetrics(surfaceFont_).lineSpacing();
-    update();
 }
 
 void SheetForm::clearSurface() {
@@ -190,6 +194,12 @@ QStringList SheetForm::surfaceLines() const {
     QStringList lines;
     for (const SurfaceLine& line : surface_) lines << line.text;
     return lines;
+}
+
+QList<int> SheetForm::surfaceLineTops() const {
+    QList<int> tops;
+    for (const SurfaceLine& line : surface_) tops << line.top;
+    return tops;
 }
 
 void SheetForm::paintEvent(QPaintEvent*) {

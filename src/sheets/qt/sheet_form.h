@@ -30,7 +30,10 @@ public:
     void printLine(const QString& line);
     void clearSurface();
     void setSurfaceFontSize(int points);
+    // The lines kept on the surface, their tops and the print position [px].
     QStringList surfaceLines() const;
+    QList<int> surfaceLineTops() const;
+    int printPosition() const { return printTop_; }
     QFont surfaceFont() const { return surfaceFont_; }
 
     // Puts the focus on a field and selects its text.
@@ -69,7 +72,7 @@ private:
     bool pressedOnBackground_ = false;
 
     QFont surfaceFont_;
-    std::vector<SurfaceLine> surface_;
+    std::vector<SurfaceLine> surface_;  // only the lines that start inside the client area
     int printTop_ = 0;  // print position [px]
 };
 

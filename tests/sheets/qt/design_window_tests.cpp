@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <utility>
+
 #include "gui_test_support.h"
 #include "sheets/design_sheet.h"
 #include "sheets/qt/cost_window.h"
@@ -151,6 +153,17 @@ void DesignWindowTest::editsReachTheRecordAndWritesShow() {
     QTest::keyClick(child(w, "cboU2"), Qt::Key_Return);
     QCOMPARE(w.sheet().text(designField("cboU2")), std::string("13"));
     QCOMPARE(qobject_cast<QComboBox*>(child(w, "cboU2"))->count(), 14);
+    // A typed prefix of a list item stays what was typed: "1" is not "1.5",
+    // "12" is not "120", "6" is not "6.0".
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (const auto& [field, typed] : {std::pair{"cboU2", "1"}, std::pair{"cboU1", "12"}, std::pair{"cboU3", "6"},
+                                       std::pair{"cboI2", "0."}}) {
+        type(w, field, typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w.sheet().text(*w.sheet().find(field)), std::string(typed));
+        QCOMPARE(shownText(w, field), QString(typed));
+    }
     type(w, "Text15", "华东电器厂");
     QCOMPARE(w.sheet().text(designField("Text15")), std::string("华东电器厂"));
     click(w, "opt16");

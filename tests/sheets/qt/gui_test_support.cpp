@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -96,6 +97,27 @@ WarningCatcher::WarningCatcher()
           title = box->windowTitle();
           box->accept();
       }) {}
+
+EveryDialog::EveryDialog(std::function<QString(const QString&)> answer) : answer_(std::move(answer)) {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (auto* prompt = qobject_cast<QInputDialog*>(dialog)) {
+            prompts << prompt->labelText();
+            const QString text = answer_(prompt->labelText());
+            if (text.isEmpty()) {
+                prompt->reject();
+                return;
+            }
+            QTest::keyClicks(prompt->findChild<QLineEdit*>(), text);
+            prompt->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            warnings << box->windowTitle() + QStringLiteral(": ") + box->text();
+            box->accept();
+        }
+    });
+    timer_.start();
+}
 
 Desktop RecordingDesktop::desktop() {
     Desktop d;

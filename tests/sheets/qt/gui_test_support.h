@@ -53,6 +53,21 @@ struct WarningCatcher {
     NextDialog dialog;
 };
 
+// Handles every modal dialog while it lives, from inside its event loop: a
+// number prompt gets the answer that `answer` gives for its text (typed and
+// accepted; an empty answer cancels it), a warning box is accepted. The texts
+// seen are kept, in order, until the caller takes them.
+class EveryDialog {
+public:
+    explicit EveryDialog(std::function<QString(const QString& prompt)> answer);
+    QStringList prompts;
+    QStringList warnings;  // "title: text"
+
+private:
+    std::function<QString(const QString&)> answer_;
+    QTimer timer_;
+};
+
 // The printer and the end of the program, recorded instead of done.
 struct RecordingDesktop {
     std::vector<QStringList> listings;
