@@ -312,43 +312,31 @@ std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen 
 
 // Drops entries, options and answers while the case still fails.
 RandomCase shrink(RandomCase rc) {
-    for (bool smaller = true; smaller;) {
-        smaller = false;
-        for (std::size_t i = 0; i < rc.entries.size(); ++i) {
+    // Tries the case without the i-th item of one of its lists.
+    const auto dropOne = [&rc](auto member) {
+        for (std::size_t i = 0; i < (rc.*member).size(); ++i) {
             RandomCase trial = rc;
-            trial.entries.erase(trial.entries.begin() + static_cast<std::ptrdiff_t>(i));
+            auto& items = trial.*member;
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
             if (checkCase(trial)) {
-                rc = trial;
-                smaller = true;
-                break;
+                rc = std::move(trial);
+                return true;
             }
         }
-        for (std::size_t i = 0; !smaller && i < rc.prices.size(); ++i) {
+        return false;
+    };
+    const auto dropAnswer = [&rc] {
+        for (const auto& answer : rc.answers) {
             RandomCase trial = rc;
-            trial.prices.erase(trial.prices.begin() + static_cast<std::ptrdiff_t>(i));
+            trial.answers.erase(answer.first);
             if (checkCase(trial)) {
-                rc = trial;
-                smaller = true;
+                rc = std::move(trial);
+                return true;
             }
         }
-        for (std::size_t i = 0; !smaller && i < rc.options.size(); ++i) {
-            RandomCase trial = rc;
-            trial.options.erase(trial.options.begin() + static_cast<std::ptrdiff_t>(i));
-            if (checkCase(trial)) {
-                rc = trial;
-                smaller = true;
-            }
-        }
-        std::vector<std::string> prompts;
-        for (const auto& answer : rc.answers) prompts.push_back(answer.first);
-        for (std::size_t i = 0; !smaller && i < prompts.size(); ++i) {
-            RandomCase trial = rc;
-            trial.answers.erase(prompts[i]);
-            if (checkCase(trial)) {
-                rc = trial;
-                smaller = true;
-            }
-        }
+        return false;
+    };
+    while (dropOne(&RandomCase::entries) || dropOne(&RandomCase::prices) || dropOne(&RandomCase::options) || dropAnswer()) {
     }
     return rc;
 }
