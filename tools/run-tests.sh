@@ -16,3 +16,6 @@ ctest --preset asan -j "$jobs"
 if [ -x build/bench/eibench ]; then
   build/bench/eibench --benchmark_min_time=0.2
 fi
+if [ -x build/bench/eisheetbench ]; then
+  QT_QPA_PLATFORM=offscreen build/bench/eisheetbench
+fi

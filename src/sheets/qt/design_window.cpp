@@ -1,10 +1,13 @@
 #include "sheets/qt/design_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTextStream>
 
 #include "design/design_calculation.h"
 #include "sheets/qt/cost_window.h"
 #include "sheets/qt/design_layout.h"
+#include "sheets/qt/screenshot.h"
 
 namespace ei::gui {
 
@@ -79,6 +82,22 @@ void DesignWindow::showDesignSheet() {
 void DesignWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     endProgram();
+}
+
+int runEisheet(int& argc, char** argv, const std::function<void(DesignWindow&)>& beforeShow) {
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    DesignWindow design;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--screenshot")); at >= 0) {
+        if (at + 1 >= args.size()) {
+            QTextStream(stderr) << "usage: eisheet [--screenshot DIR]\n";
+            return 2;
+        }
+        return takeScreenshots(design, args.at(at + 1));
+    }
+    if (beforeShow) beforeShow(design);
+    design.show();
+    return QApplication::exec();
 }
 
 }  // namespace ei::gui

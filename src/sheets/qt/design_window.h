@@ -3,6 +3,7 @@
 // the cost sheet window (created when first shown, only hidden after).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "sheets/design_sheet.h"
@@ -48,5 +49,10 @@ private:
     std::unique_ptr<CostWindow> cost_;
     bool ending_ = false;
 };
+
+// The program eisheet: the design sheet with its defaults, shown until the
+// program ends; with --screenshot DIR it writes pictures of both sheets
+// instead. `beforeShow` gets the built window just before it is shown.
+int runEisheet(int& argc, char** argv, const std::function<void(DesignWindow&)>& beforeShow = {});
 
 }  // namespace ei::gui

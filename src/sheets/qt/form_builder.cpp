@@ -26,10 +26,12 @@ Qt::Alignment alignmentOf(Align align) {
 }
 
 // Colours, font and place that every built control shares. Clicks stay with
-// the control: the window's own click means its bare background.
+// the control: the window's own click means its bare background. A control
+// whose font is the window's inherits it (a font of its own costs a new text
+// layout, and a list makes its drop-down for it).
 void dress(QWidget* w, const ControlRow& row, QPalette::ColorRole backRole, QPalette::ColorRole foreRole) {
     w->setObjectName(qs(row.name));
-    w->setFont(fontFor(row.font));
+    if (const QFont font = fontFor(row.font); font != w->font()) w->setFont(font);
     QPalette palette = w->palette();
     if (!row.back.none) {
         palette.setColor(backRole, colourOf(row.back));
@@ -100,23 +102,27 @@ int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 QRect pixelRect(const ControlRow& row) { return {px(row.x), px(row.y), px(row.w), px(row.h)}; }
 
+// Font and colours go on first, so that each text is laid out once.
 QWidget* buildField(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* parent) {
     if (fieldSpec.kind == FieldKind::List) {
         auto* list = new QComboBox(parent);
-        list->setEditable(true);
+        dress(list, row, QPalette::Base, QPalette::Text);
+        // Editable through a line edit of its own: the drop-down is made when
+        // it first opens, not for every list at the start.
+        list->setLineEdit(new QLineEdit(list));
         list->setInsertPolicy(QComboBox::NoInsert);  // a typed text stays the field's text only
         list->setCompleter(nullptr);                  // and is not completed to an item ("1" to "1.5")
         for (std::string_view item : fieldSpec.items) list->addItem(qs(item));
         list->setEditText(qs(fieldSpec.defaultText));
-        dress(list, row, QPalette::Base, QPalette::Text);
         list->lineEdit()->setAlignment(alignmentOf(row.align));
         return list;
     }
-    auto* edit = new QLineEdit(qs(fieldSpec.defaultText), parent);
+    auto* edit = new QLineEdit(parent);
+    dress(edit, row, QPalette::Base, QPalette::Text);
     edit->setFrame(fieldSpec.kind != FieldKind::RowLabel);
     edit->setAlignment(alignmentOf(row.align));
+    edit->setText(qs(fieldSpec.defaultText));
     edit->setCursorPosition(0);
-    dress(edit, row, QPalette::Base, QPalette::Text);
     return edit;
 }
 

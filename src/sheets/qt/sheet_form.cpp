@@ -135,17 +135,16 @@ void SheetForm::showText(FieldId id, const std::string& text) {
     showing_ = true;
     const QString shown = QString::fromStdString(text);
     if (auto* list = qobject_cast<QComboBox*>(widget)) {
-        list->setEditText(shown);
+        if (list->currentText() != shown) list->setEditText(shown);
         list->lineEdit()->setCursorPosition(0);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(shown);
+        if (edit->text() != shown) edit->setText(shown);
         edit->setCursorPosition(0);
     } else {
         for (const auto& [name, radio] : options_) {
             if (name == text && radio->parentWidget() == widget) static_cast<QRadioButton*>(radio)->setChecked(true);
         }
     }
-    widget->update();
     showing_ = false;
 }
 
@@ -177,15 +176,17 @@ void SheetForm::printLine(const QString& line) {
     // is never seen: the print position moves on, the line is not kept.
     if (printTop_ < height()) {
         surface_.push_back({line, surfaceFont_, printTop_});
-        update();
+        update(QRect(0, printTop_, width(), QFontMetrics(surfaceFont_).height() + 1));
     }
     printTop_ += QFontMetrics(surfaceFont_).lineSpacing();
 }
 
 void SheetForm::clearSurface() {
+    QRegion drawn;
+    for (const SurfaceLine& l : surface_) drawn += QRect(0, l.top, width(), QFontMetrics(l.font).height() + 1);
     surface_.clear();
     printTop_ = 0;
-    update();
+    update(drawn);
 }
 
 void SheetForm::setSurfaceFontSize(int points) { surfaceFont_.setPointSize(points); }
