@@ -307,9 +307,9 @@ using Setup = std::function<void(DesignSheet&)>;
 void resetSheet(DesignWindow& window, const Setup& setup) {
     DesignSheet& sheet = window.sheet();
     for (FieldId id = 0; id < sheet.fields().size(); ++id) {
-        const FieldSpec& spec = sheet.fieldSpec(id);
-        if (spec.kind == FieldKind::OptionGroup) sheet.select(id, spec.defaultText);
-        else sheet.setText(id, std::string(spec.defaultText));
+        const FieldSpec& field = sheet.fieldSpec(id);
+        if (field.kind == FieldKind::OptionGroup) sheet.select(id, field.defaultText);
+        else sheet.setText(id, std::string(field.defaultText));
     }
     if (setup) setup(sheet);
     window.services().clearSurface();

@@ -65,19 +65,15 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
     const double quote = materialCost * (1 + labourFactor);
 
     // A price so large that a figure overflows stops before anything is
-    // written; the field named is the price that made it overflow.
+    // written, naming the price of the largest part of the material cost
+    // (an overflowing part is the largest), or else the labour factor.
     const auto overflow = [&sheet](FieldId field) {
         return CostOutcome{false,
                            std::string(sheet.fieldSpec(field).label) + " 的内容 “" + sheet.text(field) +
                                "” 使成本超出数值范围，请输入合理的价格。",
                            field};
     };
-    for (std::size_t r = 0; r < kCostRows.size(); ++r) {
-        if (cost[r] && !std::isfinite(*cost[r])) return overflow(kCostRows[r].price);
-    }
-    if (!std::isfinite(coreCost)) return overflow(costField("txtG12"));
     if (!std::isfinite(materialCost)) {
-        // Every part is finite but the sum is not: name the largest part.
         std::vector<std::pair<double, FieldId>> parts = {
             {coreCost, costField("txtG12")}, {leadPrice, costField("txtX12")}, {casePrice, costField("txtX13")},
             {clampPrice, costField("txtV3")}, {bobbinPrice, costField("txtY4")}};
