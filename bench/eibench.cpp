@@ -8,7 +8,7 @@
 
 #include "catalog/core_selection_table.h"
 #include "design/design_calculation.h"
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
 

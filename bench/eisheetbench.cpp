@@ -39,7 +39,8 @@
 #include <QWindow>
 
 #include "sheets/design_sheet.h"
-#include "sheets/qt/design_window.h"
+#include "app/eisheet_run.h"
+#include "ui/design_window.h"
 
 extern char** environ;
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "design/design_calculation.h"
-#include "design/number_rules.h"
-#include "sheets/cost_calculation.h"
+#include "base/number_rules.h"
+#include "cost/cost_calculation.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"

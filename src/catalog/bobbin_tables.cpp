@@ -1,6 +1,6 @@
 #include "catalog/bobbin_tables.h"
 
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 
 namespace ei {
 

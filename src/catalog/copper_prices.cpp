@@ -1,6 +1,6 @@
 #include "catalog/copper_prices.h"
 
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 
 namespace ei {
 

@@ -1,7 +1,7 @@
 // The winding window that the bobbin offers for the size and bobbin shape,
 // with the user's typed sizes when asked for.
 #include "catalog/bobbin_tables.h"
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 #include "design/steps.h"
 
 namespace ei {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 
 namespace ei {
 

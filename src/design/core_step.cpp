@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "catalog/ei_core_catalogue.h"
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 #include "design/steps.h"
 
 namespace ei {

@@ -2,7 +2,7 @@
 // the iron loss Pc, the no-load current and the primary current under load.
 #include <cmath>
 
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 #include "design/steps.h"
 
 namespace ei {

@@ -42,14 +42,4 @@ CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, Windo
     }
 }
 
-std::string verdictLine(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::Fits: return "能绕下";
-        case Verdict::DoesNotFit: return "绕不下";
-        case Verdict::TooHot: return "温升超过150度计算停止";
-        case Verdict::Stopped: break;
-    }
-    return {};
-}
-
 }  // namespace ei

@@ -5,18 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "report/verdict.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "sheets/window_services.h"
 
 namespace ei {
-
-enum class Verdict {
-    Fits,         // "能绕下": date written, listing printed on request
-    DoesNotFit,   // "绕不下"
-    TooHot,       // "温升超过150度计算停止"
-    Stopped,      // an input or answer could not be used; see message
-};
 
 struct CalculationOutcome {
     Verdict verdict = Verdict::Fits;
@@ -28,8 +22,5 @@ struct CalculationOutcome {
 // four passes and writes every result. A stopped calculation has written
 // nothing derived from the value that stopped it.
 CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services);
-
-// The line the sheet shows for a verdict (empty for a stop).
-std::string verdictLine(Verdict verdict);
 
 }  // namespace ei

@@ -3,8 +3,9 @@
 // assumption of the next pass.
 #include <cmath>
 
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 #include "design/steps.h"
+#include "report/verdict.h"
 
 namespace ei {
 
@@ -66,7 +67,7 @@ PassDecision checkFitAndRegulation(Calculation& c) {
         // Show by how much the windings overfill.
         c.writeDouble(k1Field, c.K1);
         c.writeDouble(k2Field, c.K2);
-        c.services.sheetPrint("绕不下");
+        c.services.sheetPrint(verdictLine(Verdict::DoesNotFit));
         return PassDecision::DoesNotFit;
     }
 
@@ -93,7 +94,7 @@ PassDecision checkFitAndRegulation(Calculation& c) {
     const double difference = std::fabs(c.regulation - newRegulation);
     ++c.regulationCount;
     if (c.regulationCount > 3 || (c.curves.curveLookupCount >= 10 && difference <= 0.7)) {
-        c.services.sheetPrint("能绕下");
+        c.services.sheetPrint(verdictLine(Verdict::Fits));
         return PassDecision::Fits;
     }
     c.regulation = newRegulation;

@@ -2,7 +2,7 @@
 // is 0, then its resistance R1 and weight G1.
 #include <cmath>
 
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 #include "design/steps.h"
 #include "design/winding_arithmetic.h"
 

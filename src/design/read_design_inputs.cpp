@@ -4,7 +4,7 @@
 
 #include "catalog/ei_core_catalogue.h"
 #include "catalog/wire_tables.h"
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 #include "design/steps.h"
 
 namespace ei {

@@ -2,7 +2,7 @@
 // secondary window and the build of the windings below it.
 #include <cmath>
 
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 #include "design/steps.h"
 #include "design/winding_arithmetic.h"
 

@@ -2,7 +2,7 @@
 // height and, for the large sizes, flux density from P2 and the regulation
 // class.
 #include "catalog/core_selection_table.h"
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 #include "design/steps.h"
 
 namespace ei {

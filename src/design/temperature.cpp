@@ -3,8 +3,9 @@
 // rise found before.
 #include <cmath>
 
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 #include "design/steps.h"
+#include "report/verdict.h"
 
 namespace ei {
 
@@ -71,7 +72,7 @@ bool computeTemperature(Calculation& c) {
         }
         c.writeDouble(designField("txtT"), c.temperatureRise);
         if (!openStructure && c.temperatureRise > 150) {
-            c.services.sheetPrint("温升超过150度计算停止");
+            c.services.sheetPrint(verdictLine(Verdict::TooHot));
             return false;
         }
         if (!hotTest) break;

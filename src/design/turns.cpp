@@ -1,5 +1,5 @@
 // Flux density and turns at the start of every pass, and the wire metal.
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 #include "design/steps.h"
 
 namespace ei {

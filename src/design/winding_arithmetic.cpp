@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "catalog/wire_tables.h"
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 
 namespace ei {
 

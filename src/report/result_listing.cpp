@@ -1,7 +1,6 @@
 #include "report/result_listing.h"
 
-#include "design/number_rules.h"
-#include "design/steps.h"
+#include "base/number_rules.h"
 
 namespace ei {
 
@@ -14,24 +13,24 @@ std::string num(float x) { return listingItem(x); }
 
 // The voltage lines of secondary k (S1 is 1): label digits are the listing's
 // winding numbers k + 1.
-void appendSecondary(std::vector<std::string>& out, const Calculation& c, std::size_t k) {
+void appendSecondary(std::vector<std::string>& out, const ListedWinding& w, std::size_t k) {
     const std::string n = std::to_string(k + 1);
-    const std::string& current = c.I[k - 1].text;
+    const std::string& current = w.current;
     const std::string resistanceLine =
-        " R" + n + "=" + num(c.winding[k].resistance) + "ohm  G" + n + "=" + num(c.module1.G[k]) + "g ";
-    const std::string diameterLine = " D" + n + "=" + num(c.module1.d[k]) + "mm  N" + n + "=" + num(c.N[k]);
-    const std::string noLoad = "U" + n + "0=" + num(c.noLoadVoltage[k]);
+        " R" + n + "=" + num(w.resistance) + "ohm  G" + n + "=" + num(w.weight) + "g ";
+    const std::string diameterLine = " D" + n + "=" + num(w.diameter) + "mm  N" + n + "=" + num(w.turns);
+    const std::string noLoad = "U" + n + "0=" + num(w.noLoadVoltage);
     out.push_back(kSeparator);
     if (k == 1) {
-        out.push_back(" U2=" + num(c.loadVoltage[k]) + "V   I2 =" + current + "A");
+        out.push_back(" U2=" + num(w.loadVoltage) + "V   I2 =" + current + "A");
         out.push_back(noLoad);
         out.push_back(resistanceLine);
         out.push_back(diameterLine);
         return;
     }
-    out.push_back(" U" + n + "=" + num(c.loadVoltage[k]) + "V    I" + n + "=" + current + "A");
+    out.push_back(" U" + n + "=" + num(w.loadVoltage) + "V    I" + n + "=" + current + "A");
     // Only S2's regulation label starts with a space; S3 prints its no-load line last.
-    const std::string regulationLine = noLoad + (k == 2 ? " U" : "U") + n + "%=" + num(c.regulationOf[k]);
+    const std::string regulationLine = noLoad + (k == 2 ? " U" : "U") + n + "%=" + num(w.regulation);
     if (k == 3) {
         out.push_back(resistanceLine);
         out.push_back(diameterLine);
@@ -45,36 +44,27 @@ void appendSecondary(std::vector<std::string>& out, const Calculation& c, std::s
 
 }  // namespace
 
-std::vector<std::string> resultListing(const Calculation& c, const std::string& date) {
+std::vector<std::string> resultListing(const ListingFigures& f) {
     std::vector<std::string> out;
-    out.push_back(date);
-    out.push_back("  负载磁通密度   B=" + num(c.B) + "T");
-    out.push_back("  假设电压调整率 U%=" + c.typedRegulation.text + "%");
-    out.push_back("  实际电压调整率 U2%=" + num(c.regulationOf[1]) + "%");
-    out.push_back("  初  级  电  压 U1 = " + c.U1.text + "V");
-    out.push_back("  频          率  F = " + (c.frequencyFromSheet ? c.F.text : num(c.F.value)) + "Hz");
-    out.push_back("  输  出  功  率 P2=" + num(c.P2) + "w");
+    out.push_back(f.date);
+    out.push_back("  负载磁通密度   B=" + num(f.B) + "T");
+    out.push_back("  假设电压调整率 U%=" + f.typedRegulation + "%");
+    out.push_back("  实际电压调整率 U2%=" + num(f.winding[1].regulation) + "%");
+    out.push_back("  初  级  电  压 U1 = " + f.U1 + "V");
+    out.push_back("  频          率  F = " + f.typedFrequency.value_or(num(f.frequency)) + "Hz");
+    out.push_back("  输  出  功  率 P2=" + num(f.P2) + "w");
     out.push_back(kSeparator);
-    out.push_back(" R1=" + num(c.winding[0].resistance) + "ohm  G1=" + num(c.module1.G[0]) + "g ");
-    out.push_back(" D1=" + num(c.module1.d[0]) + "mm  N1=" +
-                  (c.primaryTurnsTyped ? c.primaryTurnsInput.text : num(c.N1)));
-    for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
-        if (c.N[k] != 0) appendSecondary(out, c, k);
+    out.push_back(" R1=" + num(f.winding[0].resistance) + "ohm  G1=" + num(f.winding[0].weight) + "g ");
+    out.push_back(" D1=" + num(f.winding[0].diameter) + "mm  N1=" +
+                  f.typedPrimaryTurns.value_or(num(f.winding[0].turns)));
+    for (std::size_t k = 1; k < f.winding.size(); ++k) {
+        if (f.winding[k].turns != 0) appendSecondary(out, f.winding[k], k);
     }
     out.push_back(kSeparator);
-    out.push_back(" 铜    损 Pm=" + num(c.Pm) + "w");
-    out.push_back(" 铁心重量 Gc=" + num(c.module1.Gc) + "Kg");
-    out.push_back(" 铁    损 Pc=" + num(c.Pc) + "w");
+    out.push_back(" 铜    损 Pm=" + num(f.Pm) + "w");
+    out.push_back(" 铁心重量 Gc=" + num(f.Gc) + "Kg");
+    out.push_back(" 铁    损 Pc=" + num(f.Pc) + "w");
     return out;
-}
-
-void writeResultListing(Calculation& c) {
-    const std::string date = c.services.longDate();
-    c.write(designField("txtRO"), date);
-    if (!c.sheet.isSelected(designOption("opt12"))) return;
-    c.services.setSurfaceFontSize(10);
-    for (const std::string& line : resultListing(c, date)) c.services.printerPrint(line);
-    c.services.endPrinterDocument();
 }
 
 }  // namespace ei

@@ -1,14 +1,41 @@
-// The printed listing of a finished design.
+// The printed listing of a finished design, from the figures it is given.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "design/calculation.h"
-
 namespace ei {
 
-// The listing lines of the last pass, headed by `date`.
-std::vector<std::string> resultListing(const Calculation& c, const std::string& date);
+// One winding's figures in the listing.
+struct ListedWinding {
+    double turns = 0;          // a secondary without turns is not listed
+    std::string current;       // load current as typed [A]
+    double resistance = 0;     // [Ω]
+    float weight = 0;          // [g]
+    float diameter = 0;        // bare [mm]
+    double noLoadVoltage = 0;  // [V]
+    double loadVoltage = 0;    // [V]
+    double regulation = 0;     // [%]
+};
+
+struct ListingFigures {
+    std::string date;
+    double B = 0;                                // flux density [T]
+    std::string typedRegulation;                 // U% as typed
+    std::string U1;                              // primary voltage as typed
+    std::optional<std::string> typedFrequency;   // as typed; none after the automatic core choice
+    double frequency = 0;                        // [Hz]
+    double P2 = 0;                               // [W]
+    std::optional<std::string> typedPrimaryTurns;  // txtW1 as typed when it held turns at the press
+    std::array<ListedWinding, 8> winding{};      // P1, S1..S7
+    double Pm = 0;                               // copper loss [W]
+    float Gc = 0;                                // core weight [kg]
+    double Pc = 0;                               // iron loss [W]
+};
+
+// The listing lines, headed by the date.
+std::vector<std::string> resultListing(const ListingFigures& f);
 
 }  // namespace ei

@@ -17,7 +17,7 @@
 #include "catalog/core_selection_table.h"
 #include "catalog/ei_core_catalogue.h"
 #include "catalog/wire_tables.h"
-#include "design/number_rules.h"
+#include "base/number_rules.h"
 
 namespace ei {
 namespace {

@@ -10,7 +10,7 @@
 #include "design/calculation.h"
 #include "design/steps.h"
 #include "design/winding_arithmetic.h"
-#include "sheet_fixtures.h"
+#include "support/sheet_fixtures.h"
 
 namespace ei::testing {
 namespace {

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "design/design_calculation.h"
-#include "design/number_rules.h"
-#include "sheet_fixtures.h"
-#include "sheets/cost_calculation.h"
+#include "base/number_rules.h"
+#include "support/sheet_fixtures.h"
+#include "cost/cost_calculation.h"
 #include "sheets/cost_sheet.h"
 
 namespace ei::testing {

@@ -1,0 +1,106 @@
+#include "cost/cost_calculation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "catalog/copper_prices.h"
+#include "base/number_rules.h"
+
+namespace ei {
+
+namespace {
+
+struct BadField {
+    FieldId field;
+};
+
+double readPrice(const CostSheet& sheet, FieldId field) {
+    const auto value = parseNumber(sheet.text(field));
+    if (!value) throw BadField{field};
+    return *value;
+}
+
+}  // namespace
+
+CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& date) {
+    // Every price is read before the first write.
+    std::array<double, 8> copperPrice{};
+    double corePrice = 0, clampPrice = 0, leadPrice = 0, bobbinPrice = 0, casePrice = 0, labourFactor = 0;
+    try {
+        for (std::size_t r = 0; r < kCostRows.size(); ++r) copperPrice[r] = readPrice(sheet, kCostRows[r].price);
+        corePrice = readPrice(sheet, costField("txtG12"));
+        clampPrice = readPrice(sheet, costField("txtV3"));
+        leadPrice = readPrice(sheet, costField("txtX12"));
+        bobbinPrice = readPrice(sheet, costField("txtY4"));
+        casePrice = readPrice(sheet, costField("txtX13"));
+        labourFactor = readPrice(sheet, costField("cboX9"));
+    } catch (const BadField& bad) {
+        return {false,
+                std::string(sheet.fieldSpec(bad.field).label) + " 的内容 “" + sheet.text(bad.field) + "” 不是数字，请输入数字。",
+                bad.field};
+    }
+
+    // Copper cost of the rows P1, S1, ... up to the first without a wire; a
+    // row without a typed price takes the default price of its diameter.
+    std::array<std::optional<double>, 8> cost{};
+    std::array<bool, 8> defaultPrice{};
+    for (std::size_t r = 0; r < kCostRows.size() && m.d[r] != 0; ++r) {
+        if (copperPrice[r] == 0) {
+            if (const auto price = lookupCopperPrice(m.d[r])) {
+                copperPrice[r] = *price;
+                defaultPrice[r] = true;
+            }
+        }
+        cost[r] = Int((m.G[r] * copperPrice[r] * 0.001 + 0.005) * 100) * 0.01;
+    }
+    double copperCostTotal = 0;
+    for (const auto& c : cost) copperCostTotal += c.value_or(0);
+    const double coreCost = Int(corePrice * (m.Gc * 100) + 0.5) * 0.01;  // Gc × 100 in single
+    // Five hundredths of a yuan are added before cutting to 0.01.
+    const double materialCost =
+        Int((coreCost + copperCostTotal + leadPrice + casePrice + clampPrice + bobbinPrice) * 100 + 5) * 0.01;
+    const double quote = materialCost * (1 + labourFactor);
+
+    // A price so large that a figure overflows stops before anything is
+    // written, naming the price of the largest part of the material cost
+    // (an overflowing part is the largest), or else the labour factor.
+    const auto overflow = [&sheet](FieldId field) {
+        return CostOutcome{false,
+                           std::string(sheet.fieldSpec(field).label) + " 的内容 “" + sheet.text(field) +
+                               "” 使成本超出数值范围，请输入合理的价格。",
+                           field};
+    };
+    if (!std::isfinite(materialCost)) {
+        std::vector<std::pair<double, FieldId>> parts = {
+            {coreCost, costField("txtG12")}, {leadPrice, costField("txtX12")}, {casePrice, costField("txtX13")},
+            {clampPrice, costField("txtV3")}, {bobbinPrice, costField("txtY4")}};
+        for (std::size_t r = 0; r < kCostRows.size(); ++r) parts.emplace_back(cost[r].value_or(0), kCostRows[r].price);
+        const auto largest = std::max_element(parts.begin(), parts.end(), [](const auto& x, const auto& y) {
+            return std::fabs(x.first) < std::fabs(y.first);
+        });
+        return overflow(largest->second);
+    }
+    if (!std::isfinite(quote)) return overflow(costField("cboX9"));
+
+    // Show the design as Module1 holds it.
+    sheet.setText(costField("txtG11"), formatSingle(m.Gc));
+    for (std::size_t r = 0; r < kCostRows.size(); ++r) sheet.setText(kCostRows[r].diameter, formatSingle(m.d[r]));
+    sheet.setText(costField("txtRO"), date);
+    sheet.setText(costField("txtH"), formatSingle(m.H));
+    sheet.setText(costField("TxtEI"), formatSingle(m.EI));
+    for (std::size_t r = 0; r < kCostRows.size(); ++r) sheet.setText(kCostRows[r].weight, formatSingle(m.G[r]));
+    for (std::size_t r = 0; r < kCostRows.size(); ++r) {
+        if (defaultPrice[r]) sheet.setText(kCostRows[r].price, formatDouble(copperPrice[r]));
+    }
+    for (std::size_t r = 0; r < kCostRows.size(); ++r) {
+        sheet.setText(kCostRows[r].cost, cost[r] ? formatDouble(*cost[r]) : std::string());
+    }
+    sheet.setText(costField("txtG13"), formatDouble(coreCost));
+    sheet.setText(costField("txtQ5"), formatDouble(quote));
+    return {};
+}
+
+}  // namespace ei

@@ -1,0 +1,31 @@
+// The cost sheet's window ("Form2"): prices the design that Module1 holds.
+// Its print button prints the design sheet; its background leads back.
+#pragma once
+
+#include "sheets/cost_sheet.h"
+#include "ui/sheet_form.h"
+
+namespace ei::gui {
+
+class DesignWindow;
+
+class CostWindow : public SheetForm {
+    Q_OBJECT
+
+public:
+    explicit CostWindow(DesignWindow& design);
+
+    CostSheet& sheet() { return sheet_; }
+    void compute();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void command(const QString& button);
+
+    DesignWindow& design_;
+    CostSheet sheet_;
+};
+
+}  // namespace ei::gui

@@ -1,0 +1,48 @@
+#include "ui/qt_window_services.h"
+
+#include <QDate>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace ei::gui {
+
+void warn(QWidget* parent, const QString& title, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("warning"));
+    box.exec();
+}
+
+void QtWindowServices::sheetPrint(const std::string& line) { sheet_.printLine(QString::fromStdString(line)); }
+
+void QtWindowServices::clearSurface() { sheet_.clearSurface(); }
+
+void QtWindowServices::setSurfaceFontSize(int points) { sheet_.setSurfaceFontSize(points); }
+
+std::string QtWindowServices::promptNumber(const std::string& prompt) {
+    // No title and no default answer; cancel answers with an empty text.
+    QInputDialog dialog(&sheet_);
+    dialog.setObjectName(QStringLiteral("PromptNumber"));
+    dialog.setWindowTitle(QString());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
+}
+
+void QtWindowServices::printerPrint(const std::string& line) { document_ << QString::fromStdString(line); }
+
+void QtWindowServices::endPrinterDocument() {
+    if (document_.isEmpty()) return;
+    const QStringList lines = std::exchange(document_, {});
+    const PrintResult result = desktop_.printListing(lines);
+    if (!result.ok) warn(&sheet_, QStringLiteral("打印"), result.message);
+}
+
+std::string QtWindowServices::longDate() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
+}
+
+}  // namespace ei::gui

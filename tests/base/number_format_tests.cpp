@@ -1,0 +1,65 @@
+// The fast number-to-text path against printf's %.15G / %.7G (in the "C"
+// locale) over many values of every magnitude, including the shapes the
+// formulas produce (products of whole numbers and 0.001, 0.01).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "base/number_rules.h"
+
+namespace {
+
+std::string printfText(double x, int digits) {
+    if (x == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, x);
+    return buf;
+}
+
+TEST(NumberFormat, AgreesWithPrintfOverManyValues) {
+    std::mt19937_64 random(20261222);
+    int checked = 0;
+    for (int i = 0; i < 400000; ++i) {
+        double x = 0;
+        switch (i % 4) {
+            case 0: {  // any bit pattern
+                const std::uint64_t bits = random();
+                std::memcpy(&x, &bits, sizeof x);
+                if (!std::isfinite(x)) continue;
+                break;
+            }
+            case 1: x = std::floor(static_cast<double>(random() % 2000000001) - 1e9) * 0.001; break;
+            case 2: x = static_cast<double>(random() % 100000) * 0.01; break;
+            default: x = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80);
+        }
+        ASSERT_EQ(ei::formatDouble(x), printfText(x, 15)) << "double " << x;
+        const float f = static_cast<float>(x);
+        if (std::isfinite(f)) {
+            ASSERT_EQ(ei::formatSingle(f), printfText(f, 7)) << "single " << f;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 300000);
+}
+
+}  // namespace
+
+namespace {
+
+// Values whose digits after the last one kept are exactly a half, or that
+// round up into the next power of ten: the exact digits decide.
+TEST(NumberFormat, HalvesAndCarriesAgreeWithPrintf) {
+    for (double x : {123456789012345.5, 123456789012344.5, -123456789012345.5, 9.9999999999999995,
+                     99999.999999999999, 0.00099999999999999999, 999999999999999.4}) {
+        EXPECT_EQ(ei::formatDouble(x), printfText(x, 15)) << x;
+    }
+    for (float f : {1234567.5f, 1234566.5f, 9999999.5f, 0.0999999985f}) {
+        EXPECT_EQ(ei::formatSingle(f), printfText(f, 7)) << f;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The number rules of the sheets: text to number, Int, single against
+// double, number to text and the listing's number item.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include <optional>
+#include <string>
+
+#include "base/number_rules.h"
+
+namespace ei {
+namespace {
+
+enum class Precision { Double, Single };
+
+struct TextCase {
+    double value;
+    Precision precision;
+    const char* expected;
+};
+
+std::string format(const TextCase& c) {
+    return c.precision == Precision::Double ? formatDouble(c.value) : formatSingle(static_cast<float>(c.value));
+}
+
+class NumberToText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(NumberToText, Digits) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(format(c), c.expected) << (c.precision == Precision::Double ? "double " : "single ") << c.value;
+}
+
+constexpr Precision D = Precision::Double;
+constexpr Precision S = Precision::Single;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberToText,
+    ::testing::Values(
+        TextCase{9 * 0.1, D, "0.9"},                 // 0.9000000000000000222
+        TextCase{12 * 0.3, D, "3.6"},                // 3.5999999999999996
+        TextCase{0.1 + 0.2, D, "0.3"},               // 0.30000000000000004
+        TextCase{11.5, D, "11.5"}, TextCase{28, D, "28"}, TextCase{4685, D, "4685"},
+        TextCase{0.05, S, "0.05"},                   // the single nearest 0.05 is 0.0500000007
+        TextCase{0.35, S, "0.35"}, TextCase{76.2, S, "76.2"}, TextCase{0.289, S, "0.289"},
+        TextCase{123.4, S, "123.4"}, TextCase{13.5, S, "13.5"},
+        TextCase{0.1 * 3, S, "0.3"},
+        TextCase{1234.5678, S, "1234.568"},          // seven digits of a single
+        TextCase{1.0 / 3, S, "0.3333333"}, TextCase{1.0 / 3, D, "0.333333333333333"},
+        TextCase{2.0 / 3, D, "0.666666666666667"},   // the 15th digit rounded
+        TextCase{123.4567890123456, D, "123.456789012346"},
+        TextCase{0.99999999999999994, D, "1"},       // rounding carries into a new digit
+        TextCase{28.884992, D, "28.884992"},
+        TextCase{0.001, D, "0.001"}, TextCase{0.5, D, "0.5"}, TextCase{0.5, S, "0.5"},
+        TextCase{-2.5, D, "-2.5"}, TextCase{-0.25, D, "-0.25"}, TextCase{-0.05, S, "-0.05"},
+        TextCase{-28, D, "-28"},
+        TextCase{-0.0, D, "0"}, TextCase{-0.0, S, "0"}, TextCase{0.0, D, "0"}));
+
+TEST(ListingItem, SpaceBeforeNonNegativeAndAfterEveryNumber) {
+    EXPECT_EQ(listingItem(0.9), " 0.9 ");
+    EXPECT_EQ(listingItem(9.9), " 9.9 ");
+    EXPECT_EQ(listingItem(0.0), " 0 ");
+    EXPECT_EQ(listingItem(-2.5), "-2.5 ");
+    EXPECT_EQ(listingItem(50.0), " 50 ");
+    EXPECT_EQ(listingItem(0.05f), " 0.05 ");
+    EXPECT_EQ(listingItem(-0.05f), "-0.05 ");
+    EXPECT_EQ(listingItem(1.0f / 3), " 0.3333333 ");
+    EXPECT_EQ(listingItem(1.0 / 3), " 0.333333333333333 ");
+}
+
+struct ParseCase {
+    const char* text;
+    std::optional<double> expected;
+};
+
+class ParseNumber : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumber, Reads) {
+    EXPECT_EQ(parseNumber(GetParam().text), GetParam().expected) << "'" << GetParam().text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseNumber,
+    ::testing::Values(ParseCase{"12", 12}, ParseCase{"  12  ", 12}, ParseCase{" 0.3", 0.3}, ParseCase{"9 ", 9},
+                      ParseCase{"-2.5", -2.5}, ParseCase{"+7", 7}, ParseCase{" -0.5 ", -0.5},
+                      ParseCase{".5", 0.5}, ParseCase{"0.35", 0.35}, ParseCase{"2.12", 2.12},
+                      ParseCase{"133.2", 133.2}, ParseCase{"0", 0},
+                      ParseCase{"", std::nullopt}, ParseCase{"   ", std::nullopt}, ParseCase{"abc", std::nullopt},
+                      ParseCase{"1.2.3", std::nullopt}, ParseCase{"12abc", std::nullopt},
+                      ParseCase{"1,5", std::nullopt}, ParseCase{"1 2", std::nullopt}, ParseCase{"-", std::nullopt},
+                      ParseCase{".", std::nullopt}, ParseCase{"--1", std::nullopt}, ParseCase{"二", std::nullopt}));
+
+TEST(SameSingle, DoubleIsRoundedToSingleFirst) {
+    EXPECT_TRUE(sameSingle(76.2f, 76.2));
+    EXPECT_TRUE(sameSingle(85.8f, 85.8));
+    EXPECT_TRUE(sameSingle(133.2f, 133.2));
+    EXPECT_TRUE(sameSingle(0.05f, 0.05));
+    EXPECT_NE(static_cast<double>(0.05f), 0.05);  // why the rounding is needed
+    EXPECT_TRUE(sameSingle(toSingle(*parseNumber("76.2")), 76.2));
+    EXPECT_FALSE(sameSingle(76.0f, 76.2));
+    EXPECT_FALSE(sameSingle(0.05f, 0.0500001));
+}
+
+TEST(Int, IsTheFloor) {
+    EXPECT_EQ(Int(-2.5), -3);
+    EXPECT_EQ(Int(-0.5), -1);
+    EXPECT_EQ(Int(-3.0), -3);
+    EXPECT_EQ(Int(2.999), 2);
+    EXPECT_EQ(Int(289.3824), 289);
+    EXPECT_EQ(Int(-2.5f), -3.0f);
+    EXPECT_EQ(Int(0.7f), 0.0f);
+}
+
+TEST(ToSingle, RoundsToNearestSingle) {
+    EXPECT_EQ(toSingle(11.5), 11.5f);
+    EXPECT_EQ(toSingle(0.35), 0.35f);
+    EXPECT_EQ(formatSingle(toSingle(*parseNumber("0.35"))), "0.35");
+}
+
+TEST(ToSingle, BeyondTheSingleRangeIsInfinite) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(toSingle(3.5e38), kInf);
+    EXPECT_EQ(toSingle(-1e300), -kInf);
+    EXPECT_EQ(toSingle(static_cast<double>(kMax)), kMax);
+    EXPECT_EQ(toSingle(static_cast<double>(kMax) + 0x1p102), kMax);  // rounds down to the largest single
+    EXPECT_EQ(toSingle(static_cast<double>(kMax) + 0x1p103), kInf);  // the half way rounds to even: up
+    EXPECT_EQ(toSingle(-static_cast<double>(kMax) - 0x1p102), -kMax);
+    EXPECT_TRUE(std::isnan(toSingle(std::nan(""))));
+}
+
+}  // namespace
+}  // namespace ei

@@ -1,0 +1,183 @@
+// The cost sheet's calculation: copper of each winding up to the first
+// without a wire, the core, the fixed parts, material cost and quote.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cost/cost_calculation.h"
+#include "sheets/cost_sheet.h"
+#include "sheets/module1.h"
+
+namespace ei {
+namespace {
+
+constexpr const char* kDate = "2026年12月22日";
+
+struct CostRun {
+    FieldId id(std::string_view name) const {
+        const auto found = sheet.find(name);
+        if (!found) ADD_FAILURE() << "no field " << name;
+        return found.value_or(0);
+    }
+    void set(std::string_view name, std::string text) { sheet.setText(id(name), std::move(text)); }
+    const std::string& text(std::string_view name) const { return sheet.text(id(name)); }
+    CostOutcome compute() { return computeCost(sheet, module1, kDate); }
+
+    CostSheet sheet;
+    Module1 module1;
+};
+
+const char* const kCostFields[] = {"txtJ1", "txtJ2", "txtJ3", "txtJ4", "txtJ5", "txtJ6", "txtJ7", "txtJ8"};
+
+TEST(CostSheetRecord, Defaults) {
+    CostRun r;
+    EXPECT_EQ(r.text("txtX12"), "1");
+    EXPECT_EQ(r.text("txtG12"), "8");
+    EXPECT_EQ(r.text("cboX9"), "1.5");
+    for (auto name : {"txtY4", "txtV3", "txtX13", "txtQ5", "TxtEI", "txtH", "txtG11", "txtG13"})
+        EXPECT_EQ(r.text(name), "0") << name;
+    for (auto name : {"txtX1", "txtX2", "txtX3", "txtX4", "txtX5", "txtX6", "txtX7", "txtX8"})
+        EXPECT_EQ(r.text(name), "0") << name;
+    for (auto name : kCostFields) EXPECT_EQ(r.text(name), "0") << name;
+    for (auto name : {"txtG1", "txtG2", "txtG8", "txtRO"}) EXPECT_EQ(r.text(name), "") << name;
+    EXPECT_EQ(r.text("Text114"), "S7");
+}
+
+TEST(ComputeCost, BeforeAnyDesign) {
+    CostRun r;
+    const CostOutcome o = r.compute();
+    ASSERT_TRUE(o.computed) << o.message;
+    // Int((0 + 0 + 1) × 100 + 5) × 0.01 = 1.05, times 1 + 1.5.
+    EXPECT_EQ(r.text("txtQ5"), "2.625");
+    EXPECT_EQ(r.text("txtG13"), "0");
+    for (auto name : kCostFields) EXPECT_EQ(r.text(name), "") << name;
+    EXPECT_EQ(r.text("txtRO"), kDate);
+    for (auto name : {"txtG11", "txtd10", "txtd90", "txtH", "TxtEI", "txtG1", "txtG8"})
+        EXPECT_EQ(r.text(name), "0") << name;
+}
+
+TEST(ComputeCost, ShowsModule1AsSingles) {
+    CostRun r;
+    r.module1.Gc = 0.289f;
+    r.module1.H = 13.5f;
+    r.module1.EI = 76.2f;
+    r.module1.d = {0.3f, 0.45f, 0, 0, 0, 0, 0.25f, 0.56f};  // d10 .. d60, d80 (S6), d90 (S7)
+    r.module1.G = {123.4f, 5.25f, 0, 0, 0, 0, 0, 7};
+    r.set("txtX1", "40");
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtG11"), "0.289");
+    EXPECT_EQ(r.text("txtH"), "13.5");
+    EXPECT_EQ(r.text("TxtEI"), "76.2");
+    EXPECT_EQ(r.text("txtd10"), "0.3");
+    EXPECT_EQ(r.text("txtd20"), "0.45");
+    EXPECT_EQ(r.text("txtd80"), "0.25");
+    EXPECT_EQ(r.text("txtd90"), "0.56");
+    EXPECT_EQ(r.text("txtG1"), "123.4");
+    EXPECT_EQ(r.text("txtG2"), "5.25");
+    EXPECT_EQ(r.text("txtG8"), "7");
+    // Core: Int(8 × 28.9 + 0.5) × 0.01 with 0.289 × 100 in single.
+    EXPECT_EQ(r.text("txtG13"), "2.31");
+}
+
+TEST(ComputeCost, CoreCostRoundsHalfUpToCents) {
+    CostRun r;
+    r.module1.Gc = 0.077f;
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtG13"), "0.62");  // Int(8 × 7.7 + 0.5) × 0.01
+    // Int((0.62 + 1) × 100 + 5) × 0.01 = 1.67, times 2.5
+    EXPECT_EQ(r.text("txtQ5"), "4.175");
+    r.set("txtG12", "10");
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtG13"), "0.77");
+}
+
+TEST(ComputeCost, CopperCostRoundsHalfUpToCents) {
+    CostRun r;
+    r.module1.d[0] = 0.3f;
+    r.module1.G[0] = 123.4f;
+    r.set("txtX1", "40");
+    ASSERT_TRUE(r.compute().computed);
+    // Int((4.936 + 0.005) × 100) × 0.01
+    EXPECT_EQ(r.text("txtJ1"), "4.94");
+    EXPECT_EQ(r.text("txtX1"), "40");  // a typed price wins over the default price
+    EXPECT_EQ(r.text("txtJ2"), "");
+    // Int((4.94 + 1) × 100 + 5) × 0.01 = 5.99, times 2.5
+    EXPECT_EQ(r.text("txtQ5"), "14.975");
+}
+
+TEST(ComputeCost, MaterialCostAddsFiveHundredthsBeforeCutting) {
+    CostRun r;
+    r.set("txtV3", "9.004");  // with the lead-out wire 1: 10.004
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtQ5"), "25.125");  // 10.05 × 2.5, not 10.00 × 2.5
+    r.set("cboX9", "1.7");
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtQ5"), "27.135");  // 2.7 × 10.05
+}
+
+TEST(ComputeCost, FirstZeroDiameterEndsTheChain) {
+    CostRun r;
+    r.module1.d = {0.3f, 0, 0.5f, 0.5f, 0, 0, 0, 0};
+    r.module1.G = {10, 0, 5, 5, 0, 0, 0, 0};
+    for (auto name : {"txtX1", "txtX2", "txtX3", "txtX4"}) r.set(name, "50");
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtJ1"), "0.5");
+    for (std::size_t i = 1; i < 8; ++i) EXPECT_EQ(r.text(kCostFields[i]), "") << kCostFields[i];
+    // Only the primary's 0.5 enters: Int((0.5 + 1) × 100 + 5) × 0.01 = 1.55, times 2.5.
+    EXPECT_EQ(r.text("txtQ5"), "3.875");
+}
+
+TEST(ComputeCost, PriceZeroTakesTheDefaultPriceOfTheDiameter) {
+    CostRun r;
+    r.module1.d = {0.3f, 0.05f, 0.85f, 0, 0, 0, 0, 0};
+    r.module1.G = {100, 10, 10, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtX1"), "28");  // above 0.29 mm
+    EXPECT_EQ(r.text("txtJ1"), "2.8");
+    EXPECT_EQ(r.text("txtX2"), "57");  // 0.05 is not above 0.05
+    EXPECT_EQ(r.text("txtJ2"), "0.57");
+    EXPECT_EQ(r.text("txtX3"), "26.5");
+    EXPECT_EQ(r.text("txtJ3"), "0.27");  // Int(26.5 + 0.5) × 0.01
+    EXPECT_EQ(r.text("txtX4"), "0");     // no wire, no price
+}
+
+struct BadCostField {
+    const char* field;
+    const char* text;
+};
+
+class ComputeCostBadInput : public ::testing::TestWithParam<BadCostField> {};
+
+TEST_P(ComputeCostBadInput, StopsBeforeAnyWriteNamingTheField) {
+    CostRun r;
+    r.module1.d[0] = 0.3f;
+    r.module1.G[0] = 10;
+    r.module1.Gc = 0.5f;
+    r.set(GetParam().field, GetParam().text);
+    std::vector<FieldId> written;
+    r.sheet.setWriteListener([&](FieldId id, const std::string&) { written.push_back(id); });
+    const CostOutcome o = r.compute();
+    EXPECT_FALSE(o.computed);
+    EXPECT_EQ(o.field, std::optional<FieldId>(r.id(GetParam().field)));
+    // Told in Chinese: the message holds characters beyond ASCII.
+    EXPECT_TRUE(std::any_of(o.message.begin(), o.message.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        << o.message;
+    EXPECT_TRUE(written.empty()) << written.size() << " writes";
+    EXPECT_EQ(r.text(GetParam().field), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ComputeCostBadInput,
+                         ::testing::Values(BadCostField{"txtX1", "abc"}, BadCostField{"txtX8", ""},
+                                           BadCostField{"txtG12", "八"}, BadCostField{"txtV3", "1.2.3"},
+                                           BadCostField{"txtX12", " "}, BadCostField{"txtY4", "x"},
+                                           BadCostField{"txtX13", "5元"}, BadCostField{"cboX9", "abc"},
+                                           // numbers whose cost overflows
+                                           BadCostField{"txtX1", "1e308"}, BadCostField{"txtG12", "-1e307"},
+                                           BadCostField{"txtX12", "1.7e308"}, BadCostField{"cboX9", "1.7e308"}));
+
+}  // namespace
+}  // namespace ei

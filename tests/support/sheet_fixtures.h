@@ -1,0 +1,106 @@
+// A design sheet with its Module1 and scripted window services, set by field
+// name, pressed, and read back by name; every field write can be recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "design/design_calculation.h"
+#include "base/number_rules.h"
+#include "sheets/design_sheet.h"
+#include "sheets/module1.h"
+#include "sheets/scripted_services.h"
+
+namespace ei::testing {
+
+inline constexpr const char* kTestDate = "2026年12月22日";
+
+using FieldTexts = std::vector<std::pair<std::string, std::string>>;
+
+struct SheetRun {
+    explicit SheetRun(std::vector<std::string> answers = {}) : services(std::move(answers), kTestDate) {}
+
+    FieldId id(std::string_view name) const {
+        const auto found = sheet.find(name);
+        if (!found) ADD_FAILURE() << "no field " << name;
+        return found.value_or(0);
+    }
+
+    // A field's text, or for an option name its selection.
+    void set(std::string_view name, std::string text) { sheet.setText(id(name), std::move(text)); }
+    void select(std::string_view option) {
+        const auto group = sheet.groupOfOption(option);
+        ASSERT_TRUE(group) << "no option " << option;
+        sheet.select(*group, option);
+    }
+    // Lines as in a sheet file: "name=text", or an option name alone.
+    void apply(std::initializer_list<std::string_view> lines) {
+        for (std::string_view line : lines) {
+            const auto eq = line.find('=');
+            if (eq == std::string_view::npos) {
+                select(line);
+            } else {
+                set(line.substr(0, eq), std::string(line.substr(eq + 1)));
+            }
+        }
+    }
+
+    const std::string& text(std::string_view name) const { return sheet.text(id(name)); }
+    double number(std::string_view name) const {
+        const auto value = parseNumber(text(name));
+        if (!value) ADD_FAILURE() << name << " holds no number: '" << text(name) << "'";
+        return value.value_or(0);
+    }
+
+    // From now on every write is recorded as "name=text".
+    void record() {
+        writes.clear();
+        sheet.setWriteListener([this](FieldId field, const std::string& t) {
+            writes.push_back(std::string(sheet.fieldSpec(field).name) + "=" + t);
+        });
+    }
+    CalculationOutcome press() { return DesignCalculation(sheet, module1, services); }
+
+    // The names of the recorded writes, in order.
+    std::vector<std::string> writtenNames() const {
+        std::vector<std::string> names;
+        for (const std::string& w : writes) names.push_back(w.substr(0, w.find('=')));
+        return names;
+    }
+    int writeCount(std::string_view name) const {
+        const auto names = writtenNames();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+
+    // Every field of the sheet with its text, in record order.
+    FieldTexts snapshot() const {
+        FieldTexts all;
+        for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
+            const auto field = static_cast<FieldId>(i);
+            all.emplace_back(std::string(sheet.fieldSpec(field).name), sheet.text(field));
+        }
+        return all;
+    }
+
+    DesignSheet sheet;
+    Module1 module1;
+    ScriptedServices services;
+    std::vector<std::string> writes;
+};
+
+// Whether a message is written in Chinese (holds at least one CJK character).
+inline bool hasChinese(const std::string& text) {
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xE4 && lead <= 0xE9) return true;  // U+4E00..U+9FFF in UTF-8
+    }
+    return false;
+}
+
+}  // namespace ei::testing

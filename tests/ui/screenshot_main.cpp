@@ -1,0 +1,68 @@
+// Screenshots of both sheets as the window system shows them, for looking
+// at the layout: the design sheet before and after a compute on its
+// defaults, the cost sheet before and after its compute.
+//
+//   eisheet_screenshots DIR
+//
+// Writes form1.png, form1_computed.png, form2.png and form2_computed.png
+// into DIR; exits 0 when all were written.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
+#include <QTextStream>
+#include <QThread>
+#include <QWindow>
+
+#include "ui/cost_window.h"
+#include "ui/design_window.h"
+
+namespace ei::gui {
+namespace {
+
+void settle() {
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+}
+
+// Grabs the window from the screen, as the window system shows it.
+bool snap(QWidget& window, const QString& path) {
+    window.show();
+    window.raise();
+    for (int i = 0; i < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i) settle();
+    window.repaint();
+    settle();
+    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    const bool saved = !shot.isNull() && shot.save(path);
+    QTextStream(stderr) << (saved ? "wrote " : "could not write ") << path << '\n';
+    return saved;
+}
+
+int takeScreenshots(DesignWindow& design, const QString& dir) {
+    if (!QDir().mkpath(dir)) return 1;
+    const QDir out(dir);
+    bool ok = snap(design, out.filePath(QStringLiteral("form1.png")));
+    design.compute();
+    ok = snap(design, out.filePath(QStringLiteral("form1_computed.png"))) && ok;
+    design.showCostSheet();
+    CostWindow& cost = *design.costWindow();
+    ok = snap(cost, out.filePath(QStringLiteral("form2.png"))) && ok;
+    cost.compute();
+    ok = snap(cost, out.filePath(QStringLiteral("form2_computed.png"))) && ok;
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace ei::gui
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: eisheet_screenshots DIR\n";
+        return 2;
+    }
+    ei::gui::DesignWindow design;
+    return ei::gui::takeScreenshots(design, QString::fromLocal8Bit(argv[1]));
+}
