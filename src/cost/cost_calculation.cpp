@@ -15,11 +15,15 @@ namespace {
 
 struct BadField {
     FieldId field;
+    const char* why;
 };
 
+// A price as typed; a price filled in from the table counts as 0.
 double readPrice(const CostSheet& sheet, FieldId field) {
+    if (sheet.isFilledIn(field)) return 0;
     const auto value = parseNumber(sheet.text(field));
-    if (!value) throw BadField{field};
+    if (!value) throw BadField{field, "不是数字，请输入数字。"};
+    if (*value < 0) throw BadField{field, "是负数，价格不能为负，请输入 0 或正数。"};
     return *value;
 }
 
@@ -39,7 +43,7 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
         labourFactor = readPrice(sheet, costField("cboX9"));
     } catch (const BadField& bad) {
         return {false,
-                std::string(sheet.fieldSpec(bad.field).label) + " 的内容 “" + sheet.text(bad.field) + "” 不是数字，请输入数字。",
+                std::string(sheet.fieldSpec(bad.field).label) + " 的内容 “" + sheet.text(bad.field) + "” " + bad.why,
                 bad.field};
     }
 
@@ -93,7 +97,14 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
     sheet.setText(costField("TxtEI"), formatSingle(m.EI));
     for (std::size_t r = 0; r < kCostRows.size(); ++r) sheet.setText(kCostRows[r].weight, formatSingle(m.G[r]));
     for (std::size_t r = 0; r < kCostRows.size(); ++r) {
-        if (defaultPrice[r]) sheet.setText(kCostRows[r].price, formatDouble(copperPrice[r]));
+        const FieldId price = kCostRows[r].price;
+        if (defaultPrice[r]) {
+            sheet.setText(price, formatDouble(copperPrice[r]));
+            sheet.setFilledIn(price, true);
+        } else if (sheet.isFilledIn(price)) {  // no wire now, or none in the table
+            sheet.setText(price, "0");
+            sheet.setFilledIn(price, false);
+        }
     }
     for (std::size_t r = 0; r < kCostRows.size(); ++r) {
         sheet.setText(kCostRows[r].cost, cost[r] ? formatDouble(*cost[r]) : std::string());

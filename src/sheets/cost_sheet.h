@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "sheets/sheet_record.h"
 
@@ -80,7 +81,16 @@ consteval FieldId costField(std::string_view name) { return fieldIndex(kCostFiel
 
 class CostSheet : public SheetRecord {
 public:
-    CostSheet() : SheetRecord(kCostFields) {}
+    CostSheet() : SheetRecord(kCostFields), filledIn_(std::size(kCostFields)) {}
+
+    // A price that the program filled in from the price table, not typed by
+    // the user: it counts as 0 when the cost is computed, so it follows the
+    // design. A field the user edits loses the mark.
+    bool isFilledIn(FieldId id) const { return filledIn_[id]; }
+    void setFilledIn(FieldId id, bool filled) { filledIn_[id] = filled; }
+
+private:
+    std::vector<bool> filledIn_;
 };
 
 // The fields of one winding row of the cost sheet, P1 first, then S1..S7.

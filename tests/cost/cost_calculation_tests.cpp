@@ -145,6 +145,36 @@ TEST(ComputeCost, PriceZeroTakesTheDefaultPriceOfTheDiameter) {
     EXPECT_EQ(r.text("txtX4"), "0");     // no wire, no price
 }
 
+// A price filled in from the table follows the design: the next design with
+// another wire gets the table price of its own diameter, and a row that no
+// longer has a wire gives its filled-in price back. A typed price stays.
+TEST(ComputeCost, FilledInPricesFollowTheDesign) {
+    CostRun r;
+    r.module1.d = {0.063f, 0.5f, 0.3f, 0, 0, 0, 0, 0};
+    r.module1.G = {10, 10, 10, 0, 0, 0, 0, 0};
+    r.set("txtX2", "30");  // typed
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtX1"), "42");
+    EXPECT_TRUE(r.sheet.isFilledIn(r.id("txtX1")));
+    EXPECT_FALSE(r.sheet.isFilledIn(r.id("txtX2")));
+    EXPECT_TRUE(r.sheet.isFilledIn(r.id("txtX3")));
+
+    r.module1.d = {1.0f, 0.5f, 0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtX1"), "26.5");  // not the 42 of the last design
+    EXPECT_EQ(r.text("txtJ1"), "0.27");
+    EXPECT_EQ(r.text("txtX2"), "30");
+    EXPECT_EQ(r.text("txtX3"), "0");
+    EXPECT_FALSE(r.sheet.isFilledIn(r.id("txtX3")));
+
+    // The user types over a filled-in price: it is his from then on.
+    r.set("txtX1", "20");
+    r.sheet.setFilledIn(r.id("txtX1"), false);
+    ASSERT_TRUE(r.compute().computed);
+    EXPECT_EQ(r.text("txtX1"), "20");
+    EXPECT_EQ(r.text("txtJ1"), "0.2");
+}
+
 struct BadCostField {
     const char* field;
     const char* text;
@@ -177,7 +207,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComputeCostBadInput,
                                            BadCostField{"txtX13", "5元"}, BadCostField{"cboX9", "abc"},
                                            // numbers whose cost overflows
                                            BadCostField{"txtX1", "1e308"}, BadCostField{"txtG12", "-1e307"},
-                                           BadCostField{"txtX12", "1.7e308"}, BadCostField{"cboX9", "1.7e308"}));
+                                           BadCostField{"txtX12", "1.7e308"}, BadCostField{"cboX9", "1.7e308"},
+                                           // negative prices and labour factor
+                                           BadCostField{"txtY4", "-5"}, BadCostField{"txtX1", "-0.5"},
+                                           BadCostField{"txtG12", "-1"}, BadCostField{"cboX9", "-0.2"}));
 
 }  // namespace
 }  // namespace ei
