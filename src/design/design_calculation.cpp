@@ -35,10 +35,11 @@ CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, Windo
         computeCore(c);
         computeBobbinWindow(c);
         const Verdict verdict = runPasses(c);
-        if (verdict == Verdict::Fits) writeResultListing(c);
-        return {verdict, {}, std::nullopt};
+        CalculationOutcome outcome{verdict, {}, std::nullopt, {}};
+        if (verdict == Verdict::Fits) outcome.listing = writeResultListing(c);
+        return outcome;
     } catch (const CalculationStop& stop) {
-        return {Verdict::Stopped, stop.what(), stop.field};
+        return {Verdict::Stopped, stop.what(), stop.field, {}};
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "report/verdict.h"
 #include "sheets/design_sheet.h"
@@ -16,6 +17,7 @@ struct CalculationOutcome {
     Verdict verdict = Verdict::Fits;
     std::string message;           // what to tell the user when stopped
     std::optional<FieldId> field;  // the field to look at, when known
+    std::vector<std::string> listing;  // after "能绕下": the listing, printed or not
 };
 
 // Runs one press: reads the sheet, settles core and bobbin, runs three or

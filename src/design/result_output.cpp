@@ -35,13 +35,15 @@ ListingFigures listingFigures(const Calculation& c, const std::string& date) {
 
 }  // namespace
 
-void writeResultListing(Calculation& c) {
+std::vector<std::string> writeResultListing(Calculation& c) {
     const std::string date = c.services.longDate();
     c.write(designField("txtRO"), date);
-    if (!c.sheet.isSelected(designOption("opt12"))) return;
+    std::vector<std::string> listing = resultListing(listingFigures(c, date));
+    if (!c.sheet.isSelected(designOption("opt12"))) return listing;
     c.services.setSurfaceFontSize(10);
-    for (const std::string& line : resultListing(listingFigures(c, date))) c.services.printerPrint(line);
+    for (const std::string& line : listing) c.services.printerPrint(line);
     c.services.endPrinterDocument();
+    return listing;
 }
 
 }  // namespace ei

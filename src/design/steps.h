@@ -2,6 +2,9 @@
 // calls them. Each works on the sheet and the working values of the press.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "design/calculation.h"
 
 namespace ei {
@@ -27,7 +30,8 @@ bool computeTemperature(Calculation& c);
 enum class PassDecision { NextPass, Fits, DoesNotFit };
 PassDecision checkFitAndRegulation(Calculation& c);
 
-// After "能绕下": the date, and the listing when it is asked for.
-void writeResultListing(Calculation& c);
+// After "能绕下": the date, and the listing printed when it is asked for.
+// Returns the listing's lines, printed or not.
+std::vector<std::string> writeResultListing(Calculation& c);
 
 }  // namespace ei

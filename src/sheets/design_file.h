@@ -1,0 +1,50 @@
+// The design file: one order as UTF-8 text. It extends the sheet-file format
+// (`name=text` a line, the text as it stands after the first "="; option
+// groups as `FrameS11=opt9`; blank lines and lines beginning with "#" are
+// skipped): the design sheet first, then a line `[cost]` and the cost sheet.
+// Comment lines at the head carry what the sheets do not hold:
+//
+//   # ei-design 1                      format and version
+//   # order: <id>                      the order's id, when it has one
+//   # filled: txtX1 txtX3              prices filled in from the price table
+//
+// A file without the first line (a sheet of the runner) is read as version 1.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sheets/cost_sheet.h"
+#include "sheets/design_sheet.h"
+
+namespace ei {
+
+inline constexpr int kDesignFileVersion = 1;
+inline constexpr std::size_t kDesignFileMaxSize = 1024 * 1024;  // [bytes]
+
+// What a design file holds besides the two sheets.
+struct DesignFileInfo {
+    std::string orderId;  // empty when the order has none yet
+};
+
+struct DesignFileError {
+    int line = 0;         // 1 for the first line; 0 for the file as a whole
+    std::string message;  // in Chinese, naming the line
+};
+
+// Reads a whole file into both sheets, the cost sheet's marks and `info`.
+// Nothing changes unless the whole text is good.
+std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet& design, CostSheet& cost,
+                                              DesignFileInfo& info);
+
+struct DesignFileText {
+    std::string text;
+    std::optional<DesignFileError> error;  // a field whose text would break the file
+};
+
+// The file text of both sheets. A text with a line break cannot be written:
+// the result names the field instead.
+DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, const DesignFileInfo& info);
+
+}  // namespace ei

@@ -1,0 +1,146 @@
+// The design file: both sheets and the filled-in marks survive a round trip
+// whatever a field holds; a bad file is refused naming its line and leaves
+// the sheets as they were.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sheets/design_file.h"
+
+namespace ei {
+namespace {
+
+struct Sheets {
+    DesignSheet design;
+    CostSheet cost;
+    DesignFileInfo info;
+};
+
+std::string fileText(const Sheets& s) {
+    const DesignFileText t = designFileText(s.design, s.cost, s.info);
+    EXPECT_FALSE(t.error) << t.error->message;
+    return t.text;
+}
+
+// Every field of both sheets, every option and every mark as in `a`.
+void expectSame(const Sheets& a, const Sheets& b) {
+    for (std::size_t i = 0; i < a.design.fields().size(); ++i) {
+        const auto id = static_cast<FieldId>(i);
+        EXPECT_EQ(a.design.text(id), b.design.text(id)) << a.design.fieldSpec(id).name;
+    }
+    for (std::size_t i = 0; i < a.cost.fields().size(); ++i) {
+        const auto id = static_cast<FieldId>(i);
+        EXPECT_EQ(a.cost.text(id), b.cost.text(id)) << "[cost] " << a.cost.fieldSpec(id).name;
+        EXPECT_EQ(a.cost.isFilledIn(id), b.cost.isFilledIn(id)) << "[cost] " << a.cost.fieldSpec(id).name;
+    }
+    EXPECT_EQ(a.info.orderId, b.info.orderId);
+}
+
+struct HostileText {
+    const char* name;
+    const char* text;
+};
+
+class DesignFileRoundTrip : public ::testing::TestWithParam<HostileText> {};
+
+// The text goes into a text field, a list field and a price on each sheet,
+// including fields whose names both sheets have (txtRO, txtd10).
+TEST_P(DesignFileRoundTrip, EveryFieldKeepsItsText) {
+    Sheets a;
+    for (const char* name : {"Text15", "cboU2", "txtRO", "txtd10", "Text3"}) a.design.setText(*a.design.find(name), GetParam().text);
+    for (const char* name : {"txtX1", "cboX9", "txtRO", "txtd10"}) a.cost.setText(*a.cost.find(name), GetParam().text);
+    a.design.select(designOption("opt9"));
+    a.design.select(designOption("opt12"));
+    a.cost.setFilledIn(*a.cost.find("txtX2"), true);
+    a.cost.setFilledIn(*a.cost.find("txtX8"), true);
+    a.info.orderId = "5f0c8a9e-2b1d-4c7e-9a3f-6d2e1b0c4a71";
+
+    Sheets b;
+    const auto error = readDesignFile(fileText(a), b.design, b.cost, b.info);
+    ASSERT_FALSE(error) << error->message;
+    expectSame(a, b);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DesignFileRoundTrip,
+    ::testing::Values(HostileText{"Empty", ""}, HostileText{"Chinese", "明远电子 王工"},
+                      HostileText{"SpacesAtBothEnds", "  12 V  "}, HostileText{"OnlySpaces", "   "},
+                      HostileText{"EqualsSigns", "a=b==c="}, HostileText{"HashFirst", "# not a comment"},
+                      HostileText{"CostSectionLine", "[cost]"}, HostileText{"Brackets", "[a]"},
+                      HostileText{"Backslashes", "C:\\订单\\n\\\\"}, HostileText{"Tab", "a\tb"},
+                      HostileText{"HeaderLookalike", "# order: x"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFile, DefaultSheetsRoundTripAndStartWithTheFormatLine) {
+    Sheets a;
+    const std::string text = fileText(a);
+    EXPECT_EQ(text.rfind("# ei-design 1\n", 0), 0u);
+    EXPECT_NE(text.find("\n[cost]\n"), std::string::npos);
+    Sheets b;
+    b.design.setText(designField("cboU2"), "99");
+    ASSERT_FALSE(readDesignFile(text, b.design, b.cost, b.info));
+    expectSame(a, b);
+}
+
+TEST(DesignFile, ARunnerSheetWithoutHeaderStillOpens) {
+    Sheets s;
+    const auto error = readDesignFile("# a sheet of the runner\ncboU2=12\n\nFrameS11=opt8\r\n", s.design, s.cost, s.info);
+    ASSERT_FALSE(error) << error->message;
+    EXPECT_EQ(s.design.text(designField("cboU2")), "12");
+    EXPECT_TRUE(s.design.isSelected(designOption("opt8")));
+}
+
+TEST(DesignFile, ALineBreakInAFieldIsNotWritten) {
+    Sheets s;
+    s.cost.setText(*s.cost.find("txtX3"), "1\n2");
+    const DesignFileText t = designFileText(s.design, s.cost, s.info);
+    ASSERT_TRUE(t.error);
+    EXPECT_NE(t.error->message.find("换行"), std::string::npos) << t.error->message;
+    EXPECT_TRUE(t.text.empty());
+}
+
+struct BadFile {
+    const char* name;
+    std::string text;
+    int line;  // the line the message names; 0: the file as a whole
+};
+
+class DesignFileRefused : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(DesignFileRefused, NamesTheLineAndChangesNothing) {
+    Sheets s;
+    s.design.setText(designField("cboU2"), "36");
+    s.cost.setFilledIn(*s.cost.find("txtX1"), true);
+    s.info.orderId = "kept";
+    const Sheets before = s;
+    const auto error = readDesignFile(GetParam().text, s.design, s.cost, s.info);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, GetParam().line);
+    if (GetParam().line > 0) {
+        EXPECT_EQ(error->message.rfind("第 " + std::to_string(GetParam().line) + " 行", 0), 0u) << error->message;
+    }
+    expectSame(before, s);
+}
+
+const std::string kGoodHead = "# ei-design 1\ncboU2=12\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DesignFileRefused,
+    ::testing::Values(BadFile{"UnknownField", kGoodHead + "cboU99=1\n", 3},
+                      BadFile{"CostFieldInDesignPart", kGoodHead + "txtX1=5\n", 3},
+                      BadFile{"DesignFieldInCostPart", kGoodHead + "[cost]\ncboU2=5\n", 4},
+                      BadFile{"OptionNotInItsGroup", kGoodHead + "FrameS11=opt12\n", 3},
+                      BadFile{"NoEqualsSign", kGoodHead + "cboU3 12\n", 3},
+                      BadFile{"EmptyName", kGoodHead + "=12\n", 3},
+                      BadFile{"SecondCostSection", kGoodHead + "[cost]\n[cost]\n", 4},
+                      BadFile{"NewerVersion", "# ei-design 2\ncboU2=12\n", 1},
+                      BadFile{"UnknownFilledPrice", "# ei-design 1\n# filled: txtX1 txtZZ\n", 2},
+                      BadFile{"NotUtf8", kGoodHead + "Text15=\xC3\x28\n", 0},
+                      BadFile{"OverlongUtf8", kGoodHead + "Text15=\xC0\xAF\n", 0},
+                      BadFile{"Binary", kGoodHead + std::string("Text15=a\0b\n", 11), 0},
+                      BadFile{"OverOneMebibyte", kGoodHead + "Text15=" + std::string(kDesignFileMaxSize, 'x') + "\n", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ei
