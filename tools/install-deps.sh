@@ -8,6 +8,7 @@ packages=(
   fonts-noto-cjk fonts-arphic-ukai fonts-liberation
   cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xvfb xauth
+  desktop-file-utils appstream shared-mime-info man-db groff-base dpkg-dev
 )
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi

@@ -1,4 +1,34 @@
 // eisheet: the design data sheet and the cost sheet on the desktop.
+#include <cstdio>
+#include <cstring>
+
 #include "app/eisheet_run.h"
 
-int main(int argc, char** argv) { return ei::gui::runEisheet(argc, argv); }
+namespace {
+
+// One line per flag; data/man/eisheet.1 lists the same flags.
+const char* const kHelp =
+    "usage: eisheet [QT-OPTION]...\n"
+    "\n"
+    "Shows the design data sheet of a small EI transformer and its cost sheet.\n"
+    "\n"
+    "  --help            print this help and exit\n"
+    "\n"
+    "Qt's own options, such as -platform NAME, are accepted as well.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Answered before Qt starts, so that it works without a display.
+    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--", 2) == 0) {
+            std::fprintf(stderr, "eisheet: unknown option %s\nusage: eisheet [QT-OPTION]...\n", argv[i]);
+            return 2;
+        }
+    }
+    return ei::gui::runEisheet(argc, argv);
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# An executable's --help, its usage on a bad command line and its manual page
+# must name the same flags; the manual page must format without warnings.
+#
+#   check_help.sh <name> <exe> <man page> <bad argument>...
+set -u
+if [ $# -lt 4 ]; then
+    echo "usage: $0 <name> <exe> <man page> <bad argument>..." >&2
+    exit 2
+fi
+name=$1 exe=$2 page=$3
+shift 3
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+flags() { grep -o -- '--[a-z][a-z-]*' | sort -u; }
+
+help=$("$exe" --help) || fail "$name --help exits with status $?"
+case $help in
+    "usage: $name "*) ;;
+    *) fail "$name --help does not start with 'usage: $name'" ;;
+esac
+
+usage=$("$exe" "$@" 2>&1 >/dev/null) && fail "$name $* exits with status 0"
+usage=$(printf '%s\n' "$usage" | grep '^usage:')
+[ -n "$usage" ] || fail "$name $* prints no usage line"
+
+# Flags of the OPTIONS section, written \-\-name in the page.
+man_flags=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$page" | sed 's/\\-/-/g' | flags)
+help_flags=$(printf '%s\n' "$help" | flags)
+[ -n "$man_flags" ] || fail "$page has no flags under OPTIONS"
+if [ "$man_flags" != "$help_flags" ]; then
+    fail "flags of $page and of $name --help differ:"
+    diff <(echo "$man_flags") <(echo "$help_flags")
+fi
+missing=$(comm -23 <(printf '%s\n' "$usage" | flags) <(echo "$help_flags"))
+[ -z "$missing" ] || fail "flags of the usage line missing from $name --help:" $missing
+
+warnings=$(groff -k -man -ww -z -Tutf8 "$page" 2>&1)
+[ -z "$warnings" ] || fail "groff warns on $page:"$'\n'"$warnings"
+whatis=$(lexgrog "$page") || fail "lexgrog finds no NAME line in $page"
+case $whatis in
+    *": \"$name - "*) ;;
+    *) fail "NAME line of $page does not name $name: $whatis" ;;
+esac
+
+[ $failed -eq 0 ] && echo "ok: $name --help, usage and $page agree"
+exit $failed
