@@ -5,9 +5,9 @@
 #
 #   check.sh <eicalc> <dir>
 #
-# When python3 is at hand, each .expected file is first checked against the
-# reference model beside it, so that a golden file cannot drift away from the
-# formulas it was worked out from.
+# Each .expected file is first checked against the reference model beside it
+# (python3), so that a golden file cannot drift away from the formulas it was
+# worked out from; without python3 the check fails.
 set -u
 
 if [ $# -ne 2 ]; then
@@ -55,7 +55,8 @@ if command -v python3 >/dev/null 2>&1 && [ -f "$model" ]; then
         model_ok=0
     fi
 else
-    echo "note: python3 or reference_model.py missing; expected files not re-derived"
+    echo "MODEL python3 or reference_model.py missing: the expected files cannot be re-derived"
+    model_ok=0
 fi
 if [ $model_ok -eq 0 ]; then
     failed=$((failed + 1))
