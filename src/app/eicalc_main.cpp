@@ -1,6 +1,6 @@
 // eicalc: computes a saved design sheet from a script.
 //
-//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [SHEET]
+//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [SHEET]
 //
 // Reads SHEET (or standard input for "-"), presses the compute command N
 // times on the same sheet and Module1, and prints the results in sections.
@@ -12,7 +12,7 @@ namespace {
 
 // One line per flag; data/man/eicalc.1 lists the same flags.
 const char* const kHelp =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [SHEET]\n"
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [SHEET]\n"
     "\n"
     "Computes the design sheet SHEET (standard input when SHEET is \"-\" or not given)\n"
     "and prints the results in sections: [outcome], [prompts], [surface], [sheet],\n"
@@ -24,6 +24,8 @@ const char* const kHelp =
     "  --date TEXT     use TEXT as today's date\n"
     "  --cost          price the design on the cost sheet\n"
     "  --trace         list every field write\n"
+    "  --then EDITS    then type the fields of the sheet file EDITS and press once more;\n"
+    "                  repeatable, in order (with --cost, priced after every step)\n"
     "  --help          print this help and exit (as the first argument)\n"
     "\n"
     "Exit status: 0 when the commands ran, 2 for a bad command line or sheet file.\n";

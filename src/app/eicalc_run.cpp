@@ -24,11 +24,12 @@ struct Options {
     std::optional<std::string> date;
     bool cost = false;
     bool trace = false;
+    std::vector<std::string> thenEdits;  // sheet files typed in before each further press
     std::string sheetPath = "-";
 };
 
 const char* const kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [SHEET]\n";
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [SHEET]\n";
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
     Options o;
@@ -47,13 +48,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
                 return std::nullopt;
             }
             o.presses = n;
-        } else if (a == "--answer" || a == "--date") {
+        } else if (a == "--answer" || a == "--date" || a == "--then") {
             const auto v = value();
             if (!v) {
-                err << "eicalc: " << a << " needs a text\n" << kUsage;
+                err << "eicalc: " << a << " needs " << (a == "--then" ? "a file" : "a text") << "\n" << kUsage;
                 return std::nullopt;
             }
-            if (a == "--answer") o.answers.push_back(*v); else o.date = *v;
+            if (a == "--answer") o.answers.push_back(*v);
+            else if (a == "--then") o.thenEdits.push_back(*v);
+            else o.date = *v;
         } else if (a == "--cost") {
             o.cost = true;
         } else if (a == "--trace") {
@@ -114,17 +117,47 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         return 2;
     }
 
-    std::vector<std::string> writes;
-    if (options->trace) {
-        sheet.setWriteListener([&](FieldId id, const std::string& text) {
-            writes.push_back(std::string(sheet.fieldSpec(id).name) + "=" + text);
-        });
+    // The edits of every --then, read and checked before the first press.
+    std::vector<SheetFileEntries> edits;
+    for (const std::string& path : options->thenEdits) {
+        std::ifstream file(path);
+        if (!file) {
+            err << "eicalc: cannot open " << path << '\n';
+            return 2;
+        }
+        edits.push_back(parseSheetFile(file, sheet));
+        if (!edits.back().result.ok) {
+            err << "eicalc: " << path << ": " << edits.back().result.error << '\n';
+            return 2;
+        }
     }
+
+    std::vector<std::string> writes;
+    const SheetRecord::WriteListener listWrite = [&](FieldId id, const std::string& text) {
+        writes.push_back(std::string(sheet.fieldSpec(id).name) + "=" + text);
+    };
+    if (options->trace) sheet.setWriteListener(listWrite);
     const std::string date = options->date.value_or(todayLongDate());
     ScriptedServices services(options->answers, date);
     Module1 module1;
+    CostSheet cost;
+    // With --cost the one cost sheet prices the design after every step.
+    auto priceDesign = [&] {
+        if (!options->cost) return;
+        const CostOutcome costOutcome = computeCost(cost, module1, date);
+        if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
+    };
     CalculationOutcome outcome;
     for (int press = 0; press < options->presses; ++press) outcome = DesignCalculation(sheet, module1, services);
+    priceDesign();
+    for (std::size_t step = 0; step < options->thenEdits.size(); ++step) {
+        // Typed as the user types: not writes of the calculation.
+        sheet.setWriteListener({});
+        applySheetEntries(sheet, edits[step].entries);
+        if (options->trace) sheet.setWriteListener(listWrite);
+        outcome = DesignCalculation(sheet, module1, services);
+        priceDesign();
+    }
     sheet.setWriteListener({});
 
     const std::string outcomeLine =
@@ -137,12 +170,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     for (const Module1Entry& e : module1Entries(module1)) out << e.name << '=' << formatSingle(e.value) << '\n';
     if (!services.printed.empty()) printSection(out, "listing", services.printed);
     if (options->trace) printSection(out, "writes", writes);
-    if (options->cost) {
-        CostSheet cost;
-        const CostOutcome costOutcome = computeCost(cost, module1, date);
-        if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
-        printRecord(out, "cost", cost);
-    }
+    if (options->cost) printRecord(out, "cost", cost);
     return 0;
 }
 

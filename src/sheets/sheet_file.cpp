@@ -8,12 +8,12 @@
 
 namespace ei {
 
-SheetFileResult readSheetFile(std::istream& in, SheetRecord& sheet) {
+SheetFileEntries parseSheetFile(std::istream& in, const SheetRecord& sheet) {
     std::vector<std::pair<FieldId, std::string>> entries;
     std::string line;
     int number = 0;
     auto failure = [&](const std::string& why) {
-        return SheetFileResult{false, "line " + std::to_string(number) + ": " + why + ": " + line};
+        return SheetFileEntries{{false, "line " + std::to_string(number) + ": " + why + ": " + line}, {}};
     };
     while (std::getline(in, line)) {
         ++number;
@@ -32,14 +32,23 @@ SheetFileResult readSheetFile(std::istream& in, SheetRecord& sheet) {
         }
         entries.emplace_back(*id, std::move(text));
     }
-    for (auto& [id, text] : entries) {
+    return {{}, std::move(entries)};
+}
+
+void applySheetEntries(SheetRecord& sheet, const std::vector<std::pair<FieldId, std::string>>& entries) {
+    for (const auto& [id, text] : entries) {
         if (sheet.fieldSpec(id).kind == FieldKind::OptionGroup) {
             sheet.select(id, text);
         } else {
-            sheet.setText(id, std::move(text));
+            sheet.setText(id, text);
         }
     }
-    return {};
+}
+
+SheetFileResult readSheetFile(std::istream& in, SheetRecord& sheet) {
+    SheetFileEntries read = parseSheetFile(in, sheet);
+    if (read.result.ok) applySheetEntries(sheet, read.entries);
+    return read.result;
 }
 
 void writeSheetFile(std::ostream& out, const SheetRecord& sheet) {

@@ -6,6 +6,8 @@
 
 #include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sheets/sheet_record.h"
 
@@ -15,6 +17,17 @@ struct SheetFileResult {
     bool ok = true;
     std::string error;  // names the line that could not be read
 };
+
+// The fields a sheet file names, with their texts, in the order of the file.
+struct SheetFileEntries {
+    SheetFileResult result;
+    std::vector<std::pair<FieldId, std::string>> entries;
+};
+
+// Reads and checks every line against the record's fields.
+SheetFileEntries parseSheetFile(std::istream& in, const SheetRecord& sheet);
+// Sets the texts and selects the options of checked entries.
+void applySheetEntries(SheetRecord& sheet, const std::vector<std::pair<FieldId, std::string>>& entries);
 
 // Reads every line first; the record changes only when the whole file is good.
 SheetFileResult readSheetFile(std::istream& in, SheetRecord& sheet);
