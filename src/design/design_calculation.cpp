@@ -28,6 +28,10 @@ Verdict runPasses(Calculation& c) {
 }  // namespace
 
 CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services) {
+    // A press that stops puts back everything it wrote.
+    const DesignSheet::Texts sheetBefore = sheet.texts();
+    const Module1 module1Before = module1;
+    services.keepSurface();
     Calculation c(sheet, module1, services);
     try {
         readDesignInputs(c);
@@ -39,6 +43,9 @@ CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, Windo
         if (verdict == Verdict::Fits) outcome.listing = writeResultListing(c);
         return outcome;
     } catch (const CalculationStop& stop) {
+        sheet.restore(sheetBefore);
+        module1 = module1Before;
+        services.restoreSurface();
         return {Verdict::Stopped, stop.what(), stop.field, {}};
     }
 }

@@ -21,8 +21,8 @@ struct CalculationOutcome {
 };
 
 // Runs one press: reads the sheet, settles core and bobbin, runs three or
-// four passes and writes every result. A stopped calculation has written
-// nothing derived from the value that stopped it.
+// four passes and writes every result. A press that stops with a message
+// leaves the sheet, Module1 and the surface as it found them.
 CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services);
 
 }  // namespace ei

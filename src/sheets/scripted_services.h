@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "sheets/window_services.h"
@@ -18,6 +20,8 @@ public:
     void sheetPrint(const std::string& line) override { surface.push_back(line); }
     void clearSurface() override { surface.clear(); }
     void setSurfaceFontSize(int points) override { surfaceFontSize = points; }
+    void keepSurface() override { kept_ = {surface, surfaceFontSize}; }
+    void restoreSurface() override { std::tie(surface, surfaceFontSize) = kept_; }
     std::string promptNumber(const std::string& prompt) override {
         prompts.push_back(prompt);
         if (answers_.empty()) return {};  // no answer left: cancelled
@@ -36,6 +40,7 @@ public:
     int documents = 0;
 
 private:
+    std::pair<std::vector<std::string>, int> kept_;
     std::deque<std::string> answers_;
     std::string date_;
 };

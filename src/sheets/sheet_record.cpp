@@ -33,6 +33,14 @@ void SheetRecord::select(FieldId group, std::string_view option) {
     if (listener_) listener_(group, texts_[group]);
 }
 
+void SheetRecord::restore(const Texts& texts) {
+    for (std::size_t i = 0; i < texts_.size() && i < texts.size(); ++i) {
+        if (texts_[i] == texts[i]) continue;
+        texts_[i] = texts[i];
+        if (undoListener_) undoListener_(static_cast<FieldId>(i), texts_[i]);
+    }
+}
+
 std::optional<FieldId> SheetRecord::groupOfOption(std::string_view option) const {
     for (std::size_t i = 0; i < table_.size(); ++i) {
         if (table_[i].kind != FieldKind::OptionGroup) continue;

@@ -86,11 +86,21 @@ public:
     std::optional<FieldId> groupOfOption(std::string_view option) const;
 
     void setWriteListener(WriteListener listener) { listener_ = std::move(listener); }
+    const WriteListener& writeListener() const { return listener_; }
+
+    // Every text of the record, to be put back by restore. A restored field
+    // is told to the undo listener, not to the write listener: putting back
+    // is not a write.
+    using Texts = std::vector<std::string>;
+    const Texts& texts() const { return texts_; }
+    void restore(const Texts& texts);
+    void setUndoListener(WriteListener listener) { undoListener_ = std::move(listener); }
 
 private:
     std::span<const FieldSpec> table_;
     std::vector<std::string> texts_;
     WriteListener listener_;
+    WriteListener undoListener_;
 };
 
 }  // namespace ei

@@ -18,6 +18,11 @@ public:
     virtual void clearSurface() = 0;
     // Later surface lines use this size [pt].
     virtual void setSurfaceFontSize(int points) = 0;
+    // Keeps what the surface shows now (its lines, the print position, the
+    // font size); restoreSurface puts that back. A press that stops leaves
+    // the surface as it found it.
+    virtual void keepSurface() = 0;
+    virtual void restoreSurface() = 0;
     // Modal prompt without title or default answer; returns the typed text,
     // empty when cancelled.
     virtual std::string promptNumber(const std::string& prompt) = 0;

@@ -19,6 +19,10 @@ void QtWindowServices::clearSurface() { sheet_.clearSurface(); }
 
 void QtWindowServices::setSurfaceFontSize(int points) { sheet_.setSurfaceFontSize(points); }
 
+void QtWindowServices::keepSurface() { sheet_.keepSurface(); }
+
+void QtWindowServices::restoreSurface() { sheet_.restoreSurface(); }
+
 std::string QtWindowServices::promptNumber(const std::string& prompt) {
     // No title and no default answer; cancel answers with an empty text.
     QInputDialog dialog(&sheet_);

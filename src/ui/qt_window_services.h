@@ -20,6 +20,8 @@ public:
     void sheetPrint(const std::string& line) override;
     void clearSurface() override;
     void setSurfaceFontSize(int points) override;
+    void keepSurface() override;
+    void restoreSurface() override;
     std::string promptNumber(const std::string& prompt) override;
     void printerPrint(const std::string& line) override;
     // Sends the lines collected since the last document as one print job.

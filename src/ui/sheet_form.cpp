@@ -35,7 +35,10 @@ bool focusable(ControlKind kind) {
 SheetForm::SheetForm(QWidget* parent) : QWidget(parent), surfaceFont_(fontFor(FontRole::Base)) {}
 
 SheetForm::~SheetForm() {
-    if (record_) record_->setWriteListener({});
+    if (record_) {
+        record_->setWriteListener({});
+        record_->setUndoListener({});
+    }
 }
 
 void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<const OptionSpec> options) {
@@ -111,6 +114,7 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
         previous = widget;
     }
     record.setWriteListener([this](FieldId id, const std::string& text) { showText(id, text); });
+    record.setUndoListener([this](FieldId id, const std::string& text) { showText(id, text); });
 }
 
 void SheetForm::wire(FieldId id, QWidget* widget) {
@@ -190,6 +194,18 @@ void SheetForm::clearSurface() {
 }
 
 void SheetForm::setSurfaceFontSize(int points) { surfaceFont_.setPointSize(points); }
+
+void SheetForm::keepSurface() { kept_ = {surfaceFont_, surface_, printTop_}; }
+
+void SheetForm::restoreSurface() {
+    clearSurface();
+    surfaceFont_ = kept_.font;
+    surface_ = kept_.lines;
+    printTop_ = kept_.printTop;
+    QRegion drawn;
+    for (const SurfaceLine& l : surface_) drawn += QRect(0, l.top, width(), QFontMetrics(l.font).height() + 1);
+    update(drawn);
+}
 
 QStringList SheetForm::surfaceLines() const {
     QStringList lines;

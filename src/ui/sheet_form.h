@@ -30,6 +30,9 @@ public:
     void printLine(const QString& line);
     void clearSurface();
     void setSurfaceFontSize(int points);
+    // Keeps the surface as it is now; restoreSurface puts it back.
+    void keepSurface();
+    void restoreSurface();
     // The lines kept on the surface, their tops and the print position [px].
     QStringList surfaceLines() const;
     QList<int> surfaceLineTops() const;
@@ -74,6 +77,11 @@ private:
     QFont surfaceFont_;
     std::vector<SurfaceLine> surface_;  // only the lines that start inside the client area
     int printTop_ = 0;  // print position [px]
+    struct KeptSurface {
+        QFont font;
+        std::vector<SurfaceLine> lines;
+        int printTop = 0;
+    } kept_;
 };
 
 }  // namespace ei::gui

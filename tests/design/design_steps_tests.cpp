@@ -307,8 +307,8 @@ TEST_P(StackHeightPromptStep, CancelledPromptStopsWithoutWriting) {
     EXPECT_EQ(outcome.verdict, Verdict::Stopped);
     EXPECT_TRUE(hasChinese(outcome.message)) << outcome.message;
     EXPECT_EQ(run.text("txtH"), "0");
-    EXPECT_EQ(run.writtenNames(), std::vector<std::string>{"txtP2"});
-    EXPECT_EQ(differences(before, run.snapshot()).size(), 1u);  // txtP2 only
+    EXPECT_EQ(run.writtenNames(), std::vector<std::string>{"txtP2"});  // as it happened
+    EXPECT_TRUE(differences(before, run.snapshot()).empty());           // and put back
     EXPECT_TRUE(run.services.surface.empty());
 }
 
@@ -732,8 +732,9 @@ TEST_P(BobbinOverride, ShowsBuiltInSizesThenAsks) {
     SheetRun cancelled;
     cancelled.select(GetParam().shape);
     cancelled.select("opt10");
+    // The first prompt is cancelled: the stop takes back the lines it showed.
     EXPECT_EQ(cancelled.press().verdict, Verdict::Stopped);
-    EXPECT_EQ(cancelled.services.surface, GetParam().lines);  // the lines come before the first prompt
+    EXPECT_TRUE(cancelled.services.surface.empty());
     EXPECT_EQ(cancelled.services.prompts, std::vector<std::string>{GetParam().prompts.front()});
 }
 
