@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/eicalc_run.h"
+#include "support/case_names.h"
 
 namespace ei {
 namespace {
@@ -184,6 +185,7 @@ TEST(Eicalc, CancelledPromptStopsAndStillRuns) {
 }
 
 struct BadSheet {
+    const char* name;
     const char* sheet;
     const char* line;
 };
@@ -198,29 +200,36 @@ TEST_P(EicalcBadSheet, ExitTwoNamingTheLineNothingComputed) {
     EXPECT_EQ(r.out.find("[sheet]"), std::string::npos) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EicalcBadSheet,
-                         ::testing::Values(BadSheet{"cboU2=12\ntxtFoo=1\n", "txtFoo=1"},
-                                           BadSheet{"cboU2 12\n", "cboU2 12"},
-                                           BadSheet{"FrameS11=opt99\n", "FrameS11=opt99"}));
+INSTANTIATE_TEST_SUITE_P(BadSheets, EicalcBadSheet,
+                         ::testing::Values(BadSheet{"UnknownField", "cboU2=12\ntxtFoo=1\n", "txtFoo=1"},
+                                           BadSheet{"NoEqualsSign", "cboU2 12\n", "cboU2 12"},
+                                           BadSheet{"UnknownOption", "FrameS11=opt99\n", "FrameS11=opt99"}),
+                         testing::ByName());
 
-class EicalcBadOption : public ::testing::TestWithParam<std::vector<std::string>> {};
+struct BadArguments {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class EicalcBadOption : public ::testing::TestWithParam<BadArguments> {};
 
 TEST_P(EicalcBadOption, ExitTwo) {
-    const EicalcRun r = eicalc(GetParam());
+    const EicalcRun r = eicalc(GetParam().args);
     EXPECT_EQ(r.status, 2);
     EXPECT_FALSE(r.err.empty());
     EXPECT_EQ(r.out.find("[outcome]"), std::string::npos) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EicalcBadOption,
-                         ::testing::Values(std::vector<std::string>{"--bogus", "-"},
-                                           std::vector<std::string>{"--presses", "0", "-"},
-                                           std::vector<std::string>{"--presses", "two", "-"},
-                                           std::vector<std::string>{"--presses"},
-                                           std::vector<std::string>{"--answer"},
-                                           std::vector<std::string>{"--date"},
-                                           std::vector<std::string>{"a.sheet", "b.sheet"},
-                                           std::vector<std::string>{"/nonexistent/dir/none.sheet"}));
+INSTANTIATE_TEST_SUITE_P(BadArgumentLists, EicalcBadOption,
+                         ::testing::Values(BadArguments{"UnknownFlag", {"--bogus", "-"}},
+                                           BadArguments{"ZeroPresses", {"--presses", "0", "-"}},
+                                           BadArguments{"PressesInWords", {"--presses", "two", "-"}},
+                                           BadArguments{"PressesWithoutCount", {"--presses"}},
+                                           BadArguments{"AnswerWithoutText", {"--answer"}},
+                                           BadArguments{"DateWithoutText", {"--date"}},
+                                           BadArguments{"TwoSheets", {"a.sheet", "b.sheet"}},
+                                           BadArguments{"MissingFile", {"/nonexistent/dir/none.sheet"}}),
+                         testing::ByName());
 
 TEST(Eicalc, ReadsASheetFile) {
     char path[] = "/tmp/eicalc_test_XXXXXX";
