@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/number_rules.h"
+#include "support/case_names.h"
 
 namespace ei {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 enum class Precision { Double, Single };
 
 struct TextCase {
+    const char* name;
     double value;
     Precision precision;
     const char* expected;
@@ -36,26 +38,32 @@ constexpr Precision D = Precision::Double;
 constexpr Precision S = Precision::Single;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberToText,
+    DoublesAndSingles, NumberToText,
     ::testing::Values(
-        TextCase{9 * 0.1, D, "0.9"},                 // 0.9000000000000000222
-        TextCase{12 * 0.3, D, "3.6"},                // 3.5999999999999996
-        TextCase{0.1 + 0.2, D, "0.3"},               // 0.30000000000000004
-        TextCase{11.5, D, "11.5"}, TextCase{28, D, "28"}, TextCase{4685, D, "4685"},
-        TextCase{0.05, S, "0.05"},                   // the single nearest 0.05 is 0.0500000007
-        TextCase{0.35, S, "0.35"}, TextCase{76.2, S, "76.2"}, TextCase{0.289, S, "0.289"},
-        TextCase{123.4, S, "123.4"}, TextCase{13.5, S, "13.5"},
-        TextCase{0.1 * 3, S, "0.3"},
-        TextCase{1234.5678, S, "1234.568"},          // seven digits of a single
-        TextCase{1.0 / 3, S, "0.3333333"}, TextCase{1.0 / 3, D, "0.333333333333333"},
-        TextCase{2.0 / 3, D, "0.666666666666667"},   // the 15th digit rounded
-        TextCase{123.4567890123456, D, "123.456789012346"},
-        TextCase{0.99999999999999994, D, "1"},       // rounding carries into a new digit
-        TextCase{28.884992, D, "28.884992"},
-        TextCase{0.001, D, "0.001"}, TextCase{0.5, D, "0.5"}, TextCase{0.5, S, "0.5"},
-        TextCase{-2.5, D, "-2.5"}, TextCase{-0.25, D, "-0.25"}, TextCase{-0.05, S, "-0.05"},
-        TextCase{-28, D, "-28"},
-        TextCase{-0.0, D, "0"}, TextCase{-0.0, S, "0"}, TextCase{0.0, D, "0"}));
+        TextCase{"Double9Times0_1", 9 * 0.1, D, "0.9"},       // 0.9000000000000000222
+        TextCase{"Double12Times0_3", 12 * 0.3, D, "3.6"},     // 3.5999999999999996
+        TextCase{"Double0_1Plus0_2", 0.1 + 0.2, D, "0.3"},    // 0.30000000000000004
+        TextCase{"Double11_5", 11.5, D, "11.5"}, TextCase{"Double28", 28, D, "28"},
+        TextCase{"Double4685", 4685, D, "4685"},
+        TextCase{"Single0_05", 0.05, S, "0.05"},              // the single nearest 0.05 is 0.0500000007
+        TextCase{"Single0_35", 0.35, S, "0.35"}, TextCase{"Single76_2", 76.2, S, "76.2"},
+        TextCase{"Single0_289", 0.289, S, "0.289"}, TextCase{"Single123_4", 123.4, S, "123.4"},
+        TextCase{"Single13_5", 13.5, S, "13.5"},
+        TextCase{"Single0_1Times3", 0.1 * 3, S, "0.3"},
+        TextCase{"SingleSevenDigits", 1234.5678, S, "1234.568"},  // seven digits of a single
+        TextCase{"SingleThird", 1.0 / 3, S, "0.3333333"}, TextCase{"DoubleThird", 1.0 / 3, D, "0.333333333333333"},
+        TextCase{"DoubleTwoThirds", 2.0 / 3, D, "0.666666666666667"},  // the 15th digit rounded
+        TextCase{"DoubleFifteenDigits", 123.4567890123456, D, "123.456789012346"},
+        TextCase{"DoubleCarryToOne", 0.99999999999999994, D, "1"},  // rounding carries into a new digit
+        TextCase{"Double28_884992", 28.884992, D, "28.884992"},
+        TextCase{"Double0_001", 0.001, D, "0.001"}, TextCase{"Double0_5", 0.5, D, "0.5"},
+        TextCase{"Single0_5", 0.5, S, "0.5"},
+        TextCase{"DoubleMinus2_5", -2.5, D, "-2.5"}, TextCase{"DoubleMinus0_25", -0.25, D, "-0.25"},
+        TextCase{"SingleMinus0_05", -0.05, S, "-0.05"},
+        TextCase{"DoubleMinus28", -28, D, "-28"},
+        TextCase{"DoubleMinusZero", -0.0, D, "0"}, TextCase{"SingleMinusZero", -0.0, S, "0"},
+        TextCase{"DoubleZero", 0.0, D, "0"}),
+    testing::ByName());
 
 TEST(ListingItem, SpaceBeforeNonNegativeAndAfterEveryNumber) {
     EXPECT_EQ(listingItem(0.9), " 0.9 ");
@@ -70,6 +78,7 @@ TEST(ListingItem, SpaceBeforeNonNegativeAndAfterEveryNumber) {
 }
 
 struct ParseCase {
+    const char* name;
     const char* text;
     std::optional<double> expected;
 };
@@ -81,15 +90,20 @@ TEST_P(ParseNumber, Reads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ParseNumber,
-    ::testing::Values(ParseCase{"12", 12}, ParseCase{"  12  ", 12}, ParseCase{" 0.3", 0.3}, ParseCase{"9 ", 9},
-                      ParseCase{"-2.5", -2.5}, ParseCase{"+7", 7}, ParseCase{" -0.5 ", -0.5},
-                      ParseCase{".5", 0.5}, ParseCase{"0.35", 0.35}, ParseCase{"2.12", 2.12},
-                      ParseCase{"133.2", 133.2}, ParseCase{"0", 0},
-                      ParseCase{"", std::nullopt}, ParseCase{"   ", std::nullopt}, ParseCase{"abc", std::nullopt},
-                      ParseCase{"1.2.3", std::nullopt}, ParseCase{"12abc", std::nullopt},
-                      ParseCase{"1,5", std::nullopt}, ParseCase{"1 2", std::nullopt}, ParseCase{"-", std::nullopt},
-                      ParseCase{".", std::nullopt}, ParseCase{"--1", std::nullopt}, ParseCase{"二", std::nullopt}));
+    Texts, ParseNumber,
+    ::testing::Values(ParseCase{"Whole", "12", 12}, ParseCase{"SpacesAround", "  12  ", 12},
+                      ParseCase{"LeadingSpace", " 0.3", 0.3}, ParseCase{"TrailingSpace", "9 ", 9},
+                      ParseCase{"Negative", "-2.5", -2.5}, ParseCase{"PlusSign", "+7", 7},
+                      ParseCase{"NegativeInSpaces", " -0.5 ", -0.5}, ParseCase{"NoLeadingZero", ".5", 0.5},
+                      ParseCase{"Decimal0_35", "0.35", 0.35}, ParseCase{"Decimal2_12", "2.12", 2.12},
+                      ParseCase{"Decimal133_2", "133.2", 133.2}, ParseCase{"Zero", "0", 0},
+                      ParseCase{"Empty", "", std::nullopt}, ParseCase{"Blank", "   ", std::nullopt},
+                      ParseCase{"Letters", "abc", std::nullopt}, ParseCase{"TwoPoints", "1.2.3", std::nullopt},
+                      ParseCase{"TrailingLetters", "12abc", std::nullopt},
+                      ParseCase{"DecimalComma", "1,5", std::nullopt}, ParseCase{"InnerSpace", "1 2", std::nullopt},
+                      ParseCase{"SignAlone", "-", std::nullopt}, ParseCase{"PointAlone", ".", std::nullopt},
+                      ParseCase{"DoubleSign", "--1", std::nullopt}, ParseCase{"ChineseNumeral", "二", std::nullopt}),
+    testing::ByName());
 
 TEST(SameSingle, DoubleIsRoundedToSingleFirst) {
     EXPECT_TRUE(sameSingle(76.2f, 76.2));

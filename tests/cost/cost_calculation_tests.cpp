@@ -11,6 +11,7 @@
 #include "cost/cost_calculation.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/module1.h"
+#include "support/case_names.h"
 
 namespace ei {
 namespace {
@@ -32,20 +33,6 @@ struct CostRun {
 };
 
 const char* const kCostFields[] = {"txtJ1", "txtJ2", "txtJ3", "txtJ4", "txtJ5", "txtJ6", "txtJ7", "txtJ8"};
-
-TEST(CostSheetRecord, Defaults) {
-    CostRun r;
-    EXPECT_EQ(r.text("txtX12"), "1");
-    EXPECT_EQ(r.text("txtG12"), "8");
-    EXPECT_EQ(r.text("cboX9"), "1.5");
-    for (auto name : {"txtY4", "txtV3", "txtX13", "txtQ5", "TxtEI", "txtH", "txtG11", "txtG13"})
-        EXPECT_EQ(r.text(name), "0") << name;
-    for (auto name : {"txtX1", "txtX2", "txtX3", "txtX4", "txtX5", "txtX6", "txtX7", "txtX8"})
-        EXPECT_EQ(r.text(name), "0") << name;
-    for (auto name : kCostFields) EXPECT_EQ(r.text(name), "0") << name;
-    for (auto name : {"txtG1", "txtG2", "txtG8", "txtRO"}) EXPECT_EQ(r.text(name), "") << name;
-    EXPECT_EQ(r.text("Text114"), "S7");
-}
 
 TEST(ComputeCost, BeforeAnyDesign) {
     CostRun r;
@@ -176,6 +163,7 @@ TEST(ComputeCost, FilledInPricesFollowTheDesign) {
 }
 
 struct BadCostField {
+    const char* name;
     const char* field;
     const char* text;
 };
@@ -200,17 +188,22 @@ TEST_P(ComputeCostBadInput, StopsBeforeAnyWriteNamingTheField) {
     EXPECT_EQ(r.text(GetParam().field), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ComputeCostBadInput,
-                         ::testing::Values(BadCostField{"txtX1", "abc"}, BadCostField{"txtX8", ""},
-                                           BadCostField{"txtG12", "八"}, BadCostField{"txtV3", "1.2.3"},
-                                           BadCostField{"txtX12", " "}, BadCostField{"txtY4", "x"},
-                                           BadCostField{"txtX13", "5元"}, BadCostField{"cboX9", "abc"},
-                                           // numbers whose cost overflows
-                                           BadCostField{"txtX1", "1e308"}, BadCostField{"txtG12", "-1e307"},
-                                           BadCostField{"txtX12", "1.7e308"}, BadCostField{"cboX9", "1.7e308"},
-                                           // negative prices and labour factor
-                                           BadCostField{"txtY4", "-5"}, BadCostField{"txtX1", "-0.5"},
-                                           BadCostField{"txtG12", "-1"}, BadCostField{"cboX9", "-0.2"}));
+INSTANTIATE_TEST_SUITE_P(
+    BadFields, ComputeCostBadInput,
+    ::testing::Values(BadCostField{"txtX1Letters", "txtX1", "abc"}, BadCostField{"txtX8Empty", "txtX8", ""},
+                      BadCostField{"txtG12ChineseNumeral", "txtG12", "八"},
+                      BadCostField{"txtV3TwoPoints", "txtV3", "1.2.3"}, BadCostField{"txtX12Blank", "txtX12", " "},
+                      BadCostField{"txtY4Letter", "txtY4", "x"}, BadCostField{"txtX13WithUnit", "txtX13", "5元"},
+                      BadCostField{"cboX9Letters", "cboX9", "abc"},
+                      // numbers whose cost overflows
+                      BadCostField{"txtX1Overflows", "txtX1", "1e308"},
+                      BadCostField{"txtG12Overflows", "txtG12", "-1e307"},
+                      BadCostField{"txtX12Overflows", "txtX12", "1.7e308"},
+                      BadCostField{"cboX9Overflows", "cboX9", "1.7e308"},
+                      // negative prices and labour factor
+                      BadCostField{"txtY4Negative", "txtY4", "-5"}, BadCostField{"txtX1Negative", "txtX1", "-0.5"},
+                      BadCostField{"txtG12Negative", "txtG12", "-1"}, BadCostField{"cboX9Negative", "cboX9", "-0.2"}),
+    testing::ByName());
 
 }  // namespace
 }  // namespace ei

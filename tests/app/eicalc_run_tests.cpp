@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/eicalc_run.h"
+#include "support/case_names.h"
 
 namespace ei {
 namespace {
@@ -184,6 +185,7 @@ TEST(Eicalc, CancelledPromptStopsAndStillRuns) {
 }
 
 struct BadSheet {
+    const char* name;
     const char* sheet;
     const char* line;
 };
@@ -198,29 +200,36 @@ TEST_P(EicalcBadSheet, ExitTwoNamingTheLineNothingComputed) {
     EXPECT_EQ(r.out.find("[sheet]"), std::string::npos) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EicalcBadSheet,
-                         ::testing::Values(BadSheet{"cboU2=12\ntxtFoo=1\n", "txtFoo=1"},
-                                           BadSheet{"cboU2 12\n", "cboU2 12"},
-                                           BadSheet{"FrameS11=opt99\n", "FrameS11=opt99"}));
+INSTANTIATE_TEST_SUITE_P(BadSheets, EicalcBadSheet,
+                         ::testing::Values(BadSheet{"UnknownField", "cboU2=12\ntxtFoo=1\n", "txtFoo=1"},
+                                           BadSheet{"NoEqualsSign", "cboU2 12\n", "cboU2 12"},
+                                           BadSheet{"UnknownOption", "FrameS11=opt99\n", "FrameS11=opt99"}),
+                         testing::ByName());
 
-class EicalcBadOption : public ::testing::TestWithParam<std::vector<std::string>> {};
+struct BadArguments {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class EicalcBadOption : public ::testing::TestWithParam<BadArguments> {};
 
 TEST_P(EicalcBadOption, ExitTwo) {
-    const EicalcRun r = eicalc(GetParam());
+    const EicalcRun r = eicalc(GetParam().args);
     EXPECT_EQ(r.status, 2);
     EXPECT_FALSE(r.err.empty());
     EXPECT_EQ(r.out.find("[outcome]"), std::string::npos) << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EicalcBadOption,
-                         ::testing::Values(std::vector<std::string>{"--bogus", "-"},
-                                           std::vector<std::string>{"--presses", "0", "-"},
-                                           std::vector<std::string>{"--presses", "two", "-"},
-                                           std::vector<std::string>{"--presses"},
-                                           std::vector<std::string>{"--answer"},
-                                           std::vector<std::string>{"--date"},
-                                           std::vector<std::string>{"a.sheet", "b.sheet"},
-                                           std::vector<std::string>{"/nonexistent/dir/none.sheet"}));
+INSTANTIATE_TEST_SUITE_P(BadArgumentLists, EicalcBadOption,
+                         ::testing::Values(BadArguments{"UnknownFlag", {"--bogus", "-"}},
+                                           BadArguments{"ZeroPresses", {"--presses", "0", "-"}},
+                                           BadArguments{"PressesInWords", {"--presses", "two", "-"}},
+                                           BadArguments{"PressesWithoutCount", {"--presses"}},
+                                           BadArguments{"AnswerWithoutText", {"--answer"}},
+                                           BadArguments{"DateWithoutText", {"--date"}},
+                                           BadArguments{"TwoSheets", {"a.sheet", "b.sheet"}},
+                                           BadArguments{"MissingFile", {"/nonexistent/dir/none.sheet"}}),
+                         testing::ByName());
 
 TEST(Eicalc, ReadsASheetFile) {
     char path[] = "/tmp/eicalc_test_XXXXXX";
@@ -259,6 +268,65 @@ TEST(Eicalc, CostSection) {
     EXPECT_NE(cost.at("txtJ1"), "");
     EXPECT_NE(cost.at("txtJ2"), "");
     EXPECT_EQ(cost.at("txtJ3"), "");
+}
+
+// ------------------------------------------------ --then: edits typed between presses
+
+// An edits file that lives as long as the test.
+struct EditsFile {
+    explicit EditsFile(const std::string& text) {
+        char pattern[] = "/tmp/ei-then-XXXXXX";
+        const int fd = ::mkstemp(pattern);
+        path = pattern;
+        ::close(fd);
+        std::ofstream(path) << text;
+    }
+    ~EditsFile() { std::remove(path.c_str()); }
+    std::string path;
+};
+
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
+    for (const std::string& l : lines)
+        if (l == line) return true;
+    return false;
+}
+
+// A step that types nothing is one more press: every section as with
+// --presses 2, the cost sheet too although it is priced twice.
+TEST(EicalcThen, AnEmptyStepIsOneMorePress) {
+    const EditsFile nothing("# no edits\n");
+    for (const char* sheet : {"", "cboU2=12\ncboI2=1\ncboU3=5\ncboI3=0.2\n", "TxtEI=48\ncboU2=12\ncboI2=1.2\n"}) {
+        const EicalcRun stepped = eicalc(withDate({"--cost", "--trace", "--answer", "26.5", "--then", nothing.path}), sheet);
+        const EicalcRun pressed = eicalc(withDate({"--cost", "--trace", "--answer", "26.5", "--presses", "2"}), sheet);
+        ASSERT_EQ(stepped.status, 0) << stepped.err;
+        EXPECT_EQ(stepped.out, pressed.out) << sheet;
+        EXPECT_EQ(stepped.err, pressed.err) << sheet;
+    }
+}
+
+// Typed texts are not writes; the press after them computes the new load,
+// and the answers go on in order across the presses.
+TEST(EicalcThen, EditsAreTypedThenPressed) {
+    const EditsFile newLoad("cboU2=24\ncboI2=0.2\ntxtH=0\n");
+    const EicalcRun r = eicalc(withDate({"--trace", "--answer", "26.5", "--answer", "30", "--then", newLoad.path}),
+                               "TxtEI=48\ncboU2=12\ncboI2=1.2\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.section("prompts").size(), 2u);
+    const auto sheet = r.section("sheet");
+    EXPECT_TRUE(contains(sheet, "cboU2=24"));
+    EXPECT_TRUE(contains(sheet, "txtH=30"));  // the second answer
+    const auto writes = r.section("writes");
+    EXPECT_FALSE(contains(writes, "cboU2=24"));
+    EXPECT_TRUE(contains(writes, "txtH=26.5"));
+    EXPECT_TRUE(contains(writes, "txtH=30"));
+    EXPECT_TRUE(contains(writes, "txtP2=4.8"));  // 24 V × 0.2 A
+}
+
+TEST(EicalcThen, ABadEditsFileIsABadCommand) {
+    const EditsFile unknown("cboU99=1\n");
+    EXPECT_EQ(eicalc(withDate({"--then", unknown.path}), "").status, 2);
+    EXPECT_EQ(eicalc(withDate({"--then", "/nonexistent/edits"}), "").status, 2);
+    EXPECT_EQ(eicalc(withDate({"--then"}), "").status, 2);
 }
 
 }  // namespace
