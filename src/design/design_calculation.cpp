@@ -28,6 +28,11 @@ Verdict runPasses(Calculation& c) {
 }  // namespace
 
 CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services) {
+    return DesignCalculation(sheet, module1, services, nullptr);
+}
+
+CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services,
+                                     WindingWindowFigures* figures) {
     Calculation c(sheet, module1, services);
     try {
         readDesignInputs(c);
@@ -35,6 +40,7 @@ CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, Windo
         computeCore(c);
         computeBobbinWindow(c);
         const Verdict verdict = runPasses(c);
+        if (figures) *figures = takeWindingWindowFigures(c);
         if (verdict == Verdict::Fits) writeResultListing(c);
         return {verdict, {}, std::nullopt};
     } catch (const CalculationStop& stop) {

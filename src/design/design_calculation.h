@@ -9,6 +9,7 @@
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "sheets/window_services.h"
+#include "design/winding_window_figures.h"
 
 namespace ei {
 
@@ -22,5 +23,8 @@ struct CalculationOutcome {
 // four passes and writes every result. A stopped calculation has written
 // nothing derived from the value that stopped it.
 CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services);
+// The same press; `figures` receives the winding window when the passes ran.
+CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services,
+                                     WindingWindowFigures* figures);
 
 }  // namespace ei

@@ -4,20 +4,10 @@
 
 #include "design/design_calculation.h"
 #include "ui/cost_window.h"
+#include "sheets/cleared_fields.h"
 #include "ui/design_layout.h"
 
 namespace ei::gui {
-
-namespace {
-
-// Cleared by the clear command, in this order.
-constexpr FieldId kCleared[] = {
-    designField("txtd10"), designField("txtd20"), designField("txtd30"), designField("txtd40"),
-    designField("txtd50"), designField("txtd60"), designField("txtd90"), designField("txtd80"),
-    designField("txtB"),   designField("TxtEI"),  designField("txtH"),   designField("txtW1"),
-};
-
-}  // namespace
 
 DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), services_(*this, desktop_) {
     build(sheet_, designLayout(), kDesignOptions);
@@ -43,7 +33,7 @@ void DesignWindow::compute() {
 
 void DesignWindow::clear() {
     services_.clearSurface();
-    for (FieldId id : kCleared) sheet_.setText(id, "0");
+    for (FieldId id : kClearedFields) sheet_.setText(id, "0");
 }
 
 void DesignWindow::printImage() {
