@@ -5,6 +5,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl1-mesa-dev
+  qt6-charts-dev libqt6opengl6-dev libqt6charts6
   fonts-noto-cjk fonts-arphic-ukai fonts-liberation
   cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xvfb xauth
