@@ -33,6 +33,17 @@ std::vector<const SweepRow*> shownRows(ExplorerWindow& explorer) {
     return rows;
 }
 
+// A design sheet window under the heavy load with its explorer open.
+struct HeavyLoadExplorer {
+    RecordingDesktop desktop;
+    DesignWindow window{desktop.desktop()};
+    HeavyLoadExplorer() {
+        setHeavyLoad(window);
+        window.showExplorer();
+    }
+    ExplorerWindow& explorer() { return *window.explorer(); }
+};
+
 }  // namespace
 
 class ExplorerWindowTest : public QObject {
@@ -40,11 +51,8 @@ class ExplorerWindowTest : public QObject {
 
 private slots:
     void sortsByNumbersAndFilters() {
-        RecordingDesktop desktop;
-        DesignWindow window(desktop.desktop());
-        setHeavyLoad(window);
-        window.showExplorer();
-        ExplorerWindow& explorer = *window.explorer();
+        HeavyLoadExplorer open;
+        ExplorerWindow& explorer = open.explorer();
 
         explorer.table().sortByColumn(kTemperatureRiseColumn, Qt::AscendingOrder);
         double last = -1;
@@ -68,11 +76,8 @@ private slots:
     }
 
     void chartShowsTheFittingCoresAndAClickSelectsTheRow() {
-        RecordingDesktop desktop;
-        DesignWindow window(desktop.desktop());
-        setHeavyLoad(window);
-        window.showExplorer();
-        ExplorerWindow& explorer = *window.explorer();
+        HeavyLoadExplorer open;
+        ExplorerWindow& explorer = open.explorer();
         ExplorerChart& chart = explorer.chart();
         const auto& rows = explorer.model().rows();
         qsizetype fits = 0;
