@@ -1,6 +1,6 @@
 // eicalc: computes a saved design sheet from a script.
 //
-//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [SHEET]
+//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--explore] [SHEET]
 //
 // Reads SHEET (or standard input for "-"), presses the compute command N
 // times on the same sheet and Module1, and prints the results in sections.
@@ -26,6 +26,8 @@ const char* const kHelp =
     "  --trace         list every field write\n"
     "  --then EDITS    then type the fields of the sheet file EDITS and press once more;\n"
     "                  repeatable, in order (with --cost, priced after every step)\n"
+    "  --explore       instead of pressing: every core of the catalogue as CSV rows\n"
+    "                  (the first --answer answers the 王字 section question)\n"
     "  --help          print this help and exit (as the first argument)\n"
     "\n"
     "Exit status: 0 when the commands ran, 2 for a bad command line or sheet file.\n";

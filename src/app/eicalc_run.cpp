@@ -9,6 +9,8 @@
 #include "design/design_calculation.h"
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
+#include "explore/core_sweep.h"
+#include "explore/sweep_csv.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
@@ -25,11 +27,12 @@ struct Options {
     bool cost = false;
     bool trace = false;
     std::vector<std::string> thenEdits;  // sheet files typed in before each further press
+    bool explore = false;
     std::string sheetPath = "-";
 };
 
 const char* const kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [SHEET]\n";
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--explore] [SHEET]\n";
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
     Options o;
@@ -61,6 +64,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             o.cost = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--explore") {
+            o.explore = true;
         } else if (a.size() > 1 && a.front() == '-' && a != "-") {
             err << "eicalc: unknown option " << a << "\n" << kUsage;
             return std::nullopt;
@@ -117,6 +122,16 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         return 2;
     }
 
+    const std::string date = options->date.value_or(todayLongDate());
+    if (options->explore) {
+        // The first answer, if any, answers the 王字 section question of every core.
+        SweepOptions sweep;
+        if (!options->answers.empty()) sweep.sectionAnswer = options->answers.front();
+        sweep.date = date;
+        writeSweepCsv(out, sweepCores(sheet, Module1{}, CostSheet{}, sweep));
+        return 0;
+    }
+
     // The edits of every --then, read and checked before the first press.
     std::vector<SheetFileEntries> edits;
     for (const std::string& path : options->thenEdits) {
@@ -137,7 +152,6 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         writes.push_back(std::string(sheet.fieldSpec(id).name) + "=" + text);
     };
     if (options->trace) sheet.setWriteListener(listWrite);
-    const std::string date = options->date.value_or(todayLongDate());
     ScriptedServices services(options->answers, date);
     Module1 module1;
     CostSheet cost;

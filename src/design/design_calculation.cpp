@@ -28,6 +28,11 @@ Verdict runPasses(Calculation& c) {
 }  // namespace
 
 CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services) {
+    return DesignCalculation(sheet, module1, services, nullptr);
+}
+
+CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services,
+                                     WindingWindowFigures* figures) {
     // A press that stops puts back everything it wrote.
     const DesignSheet::Texts sheetBefore = sheet.texts();
     const Module1 module1Before = module1;
@@ -40,6 +45,7 @@ CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, Windo
         computeBobbinWindow(c);
         const Verdict verdict = runPasses(c);
         CalculationOutcome outcome{verdict, {}, std::nullopt, {}};
+        if (figures) *figures = takeWindingWindowFigures(c);
         if (verdict == Verdict::Fits) outcome.listing = writeResultListing(c);
         return outcome;
     } catch (const CalculationStop& stop) {

@@ -10,6 +10,7 @@
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "sheets/window_services.h"
+#include "design/winding_window_figures.h"
 
 namespace ei {
 
@@ -24,5 +25,8 @@ struct CalculationOutcome {
 // four passes and writes every result. A press that stops with a message
 // leaves the sheet, Module1 and the surface as it found them.
 CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services);
+// The same press; `figures` receives the winding window when the passes ran.
+CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services,
+                                     WindingWindowFigures* figures);
 
 }  // namespace ei

@@ -1,28 +1,26 @@
 #include "ui/design_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QShortcut>
 
 #include "design/design_calculation.h"
 #include "ui/cost_window.h"
+#include "sheets/cleared_fields.h"
 #include "ui/design_layout.h"
+#include "ui/explorer_window.h"
+#include "ui/winding_window_picture.h"
 
 namespace ei::gui {
-
-namespace {
-
-// Cleared by the clear command, in this order.
-constexpr FieldId kCleared[] = {
-    designField("txtd10"), designField("txtd20"), designField("txtd30"), designField("txtd40"),
-    designField("txtd50"), designField("txtd60"), designField("txtd90"), designField("txtd80"),
-    designField("txtB"),   designField("TxtEI"),  designField("txtH"),   designField("txtW1"),
-};
-
-}  // namespace
 
 DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), services_(*this, desktop_) {
     build(sheet_, designLayout(), kDesignOptions);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
     connect(this, &SheetForm::backgroundClicked, this, &DesignWindow::showCostSheet);
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this), &QShortcut::activated, this,
+            &DesignWindow::showExplorer);
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+I")), this), &QShortcut::activated, this,
+            &DesignWindow::showWindingWindow);
 }
 
 DesignWindow::~DesignWindow() = default;
@@ -35,7 +33,12 @@ void DesignWindow::command(const QString& button) {
 }
 
 void DesignWindow::compute() {
-    const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_);
+    WindingWindowFigures figures;
+    const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_, &figures);
+    if (outcome.verdict == Verdict::Fits) {
+        lastFigures_ = figures;
+        if (windingView_) showWindingWindow();
+    }
     if (outcome.verdict != Verdict::Stopped) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
     if (outcome.field) focusField(*outcome.field);
@@ -43,7 +46,7 @@ void DesignWindow::compute() {
 
 void DesignWindow::clear() {
     services_.clearSurface();
-    for (FieldId id : kCleared) sheet_.setText(id, "0");
+    for (FieldId id : kClearedFields) sheet_.setText(id, "0");
 }
 
 void DesignWindow::printImage() {
@@ -74,6 +77,59 @@ void DesignWindow::showDesignSheet() {
     raise();
     activateWindow();
     if (cost_) cost_->hide();
+}
+
+void DesignWindow::showExplorer() {
+    if (!explorer_) {
+        static const CostSheet kNoCostSheet;
+        ExplorerSource source{
+            [this]() -> const DesignSheet& { return sheet_; },
+            [this]() -> const Module1& { return module1_; },
+            [this]() -> const CostSheet& { return cost_ ? cost_->sheet() : kNoCostSheet; },
+            [this](const std::string& prompt) { return services_.promptNumber(prompt); },
+            [this] { return services_.longDate(); },
+        };
+        explorer_ = std::make_unique<ExplorerWindow>(std::move(source));
+        connect(explorer_.get(), &ExplorerWindow::applyCore, this, &DesignWindow::applyCore);
+    }
+    explorer_->sweep();
+    explorer_->show();
+    explorer_->raise();
+    explorer_->activateWindow();
+}
+
+void DesignWindow::showWindingWindow() {
+    if (!windingView_) {
+        windingView_ = std::make_unique<WindingWindowView>();
+        windingView_->setWindowFlag(Qt::Window);
+        windingView_->setWindowTitle(QStringLiteral("绕线窗口"));
+        windingView_->resize(640, 360);
+    }
+    const QString core = QStringLiteral("EI-%1×%2").arg(QString::fromStdString(sheet_.text(designField("TxtEI"))),
+                                                       QString::fromStdString(sheet_.text(designField("txtH"))));
+    windingView_->setFigures(lastFigures_, lastFigures_.valid ? core + QStringLiteral(" 绕线窗口") : QString());
+    windingView_->show();
+    windingView_->raise();
+}
+
+void DesignWindow::applyCore(const QString& size, const QString& stack) {
+    clear();
+    sheet_.setText(designField("TxtEI"), size.toStdString());
+    sheet_.setText(designField("txtH"), stack.toStdString());
+    compute();
+    showDesignSheet();
+}
+
+void DesignWindow::fillBackgroundMenu(QMenu& menu) {
+    menu.addAction(QStringLiteral("选型…"), QKeySequence(QStringLiteral("Ctrl+F")), this, &DesignWindow::showExplorer);
+    menu.addAction(QStringLiteral("绕线窗口…"), QKeySequence(QStringLiteral("Ctrl+I")), this,
+                   &DesignWindow::showWindingWindow);
+}
+
+void DesignWindow::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    fillBackgroundMenu(menu);
+    menu.exec(event->globalPos());
 }
 
 void DesignWindow::closeEvent(QCloseEvent* event) {

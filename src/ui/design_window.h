@@ -5,8 +5,11 @@
 
 #include <memory>
 
+#include <QMenu>
+
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
+#include "design/winding_window_figures.h"
 #include "ui/desktop.h"
 #include "ui/qt_window_services.h"
 #include "ui/sheet_form.h"
@@ -14,6 +17,8 @@
 namespace ei::gui {
 
 class CostWindow;
+class ExplorerWindow;
+class WindingWindowView;
 
 class DesignWindow : public SheetForm {
     Q_OBJECT
@@ -35,8 +40,20 @@ public:
     void showCostSheet();
     void showDesignSheet();
 
+    // 选型 (Ctrl+F): every core of the catalogue for this sheet.
+    void showExplorer();
+    ExplorerWindow* explorer() const { return explorer_.get(); }
+    // 绕线窗口 (Ctrl+I): the winding window of the last calculation that fitted.
+    void showWindingWindow();
+    WindingWindowView* windingWindow() const { return windingView_.get(); }
+    // Clears as 清零, types the core (size and stack) and computes once.
+    void applyCore(const QString& size, const QString& stack);
+    // The entries of the background's context menu.
+    void fillBackgroundMenu(QMenu& menu);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void command(const QString& button);
@@ -46,6 +63,9 @@ private:
     Desktop desktop_;
     QtWindowServices services_;
     std::unique_ptr<CostWindow> cost_;
+    std::unique_ptr<ExplorerWindow> explorer_;
+    std::unique_ptr<WindingWindowView> windingView_;
+    WindingWindowFigures lastFigures_;  // of the last press that fitted
     bool ending_ = false;
 };
 

@@ -1,0 +1,48 @@
+// The sweep: one press for every core of the catalogue on copies of the
+// user's sheets, as if the sheet had been cleared and the core typed.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/winding_window_figures.h"
+#include "report/verdict.h"
+#include "sheets/cost_sheet.h"
+#include "sheets/design_sheet.h"
+#include "sheets/module1.h"
+
+namespace ei {
+
+// A figure of a row: the text the sheet shows and, when it reads as one, its number.
+struct SweepCell {
+    std::string text;
+    std::optional<double> value;
+};
+
+struct SweepRow {
+    bool automaticRow = false;     // the automatic design itself ("自动")
+    bool automaticChoice = false;  // the core that the automatic choice picks
+    Verdict verdict = Verdict::Stopped;
+    SweepCell size, stack, B, N1, primaryWire;
+    std::array<SweepCell, kSecondaryCount> secondaryWire;  // empty where not in use
+    SweepCell Pc, Pm, noLoadCurrent, temperatureRise, regulation, K1, K2;
+    SweepCell verdictText;  // the verdict line, or the message of a stop
+    SweepCell coreWeight, copperWeight, quote;
+    WindingWindowFigures figures;  // valid unless stopped
+};
+
+struct SweepOptions {
+    bool keepDiameters = false;     // 保留线径: the diameters on the sheet stay
+    std::string sectionAnswer = "0";  // answer to "初级大=0,次级大=1" for a 王字 bobbin
+    std::string date;                 // the long date a finished design writes
+};
+
+// The typed core sizes (opt10) are not used: every core gets its catalogue
+// bobbin. Rows in catalogue order; the automatic design first when its
+// choice also sets B from the selection table.
+std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
+                                 const SweepOptions& options);
+
+}  // namespace ei

@@ -1,0 +1,162 @@
+#include "ui/winding_window_picture.h"
+
+#include <algorithm>
+
+#include "base/number_rules.h"
+
+namespace ei::gui {
+
+namespace {
+
+constexpr double kGap = 24;          // between windows [px]
+constexpr double kTitleHeight = 20;  // above the windows [px]
+constexpr double kRatioWidth = 110;  // K1 and K2 to the right [px]
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QString windingName(std::size_t w) { return w == 0 ? QStringLiteral("P1") : QStringLiteral("S%1").arg(w); }
+
+QString bandLabel(std::size_t w, const WindingFill& f) {
+    return windingName(w) + QStringLiteral(" %1×%2 N=%3")
+                                .arg(qs(formatSingle(f.bareDiameter)), qs(formatDouble(f.strands)),
+                                     qs(formatDouble(f.turns)));
+}
+
+// The windows in mm, their titles and the windings each holds.
+struct WindowPlan {
+    WindowSize size;
+    QString title;
+    std::vector<std::size_t> windings;
+    double ratio;
+};
+
+std::vector<WindowPlan> planWindows(const WindingWindowFigures& f) {
+    std::vector<std::size_t> secondaries;
+    for (std::size_t k = 1; k < kWindingCount; ++k) {
+        if (f.windings[k].inUse) secondaries.push_back(k);
+    }
+    if (f.sections == WindowSections::Shared) {
+        std::vector<std::size_t> all{0};
+        all.insert(all.end(), secondaries.begin(), secondaries.end());
+        return {{f.primaryWindow, QStringLiteral("工字：共用窗口"), all, f.K1}};
+    }
+    const bool bigSmall = f.sections == WindowSections::BigSmall;
+    const bool primaryBig = f.primaryWindow.width * f.primaryWindow.depth >= f.secondaryWindow.width * f.secondaryWindow.depth;
+    const QString primaryTitle = bigSmall ? (primaryBig ? QStringLiteral("大槽：初级") : QStringLiteral("小槽：初级"))
+                                          : QStringLiteral("初级窗口");
+    const QString secondaryTitle = bigSmall ? (primaryBig ? QStringLiteral("小槽：次级") : QStringLiteral("大槽：次级"))
+                                            : QStringLiteral("次级窗口");
+    return {{f.primaryWindow, primaryTitle, {0}, f.K1}, {f.secondaryWindow, secondaryTitle, secondaries, f.K2}};
+}
+
+double stackedDepth(const WindingWindowFigures& f, const WindowPlan& plan) {
+    double depth = 0;
+    for (std::size_t w : plan.windings) depth += f.windings[w].fill / plan.size.width;
+    return depth;
+}
+
+const QColor kBandColours[] = {{120, 170, 230}, {240, 170, 90}, {130, 200, 130}, {200, 150, 210},
+                               {230, 210, 110}, {150, 210, 210}, {220, 140, 140}, {170, 170, 170}};
+
+}  // namespace
+
+WindingWindowPicture layoutWindingWindow(const WindingWindowFigures& f, const QRectF& area) {
+    WindingWindowPicture picture;
+    if (!f.valid) return picture;
+    const std::vector<WindowPlan> plans = planWindows(f);
+    double widthMm = 0, heightMm = 0;
+    for (const WindowPlan& p : plans) {
+        if (!(p.size.width > 0)) return picture;
+        widthMm += p.size.width;
+        heightMm = std::max({heightMm, p.size.depth, stackedDepth(f, p)});
+    }
+    const double drawWidth = area.width() - kRatioWidth - kGap * static_cast<double>(plans.size() - 1);
+    const double drawHeight = area.height() - kTitleHeight;
+    picture.scale = std::max(0.0, std::min(drawWidth / widthMm, drawHeight / heightMm));
+
+    double x = area.left();
+    const double top = area.top() + kTitleHeight;
+    for (const WindowPlan& p : plans) {
+        const std::size_t index = picture.windows.size();
+        const QRectF window(x, top, p.size.width * picture.scale, p.size.depth * picture.scale);
+        picture.windows.push_back({window, p.title, p.ratio >= 1});
+        double y = top;
+        for (std::size_t w : p.windings) {
+            const double height = f.windings[w].fill / p.size.width * picture.scale;
+            picture.bands.push_back({QRectF(x, y, window.width(), height), w, index, bandLabel(w, f.windings[w])});
+            y += height;
+        }
+        x += window.width() + kGap;
+    }
+    picture.k1 = QStringLiteral("K1=") + qs(formatDouble(f.K1));
+    picture.k2 = QStringLiteral("K2=") + qs(formatDouble(f.K2));
+    picture.ratiosAt = QPointF(x - kGap + 12, top + 14);
+    return picture;
+}
+
+void paintWindingWindow(QPainter& painter, const QRectF& area, const WindingWindowFigures& f) {
+    painter.save();
+    const WindingWindowPicture picture = layoutWindingWindow(f, area);
+    if (picture.windows.empty()) {
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("没有可画的计算结果"));
+        painter.restore();
+        return;
+    }
+    const QColor red(220, 0, 0);
+    for (const PictureWindow& w : picture.windows) {
+        painter.fillRect(w.rect, Qt::white);
+        painter.setPen(w.over ? red : Qt::black);
+        painter.drawText(QPointF(w.rect.left(), w.rect.top() - 6), w.title);
+    }
+    for (const PictureBand& b : picture.bands) {
+        painter.fillRect(b.rect, kBandColours[b.winding]);
+        painter.setPen(QColor(60, 60, 60));
+        painter.drawRect(b.rect);
+        if (b.rect.height() >= painter.fontMetrics().height()) {
+            painter.setPen(Qt::black);
+            const QString text = painter.fontMetrics().elidedText(b.label, Qt::ElideRight, int(b.rect.width()) - 4);
+            painter.drawText(b.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+    }
+    for (const PictureWindow& w : picture.windows) {
+        painter.setPen(QPen(w.over ? red : Qt::black, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(w.rect);
+    }
+    const double lineHeight = painter.fontMetrics().height() + 2;
+    QPointF at = picture.ratiosAt;
+    painter.setPen(f.K1 >= 1 ? red : Qt::black);
+    painter.drawText(at, picture.k1);
+    painter.setPen(f.K2 >= 1 ? red : Qt::black);
+    painter.drawText(at + QPointF(0, lineHeight), picture.k2);
+    // Labels of bands too thin to hold their text, beside the windows.
+    painter.setPen(Qt::black);
+    at.ry() += 3 * lineHeight;
+    for (const PictureBand& b : picture.bands) {
+        if (b.rect.height() >= painter.fontMetrics().height()) continue;
+        painter.drawText(at, b.label);
+        at.ry() += lineHeight;
+    }
+    painter.restore();
+}
+
+WindingWindowView::WindingWindowView(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(320, 200);
+    setAutoFillBackground(true);
+}
+
+void WindingWindowView::setFigures(const WindingWindowFigures& figures, const QString& caption) {
+    figures_ = figures;
+    caption_ = caption;
+    update();
+}
+
+void WindingWindowView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(245, 245, 245));
+    const double line = painter.fontMetrics().height() + 4;
+    painter.drawText(QPointF(8, line - 4), caption_);
+    paintWindingWindow(painter, QRectF(8, line + 4, width() - 16, height() - line - 12), figures_);
+}
+
+}  // namespace ei::gui

@@ -1,0 +1,59 @@
+// The winding window drawn to scale: each window of the bobbin, each winding
+// as a band whose area is its fill, the free space white, K1 and K2 beside
+// it, a window over 1 in red. Drawn with QPainter so that a printed page
+// can use the same drawing.
+#pragma once
+
+#include <vector>
+
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include "design/winding_window_figures.h"
+
+namespace ei::gui {
+
+struct PictureWindow {
+    QRectF rect;  // the window as the bobbin has it
+    QString title;
+    bool over = false;  // fill ratio of 1 or more
+};
+
+struct PictureBand {
+    QRectF rect;  // full window width; height fill / width, stacked from the top
+    std::size_t winding = 0;  // 0 is P1, k is Sk
+    std::size_t window = 0;   // index into windows
+    QString label;            // name, wire and turns
+};
+
+struct WindingWindowPicture {
+    std::vector<PictureWindow> windows;
+    std::vector<PictureBand> bands;
+    double scale = 0;  // [px/mm], the same for every window and both directions
+    QString k1, k2;    // "K1=0.7"
+    QPointF ratiosAt;  // where K1 and K2 are written
+};
+
+// The picture's geometry in `area`; empty when the figures are not valid.
+WindingWindowPicture layoutWindingWindow(const WindingWindowFigures& figures, const QRectF& area);
+
+void paintWindingWindow(QPainter& painter, const QRectF& area, const WindingWindowFigures& figures);
+
+// A widget that shows the picture of one design, with a caption above.
+class WindingWindowView : public QWidget {
+public:
+    explicit WindingWindowView(QWidget* parent = nullptr);
+    void setFigures(const WindingWindowFigures& figures, const QString& caption);
+    const WindingWindowFigures& figures() const { return figures_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WindingWindowFigures figures_;
+    QString caption_;
+};
+
+}  // namespace ei::gui

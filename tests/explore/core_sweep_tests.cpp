@@ -1,0 +1,218 @@
+// The sweep of the catalogue against single presses of the same sheet: each
+// row is what the design sheet shows after 清零, typing the core and 计算.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cost/cost_calculation.h"
+#include "design/design_calculation.h"
+#include "explore/core_sweep.h"
+#include "explore/sweep_columns.h"
+#include "explore/sweep_csv.h"
+#include "sheets/scripted_services.h"
+#include "sheets/sheet_file.h"
+
+namespace ei {
+namespace {
+
+constexpr const char* kDate = "2026年12月22日";
+
+DesignSheet loadSheet(const std::string& name) {
+    DesignSheet sheet;
+    std::ifstream file(std::string(EI_GOLDEN_DIR) + "/" + name + ".sheet");
+    EXPECT_TRUE(file) << name;
+    EXPECT_TRUE(readSheetFile(file, sheet).ok) << name;
+    return sheet;
+}
+
+void setByName(DesignSheet& sheet, const char* name, const std::string& text) {
+    sheet.setText(*sheet.find(name), text);
+}
+const std::string& textByName(const DesignSheet& sheet, const char* name) { return sheet.text(*sheet.find(name)); }
+
+// What 清零 sets to "0".
+constexpr const char* kClearedNames[] = {"txtd10", "txtd20", "txtd30", "txtd40", "txtd50", "txtd60",
+                                         "txtd90", "txtd80", "txtB",   "TxtEI",  "txtH",   "txtW1"};
+
+// One press on a cleared copy, with the core typed (or left 0), read back as
+// the row's cells by field name.
+struct SinglePress {
+    DesignSheet sheet;
+    Module1 module1;
+    ScriptedServices services{{"0"}, kDate};
+    CalculationOutcome outcome;
+    std::string quote;
+
+    SinglePress(const std::string& name, const std::string& size, const std::string& stack)
+        : sheet(loadSheet(name)) {
+        for (const char* field : kClearedNames) setByName(sheet, field, "0");
+        setByName(sheet, "TxtEI", size);
+        setByName(sheet, "txtH", stack);
+        outcome = DesignCalculation(sheet, module1, services);
+        CostSheet cost;
+        if (computeCost(cost, module1, kDate).computed) quote = cost.text(costField("txtQ5"));
+    }
+
+    std::string wire(const char* diameter, const char* strands) const {
+        return textByName(sheet, diameter) + "×" + textByName(sheet, strands);
+    }
+
+    void expectRow(const SweepRow& row, bool typedCore) const {
+        const auto cell = [&row](std::size_t column) { return sweepCell(row, column).text; };
+        SCOPED_TRACE(cell(kSizeColumn) + " × " + cell(kStackColumn));
+        EXPECT_EQ(cell(kSizeColumn), textByName(sheet, "TxtEI"));
+        EXPECT_EQ(cell(kStackColumn), textByName(sheet, "txtH"));
+        if (typedCore) {
+            EXPECT_EQ(services.prompts.size(), sheet.text(designField("FrameS11")) == "opt9" ? 1u : 0u);
+        }
+        ASSERT_EQ(row.verdict, outcome.verdict);
+        if (outcome.verdict == Verdict::Stopped) {
+            EXPECT_EQ(cell(kVerdictColumn), outcome.message);
+            EXPECT_EQ(cell(kFluxDensityColumn), "");
+            EXPECT_EQ(cell(kQuoteColumn), "");
+            return;
+        }
+        EXPECT_EQ(cell(kVerdictColumn), services.surface.back());
+        const std::pair<std::size_t, const char*> fields[] = {
+            {kFluxDensityColumn, "txtB"}, {kPrimaryTurnsColumn, "TextN1"}, {kIronLossColumn, "txtPc"},
+            {kCopperLossColumn, "txtPm"}, {kNoLoadCurrentColumn, "txtI7"}, {kTemperatureRiseColumn, "txtT"},
+            {kRegulationColumn, "txtU21"}, {kK1Column, "TextK1"},           {kK2Column, "TextK2"},
+            {kCoreWeightColumn, "txtG11"}};
+        for (const auto& [column, field] : fields) EXPECT_EQ(cell(column), textByName(sheet, field)) << field;
+        EXPECT_EQ(cell(kPrimaryWireColumn), wire("txtd10", "txtNpp"));
+        const char* diameters[] = {"txtd20", "txtd30", "txtd40", "txtd50", "txtd60", "txtd80", "txtd90"};
+        const char* strands[] = {"txtNaa", "txtNbb", "txtNcc", "txtNdd", "txtNee", "txtNff", "txtNgg"};
+        const char* voltages[] = {"cboU2", "cboU3", "cboU4", "cboU5", "cboU6", "cboU7", "cboU8"};
+        bool inUse = true;
+        for (std::size_t k = 0; k < kSecondaryCount; ++k) {
+            inUse = inUse && (k == 0 || textByName(sheet, voltages[k]) != "0");
+            EXPECT_EQ(cell(kFirstSecondaryWireColumn + k), inUse ? wire(diameters[k], strands[k]) : "") << "S" << k + 1;
+        }
+        EXPECT_EQ(cell(kQuoteColumn), quote);
+    }
+};
+
+class SweepOfSheet : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SweepOfSheet, EveryRowEqualsOnePressWithItsCoreTyped) {
+    const DesignSheet sheet = loadSheet(GetParam());
+    SweepOptions options;
+    options.date = kDate;
+    const std::vector<SweepRow> rows = sweepCores(sheet, Module1{}, CostSheet{}, options);
+    std::size_t first = 0;
+    if (!rows.empty() && rows[0].automaticRow) {
+        SinglePress(GetParam(), "0", "0").expectRow(rows[0], false);
+        first = 1;
+    }
+    ASSERT_EQ(rows.size() - first, 66u);
+    EXPECT_EQ(rows[first].size.text + "×" + rows[first].stack.text, "28×11.5");
+    EXPECT_EQ(rows.back().size.text + "×" + rows.back().stack.text, "133.2×85");
+    for (std::size_t r = first; r < rows.size(); ++r) {
+        SinglePress(GetParam(), rows[r].size.text, rows[r].stack.text).expectRow(rows[r], true);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SweepOfSheet,
+                         ::testing::Values("default", "four_secondaries", "shared_window", "bigsmall_primary_big",
+                                           "hot_test", "adapter_overheat", "large_core_listing"));
+
+// The automatic choice: marked in the catalogue rows; for a large core the
+// automatic design itself comes first, with the table's flux density.
+TEST(SweepAutomaticChoice, MarksTheChosenCoreAndAddsTheAutomaticDesignForLargeCores) {
+    struct Case {
+        const char* sheet;
+        const char* size;
+        const char* stack;
+        bool automaticRow;
+    };
+    for (const Case& c : {Case{"default", "35", "13.5", false}, Case{"large_core_listing", "76.2", "40.5", true}}) {
+        SCOPED_TRACE(c.sheet);
+        SweepOptions options;
+        const auto rows = sweepCores(loadSheet(c.sheet), Module1{}, CostSheet{}, options);
+        EXPECT_EQ(rows[0].automaticRow, c.automaticRow);
+        int marked = 0;
+        double markedB = 0;
+        for (const SweepRow& row : rows) {
+            if (!row.automaticChoice) continue;
+            ++marked;
+            markedB = row.B.value.value_or(0);
+            EXPECT_EQ(row.size.text, c.size);
+            EXPECT_EQ(row.stack.text, c.stack);
+        }
+        EXPECT_EQ(marked, 1);
+        if (c.automaticRow) {
+            EXPECT_EQ(rows[0].size.text, c.size);
+            // Starts from the table's 1.42, not from the size's default of the typed core.
+            EXPECT_NEAR(rows[0].B.value.value_or(0), 1.42, 0.005);
+            EXPECT_GT(std::abs(markedB - 1.42), 0.05);
+        }
+    }
+}
+
+TEST(SweepCopies, LeavesTheUsersSheetsAndModule1Untouched) {
+    DesignSheet sheet = loadSheet("four_secondaries");
+    setByName(sheet, "TxtEI", "48");
+    setByName(sheet, "txtH", "0");  // would prompt on a press of the sheet itself
+    sheet.select(designOption("opt10"));
+    Module1 module1;
+    module1.G[3] = 12.5f;
+    CostSheet cost;
+    cost.setText(costField("txtX1"), "31");
+    cost.setFilledIn(costField("txtX1"), true);
+    int writes = 0;
+    sheet.setWriteListener([&writes](FieldId, const std::string&) { ++writes; });
+    cost.setWriteListener([&writes](FieldId, const std::string&) { ++writes; });
+    const DesignSheet sheetBefore = sheet;
+    const CostSheet costBefore = cost;
+
+    const auto rows = sweepCores(sheet, module1, cost, SweepOptions{});
+
+    EXPECT_EQ(writes, 0);
+    for (std::size_t f = 0; f < sheet.fields().size(); ++f) {
+        EXPECT_EQ(sheet.text(static_cast<FieldId>(f)), sheetBefore.text(static_cast<FieldId>(f)));
+    }
+    for (std::size_t f = 0; f < cost.fields().size(); ++f) {
+        EXPECT_EQ(cost.text(static_cast<FieldId>(f)), costBefore.text(static_cast<FieldId>(f)));
+    }
+    EXPECT_TRUE(cost.isFilledIn(costField("txtX1")));
+    EXPECT_EQ(module1.G[3], 12.5f);
+    EXPECT_EQ(module1.EI, 0.0f);
+    EXPECT_EQ(rows.size(), 66u);  // no own bobbin sizes asked, no stack prompt
+}
+
+// 保留线径: the diameters typed on the sheet are used for every core.
+TEST(SweepKeepDiameters, KeepsTheTypedWireForEveryCore) {
+    DesignSheet sheet = loadSheet("default");
+    setByName(sheet, "txtd20", "0.3");
+    SweepOptions keep;
+    keep.keepDiameters = true;
+    int kept = 0, fresh = 0;
+    for (const SweepRow& row : sweepCores(sheet, Module1{}, CostSheet{}, keep)) {
+        if (row.verdict != Verdict::Stopped) kept += row.secondaryWire[0].text == "0.3×1";
+    }
+    for (const SweepRow& row : sweepCores(sheet, Module1{}, CostSheet{}, SweepOptions{})) {
+        fresh += row.secondaryWire[0].text == "0.3×1";
+    }
+    EXPECT_EQ(kept, 66);
+    EXPECT_LT(fresh, 10);
+}
+
+TEST(SweepCsv, QuotesCellsWithCommasQuotesAndLineBreaks) {
+    SweepRow row;
+    row.size = {"28", 28};
+    row.verdictText = {"a,\"b\"\nc", std::nullopt};
+    std::ostringstream out;
+    writeSweepCsv(out, {row});
+    const std::string csv = out.str();
+    const std::string second = csv.substr(csv.find("\r\n") + 2);
+    EXPECT_EQ(second.substr(0, 3), "28,");
+    EXPECT_NE(second.find(",\"a,\"\"b\"\"\nc\","), std::string::npos) << second;
+    EXPECT_EQ(csv.substr(0, csv.find(',')), "尺寸EI");
+}
+
+}  // namespace
+}  // namespace ei
