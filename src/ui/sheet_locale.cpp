@@ -1,0 +1,26 @@
+#include "ui/sheet_locale.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace ei::gui {
+
+QLocale sheetLocale() {
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::Chinese, QLocale::China) : locale;
+}
+
+QString sheetLongDate(const QDate& date) { return sheetLocale().toString(date, QLocale::LongFormat); }
+
+bool installQtTranslation(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(sheetLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace ei::gui
