@@ -1,5 +1,6 @@
 #include "ui/sheet_form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <QAction>
@@ -209,15 +210,19 @@ void SheetForm::layoutStrip() {
 }
 
 QList<SheetForm::ShownLine> SheetForm::shownLines() const {
-    QList<ShownLine> shown;
+    std::vector<std::pair<int, ShownLine>> shown;
     for (const SurfaceLine& l : surface_) {
         if (!l.atPosition) continue;
         const QFontMetrics metrics(l.font);
-        shown.push_back({l.text, QRect(0, l.top, metrics.horizontalAdvance(l.text) + 1, metrics.height())});
+        shown.push_back({l.serial, {l.text, QRect(0, l.top, metrics.horizontalAdvance(l.text) + 1, metrics.height())}});
     }
     const std::size_t first = strip_.size() - stripRects_.size();
-    for (std::size_t i = 0; i < stripRects_.size(); ++i) shown.push_back({strip_[first + i].text, stripRects_[i]});
-    return shown;
+    for (std::size_t i = 0; i < stripRects_.size(); ++i)
+        shown.push_back({strip_[first + i].serial, {strip_[first + i].text, stripRects_[i]}});
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<ShownLine> lines;
+    for (auto& [serial, line] : shown) lines.push_back(std::move(line));
+    return lines;
 }
 
 void SheetForm::showTip(FieldId id) {
@@ -298,12 +303,13 @@ void SheetForm::printLine(const QString& line) {
     const QFontMetrics metrics(surfaceFont_);
     const QRect at(0, printTop_, metrics.horizontalAdvance(line) + 1, metrics.height());
     const bool free = isFree(at);
+    const int serial = printed_++;
     if (printTop_ < height()) {
-        surface_.push_back({line, surfaceFont_, printTop_, free});
+        surface_.push_back({line, surfaceFont_, printTop_, free, serial});
         if (free) update(at);
     }
     if (!free) {
-        strip_.push_back({line, surfaceFont_, 0, false});
+        strip_.push_back({line, surfaceFont_, 0, false, serial});
         if (strip_.size() > kStripKept) strip_.erase(strip_.begin());
         layoutStrip();
         update(stripBand_);
@@ -318,6 +324,7 @@ void SheetForm::clearSurface() {
     strip_.clear();
     stripRects_.clear();
     printTop_ = 0;
+    printed_ = 0;
     update(drawn);
 }
 

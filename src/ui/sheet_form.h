@@ -47,7 +47,8 @@ public:
         QString text;
         QRect rect;  // [px]
     };
-    // Every line drawn, at its print position or in the strip, oldest first.
+    // Every line drawn, at its print position or in the strip, in the order
+    // they were printed.
     QList<ShownLine> shownLines() const;
     QRect stripBand() const { return stripBand_; }
 
@@ -73,6 +74,7 @@ private:
         QFont font;
         int top;          // [px]
         bool atPosition;  // drawn at its print position, not in the strip
+        int serial;       // order of printing
     };
 
     void findFreeSpace();
@@ -95,6 +97,7 @@ private:
     QFont surfaceFont_;
     std::vector<SurfaceLine> surface_;  // only the lines that start inside the client area
     int printTop_ = 0;  // print position [px]
+    int printed_ = 0;   // lines printed since the surface was cleared
     std::vector<QRect> covered_;        // controls and ruled lines inside the client area
     QRect stripBand_;
     std::vector<SurfaceLine> strip_;    // lines for the strip, oldest first

@@ -13,14 +13,15 @@ QLocale sheetLocale() {
 
 QString sheetLongDate(const QDate& date) { return sheetLocale().toString(date, QLocale::LongFormat); }
 
-bool installQtTranslation(QCoreApplication& app) {
+QTranslator* installQtTranslation(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
     if (!translator->load(sheetLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
         delete translator;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 }  // namespace ei::gui

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace ei::gui {
 
@@ -17,8 +18,9 @@ QLocale sheetLocale();
 // `date` in the long date form of sheetLocale().
 QString sheetLongDate(const QDate& date);
 
-// Loads Qt's translation of its own texts for sheetLocale() into `app`;
-// false when the translation is not installed.
-bool installQtTranslation(QCoreApplication& app);
+// Loads Qt's translation of its own texts for sheetLocale() into `app`; the
+// translator belongs to `app` (deleting it takes it out again). Null when
+// the translation is not installed.
+QTranslator* installQtTranslation(QCoreApplication& app);
 
 }  // namespace ei::gui
