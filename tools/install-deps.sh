@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl1-mesa-dev
+  qt6-base-dev libgl1-mesa-dev qt6-translations-l10n
   fonts-noto-cjk fonts-arphic-ukai fonts-liberation
   cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xvfb xauth
