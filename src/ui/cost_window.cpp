@@ -11,7 +11,9 @@ namespace ei::gui {
 
 namespace {
 
-const QColor kFilledInText(128, 128, 128);
+// Grey and slanted: readable on the green of the price fields, yet plainly
+// not the black of a typed price.
+const QColor kFilledInText(90, 90, 90);
 
 }  // namespace
 
@@ -35,11 +37,15 @@ CostWindow::CostWindow(DesignWindow& design) : design_(design) {
 void CostWindow::showFilledIn() {
     for (const CostRowFields& row : kCostRows) {
         QWidget* field = control(sheet_.fieldSpec(row.price).name);
-        const QColor text = sheet_.isFilledIn(row.price) ? kFilledInText : QColor(Qt::black);
+        const bool filledIn = sheet_.isFilledIn(row.price);
+        const QColor text = filledIn ? kFilledInText : QColor(Qt::black);
         if (field->palette().color(QPalette::Text) == text) continue;
         QPalette palette = field->palette();
         palette.setColor(QPalette::Text, text);
         field->setPalette(palette);
+        QFont font = field->font();
+        font.setItalic(filledIn);
+        field->setFont(font);
     }
 }
 

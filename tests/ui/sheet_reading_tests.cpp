@@ -163,7 +163,7 @@ void SheetReadingTest::filledInPricesShowGrey() {
     const auto textColour = [&](const char* name) { return child(cost, name)->palette().color(QPalette::Text); };
     QVERIFY(cost.sheet().isFilledIn(costField("txtX1")));
     QVERIFY(!cost.sheet().isFilledIn(costField("txtX3")));  // S2 has no wire
-    QVERIFY(textColour("txtX1") != typed);
+    QVERIFY(textColour("txtX1") != typed && child(cost, "txtX1")->font().italic());
     QCOMPARE(textColour("txtX2"), textColour("txtX1"));
     QCOMPARE(textColour("txtX3"), typed);
     cost.sheet().setText(costField("txtX2"), "44");
@@ -171,6 +171,7 @@ void SheetReadingTest::filledInPricesShowGrey() {
     type(cost, "txtX1", "30");
     QVERIFY(!cost.sheet().isFilledIn(costField("txtX1")));
     QCOMPARE(textColour("txtX1"), typed);
+    QVERIFY(!child(cost, "txtX1")->font().italic());
     QVERIFY(textColour("txtX2") != typed);
     cost.compute();
     QCOMPARE(shownText(cost, "txtX1"), QStringLiteral("30"));
