@@ -1,7 +1,6 @@
 #include "app/eicalc_run.h"
 
 #include <charconv>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -15,6 +14,9 @@
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
 #include "sheets/sheet_file.h"
+
+#include <QDate>
+#include <QLocale>
 
 namespace ei {
 
@@ -80,13 +82,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
     return o;
 }
 
-// Today's date in the long form used when --date is not given.
+// Today's date when --date is not given: the long date of the locale, as the
+// windows show it; Chinese when the locale is C/POSIX, as the sheets are.
 std::string todayLongDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::to_string(local.tm_year + 1900) + "年" + std::to_string(local.tm_mon + 1) + "月" +
-           std::to_string(local.tm_mday) + "日";
+    QLocale locale;
+    if (locale.language() == QLocale::C) locale = QLocale(QLocale::Chinese, QLocale::China);
+    return locale.toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
 }
 
 void printSection(std::ostream& out, const char* name, const std::vector<std::string>& lines) {

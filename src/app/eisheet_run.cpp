@@ -3,11 +3,16 @@
 #include <QApplication>
 
 #include "ui/design_window.h"
+#include "ui/form_builder.h"
+#include "ui/sheet_locale.h"
 
 namespace ei::gui {
 
 int runEisheet(int& argc, char** argv, const std::function<void(DesignWindow&)>& beforeShow) {
     QApplication app(argc, argv);
+    // Qt's own texts (dialog buttons) in the sheets' language, in the sans face.
+    installQtTranslation(app);
+    QApplication::setFont(fontFor(FontRole::Base));
     DesignWindow design;
     if (beforeShow) beforeShow(design);
     design.show();

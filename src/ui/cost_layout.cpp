@@ -13,7 +13,7 @@ constexpr Align L = Align::Left, C = Align::Center;
 constexpr ControlRow kControls[] = {
     // name              x      y      w     h    colours / text
     caption("Label1",    2880,   120,  6120,  480, "EI 型变压器成本计算", C, kClear, kBlue, FontRole::Title),
-    field("txtRO",       8040,   720,  2520,  285, kLightCyan),
+    field("txtRO",       8040,   720,  3240,  285, kLightCyan),  // wide enough for a long date
     caption("Label4",    2430,  1560,  1275,  270, "铁心尺寸： EI-"),
     field("TxtEI",       3720,  1560,   735,  270, kLightGreen),
     caption("Label21",   4455,  1560,   345,  270, "×", C),
@@ -107,11 +107,30 @@ constexpr ControlRow kControls[] = {
     hline("Line10",      7380,  4395,  2400, 1),
     hline("Line11",      2220,  5760,  7560, 4),
 };
+
+// Tooltips of the inputs: meaning, unit, and what a 0 asks for.
+constexpr FieldHint kHints[] = {
+    {"txtX1",  "P1 铜线单价（元/Kg）；0 = 自动选择（按线径查价，灰字）"},
+    {"txtX2",  "S1 铜线单价（元/Kg）；0 = 自动选择（按线径查价，灰字）"},
+    {"txtX3",  "S2 铜线单价（元/Kg）；0 = 自动选择（按线径查价，灰字）"},
+    {"txtX4",  "S3 铜线单价（元/Kg）；0 = 自动选择（按线径查价，灰字）"},
+    {"txtX5",  "S4 铜线单价（元/Kg）；0 = 自动选择（按线径查价，灰字）"},
+    {"txtX6",  "S5 铜线单价（元/Kg）；0 = 自动选择（按线径查价，灰字）"},
+    {"txtX7",  "S6 铜线单价（元/Kg）；0 = 自动选择（按线径查价，灰字）"},
+    {"txtX8",  "S7 铜线单价（元/Kg）；0 = 自动选择（按线径查价，灰字）"},
+    {"txtY4",  "胶心价格（元/只）"},
+    {"txtV3",  "牛夹价格（元/只）"},
+    {"txtX12", "引出线价（元/只）"},
+    {"txtG12", "铁心单价（元/Kg）"},
+    {"txtX13", "塑壳价（元/只）"},
+    {"cboX9",  "人工系数：报价 = 材料价 ×（1 + 人工系数）"},
+};
 // clang-format on
 
 static_assert(placesRecordOnce(kControls, kCostFields));
+static_assert(hintsEveryInput(kHints, kCostFields));
 
-constexpr FormLayout kLayout{"Form2", 11880, 8490, kControls, {}};
+constexpr FormLayout kLayout{"Form2", 11880, 8490, kControls, {}, kHints};
 
 }  // namespace
 

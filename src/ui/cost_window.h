@@ -17,6 +17,8 @@ public:
 
     CostSheet& sheet() { return sheet_; }
     void compute();
+    // Shows the prices that the program filled in grey, the typed ones black.
+    void showFilledIn();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -23,7 +23,7 @@ constexpr ControlRow kControls[] = {
     frame("FrameH22",   6120,   855,  2640,   615),
     option("Opt21",      240,   285,   900),
     option("Opt22",     1260,   285,  1200),
-    field("txtRO",      9360,  1080,  2400,   285, kLightCyan),
+    field("txtRO",      8790,  1080,  3060,   285, kLightCyan),  // wide enough for a long date
     // Head of the ruled sheet, row 1: order
     caption("lblText15", 390,  1515,   795,   270, "定货单位:"),
     field("Text15",     1200,  1515,  1650,   270, kYellow),
@@ -32,7 +32,7 @@ constexpr ControlRow kControls[] = {
     caption("lblText21",4740,  1515,   660,   270, "数   量："),
     field("Text21",     5415,  1515,   900,   270, kYellow),
     caption("unitText21",6330, 1515,   240,   270, "只", L),
-    caption("lblG11",   7440,  1515,  1095,   270, "铁心重量（g)"),
+    caption("lblG11",   7440,  1515,  1095,   270, "铁心重量(kg)"),
     field("txtG11",     8550,  1515,   825,   270, kCyan),
     // row 2: contact, delivery, quote
     caption("lblText3",  390,  1805,   750,   270, "联系人："),
@@ -232,12 +232,55 @@ constexpr DropRule kDrops[] = {
     {"Frame1", "opt14"}, {"FrameH18", "opt3"}, {"FrameW11", "Opt5"}, {"FrameH22", "Opt21"},
     {"FrameQ2", "opt13"}, {"FrameS11", "opt7"}, {"FrameS31", "opt11"},
 };
+
+// Tooltips of the inputs: meaning, unit, and what a 0 asks for.
+constexpr FieldHint kHints[] = {
+    {"TxtEI",  "铁心尺寸 EI（舌宽，mm）；0 = 自动选择"},
+    {"txtH",   "铁心迭厚 H（mm）；0 = 自动选择（给定铁心尺寸时询问）"},
+    {"txtB",   "磁通密度 B（T）；0 = 自动选择（按铁心尺寸）"},
+    {"cboE5",  "假设电压调整率（%）"},
+    {"cboF1",  "工作频率 F（Hz）"},
+    {"txtW1",  "初级匝数；0 = 自动选择（计算）"},
+    {"txtd00", "允许最大线径（mm）：单根线超过时改用多根并绕"},
+    {"cboU1",  "P1 初级电压（V）"},
+    {"txtNpp", "P1 并联根数"},
+    {"txtd10", "P1 单根裸线线径（mm）；0 = 自动选择"},
+    {"cboU2",  "S1 负载电压（V）；0 = 不用此绕组"},
+    {"cboI2",  "S1 负载电流（A）"},
+    {"txtNaa", "S1 并联根数"},
+    {"txtd20", "S1 单根裸线线径（mm）；0 = 自动选择"},
+    {"cboU3",  "S2 负载电压（V）；0 = 不用此绕组"},
+    {"cboI3",  "S2 负载电流（A）"},
+    {"txtNbb", "S2 并联根数"},
+    {"txtd30", "S2 单根裸线线径（mm）；0 = 自动选择"},
+    {"cboU4",  "S3 负载电压（V）；0 = 不用此绕组"},
+    {"cboI4",  "S3 负载电流（A）"},
+    {"txtNcc", "S3 并联根数"},
+    {"txtd40", "S3 单根裸线线径（mm）；0 = 自动选择"},
+    {"cboU5",  "S4 负载电压（V）；0 = 不用此绕组"},
+    {"cboI5",  "S4 负载电流（A）"},
+    {"txtNdd", "S4 并联根数"},
+    {"txtd50", "S4 单根裸线线径（mm）；0 = 自动选择"},
+    {"cboU6",  "S5 负载电压（V）；0 = 不用此绕组"},
+    {"cboI6",  "S5 负载电流（A）"},
+    {"txtNee", "S5 并联根数"},
+    {"txtd60", "S5 单根裸线线径（mm）；0 = 自动选择"},
+    {"cboU7",  "S6 负载电压（V）；0 = 不用此绕组"},
+    {"cboI11", "S6 负载电流（A）"},
+    {"txtNff", "S6 并联根数"},
+    {"txtd80", "S6 单根裸线线径（mm）；0 = 自动选择"},
+    {"cboU8",  "S7 负载电压（V）；0 = 不用此绕组"},
+    {"cboI12", "S7 负载电流（A）"},
+    {"txtNgg", "S7 并联根数"},
+    {"txtd90", "S7 单根裸线线径（mm）；0 = 自动选择"},
+};
 // clang-format on
 
 static_assert(placesRecordOnce(kControls, kDesignFields));
 static_assert(dropsSelectOwnOptions(kDrops, kDesignFields));
+static_assert(hintsEveryInput(kHints, kDesignFields));
 
-constexpr FormLayout kLayout{"Form1", 11880, 8490, kControls, kDrops};
+constexpr FormLayout kLayout{"Form1", 11880, 8490, kControls, kDrops, kHints};
 
 }  // namespace
 

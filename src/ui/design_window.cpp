@@ -64,8 +64,10 @@ void DesignWindow::endProgram() {
     desktop_.quit();
 }
 
+// The sheet shown takes the place of the one hidden.
 void DesignWindow::showCostSheet() {
     if (!cost_) cost_ = std::make_unique<CostWindow>(*this);
+    cost_->move(pos());
     cost_->show();
     cost_->raise();
     cost_->activateWindow();
@@ -73,6 +75,7 @@ void DesignWindow::showCostSheet() {
 }
 
 void DesignWindow::showDesignSheet() {
+    if (cost_ && cost_->isVisible()) move(cost_->pos());
     show();
     raise();
     activateWindow();

@@ -69,12 +69,20 @@ struct DropRule {
     std::string_view option;
 };
 
+// The tooltip of an input field: what it means, in which unit, and what a 0
+// asks for.
+struct FieldHint {
+    std::string_view name;
+    std::string_view text;
+};
+
 // A whole window: its title, client size [twips] and controls.
 struct FormLayout {
     std::string_view title;
     int width, height;
     std::span<const ControlRow> controls;
     std::span<const DropRule> drops;
+    std::span<const FieldHint> hints;
 };
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -154,6 +162,24 @@ consteval bool dropsSelectOwnOptions(std::span<const DropRule> drops, std::span<
             for (std::string_view option : f.items) ok = ok || option == d.option;
         }
         if (!ok) return false;
+    }
+    return true;
+}
+
+// Every field the user types an input into (input or both) has one hint, and
+// every hint names such a field.
+consteval bool hintsEveryInput(std::span<const FieldHint> hints, std::span<const FieldSpec> fields) {
+    for (const FieldSpec& f : fields) {
+        if (f.kind == FieldKind::OptionGroup) continue;
+        const bool input = f.role == FieldRole::Input || f.role == FieldRole::Both;
+        int n = 0;
+        for (const FieldHint& h : hints) n += h.name == f.name ? 1 : 0;
+        if (n != (input ? 1 : 0)) return false;
+    }
+    for (const FieldHint& h : hints) {
+        bool known = false;
+        for (const FieldSpec& f : fields) known = known || f.name == h.name;
+        if (!known) return false;
     }
     return true;
 }

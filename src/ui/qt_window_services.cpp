@@ -2,14 +2,17 @@
 
 #include <QDate>
 #include <QInputDialog>
-#include <QLocale>
 #include <QMessageBox>
+
+#include "ui/form_builder.h"
+#include "ui/sheet_locale.h"
 
 namespace ei::gui {
 
 void warn(QWidget* parent, const QString& title, const QString& message) {
     QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("warning"));
+    box.setFont(fontFor(FontRole::Base));  // the sans face, not the sheets' heading face
     box.exec();
 }
 
@@ -24,10 +27,13 @@ void QtWindowServices::keepSurface() { sheet_.keepSurface(); }
 void QtWindowServices::restoreSurface() { sheet_.restoreSurface(); }
 
 std::string QtWindowServices::promptNumber(const std::string& prompt) {
-    // No title and no default answer; cancel answers with an empty text.
+    // No title and no default answer; cancel answers with an empty text. The
+    // title is a space: an empty one makes the window system show the
+    // program's name instead.
     QInputDialog dialog(&sheet_);
     dialog.setObjectName(QStringLiteral("PromptNumber"));
-    dialog.setWindowTitle(QString());
+    dialog.setFont(fontFor(FontRole::Base));
+    dialog.setWindowTitle(QStringLiteral(" "));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(QString::fromStdString(prompt));
@@ -46,7 +52,7 @@ void QtWindowServices::endPrinterDocument() {
 }
 
 std::string QtWindowServices::longDate() {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
+    return sheetLongDate(QDate::currentDate()).toStdString();
 }
 
 }  // namespace ei::gui

@@ -1,7 +1,9 @@
 #include "ui/sheet_form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "ui/form_builder.h"
 
@@ -29,6 +32,26 @@ std::string_view captionOf(std::span<const OptionSpec> options, std::string_view
 bool focusable(ControlKind kind) {
     return kind == ControlKind::Field || kind == ControlKind::Option || kind == ControlKind::Button;
 }
+
+std::string_view hintOf(std::span<const FieldHint> hints, std::string_view name) {
+    for (const FieldHint& h : hints) {
+        if (h.name == name) return h.text;
+    }
+    return {};
+}
+
+// Whether the line edit shows `text` whole: its width less the frame and the
+// edit's own margins.
+bool fitsIn(const QLineEdit& edit, const QString& text) {
+    const int frame = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit) : 0;
+    const QMargins margins = edit.textMargins();
+    const int room = edit.width() - 2 * frame - 4 - margins.left() - margins.right();
+    return edit.fontMetrics().horizontalAdvance(text) <= room;
+}
+
+// The strip keeps only as many lines as it can ever show.
+constexpr std::size_t kStripKept = 64;
+constexpr int kStripGap = 12;  // between the columns of the strip [px]
 
 }  // namespace
 
@@ -56,6 +79,7 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
     setFont(fontFor(FontRole::Base));
 
     fields_.assign(record.fields().size(), nullptr);
+    hints_.assign(record.fields().size(), QString());
     const QRect client = rect();
     QWidget* previous = nullptr;
     for (const ControlRow& row : layout.controls) {
@@ -67,6 +91,7 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                 if (!id) throw std::logic_error("layout names a field the record lacks");
                 if (row.kind == ControlKind::Field) {
                     widget = buildField(row, record.fieldSpec(*id), this);
+                    hints_[*id] = qs(hintOf(layout.hints, row.name));
                     wire(*id, widget);
                 } else {
                     widget = buildFrame(row, record.fieldSpec(*id), this);
@@ -115,6 +140,104 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
     }
     record.setWriteListener([this](FieldId id, const std::string& text) { showText(id, text); });
     record.setUndoListener([this](FieldId id, const std::string& text) { showText(id, text); });
+    for (FieldId id = 0; id < fields_.size(); ++id) showTip(id);
+    addShortcut("cmdcaculate", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
+                                QKeySequence(Qt::Key_F9)});
+    addShortcut("cmdPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    findFreeSpace();
+}
+
+// The keys act as the button does, on the window in front only.
+void SheetForm::addShortcut(std::string_view button, const QList<QKeySequence>& keys) {
+    bool placed = false;
+    for (const ControlRow& row : layout_->controls) placed = placed || (row.kind == ControlKind::Button && row.name == button);
+    if (!placed) return;
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    const QString name = qs(button);
+    connect(action, &QAction::triggered, this, [this, name] { emit commandClicked(name); });
+    addAction(action);
+}
+
+// What covers the surface, and the free band below all of it.
+void SheetForm::findFreeSpace() {
+    const QRect client = rect();
+    int lowest = 0;
+    for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow() || !client.intersects(c->geometry())) continue;
+        covered_.push_back(c->geometry());
+    }
+    for (const ControlRow& row : layout_->controls) {
+        if (row.kind != ControlKind::Line && row.kind != ControlKind::Box) continue;
+        // A ruled sheet covers its inside as well; a line its pen width.
+        QRect r(px(row.x), px(row.y), px(row.w) + 1, px(row.h) + 1);
+        covered_.push_back(r.adjusted(-row.pen, -row.pen, row.pen, row.pen));
+    }
+    for (const QRect& r : covered_) lowest = std::max(lowest, std::min(r.bottom() + 1, client.height()));
+    stripBand_ = QRect(QPoint(4, lowest), QPoint(client.right() - 4, client.bottom()));
+}
+
+bool SheetForm::isFree(const QRect& r) const {
+    if (!rect().contains(r) || r.intersects(stripBand_)) return false;
+    for (const QRect& c : covered_) {
+        if (c.intersects(r)) return false;
+    }
+    return true;
+}
+
+// Lays out the newest strip lines that fit: top to bottom, then the next
+// column to the right, each column as wide as its widest line.
+void SheetForm::layoutStrip() {
+    const auto layoutFrom = [this](std::size_t first, std::vector<QRect>& rects) {
+        rects.clear();
+        int x = stripBand_.left(), y = stripBand_.top(), columnWidth = 0;
+        for (std::size_t i = first; i < strip_.size(); ++i) {
+            const QFontMetrics metrics(strip_[i].font);
+            const int h = metrics.height();
+            if (y + h > stripBand_.bottom() + 1 && y > stripBand_.top()) {
+                x += columnWidth + kStripGap;
+                y = stripBand_.top();
+                columnWidth = 0;
+            }
+            const int w = metrics.horizontalAdvance(strip_[i].text) + 1;
+            rects.emplace_back(x, y, w, h);
+            columnWidth = std::max(columnWidth, w);
+            y += h;
+        }
+        return x + columnWidth <= stripBand_.right() + 1;
+    };
+    std::size_t first = 0;
+    while (first + 1 < strip_.size() && !layoutFrom(first, stripRects_)) ++first;
+    if (first + 1 >= strip_.size()) layoutFrom(first, stripRects_);
+}
+
+QList<SheetForm::ShownLine> SheetForm::shownLines() const {
+    std::vector<std::pair<int, ShownLine>> shown;
+    for (const SurfaceLine& l : surface_) {
+        if (!l.atPosition) continue;
+        const QFontMetrics metrics(l.font);
+        shown.push_back({l.serial, {l.text, QRect(0, l.top, metrics.horizontalAdvance(l.text) + 1, metrics.height())}});
+    }
+    const std::size_t first = strip_.size() - stripRects_.size();
+    for (std::size_t i = 0; i < stripRects_.size(); ++i)
+        shown.push_back({strip_[first + i].serial, {strip_[first + i].text, stripRects_[i]}});
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<ShownLine> lines;
+    for (auto& [serial, line] : shown) lines.push_back(std::move(line));
+    return lines;
+}
+
+void SheetForm::showTip(FieldId id) {
+    QWidget* widget = fields_[id];
+    QLineEdit* edit = qobject_cast<QLineEdit*>(widget);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) edit = list->lineEdit();
+    if (!edit) return;
+    QString tip = hints_[id];
+    const QString text = edit->text();
+    if (!text.isEmpty() && !fitsIn(*edit, text)) tip = tip.isEmpty() ? text : text + QLatin1Char('\n') + tip;
+    if (widget->toolTip() != tip) widget->setToolTip(tip);
 }
 
 void SheetForm::wire(FieldId id, QWidget* widget) {
@@ -130,6 +253,7 @@ void SheetForm::takeText(FieldId id, const QString& text) {
     taking_ = id;
     record_->setText(id, text.toStdString());
     taking_ = -1;
+    showTip(id);
 }
 
 void SheetForm::showText(FieldId id, const std::string& text) {
@@ -150,6 +274,7 @@ void SheetForm::showText(FieldId id, const std::string& text) {
         }
     }
     showing_ = false;
+    showTip(id);
 }
 
 QWidget* SheetForm::control(std::string_view name) const {
@@ -176,35 +301,50 @@ void SheetForm::focusField(FieldId id) {
 }
 
 void SheetForm::printLine(const QString& line) {
-    // The window keeps its size, so a line that starts below the client area
-    // is never seen: the print position moves on, the line is not kept.
+    // The surface keeps the lines that start inside the client area at their
+    // print positions; a line that something covers there, or that starts
+    // below the window, is shown in the strip instead.
+    const QFontMetrics metrics(surfaceFont_);
+    const QRect at(0, printTop_, metrics.horizontalAdvance(line) + 1, metrics.height());
+    const bool free = isFree(at);
+    const int serial = printed_++;
     if (printTop_ < height()) {
-        surface_.push_back({line, surfaceFont_, printTop_});
-        update(QRect(0, printTop_, width(), QFontMetrics(surfaceFont_).height() + 1));
+        surface_.push_back({line, surfaceFont_, printTop_, free, serial});
+        if (free) update(at);
     }
-    printTop_ += QFontMetrics(surfaceFont_).lineSpacing();
+    if (!free) {
+        strip_.push_back({line, surfaceFont_, 0, false, serial});
+        if (strip_.size() > kStripKept) strip_.erase(strip_.begin());
+        layoutStrip();
+        update(stripBand_);
+    }
+    printTop_ += metrics.lineSpacing();
 }
 
 void SheetForm::clearSurface() {
-    QRegion drawn;
+    QRegion drawn(stripBand_);
     for (const SurfaceLine& l : surface_) drawn += QRect(0, l.top, width(), QFontMetrics(l.font).height() + 1);
     surface_.clear();
+    strip_.clear();
+    stripRects_.clear();
     printTop_ = 0;
+    printed_ = 0;
     update(drawn);
 }
 
 void SheetForm::setSurfaceFontSize(int points) { surfaceFont_.setPointSize(points); }
 
-void SheetForm::keepSurface() { kept_ = {surfaceFont_, surface_, printTop_}; }
+void SheetForm::keepSurface() { kept_ = {surfaceFont_, surface_, strip_, printTop_, printed_}; }
 
 void SheetForm::restoreSurface() {
     clearSurface();
     surfaceFont_ = kept_.font;
     surface_ = kept_.lines;
+    strip_ = kept_.strip;
     printTop_ = kept_.printTop;
-    QRegion drawn;
-    for (const SurfaceLine& l : surface_) drawn += QRect(0, l.top, width(), QFontMetrics(l.font).height() + 1);
-    update(drawn);
+    printed_ = kept_.printed;
+    layoutStrip();
+    update();
 }
 
 QStringList SheetForm::surfaceLines() const {
@@ -223,8 +363,15 @@ void SheetForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(Qt::black);
     for (const SurfaceLine& line : surface_) {
+        if (!line.atPosition) continue;
         painter.setFont(line.font);
         painter.drawText(QPoint(0, line.top + QFontMetrics(line.font).ascent()), line.text);
+    }
+    const std::size_t first = strip_.size() - stripRects_.size();
+    for (std::size_t i = 0; i < stripRects_.size(); ++i) {
+        const SurfaceLine& line = strip_[first + i];
+        painter.setFont(line.font);
+        painter.drawText(QPoint(stripRects_[i].left(), stripRects_[i].top() + QFontMetrics(line.font).ascent()), line.text);
     }
     if (!layout_) return;
     for (const ControlRow& row : layout_->controls) {

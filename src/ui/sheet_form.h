@@ -1,7 +1,11 @@
 // A sheet window built from its layout and bound to its record. The record
 // is the truth: an edit in a widget goes to the record, and every write to
 // the record shows in its widget at once. The window's own background is a
-// text surface (lines drawn beneath the controls) with the ruled lines.
+// text surface with the ruled lines. A surface line is drawn at its print
+// position when nothing covers it there; otherwise (under a control or a
+// ruled line, or below the window) it goes to the strip, the free band below
+// the lowest control, where lines run in columns, newest last, the oldest
+// giving way when the band is full.
 #pragma once
 
 #include <span>
@@ -9,6 +13,8 @@
 #include <vector>
 
 #include <QFont>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -39,6 +45,16 @@ public:
     int printPosition() const { return printTop_; }
     QFont surfaceFont() const { return surfaceFont_; }
 
+    // A surface line as the window shows it: its text and where it is drawn.
+    struct ShownLine {
+        QString text;
+        QRect rect;  // [px]
+    };
+    // Every line drawn, at its print position or in the strip, in the order
+    // they were printed.
+    QList<ShownLine> shownLines() const;
+    QRect stripBand() const { return stripBand_; }
+
     // Puts the focus on a field and selects its text.
     void focusField(FieldId id);
 
@@ -59,9 +75,16 @@ private:
     struct SurfaceLine {
         QString text;
         QFont font;
-        int top;  // [px]
+        int top;          // [px]
+        bool atPosition;  // drawn at its print position, not in the strip
+        int serial;       // order of printing
     };
 
+    void findFreeSpace();
+    bool isFree(const QRect& rect) const;
+    void layoutStrip();
+    void addShortcut(std::string_view button, const QList<QKeySequence>& keys);
+    void showTip(FieldId id);
     void wire(FieldId id, QWidget* widget);
     void showText(FieldId id, const std::string& text);  // record to widget
     void takeText(FieldId id, const QString& text);       // widget to record
@@ -77,10 +100,18 @@ private:
     QFont surfaceFont_;
     std::vector<SurfaceLine> surface_;  // only the lines that start inside the client area
     int printTop_ = 0;  // print position [px]
+    int printed_ = 0;   // lines printed since the surface was cleared
+    std::vector<QRect> covered_;        // controls and ruled lines inside the client area
+    QRect stripBand_;
+    std::vector<SurfaceLine> strip_;    // lines for the strip, oldest first
+    std::vector<QRect> stripRects_;     // where the newest of them are drawn, in order
+    std::vector<QString> hints_;        // tooltip of each field, by FieldId
     struct KeptSurface {
         QFont font;
         std::vector<SurfaceLine> lines;
+        std::vector<SurfaceLine> strip;
         int printTop = 0;
+        int printed = 0;
     } kept_;
 };
 

@@ -14,6 +14,9 @@
 #include "app/eicalc_run.h"
 #include "support/case_names.h"
 
+#include <QDate>
+#include <QLocale>
+
 namespace ei {
 namespace {
 
@@ -327,6 +330,28 @@ TEST(EicalcThen, ABadEditsFileIsABadCommand) {
     EXPECT_EQ(eicalc(withDate({"--then", unknown.path}), "").status, 2);
     EXPECT_EQ(eicalc(withDate({"--then", "/nonexistent/edits"}), "").status, 2);
     EXPECT_EQ(eicalc(withDate({"--then"}), "").status, 2);
+}
+
+// Without --date the sheet and the cost sheet take today's long date of the
+// locale, Chinese when the locale is C, like the windows.
+TEST(Eicalc, DateOfTheLocaleWhenNotGiven) {
+    const QDate today = QDate::currentDate();
+    const char* const days[] = {"一", "二", "三", "四", "五", "六", "日"};
+    const std::string chinese = std::to_string(today.year()) + "年" + std::to_string(today.month()) + "月" +
+                                std::to_string(today.day()) + "日星期" + days[today.dayOfWeek() - 1];
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const std::pair<QLocale, std::string> cases[] = {
+        {QLocale::c(), chinese},
+        {german, german.toString(today, QLocale::LongFormat).toStdString()},
+    };
+    const QLocale saved = QLocale::system();
+    for (const auto& [locale, expected] : cases) {
+        QLocale::setDefault(locale);
+        const EicalcRun r = eicalc({"--cost", "-"});
+        EXPECT_EQ(r.values("sheet").at("txtRO"), expected) << locale.name().toStdString();
+        EXPECT_EQ(r.values("cost").at("txtRO"), expected) << locale.name().toStdString();
+    }
+    QLocale::setDefault(saved);
 }
 
 }  // namespace

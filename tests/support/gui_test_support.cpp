@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ui/sheet_locale.h"
+
 namespace ei::gui::test {
 
 QWidget* child(QWidget& window, const QString& name) {
@@ -167,6 +169,6 @@ std::map<QString, QString> entries(const QStringList& lines) {
     return map;
 }
 
-QString longDate() { return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat); }
+QString longDate() { return sheetLongDate(QDate::currentDate()); }
 
 }  // namespace ei::gui::test

@@ -84,7 +84,7 @@ EicalcOutput runEicalc(const QStringList& sheetLines, const QStringList& options
 // name=text lines as a map.
 std::map<QString, QString> entries(const QStringList& lines);
 
-// Today's long date as the window services give it.
+// Today's long date as the window services give it (the sheets' locale).
 QString longDate();
 
 }  // namespace ei::gui::test

@@ -245,7 +245,7 @@ void DesignWindowTest::stackPrompt() {
     click(w, "cmdcaculate");
     QVERIFY(prompt.seen());
     QCOMPARE(label, QStringLiteral("输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"));
-    QVERIFY(title.isEmpty());
+    QVERIFY(title.trimmed().isEmpty());
     QVERIFY(preset.isEmpty());
     const QStringList options = answer ? QStringList{"--answer", "16.5", "--date", longDate()} : QStringList{"--date", longDate()};
     const EicalcOutput expected = runEicalc({"TxtEI=41"}, options);

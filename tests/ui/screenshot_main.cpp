@@ -1,11 +1,12 @@
 // Screenshots of both sheets as the window system shows them, for looking
 // at the layout: the design sheet before and after a compute on its
-// defaults, the cost sheet before and after its compute.
+// defaults and after ten presses (the verdicts that no longer fit at the top
+// left in the strip at the foot), the cost sheet before and after its compute.
 //
 //   eisheet_screenshots DIR
 //
-// Writes form1.png, form1_computed.png, form2.png and form2_computed.png
-// into DIR; exits 0 when all were written.
+// Writes form1.png, form1_computed.png, form1_pressed.png, form2.png and
+// form2_computed.png into DIR; exits 0 when all were written.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -46,6 +47,8 @@ int takeScreenshots(DesignWindow& design, const QString& dir) {
     bool ok = snap(design, out.filePath(QStringLiteral("form1.png")));
     design.compute();
     ok = snap(design, out.filePath(QStringLiteral("form1_computed.png"))) && ok;
+    for (int press = 1; press < 10; ++press) design.compute();
+    ok = snap(design, out.filePath(QStringLiteral("form1_pressed.png"))) && ok;
     design.showCostSheet();
     CostWindow& cost = *design.costWindow();
     ok = snap(cost, out.filePath(QStringLiteral("form2.png"))) && ok;
