@@ -53,7 +53,11 @@ def sq(x):
 
 
 class Stop(Exception):
-    """The calculation stops with a message (bad input)."""
+    """The calculation stops with a message (bad input or an impossible design)."""
+
+
+REMEDY = ('铁心太小或负载太重。请按“清  零”后重新计算，让程序选择新的铁心；'
+          '或输入更大的铁心尺寸、更粗的导线。')
 
 
 _NUM = re.compile(r'^[+-]?(\d+\.?\d*|\.\d+)$')
@@ -498,6 +502,12 @@ class Design:
         for r in ROWS:
             for f in (r.volt, r.cur, r.strands, r.diam):
                 self.n(f)
+        signed = ['cboU1', 'cboE5', 'cboF1', 'txtB', 'txtW1', 'txtd00',
+                  'TxtEI', 'txtH', 'txtNpp']
+        signed += [f for r in ROWS for f in (r.volt, r.cur, r.strands)]
+        for f in signed:
+            if self.n(f) < 0:
+                raise Stop('negative %s' % f)
         self.U1 = self.n('cboU1')
         if self.U1 <= 0:
             raise Stop('primary voltage')
@@ -513,6 +523,11 @@ class Design:
         for r in self.computed:
             if self.n(r.cur) == 0 and self.n(r.diam) == 0:
                 raise Stop('%s current 0' % r.label)
+        # rows that left the design show the texts of a fresh sheet
+        for r in ROWS[1:]:
+            if volts[r.index - 1] == 0:
+                for f, fresh in ((r.res, ''), (r.weight, ''), (r.u0, '0'), (r.ul, '0')):
+                    s.set(f, fresh)
         self.Upct = self.n('cboE5')
         self.Upct_text = s.get('cboE5')
         self.F = self.n('cboF1')
@@ -581,7 +596,10 @@ class Design:
             _, text = by_size(STACK_PROMPTS, EI)
             if text is None:
                 text = STACK_PROMPTS[28]
-            m['H'] = f32(num(self.svc.prompt(text), 'stack height prompt'))
+            answer = num(self.svc.prompt(text), 'stack height prompt')
+            if not answer > 0:
+                raise Stop('stack height prompt not above 0')
+            m['H'] = f32(answer)
         s.set('txtH', stext(m['H']))
         size, row = by_size(CORES, EI)
         if row is None:
@@ -631,7 +649,12 @@ class Design:
         if not s.selected('opt11'):
             for cap, v in zip(caps, vals):
                 self.svc.sheet_print(cap + item(v))
-            vals = [num(self.svc.prompt(cap), cap) for cap in caps]
+            vals = []
+            for cap in caps:
+                v = num(self.svc.prompt(cap), cap)
+                if not v > 0:
+                    raise Stop('bobbin size prompt not above 0: %s' % cap)
+                vals.append(v)
         self.ww, self.wd = vals[0], vals[1]
         if shape == 'bigsmall':
             self.pwa = vals[0] * vals[1]
@@ -876,6 +899,12 @@ class Design:
             self.magI = self.mf * self.mpl / N1
             self.pc = math.sqrt(sq((self.P2 + lil + self.Pm) / U1) + sq(self.magI))
             s.set('txtI1', dtext(Int(self.pc * 10000) * 0.0001))
+            drop = hf * self.pc * self.R1
+            if not U1 - drop > 0:
+                raise Stop(
+                    '初级电阻压降 %s V 已不小于初级电压 %s V（初级电流 %s A，初级电阻 %s Ω），'
+                    '设计无法成立：%s' % (dtext(Int(drop * 100 + 0.5) / 100), s.get('cboU1'),
+                                   s.get('txtI1'), s.get('TextR1'), REMEDY))
             for r in ROWS:
                 U = self.n(r.volt)
                 if r.index > 1 and U == 0:
@@ -917,13 +946,28 @@ class Design:
                 break
 
     # -- fit and regulation -------------------------------------------
-    def voltages(self, r):
+    def no_load_and_load(self, r):
         U1, N1, hf = self.U1, self.N1, self.hf
         Nk, I, R = self.N[r.index], self.n(r.cur), self.R[r.index]
         U0 = Int((U1 * Nk / N1) * 100) * 0.01
         lv = Int(((U1 - hf * self.pc * self.R1) / N1 * Nk - hf * I * R) * 100) * 0.01
+        return U0, lv
+
+    def voltages(self, r):
+        U0, lv = self.no_load_and_load(r)
         reg = Int(((U0 - lv) * 100 / U0) * 100) * 0.01
         return U0, lv, reg
+
+    def check_secondaries_positive(self):
+        """Every secondary with a voltage needs turns, a no-load and a load voltage above 0."""
+        for r in ROWS:
+            if self.n(r.volt) == 0:
+                continue
+            U0, lv = self.no_load_and_load(r)
+            for what, v in (('匝数', self.N[r.index]), ('空载电压', U0), ('负载电压', lv)):
+                if not v > 0:
+                    raise Stop('次级 %s 的%s算得为 %s，不大于 0，设计无法成立：%s'
+                               % (r.label, what, dtext(v), REMEDY))
 
     def fit_and_regulation(self, pass_no):
         s = self.s
@@ -952,6 +996,7 @@ class Design:
             s.set('TextK2', dtext(K2))
             self.svc.sheet_print("绕不下")
             raise Finished("绕不下")
+        self.check_secondaries_positive()
         self.volt = {}
         U0, lv, reg = self.voltages(ROWS[0])
         self.volt[1] = (U0, lv, reg)
@@ -1042,6 +1087,25 @@ class Design:
         self.lk_ins = 0.0
         self.Bx = 0.0
         self.i7_done = False
+        # a stopped press leaves sheet, Module1 and surface as they were
+        before = (dict(self.s.text), dict(self.s.group), dict(self.m),
+                  list(self.svc.surface))
+        try:
+            return self.press()
+        except (Stop, ZeroDivisionError) as e:
+            text, group, module1, surface = before
+            self.s.text.clear()
+            self.s.text.update(text)
+            self.s.group.clear()
+            self.s.group.update(group)
+            self.m.clear()
+            self.m.update(module1)
+            self.svc.surface[:] = surface
+            if isinstance(e, ZeroDivisionError):
+                return 'stopped: zero divisor'
+            return 'stopped: ' + str(e)
+
+    def press(self):
         try:
             self.read_inputs()
             self.press_W1_text = self.W1_text
@@ -1067,10 +1131,6 @@ class Design:
             return "能绕下"
         except Finished as f:
             return f.outcome
-        except Stop as e:
-            return 'stopped: ' + str(e)
-        except ZeroDivisionError:
-            return 'stopped: zero divisor'
 
 
 def parse_args(argv):
