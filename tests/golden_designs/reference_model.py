@@ -16,6 +16,11 @@ Standard library only.  Usage:
     reference_model.py --verbose SHEET ... also print the working values of
                                            every pass on standard error
 
+ARGS as for eicalc: --presses N, --answer TEXT (repeatable), --date TEXT,
+--then EDITS (repeatable; a sheet file, relative to the sheet's folder, typed
+into the sheet before one more press) and --cost (one cost sheet prices the
+design after the presses and after every --then; printed as [cost]).
+
 Number rules followed throughout:
 - single precision values (Module1: Gc, d10..d90, H, EI, G1..G8; a winding's
   bare diameter and weight) are rounded to float32 after every operation that
@@ -444,6 +449,103 @@ def by_size(table, ei):
         if f32(size) == ei:
             return size, row
     return None, None
+
+
+# ---------------------------------------------------------------- the cost sheet
+
+# copper price by bare diameter: the last threshold exceeded wins
+COPPER_PRICES = [
+    (0.04, 57), (0.05, 52), (0.06, 42), (0.07, 37), (0.08, 36.5), (0.09, 35),
+    (0.1, 33), (0.11, 32), (0.12, 31), (0.14, 30), (0.16, 29.5), (0.2, 29),
+    (0.22, 29), (0.25, 28.5), (0.29, 28), (0.35, 27.5), (0.49, 27.3),
+    (0.59, 27), (0.8, 26.5), (1.25, 26.5),
+]
+
+# rows: label field and text, diameter, weight, price and cost fields, the
+# diameter and weight in Module1
+COST_ROWS = [
+    ('Text5', 'P1', 'txtd10', 'txtG1', 'txtX1', 'txtJ1', 'd10', 'G1'),
+    ('Text8', 'S1', 'txtd20', 'txtG2', 'txtX2', 'txtJ2', 'd20', 'G2'),
+    ('Text9', 'S2', 'txtd30', 'txtG3', 'txtX3', 'txtJ3', 'd30', 'G3'),
+    ('Text10', 'S3', 'txtd40', 'txtG4', 'txtX4', 'txtJ4', 'd40', 'G4'),
+    ('Text11', 'S4', 'txtd50', 'txtG5', 'txtX5', 'txtJ5', 'd50', 'G5'),
+    ('Text12', 'S5', 'txtd60', 'txtG6', 'txtX6', 'txtJ6', 'd60', 'G6'),
+    ('Text13', 'S6', 'txtd80', 'txtG7', 'txtX7', 'txtJ7', 'd80', 'G7'),
+    ('Text114', 'S7', 'txtd90', 'txtG8', 'txtX8', 'txtJ8', 'd90', 'G8'),
+]
+
+COST_FIELDS = []
+for _label, _text, _d, _g, _x, _j, _md, _mg in COST_ROWS:
+    COST_FIELDS += [(_label, _text), (_d, ''), (_g, ''), (_x, '0'), (_j, '0')]
+COST_FIELDS += [
+    ('TxtEI', '0'), ('txtH', '0'), ('txtRO', ''), ('cboH50', '50'),
+    ('txtY4', '0'), ('txtV3', '0'), ('txtG11', '0'), ('txtX12', '1'),
+    ('txtG12', '8'), ('txtX13', '0'), ('txtG13', '0'), ('cboX9', '1.5'),
+    ('txtQ5', '0'),
+]
+
+
+def table_price(d):
+    price = None
+    for above, p in COPPER_PRICES:
+        if d > f32(above):
+            price = float(p)
+    return price
+
+
+class CostSheet:
+    """The cost sheet: prices the design that Module1 holds."""
+
+    def __init__(self):
+        self.text = {name: default for name, default in COST_FIELDS}
+        self.marked = set()     # price fields filled in from the table
+
+    def lines(self):
+        return ['%s=%s' % (name, self.text[name]) for name, _ in COST_FIELDS]
+
+    def compute(self, m, date):
+        t = self.text
+        inputs = [row[4] for row in COST_ROWS] + ['txtG12', 'txtV3', 'txtX12',
+                                                  'txtY4', 'txtX13', 'cboX9']
+        for f in inputs:
+            if num(t[f], f) < 0:
+                raise Stop('negative %s' % f)
+        prices = [0.0 if row[4] in self.marked else num(t[row[4]]) for row in COST_ROWS]
+        t['txtG11'] = stext(m['Gc'])
+        for row in COST_ROWS:
+            t[row[2]] = stext(m[row[6]])
+        t['txtRO'] = date
+        t['txtH'] = stext(m['H'])
+        t['TxtEI'] = stext(m['EI'])
+        for row in COST_ROWS:
+            t[row[3]] = stext(m[row[7]])
+        chain = True
+        total = 0.0
+        for i, row in enumerate(COST_ROWS):
+            price_field = row[4]
+            chain = chain and m[row[6]] != 0
+            filled = None
+            if chain and prices[i] == 0:
+                filled = table_price(m[row[6]])
+            if filled is not None:
+                prices[i] = filled
+                t[price_field] = dtext(filled)
+                self.marked.add(price_field)
+            elif price_field in self.marked:
+                t[price_field] = '0'
+                self.marked.discard(price_field)
+            if chain:
+                cost = Int((m[row[7]] * prices[i] * 0.001 + 0.005) * 100) * 0.01
+                total = total + cost
+                t[row[5]] = dtext(cost)
+            else:
+                t[row[5]] = ''
+        core_price = num(t['txtG12'])
+        core_cost = Int(core_price * f32(m['Gc'] * 100) + 0.5) * 0.01
+        t['txtG13'] = dtext(core_cost)
+        material = Int((core_cost + total + num(t['txtX12']) + num(t['txtX13'])
+                        + num(t['txtV3']) + num(t['txtY4'])) * 100 + 5) * 0.01
+        t['txtQ5'] = dtext(material * (1 + num(t['cboX9'])))
 
 
 # ---------------------------------------------------------------- services
@@ -1134,7 +1236,7 @@ class Design:
 
 
 def parse_args(argv):
-    presses, answers, date, sheet = 1, [], DATE_DEFAULT, None
+    presses, answers, date, sheet, thens, cost = 1, [], DATE_DEFAULT, None, [], False
     i = 0
     while i < len(argv):
         a = argv[i]
@@ -1147,29 +1249,52 @@ def parse_args(argv):
         elif a == '--date':
             date = argv[i + 1]
             i += 2
+        elif a == '--then':
+            thens.append(argv[i + 1])
+            i += 2
+        elif a == '--cost':
+            cost = True
+            i += 1
         elif a.startswith('--'):
             raise SystemExit('unknown option %s' % a)
         else:
             sheet = a
             i += 1
-    return presses, answers, date, sheet
+    return presses, answers, date, sheet, thens, cost
 
 
 def run_sheet(path, args, log=None):
-    presses, answers, date, _ = parse_args(args)
+    presses, answers, date, _, thens, priced = parse_args(args)
     sheet = Sheet()
     sheet.load(path)
     module1 = {k: 0.0 for k in MODULE1_ORDER}
     svc = Services(answers, date)
+    cost = CostSheet() if priced else None
+
+    def price():
+        if cost is None:
+            return
+        try:
+            cost.compute(module1, date)
+        except Stop as e:
+            print('cost: %s' % e, file=sys.stderr)
+
     outcome = None
     for _ in range(presses):
         outcome = Design(sheet, module1, svc, log).run()
+    price()
+    for edits in thens:
+        sheet.load(os.path.join(os.path.dirname(path), edits))
+        outcome = Design(sheet, module1, svc, log).run()
+        price()
     out = ['[outcome]', outcome, '[prompts]'] + svc.prompts
     out += ['[surface]'] + svc.surface
     out += ['[sheet]'] + sheet.lines()
     out += ['[module1]'] + ['%s=%s' % (k, stext(module1[k])) for k in MODULE1_ORDER]
     if svc.listing:
         out += ['[listing]'] + svc.listing
+    if cost is not None:
+        out += ['[cost]'] + cost.lines()
     return '\n'.join(out) + '\n'
 
 
