@@ -16,6 +16,11 @@ Standard library only.  Usage:
     reference_model.py --verbose SHEET ... also print the working values of
                                            every pass on standard error
 
+ARGS as for eicalc: --presses N, --answer TEXT (repeatable), --date TEXT,
+--then EDITS (repeatable; a sheet file, relative to the sheet's folder, typed
+into the sheet before one more press) and --cost (one cost sheet prices the
+design after the presses and after every --then; printed as [cost]).
+
 Number rules followed throughout:
 - single precision values (Module1: Gc, d10..d90, H, EI, G1..G8; a winding's
   bare diameter and weight) are rounded to float32 after every operation that
@@ -53,7 +58,11 @@ def sq(x):
 
 
 class Stop(Exception):
-    """The calculation stops with a message (bad input)."""
+    """The calculation stops with a message (bad input or an impossible design)."""
+
+
+REMEDY = ('铁心太小或负载太重。请按“清  零”后重新计算，让程序选择新的铁心；'
+          '或输入更大的铁心尺寸、更粗的导线。')
 
 
 _NUM = re.compile(r'^[+-]?(\d+\.?\d*|\.\d+)$')
@@ -442,6 +451,103 @@ def by_size(table, ei):
     return None, None
 
 
+# ---------------------------------------------------------------- the cost sheet
+
+# copper price by bare diameter: the last threshold exceeded wins
+COPPER_PRICES = [
+    (0.04, 57), (0.05, 52), (0.06, 42), (0.07, 37), (0.08, 36.5), (0.09, 35),
+    (0.1, 33), (0.11, 32), (0.12, 31), (0.14, 30), (0.16, 29.5), (0.2, 29),
+    (0.22, 29), (0.25, 28.5), (0.29, 28), (0.35, 27.5), (0.49, 27.3),
+    (0.59, 27), (0.8, 26.5), (1.25, 26.5),
+]
+
+# rows: label field and text, diameter, weight, price and cost fields, the
+# diameter and weight in Module1
+COST_ROWS = [
+    ('Text5', 'P1', 'txtd10', 'txtG1', 'txtX1', 'txtJ1', 'd10', 'G1'),
+    ('Text8', 'S1', 'txtd20', 'txtG2', 'txtX2', 'txtJ2', 'd20', 'G2'),
+    ('Text9', 'S2', 'txtd30', 'txtG3', 'txtX3', 'txtJ3', 'd30', 'G3'),
+    ('Text10', 'S3', 'txtd40', 'txtG4', 'txtX4', 'txtJ4', 'd40', 'G4'),
+    ('Text11', 'S4', 'txtd50', 'txtG5', 'txtX5', 'txtJ5', 'd50', 'G5'),
+    ('Text12', 'S5', 'txtd60', 'txtG6', 'txtX6', 'txtJ6', 'd60', 'G6'),
+    ('Text13', 'S6', 'txtd80', 'txtG7', 'txtX7', 'txtJ7', 'd80', 'G7'),
+    ('Text114', 'S7', 'txtd90', 'txtG8', 'txtX8', 'txtJ8', 'd90', 'G8'),
+]
+
+COST_FIELDS = []
+for _label, _text, _d, _g, _x, _j, _md, _mg in COST_ROWS:
+    COST_FIELDS += [(_label, _text), (_d, ''), (_g, ''), (_x, '0'), (_j, '0')]
+COST_FIELDS += [
+    ('TxtEI', '0'), ('txtH', '0'), ('txtRO', ''), ('cboH50', '50'),
+    ('txtY4', '0'), ('txtV3', '0'), ('txtG11', '0'), ('txtX12', '1'),
+    ('txtG12', '8'), ('txtX13', '0'), ('txtG13', '0'), ('cboX9', '1.5'),
+    ('txtQ5', '0'),
+]
+
+
+def table_price(d):
+    price = None
+    for above, p in COPPER_PRICES:
+        if d > f32(above):
+            price = float(p)
+    return price
+
+
+class CostSheet:
+    """The cost sheet: prices the design that Module1 holds."""
+
+    def __init__(self):
+        self.text = {name: default for name, default in COST_FIELDS}
+        self.marked = set()     # price fields filled in from the table
+
+    def lines(self):
+        return ['%s=%s' % (name, self.text[name]) for name, _ in COST_FIELDS]
+
+    def compute(self, m, date):
+        t = self.text
+        inputs = [row[4] for row in COST_ROWS] + ['txtG12', 'txtV3', 'txtX12',
+                                                  'txtY4', 'txtX13', 'cboX9']
+        for f in inputs:
+            if num(t[f], f) < 0:
+                raise Stop('negative %s' % f)
+        prices = [0.0 if row[4] in self.marked else num(t[row[4]]) for row in COST_ROWS]
+        t['txtG11'] = stext(m['Gc'])
+        for row in COST_ROWS:
+            t[row[2]] = stext(m[row[6]])
+        t['txtRO'] = date
+        t['txtH'] = stext(m['H'])
+        t['TxtEI'] = stext(m['EI'])
+        for row in COST_ROWS:
+            t[row[3]] = stext(m[row[7]])
+        chain = True
+        total = 0.0
+        for i, row in enumerate(COST_ROWS):
+            price_field = row[4]
+            chain = chain and m[row[6]] != 0
+            filled = None
+            if chain and prices[i] == 0:
+                filled = table_price(m[row[6]])
+            if filled is not None:
+                prices[i] = filled
+                t[price_field] = dtext(filled)
+                self.marked.add(price_field)
+            elif price_field in self.marked:
+                t[price_field] = '0'
+                self.marked.discard(price_field)
+            if chain:
+                cost = Int((m[row[7]] * prices[i] * 0.001 + 0.005) * 100) * 0.01
+                total = total + cost
+                t[row[5]] = dtext(cost)
+            else:
+                t[row[5]] = ''
+        core_price = num(t['txtG12'])
+        core_cost = Int(core_price * f32(m['Gc'] * 100) + 0.5) * 0.01
+        t['txtG13'] = dtext(core_cost)
+        material = Int((core_cost + total + num(t['txtX12']) + num(t['txtX13'])
+                        + num(t['txtV3']) + num(t['txtY4'])) * 100 + 5) * 0.01
+        t['txtQ5'] = dtext(material * (1 + num(t['cboX9'])))
+
+
 # ---------------------------------------------------------------- services
 
 class Services:
@@ -498,6 +604,12 @@ class Design:
         for r in ROWS:
             for f in (r.volt, r.cur, r.strands, r.diam):
                 self.n(f)
+        signed = ['cboU1', 'cboE5', 'cboF1', 'txtB', 'txtW1', 'txtd00',
+                  'TxtEI', 'txtH', 'txtNpp']
+        signed += [f for r in ROWS for f in (r.volt, r.cur, r.strands)]
+        for f in signed:
+            if self.n(f) < 0:
+                raise Stop('negative %s' % f)
         self.U1 = self.n('cboU1')
         if self.U1 <= 0:
             raise Stop('primary voltage')
@@ -513,6 +625,11 @@ class Design:
         for r in self.computed:
             if self.n(r.cur) == 0 and self.n(r.diam) == 0:
                 raise Stop('%s current 0' % r.label)
+        # rows that left the design show the texts of a fresh sheet
+        for r in ROWS[1:]:
+            if volts[r.index - 1] == 0:
+                for f, fresh in ((r.res, ''), (r.weight, ''), (r.u0, '0'), (r.ul, '0')):
+                    s.set(f, fresh)
         self.Upct = self.n('cboE5')
         self.Upct_text = s.get('cboE5')
         self.F = self.n('cboF1')
@@ -581,7 +698,10 @@ class Design:
             _, text = by_size(STACK_PROMPTS, EI)
             if text is None:
                 text = STACK_PROMPTS[28]
-            m['H'] = f32(num(self.svc.prompt(text), 'stack height prompt'))
+            answer = num(self.svc.prompt(text), 'stack height prompt')
+            if not answer > 0:
+                raise Stop('stack height prompt not above 0')
+            m['H'] = f32(answer)
         s.set('txtH', stext(m['H']))
         size, row = by_size(CORES, EI)
         if row is None:
@@ -631,7 +751,12 @@ class Design:
         if not s.selected('opt11'):
             for cap, v in zip(caps, vals):
                 self.svc.sheet_print(cap + item(v))
-            vals = [num(self.svc.prompt(cap), cap) for cap in caps]
+            vals = []
+            for cap in caps:
+                v = num(self.svc.prompt(cap), cap)
+                if not v > 0:
+                    raise Stop('bobbin size prompt not above 0: %s' % cap)
+                vals.append(v)
         self.ww, self.wd = vals[0], vals[1]
         if shape == 'bigsmall':
             self.pwa = vals[0] * vals[1]
@@ -876,6 +1001,12 @@ class Design:
             self.magI = self.mf * self.mpl / N1
             self.pc = math.sqrt(sq((self.P2 + lil + self.Pm) / U1) + sq(self.magI))
             s.set('txtI1', dtext(Int(self.pc * 10000) * 0.0001))
+            drop = hf * self.pc * self.R1
+            if not U1 - drop > 0:
+                raise Stop(
+                    '初级电阻压降 %s V 已不小于初级电压 %s V（初级电流 %s A，初级电阻 %s Ω），'
+                    '设计无法成立：%s' % (dtext(Int(drop * 100 + 0.5) / 100), s.get('cboU1'),
+                                   s.get('txtI1'), s.get('TextR1'), REMEDY))
             for r in ROWS:
                 U = self.n(r.volt)
                 if r.index > 1 and U == 0:
@@ -917,13 +1048,28 @@ class Design:
                 break
 
     # -- fit and regulation -------------------------------------------
-    def voltages(self, r):
+    def no_load_and_load(self, r):
         U1, N1, hf = self.U1, self.N1, self.hf
         Nk, I, R = self.N[r.index], self.n(r.cur), self.R[r.index]
         U0 = Int((U1 * Nk / N1) * 100) * 0.01
         lv = Int(((U1 - hf * self.pc * self.R1) / N1 * Nk - hf * I * R) * 100) * 0.01
+        return U0, lv
+
+    def voltages(self, r):
+        U0, lv = self.no_load_and_load(r)
         reg = Int(((U0 - lv) * 100 / U0) * 100) * 0.01
         return U0, lv, reg
+
+    def check_secondaries_positive(self):
+        """Every secondary with a voltage needs turns, a no-load and a load voltage above 0."""
+        for r in ROWS:
+            if self.n(r.volt) == 0:
+                continue
+            U0, lv = self.no_load_and_load(r)
+            for what, v in (('匝数', self.N[r.index]), ('空载电压', U0), ('负载电压', lv)):
+                if not v > 0:
+                    raise Stop('次级 %s 的%s算得为 %s，不大于 0，设计无法成立：%s'
+                               % (r.label, what, dtext(v), REMEDY))
 
     def fit_and_regulation(self, pass_no):
         s = self.s
@@ -952,6 +1098,7 @@ class Design:
             s.set('TextK2', dtext(K2))
             self.svc.sheet_print("绕不下")
             raise Finished("绕不下")
+        self.check_secondaries_positive()
         self.volt = {}
         U0, lv, reg = self.voltages(ROWS[0])
         self.volt[1] = (U0, lv, reg)
@@ -1042,6 +1189,25 @@ class Design:
         self.lk_ins = 0.0
         self.Bx = 0.0
         self.i7_done = False
+        # a stopped press leaves sheet, Module1 and surface as they were
+        before = (dict(self.s.text), dict(self.s.group), dict(self.m),
+                  list(self.svc.surface))
+        try:
+            return self.press()
+        except (Stop, ZeroDivisionError) as e:
+            text, group, module1, surface = before
+            self.s.text.clear()
+            self.s.text.update(text)
+            self.s.group.clear()
+            self.s.group.update(group)
+            self.m.clear()
+            self.m.update(module1)
+            self.svc.surface[:] = surface
+            if isinstance(e, ZeroDivisionError):
+                return 'stopped: zero divisor'
+            return 'stopped: ' + str(e)
+
+    def press(self):
         try:
             self.read_inputs()
             self.press_W1_text = self.W1_text
@@ -1067,14 +1233,10 @@ class Design:
             return "能绕下"
         except Finished as f:
             return f.outcome
-        except Stop as e:
-            return 'stopped: ' + str(e)
-        except ZeroDivisionError:
-            return 'stopped: zero divisor'
 
 
 def parse_args(argv):
-    presses, answers, date, sheet = 1, [], DATE_DEFAULT, None
+    presses, answers, date, sheet, thens, cost = 1, [], DATE_DEFAULT, None, [], False
     i = 0
     while i < len(argv):
         a = argv[i]
@@ -1087,29 +1249,52 @@ def parse_args(argv):
         elif a == '--date':
             date = argv[i + 1]
             i += 2
+        elif a == '--then':
+            thens.append(argv[i + 1])
+            i += 2
+        elif a == '--cost':
+            cost = True
+            i += 1
         elif a.startswith('--'):
             raise SystemExit('unknown option %s' % a)
         else:
             sheet = a
             i += 1
-    return presses, answers, date, sheet
+    return presses, answers, date, sheet, thens, cost
 
 
 def run_sheet(path, args, log=None):
-    presses, answers, date, _ = parse_args(args)
+    presses, answers, date, _, thens, priced = parse_args(args)
     sheet = Sheet()
     sheet.load(path)
     module1 = {k: 0.0 for k in MODULE1_ORDER}
     svc = Services(answers, date)
+    cost = CostSheet() if priced else None
+
+    def price():
+        if cost is None:
+            return
+        try:
+            cost.compute(module1, date)
+        except Stop as e:
+            print('cost: %s' % e, file=sys.stderr)
+
     outcome = None
     for _ in range(presses):
         outcome = Design(sheet, module1, svc, log).run()
+    price()
+    for edits in thens:
+        sheet.load(os.path.join(os.path.dirname(path), edits))
+        outcome = Design(sheet, module1, svc, log).run()
+        price()
     out = ['[outcome]', outcome, '[prompts]'] + svc.prompts
     out += ['[surface]'] + svc.surface
     out += ['[sheet]'] + sheet.lines()
     out += ['[module1]'] + ['%s=%s' % (k, stext(module1[k])) for k in MODULE1_ORDER]
     if svc.listing:
         out += ['[listing]'] + svc.listing
+    if cost is not None:
+        out += ['[cost]'] + cost.lines()
     return '\n'.join(out) + '\n'
 
 
