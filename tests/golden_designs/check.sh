@@ -41,6 +41,7 @@ if command -v python3 >/dev/null 2>&1 && [ -f "$model" ]; then
     mkdir -p "$work/model"
     cp "$dir"/*.sheet "$work/model/"
     cp "$dir"/*.args "$work/model/" 2>/dev/null || true
+    cp "$dir"/*.edits "$work/model/" 2>/dev/null || true
     if python3 "$model" --generate "$work/model" >/dev/null; then
         for sheet in "${sheets[@]}"; do
             name=$(basename "$sheet" .sheet)
@@ -72,7 +73,8 @@ for sheet in "${sheets[@]}"; do
         done < "$dir/$name.args"
     fi
     actual="$work/$name.out"
-    "$eicalc" "${args[@]}" --date "$date_text" "$sheet" > "$actual" 2> "$work/$name.err"
+    # Edits files of --then are named relative to the folder of the sheets.
+    (cd "$dir" && "$eicalc" "${args[@]}" --date "$date_text" "$sheet") > "$actual" 2> "$work/$name.err"
     rc=$?
     if [ ! -f "$expected" ]; then
         echo "FAIL $name: no $name.expected"
