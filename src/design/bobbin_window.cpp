@@ -2,6 +2,7 @@
 // with the user's typed sizes when asked for.
 #include "catalog/bobbin_tables.h"
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 
 namespace ei {
@@ -79,8 +80,8 @@ void computeBobbinWindow(Calculation& c) {
     } else {
         w.secondaryWindowArea = w.primaryWindowArea;
     }
-    w.windowUseFactor = w.shape == BobbinShape::SharedWindow ? 0.45 : 0.9;
-    w.dissipationFactor = 1.35 * w.dissipationCoefficient;
+    w.windowUseFactor = w.shape == BobbinShape::SharedWindow ? kSharedWindowUse : kSectionWindowUse;
+    w.dissipationFactor = kDissipationScale * w.dissipationCoefficient;
 }
 
 }  // namespace ei

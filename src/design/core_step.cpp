@@ -4,17 +4,10 @@
 
 #include "catalog/ei_core_catalogue.h"
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 
 namespace ei {
-
-namespace {
-
-constexpr double kPi = 3.1416;
-constexpr double kSteelDensity = 7.85;  // [g/cm³], as 7.85 × 10⁻⁶ kg/mm³
-
-
-}  // namespace
 
 void computeCore(Calculation& c) {
     const FieldId sizeField = designField("TxtEI");

@@ -3,24 +3,24 @@
 #include <cmath>
 
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 
 namespace ei {
 
 namespace {
 
-
 // Iron loss [W] at a flux density, cut to three decimals.
 double ironLoss(const Calculation& c, double fluxDensity) {
-    return Int(1000 * c.curves.specificIronLoss * c.module1.Gc * square(fluxDensity / 1.5) *
-               std::pow(c.F.value / 50, 1.33)) *
+    return Int(1000 * c.curves.specificIronLoss * c.module1.Gc * square(fluxDensity / kLossCurveFluxDensity) *
+               std::pow(c.F.value / kLossCurveFrequency, kLossFrequencyExponent)) *
            0.001;
 }
 
 // Effective core section times 4.44 F N1: the divisor of every flux density
 // formula (core dimensions in mm, hence the 10⁶).
 double fluxDivisor(const Calculation& c) {
-    return 4.44 * c.F.value * c.N1 * 0.96 * c.core.tongueWidth * c.module1.H;
+    return kEmfFactor * c.F.value * c.N1 * kStackingFactor * c.core.tongueWidth * c.module1.H;
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 #include "report/verdict.h"
 
 namespace ei {
 
 namespace {
-
 
 // Fill of a winding in the window [mm²]: turns × strands × outer diameter².
 double fill(const Calculation& c, std::size_t winding) {
@@ -93,7 +93,8 @@ PassDecision checkFitAndRegulation(Calculation& c) {
     const double newRegulation = Int((s1.noLoad - s1.load) * 100 / s1.noLoad + 0.5);
     const double difference = std::fabs(c.regulation - newRegulation);
     ++c.regulationCount;
-    if (c.regulationCount > 3 || (c.curves.curveLookupCount >= 10 && difference <= 0.7)) {
+    if (c.regulationCount > kMaxRegulationPasses ||
+        (c.curves.curveLookupCount >= kSettledLookupCount && difference <= kRegulationTolerance)) {
         c.services.sheetPrint(verdictLine(Verdict::Fits));
         return PassDecision::Fits;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 #include "design/winding_arithmetic.h"
 
@@ -19,7 +20,7 @@ void computeSecondaryWindings(Calculation& c) {
             const double current = c.I[k - 1].value;
             const double share = c.P2 * w.turns;
             if (share == 0) c.stop(std::string(c.sheet.fieldSpec(f.turns).label) + " 为 0，无法选择导线。", f.turns);
-            chooseWire(c, k, std::sqrt(0.98 * b.windowUseFactor * b.secondaryWindowArea * voltage * current / share));
+            chooseWire(c, k, std::sqrt(kSecondaryShare * b.windowUseFactor * b.secondaryWindowArea * voltage * current / share));
         }
         // In the shared window the primary lies below the secondaries too.
         double below = b.shape == BobbinShape::SharedWindow ? buildArea(c.winding[0]) : 0;

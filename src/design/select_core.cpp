@@ -3,13 +3,14 @@
 // class.
 #include "catalog/core_selection_table.h"
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 
 namespace ei {
 
 void selectCore(Calculation& c) {
     if (c.module1.EI != 0) return;
-    c.F = {"", 50};
+    c.F = {"", kAutomaticCoreFrequency};
     c.frequencyFromSheet = false;
 
     const std::size_t classIndex = regulationClassIndex(c.regulation);

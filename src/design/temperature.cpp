@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 #include "report/verdict.h"
 
@@ -11,11 +12,10 @@ namespace ei {
 
 namespace {
 
-
 double lossSpreadFactor(double lossRatio) {
     if (lossRatio == 1) return 1;
-    if (lossRatio < 1) return 0.707 * std::sqrt(1 + lossRatio);
-    return 1.414 * std::sqrt(lossRatio / (1 + lossRatio));
+    if (lossRatio < 1) return kSpreadBelowOne * std::sqrt(1 + lossRatio);
+    return kSpreadAboveOne * std::sqrt(lossRatio / (1 + lossRatio));
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ bool computeTemperature(Calculation& c) {
         for (std::size_t k = 1; k <= kSecondaryCount; ++k) c.writeDouble(kWindingFields[k].turns, c.N[k]);
 
         c.requireNonZero(c.loadIronLoss, "负载铁损为 0，无法计算温升。请检查磁通密度和铁心。", designField("txtPc"));
-        const double lossRatio = 1.5 * c.surfaceRatio * c.Pm / c.loadIronLoss;
+        const double lossRatio = kCoreSurfaceWeight * c.surfaceRatio * c.Pm / c.loadIronLoss;
         const double spread = lossSpreadFactor(lossRatio);
         float copperWeightTotal = 0;
         for (float g : c.module1.G) copperWeightTotal += g;
@@ -61,24 +61,25 @@ bool computeTemperature(Calculation& c) {
         if (openStructure) {
             c.temperatureRise = Int(100 * (c.Pm + c.loadIronLoss) /
                                     (0.001 * c.coilSurface * c.bobbin.dissipationFactor *
-                                     (1 + 1.5 * c.surfaceRatio / spread))) *
+                                     (1 + kCoreSurfaceWeight * c.surfaceRatio / spread))) *
                                 0.01;
         } else {
             // Adapter housing: the heat leaves through coil and core surfaces.
-            c.temperatureRise = Int(100 * 600 * (c.Pm + c.loadIronLoss) * (1000 * c.module1.Gc + 1.1 * copperWeightTotal) /
+            c.temperatureRise = Int(100 * kAdapterHeatScale * (c.Pm + c.loadIronLoss) *
+                                    (1000 * c.module1.Gc + kAdapterCopperWeight * copperWeightTotal) /
                                     ((c.coilSurface + c.coreSurface) *
-                                     (0.59 * copperWeightTotal + 0.48 * 1000 * c.module1.Gc))) *
-                                0.0095;
+                                     (kAdapterCopperShare * copperWeightTotal + kAdapterIronShare * 1000 * c.module1.Gc))) *
+                                kAdapterRiseScale;
         }
         c.writeDouble(designField("txtT"), c.temperatureRise);
-        if (!openStructure && c.temperatureRise > 150) {
+        if (!openStructure && c.temperatureRise > kAdapterRiseLimit) {
             c.services.sheetPrint(verdictLine(Verdict::TooHot));
             return false;
         }
         if (!hotTest) break;
-        c.hotFactor = (c.temperatureRise + 274.5) / 254.5;
+        c.hotFactor = (c.temperatureRise + kHotCopperBase) / kColdCopperBase;
         ++c.heatLoopCount;
-    } while (c.heatLoopCount < 4);
+    } while (c.heatLoopCount < kHotTestIterations);
     return true;
 }
 

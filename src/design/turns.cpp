@@ -1,5 +1,6 @@
 // Flux density and turns at the start of every pass, and the wire metal.
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 
 namespace ei {
@@ -29,13 +30,13 @@ void computeTurns(Calculation& c) {
     const double tongueWidth = c.core.tongueWidth;
     const float H = c.module1.H;
 
-    const double turnsPerVolt = (1 / (4.44 * F * c.B * 0.96 * tongueWidth * H)) * 1e6;
+    const double turnsPerVolt = (1 / (kEmfFactor * F * c.B * kStackingFactor * tongueWidth * H)) * 1e6;
     c.N1 = Int(U1 * turnsPerVolt + 0.5);
     const bool fromInput = c.primaryTurnsInput.value != 0;
     if (fromInput) {
         // Given turns hold; B follows from them, cut to three decimals.
         c.N1 = c.primaryTurnsInput.value;
-        c.B = 0.001 * Int(((U1 / (4.44 * F * c.N1 * 0.96 * tongueWidth * H)) * 1e6) * 1000);
+        c.B = 0.001 * Int(((U1 / (kEmfFactor * F * c.N1 * kStackingFactor * tongueWidth * H)) * 1e6) * 1000);
         c.writeDouble(fluxField, c.B);
     }
     c.requireFinite(c.N1, designField("TextN1"));

@@ -4,15 +4,9 @@
 
 #include "catalog/wire_tables.h"
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 
 namespace ei {
-
-namespace {
-
-
-constexpr double kStrandClearance = 0.07;  // enamel allowance over the largest strand [mm]
-
-}  // namespace
 
 void chooseWire(Calculation& c, std::size_t winding, double turnDiameter) {
     const WindingFields& f = kWindingFields[winding];
@@ -40,15 +34,15 @@ void computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
     const double enamelBuild = c.wire.enamelBuild;
 
     const BobbinWindow& b = c.bobbin;
-    const double buildDepth = (2 * buildBelow + buildArea(w)) / b.windingWidth;       // [mm]
-    const double turnBase = 3 * b.turnBaseA + 2 * c.module1.H - b.turnBaseC;          // 2 × H in single
-    const double meanTurnLength = 0.1 * (turnBase + 3.5 * buildDepth);                // [cm]
-    const double wireLength = meanTurnLength * w.turns * 0.001;                       // [10 m]
+    const double buildDepth = (2 * buildBelow + buildArea(w)) / b.windingWidth;  // [mm]
+    const double turnBase = 3 * b.turnBaseA + 2 * c.module1.H - b.turnBaseC;     // 2 × H in single
+    const double meanTurnLength = 0.1 * (turnBase + kTurnGrowthPerBuild * buildDepth);  // [cm]
+    const double wireLength = meanTurnLength * w.turns * 0.001;                  // [10 m]
     // Milliohms plus 5 before the fraction is dropped.
     w.resistance = 0.001 * Int(10000 * wireLength * c.resistanceCoefficient /
                                (w.strandCount * square(w.bareDiameter)) + 5);
-    const double massPerLength = c.metalDensity * 1000 * 0.7854 * square(w.bareDiameter) +
-                                 1570.8 * enamelBuild * w.bareDiameter;                // [g/km]
+    const double massPerLength = c.metalDensity * 1000 * kQuarterPi * square(w.bareDiameter) +
+                                 kEnamelMassFactor * enamelBuild * w.bareDiameter;  // [g/km]
     w.weight = toSingle(0.01 * Int(wireLength * massPerLength * w.strandCount + 0.5));
     c.requireFinite(w.resistance, f.resistance);
     c.requireFinite(w.weight, f.weight);
