@@ -10,8 +10,8 @@ namespace ei {
 namespace {
 
 BobbinShape readShape(const DesignSheet& sheet) {
-    if (sheet.isSelected(designOption("opt8"))) return BobbinShape::SharedWindow;
-    if (sheet.isSelected(designOption("opt9"))) return BobbinShape::BigSmallSections;
+    if (sheet.isSelected(kSharedWindowBobbin)) return BobbinShape::SharedWindow;
+    if (sheet.isSelected(kBigSmallBobbin)) return BobbinShape::BigSmallSections;
     return BobbinShape::EqualSections;
 }
 
@@ -32,7 +32,7 @@ void computeBobbinWindow(Calculation& c) {
     BobbinWindow& w = c.bobbin;
     w.shape = readShape(c.sheet);
     const auto row = lookupBobbinRow(c.module1.EI);
-    if (!row) c.stop("铁心尺寸 EI-" + formatSingle(c.module1.EI) + " 没有胶芯数据。", designField("TxtEI"));
+    if (!row) c.stop("铁心尺寸 EI-" + formatSingle(c.module1.EI) + " 没有胶芯数据。", kCoreSize);
     switch (w.shape) {
         case BobbinShape::EqualSections:
             w.windingWidth = row->equalWidth;
@@ -54,7 +54,7 @@ void computeBobbinWindow(Calculation& c) {
     w.turnBaseC = bigSmall ? row->turnBaseCBigSmall : row->turnBaseC;
     w.dissipationCoefficient = row->dissipationCoefficient;
 
-    if (!c.sheet.isSelected(designOption("opt11"))) {
+    if (c.sheet.isSelected(kOwnBobbinSizes)) {
         if (bigSmall) {
             showSize(c, "胶芯绕线宽度(大)(mm)", w.windingWidth);
             showSize(c, "胶芯绕线深度(大)(mm)", w.windingDepth);

@@ -10,19 +10,18 @@
 namespace ei {
 
 void computeCore(Calculation& c) {
-    const FieldId sizeField = designField("TxtEI");
-    c.module1.EI = c.readSingle(sizeField);
+    c.module1.EI = c.readSingle(kCoreSize);
     const auto dimensions = lookupCoreDimensions(c.module1.EI);
-    if (!dimensions) c.stop("铁心尺寸 EI-" + c.sheet.text(sizeField) + " 不在铁心目录中。", sizeField);
+    if (!dimensions) c.stop("铁心尺寸 EI-" + c.sheet.text(kCoreSize) + " 不在铁心目录中。", kCoreSize);
 
     if (c.module1.H == 0) {
         const std::string prompt(stackHeightPrompt(c.module1.EI));
         const float H = toSingle(c.askNumber(prompt));
-        if (!(H > 0)) c.stop("铁心迭厚必须大于 0（对 “" + prompt + "” 的回答）。", designField("txtH"));
-        if (std::isinf(H)) c.stop("对 “" + prompt + "” 的回答超出数值范围，计算停止。", designField("txtH"));
+        if (!(H > 0)) c.stop("铁心迭厚必须大于 0（对 “" + prompt + "” 的回答）。", kStackHeight);
+        if (std::isinf(H)) c.stop("对 “" + prompt + "” 的回答超出数值范围，计算停止。", kStackHeight);
         c.module1.H = H;
     }
-    c.write(designField("txtH"), formatSingle(c.module1.H));
+    c.write(kStackHeight, formatSingle(c.module1.H));
 
     const CoreDimensions& d = *dimensions;
     c.core = d;
@@ -41,7 +40,7 @@ void computeCore(Calculation& c) {
                           kSteelDensity * 1e-6 * 1000) *
                       0.001;
     c.module1.Gc = toSingle(Gc);
-    c.writeSingle(designField("txtG11"), c.module1.Gc);
+    c.writeSingle(kCoreWeight, c.module1.Gc);
 }
 
 }  // namespace ei

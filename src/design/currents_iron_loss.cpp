@@ -33,7 +33,7 @@ void computeCurrentsAndIronLoss(Calculation& c) {
     c.lookupFluxDensity = c.B;
     lookupCoreCurves(c.module1.EI, c.lookupFluxDensity, c.curves);
     c.Pc = ironLoss(c, c.B);
-    c.writeDouble(designField("txtPc"), c.Pc);
+    c.writeDouble(kIronLoss, c.Pc);
     if (c.curves.curveLookupCount <= 2) {
         c.primaryCurrent = std::sqrt(square(c.reflectedLoadCurrent + c.Pc / c.U1.value) + square(c.magnetisingCurrent));
         lookupCoreCurves(c.module1.EI, c.lookupFluxDensity, c.curves);
@@ -48,7 +48,7 @@ void computeNoLoadAndLoadCurrents(Calculation& c) {
         if (!c.noLoadCurrentWritten) {
             const double noLoadCurrent =
                 Int(10000 * c.curves.magnetisingForce * c.core.magneticPathLength / c.N1) * 0.1;  // [mA]
-            c.writeDouble(designField("txtI7"), noLoadCurrent);
+            c.writeDouble(kNoLoadCurrent, noLoadCurrent);
             c.noLoadCurrentWritten = true;
         }
         c.lookupFluxDensity = 1e6 * U1 / fluxDivisor(c);

@@ -60,13 +60,11 @@ PassDecision checkFitAndRegulation(Calculation& c) {
         c.K2 = Int(secondaryFill / b.secondaryWindowArea * 100) * 0.01;
     }
 
-    const FieldId k1Field = designField("TextK1");
-    const FieldId k2Field = designField("TextK2");
     ++c.fitCheckCount;
     if (c.fitCheckCount > 1 && !(c.K1 < 1 && c.K2 < 1)) {
         // Show by how much the windings overfill.
-        c.writeDouble(k1Field, c.K1);
-        c.writeDouble(k2Field, c.K2);
+        c.writeDouble(kPrimaryFill, c.K1);
+        c.writeDouble(kSecondaryFill, c.K2);
         c.services.sheetPrint(verdictLine(Verdict::DoesNotFit));
         return PassDecision::DoesNotFit;
     }
@@ -77,9 +75,9 @@ PassDecision checkFitAndRegulation(Calculation& c) {
     c.regulationOf[1] = s1.regulation;
     c.writeDouble(kSecondaryFields[0].loadVoltage, s1.load);
     c.writeDouble(kSecondaryFields[0].noLoadVoltage, s1.noLoad);
-    c.writeDouble(k1Field, c.K1);
-    c.writeDouble(k2Field, c.K2);
-    c.writeDouble(designField("txtU21"), s1.regulation);
+    c.writeDouble(kPrimaryFill, c.K1);
+    c.writeDouble(kSecondaryFill, c.K2);
+    c.writeDouble(kActualRegulation, s1.regulation);
     for (std::size_t k = 2; k <= kSecondaryCount; ++k) {
         if (c.N[k] == 0) continue;
         const Voltages v = secondaryVoltages(c, k);

@@ -19,9 +19,9 @@ void computePrimaryWinding(Calculation& c) {
 
 void writePrimaryWinding(Calculation& c) {
     const WindingResult& w = c.winding[0];
-    c.writeSingle(designField("txtd10"), w.bareDiameter);
-    c.writeDouble(designField("TextR1"), w.resistance);
-    c.writeSingle(designField("txtG1"), w.weight);
+    c.writeSingle(kPrimaryDiameter, w.bareDiameter);
+    c.writeDouble(kPrimaryResistance, w.resistance);
+    c.writeSingle(kPrimaryWeight, w.weight);
 }
 
 }  // namespace ei

@@ -63,33 +63,33 @@ void checkTypedWires(Calculation& c, const std::array<float, kWindingCount>& dia
 
 void readDesignInputs(Calculation& c) {
     const DesignSheet& s = c.sheet;
-    c.U1 = readTyped(c, designField("cboU1"));
+    c.U1 = readTyped(c, kPrimaryVoltage);
     for (std::size_t k = 0; k < kSecondaryCount; ++k) {
         c.U[k] = readTyped(c, kSecondaryFields[k].voltage);
         c.I[k] = readTyped(c, kSecondaryFields[k].current);
     }
-    c.typedRegulation = readTyped(c, designField("cboE5"));
-    c.F = readTyped(c, designField("cboF1"));
-    c.B = c.readNumber(designField("txtB"));
-    c.primaryTurnsInput = readTyped(c, designField("txtW1"));
+    c.typedRegulation = readTyped(c, kAssumedRegulation);
+    c.F = readTyped(c, kFrequency);
+    c.B = c.readNumber(kFluxDensity);
+    c.primaryTurnsInput = readTyped(c, kTypedPrimaryTurns);
     for (std::size_t w = 0; w < kWindingCount; ++w) c.strands[w] = c.readNumber(kWindingFields[w].strands);
-    c.maxStrandDiameter = c.readNumber(designField("txtd00"));
-    const float H = c.readSingle(designField("txtH"));
-    const float EI = c.readSingle(designField("TxtEI"));
+    c.maxStrandDiameter = c.readNumber(kMaxStrandDiameter);
+    const float H = c.readSingle(kStackHeight);
+    const float EI = c.readSingle(kCoreSize);
     std::array<float, kWindingCount> diameters{};
     for (std::size_t w = 0; w < kWindingCount; ++w) diameters[w] = c.readSingle(kWindingFields[w].diameter);
 
-    if (!(c.U1.value > 0)) c.stop("初级电压 U1 必须大于 0。", designField("cboU1"));
+    if (!(c.U1.value > 0)) c.stop("初级电压 U1 必须大于 0。", kPrimaryVoltage);
     if (EI != 0 && !lookupCoreDimensions(EI)) {
-        c.stop("铁心尺寸 EI-" + s.text(designField("TxtEI")) +
+        c.stop("铁心尺寸 EI-" + s.text(kCoreSize) +
                    " 不在铁心目录中。可用尺寸：28, 35, 41, 48, 54, 57, 60, 66, 76.2, 85.8, 96, 105, 114, 133.2；0 为自动选择。",
-               designField("TxtEI"));
+               kCoreSize);
     }
-    if (EI != 0 && !(c.F.value > 0)) c.stop("工作频率必须大于 0。", designField("cboF1"));
-    if (H < 0) c.stop("铁心迭厚不能为负数。", designField("txtH"));
-    if (c.B < 0) c.stop("磁通密度不能为负数。", designField("txtB"));
-    if (c.primaryTurnsInput.value < 0) c.stop("初级匝数不能为负数。", designField("txtW1"));
-    if (!(c.maxStrandDiameter > 0)) c.stop("允许最大线径必须大于 0。", designField("txtd00"));
+    if (EI != 0 && !(c.F.value > 0)) c.stop("工作频率必须大于 0。", kFrequency);
+    if (H < 0) c.stop("铁心迭厚不能为负数。", kStackHeight);
+    if (c.B < 0) c.stop("磁通密度不能为负数。", kFluxDensity);
+    if (c.primaryTurnsInput.value < 0) c.stop("初级匝数不能为负数。", kTypedPrimaryTurns);
+    if (!(c.maxStrandDiameter > 0)) c.stop("允许最大线径必须大于 0。", kMaxStrandDiameter);
     checkSecondaries(c, diameters);
     checkTypedWires(c, diameters);
 
@@ -107,7 +107,7 @@ void readDesignInputs(Calculation& c) {
 
     c.P2 = 0;
     for (std::size_t k = 0; k < kSecondaryCount; ++k) c.P2 += c.U[k].value * c.I[k].value;
-    c.writeDouble(designField("txtP2"), c.P2);
+    c.writeDouble(kOutputPower, c.P2);
 }
 
 }  // namespace ei

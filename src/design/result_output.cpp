@@ -37,8 +37,8 @@ ListingFigures listingFigures(const Calculation& c, const std::string& date) {
 
 void writeResultListing(Calculation& c) {
     const std::string date = c.services.longDate();
-    c.write(designField("txtRO"), date);
-    if (!c.sheet.isSelected(designOption("opt12"))) return;
+    c.write(kCalculationDate, date);
+    if (!c.sheet.isSelected(kPrintListing)) return;
     c.services.setSurfaceFontSize(10);
     for (const std::string& line : resultListing(listingFigures(c, date))) c.services.printerPrint(line);
     c.services.endPrinterDocument();

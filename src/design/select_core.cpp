@@ -20,12 +20,12 @@ void selectCore(Calculation& c) {
         // calculation instead and keep the sheet.
         c.stop("输出功率 P2=" + formatDouble(c.P2) +
                    " 瓦超出自动选择铁心的范围（500 瓦以内）。请在“铁心尺寸”中输入铁心尺寸和迭厚后再计算。",
-               designField("TxtEI"));
+               kCoreSize);
     }
     const CoreChoice& row = kCoreSelectionTable[*choice];
-    c.write(designField("TxtEI"), std::string(row.size));
-    c.write(designField("txtH"), std::string(row.stack));
-    if (!row.fluxDensity.empty()) c.write(designField("txtB"), std::string(row.fluxDensity));
+    c.write(kCoreSize, std::string(row.size));
+    c.write(kStackHeight, std::string(row.stack));
+    if (!row.fluxDensity.empty()) c.write(kFluxDensity, std::string(row.fluxDensity));
     c.module1.EI = toSingle(*parseNumber(row.size));
     c.module1.H = toSingle(*parseNumber(row.stack));
     if (!row.fluxDensity.empty()) c.B = *parseNumber(row.fluxDensity);

@@ -20,10 +20,9 @@ double defaultFluxDensity(float EI) {
 }  // namespace
 
 void computeTurns(Calculation& c) {
-    const FieldId fluxField = designField("txtB");
     if (c.B == 0) {
         c.B = defaultFluxDensity(c.module1.EI);
-        c.writeDouble(fluxField, c.B);
+        c.writeDouble(kFluxDensity, c.B);
     }
     const double F = c.F.value;
     const double U1 = c.U1.value;
@@ -37,10 +36,10 @@ void computeTurns(Calculation& c) {
         // Given turns hold; B follows from them, cut to three decimals.
         c.N1 = c.primaryTurnsInput.value;
         c.B = 0.001 * Int(((U1 / (kEmfFactor * F * c.N1 * kStackingFactor * tongueWidth * H)) * 1e6) * 1000);
-        c.writeDouble(fluxField, c.B);
+        c.writeDouble(kFluxDensity, c.B);
     }
-    c.requireFinite(c.N1, designField("TextN1"));
-    c.requireNonZero(c.N1, "初级匝数为 0，无法计算。请检查初级电压、磁通密度和铁心。", designField("txtW1"));
+    c.requireFinite(c.N1, kPrimaryTurns);
+    c.requireNonZero(c.N1, "初级匝数为 0，无法计算。请检查初级电压、磁通密度和铁心。", kTypedPrimaryTurns);
 
     for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
         const double voltage = c.U[k - 1].value;
@@ -50,13 +49,13 @@ void computeTurns(Calculation& c) {
     // The turns become the primary-turns input of the following passes.
     std::string text = fromInput ? c.primaryTurnsInput.text : formatDouble(c.N1);
     if (!fromInput) c.primaryTurnsInput = {text, c.N1};
-    c.write(designField("TextN1"), text);
-    c.write(designField("txtW1"), std::move(text));
+    c.write(kPrimaryTurns, text);
+    c.write(kTypedPrimaryTurns, std::move(text));
 }
 
 void readWireMaterial(Calculation& c) {
     // The group always holds one of its options.
-    const std::string& selected = c.sheet.text(designField("Frame1"));
+    const std::string& selected = c.sheet.text(kWireMaterial);
     for (const WireMaterialRow& row : kWireMaterials) {
         if (row.option != selected) continue;
         c.metalDensity = row.metalDensity;
