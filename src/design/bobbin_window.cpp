@@ -4,6 +4,7 @@
 #include "base/number_rules.h"
 #include "design/formula_constants.h"
 #include "design/steps.h"
+#include "sheets/field_message.h"
 
 namespace ei {
 
@@ -22,7 +23,7 @@ void showSize(Calculation& c, const char* caption, double value) {
 
 double askSize(Calculation& c, const char* caption) {
     const double value = c.askNumber(caption);
-    if (!(value > 0)) c.stop(std::string("胶芯尺寸必须大于 0（对 “") + caption + "” 的回答）。");
+    if (!(value > 0)) c.stop("胶芯尺寸必须大于 0（对 " + quoted(caption) + " 的回答）。");
     return value;
 }
 

@@ -6,6 +6,7 @@
 #include "base/number_rules.h"
 #include "design/formula_constants.h"
 #include "design/steps.h"
+#include "sheets/field_message.h"
 
 namespace ei {
 
@@ -17,8 +18,8 @@ void computeCore(Calculation& c) {
     if (c.module1.H == 0) {
         const std::string prompt(stackHeightPrompt(c.module1.EI));
         const float H = toSingle(c.askNumber(prompt));
-        if (!(H > 0)) c.stop("铁心迭厚必须大于 0（对 “" + prompt + "” 的回答）。", kStackHeight);
-        if (std::isinf(H)) c.stop("对 “" + prompt + "” 的回答超出数值范围，计算停止。", kStackHeight);
+        if (!(H > 0)) c.stop("铁心迭厚必须大于 0（对 " + quoted(prompt) + " 的回答）。", kStackHeight);
+        if (std::isinf(H)) c.stop("对 " + quoted(prompt) + " 的回答超出数值范围，计算停止。", kStackHeight);
         c.module1.H = H;
     }
     c.write(kStackHeight, formatSingle(c.module1.H));

@@ -82,7 +82,7 @@ void readDesignInputs(Calculation& c) {
     if (!(c.U1.value > 0)) c.stop("初级电压 U1 必须大于 0。", kPrimaryVoltage);
     if (EI != 0 && !lookupCoreDimensions(EI)) {
         c.stop("铁心尺寸 EI-" + s.text(kCoreSize) +
-                   " 不在铁心目录中。可用尺寸：28, 35, 41, 48, 54, 57, 60, 66, 76.2, 85.8, 96, 105, 114, 133.2；0 为自动选择。",
+                   " 不在铁心目录中。可用尺寸：" + coreSizeList() + "；0 为自动选择。",
                kCoreSize);
     }
     if (EI != 0 && !(c.F.value > 0)) c.stop("工作频率必须大于 0。", kFrequency);
