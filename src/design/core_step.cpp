@@ -25,17 +25,17 @@ void computeCore(Calculation& c) {
     c.write(kStackHeight, formatSingle(c.module1.H));
 
     const CoreDimensions& d = *dimensions;
-    c.core = d;
+    c.core.dimensions = d;
     const double H = c.module1.H;  // all core arithmetic in double
     // Both coil ends outside the core: top, bottom and outer faces [cm²].
-    c.coilSurface = 0.02 * (kPi * square(d.windowWidth) + 2 * d.tongueWidth * d.windowWidth +
-                            d.windowHeight * (d.tongueWidth + kPi * d.windowWidth));
+    c.core.coilSurface = 0.02 * (kPi * square(d.windowWidth) + 2 * d.tongueWidth * d.windowWidth +
+                                 d.windowHeight * (d.tongueWidth + kPi * d.windowWidth));
     // Free surface of the stack: four sides less the standing face, plus both
     // lamination faces less what the coil covers [cm²].
-    c.coreSurface = 0.01 * (2 * H * (d.overallWidth + d.overallHeight) - H * d.overallWidth +
-                            2 * (d.overallHeight * d.overallWidth -
-                                 d.windowHeight * (d.tongueWidth + 2 * d.windowWidth)));
-    c.surfaceRatio = c.coreSurface / c.coilSurface;
+    c.core.coreSurface = 0.01 * (2 * H * (d.overallWidth + d.overallHeight) - H * d.overallWidth +
+                                 2 * (d.overallHeight * d.overallWidth -
+                                      d.windowHeight * (d.tongueWidth + 2 * d.windowWidth)));
+    c.core.surfaceRatio = c.core.coreSurface / c.core.coilSurface;
     // Lamination area times stack, in kg cut to whole grams; no stacking factor.
     const double Gc = Int((d.overallWidth * d.overallHeight - 2 * d.windowHeight * d.windowWidth) * H *
                           kSteelDensity * 1e-6 * 1000) *
