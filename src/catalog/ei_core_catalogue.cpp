@@ -11,6 +11,15 @@ std::optional<CoreDimensions> lookupCoreDimensions(float size) {
     return std::nullopt;
 }
 
+std::string coreSizeList() {
+    std::string list;
+    for (const EiCoreRow& row : kEiCoreCatalogue) {
+        if (!list.empty()) list += ", ";
+        list += formatDouble(row.size);
+    }
+    return list;
+}
+
 std::string_view stackHeightPrompt(float size) {
     for (const StackHeightPrompt& row : kStackHeightPrompts) {
         if (sameSingle(size, row.size)) return row.prompt;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ei {
@@ -68,6 +69,9 @@ inline constexpr StackHeightPrompt kStackHeightPrompts[] = {
 
 // The dimensions of a size, matched exactly in single precision.
 std::optional<CoreDimensions> lookupCoreDimensions(float size);
+
+// The sizes of the catalogue in its order, as "28, 35, …, 133.2".
+std::string coreSizeList();
 
 // The stack height prompt of a size; a size not listed gets that of size 28.
 std::string_view stackHeightPrompt(float size);

@@ -8,6 +8,7 @@
 
 #include "catalog/copper_prices.h"
 #include "base/number_rules.h"
+#include "sheets/field_message.h"
 
 namespace ei {
 
@@ -15,15 +16,15 @@ namespace {
 
 struct BadField {
     FieldId field;
-    const char* why;
+    std::string message;
 };
 
 // A price as typed; a price filled in from the table counts as 0.
 double readPrice(const CostSheet& sheet, FieldId field) {
     if (sheet.isFilledIn(field)) return 0;
     const auto value = parseNumber(sheet.text(field));
-    if (!value) throw BadField{field, "不是数字，请输入数字。"};
-    if (*value < 0) throw BadField{field, "是负数，价格不能为负，请输入 0 或正数。"};
+    if (!value) throw BadField{field, notANumberMessage(sheet, field)};
+    if (*value < 0) throw BadField{field, fieldContentMessage(sheet, field, "是负数，价格不能为负，请输入 0 或正数。")};
     return *value;
 }
 
@@ -42,9 +43,7 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
         casePrice = readPrice(sheet, costField("txtX13"));
         labourFactor = readPrice(sheet, costField("cboX9"));
     } catch (const BadField& bad) {
-        return {false,
-                std::string(sheet.fieldSpec(bad.field).label) + " 的内容 “" + sheet.text(bad.field) + "” " + bad.why,
-                bad.field};
+        return {false, bad.message, bad.field};
     }
 
     // Copper cost of the rows P1, S1, ... up to the first without a wire; a
@@ -72,10 +71,7 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
     // written, naming the price of the largest part of the material cost
     // (an overflowing part is the largest), or else the labour factor.
     const auto overflow = [&sheet](FieldId field) {
-        return CostOutcome{false,
-                           std::string(sheet.fieldSpec(field).label) + " 的内容 “" + sheet.text(field) +
-                               "” 使成本超出数值范围，请输入合理的价格。",
-                           field};
+        return CostOutcome{false, fieldContentMessage(sheet, field, "使成本超出数值范围，请输入合理的价格。"), field};
     };
     if (!std::isfinite(materialCost)) {
         std::vector<std::pair<double, FieldId>> parts = {

@@ -2,15 +2,17 @@
 // with the user's typed sizes when asked for.
 #include "catalog/bobbin_tables.h"
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
+#include "sheets/field_message.h"
 
 namespace ei {
 
 namespace {
 
 BobbinShape readShape(const DesignSheet& sheet) {
-    if (sheet.isSelected(designOption("opt8"))) return BobbinShape::SharedWindow;
-    if (sheet.isSelected(designOption("opt9"))) return BobbinShape::BigSmallSections;
+    if (sheet.isSelected(kSharedWindowBobbin)) return BobbinShape::SharedWindow;
+    if (sheet.isSelected(kBigSmallBobbin)) return BobbinShape::BigSmallSections;
     return BobbinShape::EqualSections;
 }
 
@@ -21,7 +23,7 @@ void showSize(Calculation& c, const char* caption, double value) {
 
 double askSize(Calculation& c, const char* caption) {
     const double value = c.askNumber(caption);
-    if (!(value > 0)) c.stop(std::string("胶芯尺寸必须大于 0（对 “") + caption + "” 的回答）。");
+    if (!(value > 0)) c.stop("胶芯尺寸必须大于 0（对 " + quoted(caption) + " 的回答）。");
     return value;
 }
 
@@ -31,7 +33,7 @@ void computeBobbinWindow(Calculation& c) {
     BobbinWindow& w = c.bobbin;
     w.shape = readShape(c.sheet);
     const auto row = lookupBobbinRow(c.module1.EI);
-    if (!row) c.stop("铁心尺寸 EI-" + formatSingle(c.module1.EI) + " 没有胶芯数据。", designField("TxtEI"));
+    if (!row) c.stop("铁心尺寸 EI-" + formatSingle(c.module1.EI) + " 没有胶芯数据。", kCoreSize);
     switch (w.shape) {
         case BobbinShape::EqualSections:
             w.windingWidth = row->equalWidth;
@@ -53,7 +55,7 @@ void computeBobbinWindow(Calculation& c) {
     w.turnBaseC = bigSmall ? row->turnBaseCBigSmall : row->turnBaseC;
     w.dissipationCoefficient = row->dissipationCoefficient;
 
-    if (!c.sheet.isSelected(designOption("opt11"))) {
+    if (c.sheet.isSelected(kOwnBobbinSizes)) {
         if (bigSmall) {
             showSize(c, "胶芯绕线宽度(大)(mm)", w.windingWidth);
             showSize(c, "胶芯绕线深度(大)(mm)", w.windingDepth);
@@ -79,8 +81,8 @@ void computeBobbinWindow(Calculation& c) {
     } else {
         w.secondaryWindowArea = w.primaryWindowArea;
     }
-    w.windowUseFactor = w.shape == BobbinShape::SharedWindow ? 0.45 : 0.9;
-    w.dissipationFactor = 1.35 * w.dissipationCoefficient;
+    w.windowUseFactor = w.shape == BobbinShape::SharedWindow ? kSharedWindowUse : kSectionWindowUse;
+    w.dissipationFactor = kDissipationScale * w.dissipationCoefficient;
 }
 
 }  // namespace ei

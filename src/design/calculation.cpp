@@ -3,20 +3,15 @@
 #include <cmath>
 
 #include "base/number_rules.h"
+#include "sheets/field_message.h"
 
 namespace ei {
-
-namespace {
-
-std::string quoted(const std::string& text) { return "“" + text + "”"; }
-
-}  // namespace
 
 double Calculation::readNumber(FieldId field) const {
     const std::string& text = sheet.text(field);
     const auto value = parseNumber(text);
     if (!value) {
-        stop(std::string(sheet.fieldSpec(field).label) + " 的内容 " + quoted(text) + " 不是数字，请输入数字。", field);
+        stop(notANumberMessage(sheet, field), field);
     }
     return *value;
 }
@@ -24,8 +19,7 @@ double Calculation::readNumber(FieldId field) const {
 float Calculation::readSingle(FieldId field) const {
     const float value = toSingle(readNumber(field));
     if (std::isinf(value)) {
-        stop(std::string(sheet.fieldSpec(field).label) + " 的内容 " + quoted(sheet.text(field)) + " 超出数值范围，请输入合理的数字。",
-             field);
+        stop(fieldContentMessage(sheet, field, "超出数值范围，请输入合理的数字。"), field);
     }
     return value;
 }
@@ -49,8 +43,8 @@ double Calculation::askNumber(const std::string& prompt) {
     const std::string answer = services.promptNumber(prompt);
     const auto value = parseNumber(answer);
     if (!value) {
-        if (answer.empty()) stop("“" + prompt + "” 没有回答（已取消），计算停止。");
-        stop("对 “" + prompt + "” 的回答 " + quoted(answer) + " 不是数字，计算停止。");
+        if (answer.empty()) stop(quoted(prompt) + " 没有回答（已取消），计算停止。");
+        stop("对 " + quoted(prompt) + " 的回答 " + quoted(answer) + " 不是数字，计算停止。");
     }
     return *value;
 }

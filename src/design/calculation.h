@@ -60,48 +60,55 @@ struct TypedValue {
     double value = 0;
 };
 
-struct Calculation {
-    Calculation(DesignSheet& sheet, Module1& module1, WindowServices& services)
-        : sheet(sheet), module1(module1), services(services) {}
-
-    DesignSheet& sheet;
-    Module1& module1;
-    WindowServices& services;
-
-    // Inputs as read (readDesignInputs)
+// Inputs as read and checked (readDesignInputs); read by every step.
+struct DesignInputs {
     TypedValue U1;
     std::array<TypedValue, kSecondaryCount> U{};  // load voltages of S1..S7
     std::array<TypedValue, kSecondaryCount> I{};  // load currents of S1..S7
     TypedValue typedRegulation;                   // cboE5
-    TypedValue F;                                 // frequency [Hz]
-    bool frequencyFromSheet = true;               // false when selectCore set it to 50
-    double B = 0;                                 // flux density [T]
-    TypedValue primaryTurnsInput;                 // txtW1
+    TypedValue F;                                 // frequency [Hz]; selectCore sets 50
+    bool frequencyFromSheet = true;               // false when selectCore set F
+    TypedValue primaryTurnsInput;                 // txtW1; computeTurns puts its turns here
     bool primaryTurnsTyped = false;               // txtW1 held turns at the press
-    std::array<double, kWindingCount> strands{};  // P1, S1..S7
+    std::array<double, kWindingCount> strands{};  // P1, S1..S7; chooseWire sets those it chooses
     double maxStrandDiameter = 0;                 // txtd00 [mm]
     double P2 = 0;                                // output power [W]
     std::size_t secondariesInUse = 0;             // S1..Sk with a voltage
+};
 
-    double regulation = 0;                        // U% of the running pass
-
-    // Core and bobbin
-    CoreDimensions core{};
-    double coilSurface = 0;   // [cm²]
-    double coreSurface = 0;   // [cm²]
+// Dimensions and cooling surfaces (computeCore); read by the turns, the
+// currents and the temperature.
+struct CoreFigures {
+    CoreDimensions dimensions{};
+    double coilSurface = 0;  // [cm²]
+    double coreSurface = 0;  // [cm²]
     double surfaceRatio = 0;
-    BobbinWindow bobbin;
+};
 
-    // Windings
-    double metalDensity = 0;           // [g/cm³]
-    double resistanceCoefficient = 0;  // [Ω] per metre of a 1 mm strand
+// Flux density and turns of the pass (computeTurns); B is first the typed
+// one (readDesignInputs) or the table's (selectCore), and computeTemperature
+// corrects the secondary turns. Read by every later step of the pass.
+struct TurnFigures {
+    double B = 0;                           // flux density [T]
     double N1 = 0;
     std::array<double, kWindingCount> N{};  // N[0] unused; N[k] turns of Sk
-    std::array<WindingResult, kWindingCount> winding{};
-    WireLookup wire;
-    CoreCurveLookup curves;
+};
 
-    // Currents, losses, temperature
+// The wire metal (readWireMaterial) and each winding's wire
+// (computePrimaryWinding, computeSecondaryWindings); read by the currents,
+// the temperature, the fit check and the listing.
+struct WindingFigures {
+    double metalDensity = 0;           // [g/cm³]
+    double resistanceCoefficient = 0;  // [Ω] per metre of a 1 mm strand
+    std::array<WindingResult, kWindingCount> result{};
+    WireLookup wire;                   // the wire tables' last lookup
+};
+
+// Currents and iron loss (computeCurrentsAndIronLoss,
+// computeNoLoadAndLoadCurrents), copper loss and temperature
+// (computeTemperature); read by the regulation and the listing.
+struct LossFigures {
+    CoreCurveLookup curves;           // the core curves' last lookup and their count
     double reflectedLoadCurrent = 0;  // [A]
     double lookupFluxDensity = 0;     // [T]
     double Pc = 0;                    // iron loss [W]
@@ -114,14 +121,37 @@ struct Calculation {
     double temperatureRise = 0;       // [K]
     int heatLoopCount = 0;
     bool noLoadCurrentWritten = false;
+};
 
-    // Regulation and fit
+// Fill ratios, voltages and regulation (checkFitAndRegulation); read by the
+// listing. `assumed` is the U% of the running pass: the typed one
+// (readDesignInputs), then the one the pass before found; selectCore and
+// computeTurns read it.
+struct RegulationFigures {
+    double assumed = 0;
     double K1 = 0, K2 = 0;
     std::array<double, kWindingCount> noLoadVoltage{};  // index k: Sk
     std::array<double, kWindingCount> loadVoltage{};
     std::array<double, kWindingCount> regulationOf{};   // U2%..U8% at index 1..7
     int regulationCount = 0;
     int fitCheckCount = 0;
+};
+
+struct Calculation {
+    Calculation(DesignSheet& sheet, Module1& module1, WindowServices& services)
+        : sheet(sheet), module1(module1), services(services) {}
+
+    DesignSheet& sheet;
+    Module1& module1;
+    WindowServices& services;
+
+    DesignInputs inputs;
+    CoreFigures core;
+    BobbinWindow bobbin;  // computeBobbinWindow; read by the windings, temperature and fit
+    TurnFigures turns;
+    WindingFigures windings;
+    LossFigures losses;
+    RegulationFigures regulation;
 
     // Sheet access. A number read from a text that is not one stops the
     // calculation, naming the field.

@@ -4,51 +4,44 @@
 
 #include "catalog/ei_core_catalogue.h"
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
+#include "sheets/field_message.h"
 
 namespace ei {
 
-namespace {
-
-constexpr double kPi = 3.1416;
-constexpr double kSteelDensity = 7.85;  // [g/cm³], as 7.85 × 10⁻⁶ kg/mm³
-
-
-}  // namespace
-
 void computeCore(Calculation& c) {
-    const FieldId sizeField = designField("TxtEI");
-    c.module1.EI = c.readSingle(sizeField);
+    c.module1.EI = c.readSingle(kCoreSize);
     const auto dimensions = lookupCoreDimensions(c.module1.EI);
-    if (!dimensions) c.stop("铁心尺寸 EI-" + c.sheet.text(sizeField) + " 不在铁心目录中。", sizeField);
+    if (!dimensions) c.stop("铁心尺寸 EI-" + c.sheet.text(kCoreSize) + " 不在铁心目录中。", kCoreSize);
 
     if (c.module1.H == 0) {
         const std::string prompt(stackHeightPrompt(c.module1.EI));
         const float H = toSingle(c.askNumber(prompt));
-        if (!(H > 0)) c.stop("铁心迭厚必须大于 0（对 “" + prompt + "” 的回答）。", designField("txtH"));
-        if (std::isinf(H)) c.stop("对 “" + prompt + "” 的回答超出数值范围，计算停止。", designField("txtH"));
+        if (!(H > 0)) c.stop("铁心迭厚必须大于 0（对 " + quoted(prompt) + " 的回答）。", kStackHeight);
+        if (std::isinf(H)) c.stop("对 " + quoted(prompt) + " 的回答超出数值范围，计算停止。", kStackHeight);
         c.module1.H = H;
     }
-    c.write(designField("txtH"), formatSingle(c.module1.H));
+    c.write(kStackHeight, formatSingle(c.module1.H));
 
     const CoreDimensions& d = *dimensions;
-    c.core = d;
+    c.core.dimensions = d;
     const double H = c.module1.H;  // all core arithmetic in double
     // Both coil ends outside the core: top, bottom and outer faces [cm²].
-    c.coilSurface = 0.02 * (kPi * square(d.windowWidth) + 2 * d.tongueWidth * d.windowWidth +
-                            d.windowHeight * (d.tongueWidth + kPi * d.windowWidth));
+    c.core.coilSurface = 0.02 * (kPi * square(d.windowWidth) + 2 * d.tongueWidth * d.windowWidth +
+                                 d.windowHeight * (d.tongueWidth + kPi * d.windowWidth));
     // Free surface of the stack: four sides less the standing face, plus both
     // lamination faces less what the coil covers [cm²].
-    c.coreSurface = 0.01 * (2 * H * (d.overallWidth + d.overallHeight) - H * d.overallWidth +
-                            2 * (d.overallHeight * d.overallWidth -
-                                 d.windowHeight * (d.tongueWidth + 2 * d.windowWidth)));
-    c.surfaceRatio = c.coreSurface / c.coilSurface;
+    c.core.coreSurface = 0.01 * (2 * H * (d.overallWidth + d.overallHeight) - H * d.overallWidth +
+                                 2 * (d.overallHeight * d.overallWidth -
+                                      d.windowHeight * (d.tongueWidth + 2 * d.windowWidth)));
+    c.core.surfaceRatio = c.core.coreSurface / c.core.coilSurface;
     // Lamination area times stack, in kg cut to whole grams; no stacking factor.
     const double Gc = Int((d.overallWidth * d.overallHeight - 2 * d.windowHeight * d.windowWidth) * H *
                           kSteelDensity * 1e-6 * 1000) *
                       0.001;
     c.module1.Gc = toSingle(Gc);
-    c.writeSingle(designField("txtG11"), c.module1.Gc);
+    c.writeSingle(kCoreWeight, c.module1.Gc);
 }
 
 }  // namespace ei

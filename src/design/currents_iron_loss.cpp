@@ -3,65 +3,72 @@
 #include <cmath>
 
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 
 namespace ei {
 
 namespace {
 
-
 // Iron loss [W] at a flux density, cut to three decimals.
 double ironLoss(const Calculation& c, double fluxDensity) {
-    return Int(1000 * c.curves.specificIronLoss * c.module1.Gc * square(fluxDensity / 1.5) *
-               std::pow(c.F.value / 50, 1.33)) *
+    return Int(1000 * c.losses.curves.specificIronLoss * c.module1.Gc * square(fluxDensity / kLossCurveFluxDensity) *
+               std::pow(c.inputs.F.value / kLossCurveFrequency, kLossFrequencyExponent)) *
            0.001;
 }
 
 // Effective core section times 4.44 F N1: the divisor of every flux density
 // formula (core dimensions in mm, hence the 10⁶).
 double fluxDivisor(const Calculation& c) {
-    return 4.44 * c.F.value * c.N1 * 0.96 * c.core.tongueWidth * c.module1.H;
+    return kEmfFactor * c.inputs.F.value * c.turns.N1 * kStackingFactor * c.core.dimensions.tongueWidth *
+           c.module1.H;
 }
 
 }  // namespace
 
 void computeCurrentsAndIronLoss(Calculation& c) {
-    c.reflectedLoadCurrent = 0;
+    LossFigures& l = c.losses;
+    const TurnFigures& t = c.turns;
+    l.reflectedLoadCurrent = 0;
     for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
-        c.reflectedLoadCurrent += (c.N[k] / c.N1) * c.I[k - 1].value;
+        l.reflectedLoadCurrent += (t.N[k] / t.N1) * c.inputs.I[k - 1].value;
     }
-    c.lookupFluxDensity = c.B;
-    lookupCoreCurves(c.module1.EI, c.lookupFluxDensity, c.curves);
-    c.Pc = ironLoss(c, c.B);
-    c.writeDouble(designField("txtPc"), c.Pc);
-    if (c.curves.curveLookupCount <= 2) {
-        c.primaryCurrent = std::sqrt(square(c.reflectedLoadCurrent + c.Pc / c.U1.value) + square(c.magnetisingCurrent));
-        lookupCoreCurves(c.module1.EI, c.lookupFluxDensity, c.curves);
+    l.lookupFluxDensity = t.B;
+    lookupCoreCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
+    l.Pc = ironLoss(c, t.B);
+    c.writeDouble(kIronLoss, l.Pc);
+    if (l.curves.curveLookupCount <= 2) {
+        l.primaryCurrent =
+            std::sqrt(square(l.reflectedLoadCurrent + l.Pc / c.inputs.U1.value) + square(l.magnetisingCurrent));
+        lookupCoreCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
     }
 }
 
 void computeNoLoadAndLoadCurrents(Calculation& c) {
-    const double U1 = c.U1.value;
+    LossFigures& l = c.losses;
+    const double U1 = c.inputs.U1.value;
+    const double N1 = c.turns.N1;
+    const double pathLength = c.core.dimensions.magneticPathLength;
     // Both loops run their body first and test the lookup count afterwards.
     do {
-        lookupCoreCurves(c.module1.EI, c.lookupFluxDensity, c.curves);
-        if (!c.noLoadCurrentWritten) {
-            const double noLoadCurrent =
-                Int(10000 * c.curves.magnetisingForce * c.core.magneticPathLength / c.N1) * 0.1;  // [mA]
-            c.writeDouble(designField("txtI7"), noLoadCurrent);
-            c.noLoadCurrentWritten = true;
+        lookupCoreCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
+        if (!l.noLoadCurrentWritten) {
+            const double noLoadCurrent = Int(10000 * l.curves.magnetisingForce * pathLength / N1) * 0.1;  // [mA]
+            c.writeDouble(kNoLoadCurrent, noLoadCurrent);
+            l.noLoadCurrentWritten = true;
         }
-        c.lookupFluxDensity = 1e6 * U1 / fluxDivisor(c);
-    } while (c.curves.curveLookupCount <= 3);
+        l.lookupFluxDensity = 1e6 * U1 / fluxDivisor(c);
+    } while (l.curves.curveLookupCount <= 3);
 
     do {
-        c.loadFluxDensity = 1e6 * (U1 - c.primaryCurrent * c.winding[0].resistance) / fluxDivisor(c);
-        c.lookupFluxDensity = c.loadFluxDensity;
-        lookupCoreCurves(c.module1.EI, c.lookupFluxDensity, c.curves);
-        c.magnetisingCurrent = c.curves.magnetisingForce * c.core.magneticPathLength / c.N1;
-        c.loadIronLoss = ironLoss(c, c.loadFluxDensity);
-        c.primaryCurrent = std::sqrt(square(c.reflectedLoadCurrent + c.loadIronLoss / U1) + square(c.magnetisingCurrent));
-    } while (c.curves.curveLookupCount <= 4);
+        l.loadFluxDensity = 1e6 * (U1 - l.primaryCurrent * c.windings.result[0].resistance) / fluxDivisor(c);
+        l.lookupFluxDensity = l.loadFluxDensity;
+        lookupCoreCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
+        l.magnetisingCurrent = l.curves.magnetisingForce * pathLength / N1;
+        l.loadIronLoss = ironLoss(c, l.loadFluxDensity);
+        l.primaryCurrent =
+            std::sqrt(square(l.reflectedLoadCurrent + l.loadIronLoss / U1) + square(l.magnetisingCurrent));
+    } while (l.curves.curveLookupCount <= 4);
 }
 
 }  // namespace ei

@@ -4,19 +4,13 @@
 #include <cmath>
 
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 #include "report/verdict.h"
 
 namespace ei {
 
 namespace {
-
-
-// Fill of a winding in the window [mm²]: turns × strands × outer diameter².
-double fill(const Calculation& c, std::size_t winding) {
-    const double turns = winding == 0 ? c.N1 : c.N[winding];
-    return turns * c.strands[winding] * square(c.winding[winding].insulatedDiameter);
-}
 
 struct Voltages {
     double noLoad;
@@ -25,12 +19,12 @@ struct Voltages {
 };
 
 Voltages secondaryVoltages(const Calculation& c, std::size_t k) {
-    const double U1 = c.U1.value;
-    const double R1 = c.winding[0].resistance;
+    const double U1 = c.inputs.U1.value;
+    const double R1 = c.windings.result[0].resistance;
     Voltages v{};
-    v.noLoad = Int((U1 * c.N[k] / c.N1) * 100) * 0.01;
-    v.load = Int(((U1 - c.hotFactor * c.primaryCurrent * R1) / c.N1 * c.N[k] -
-                  c.hotFactor * c.I[k - 1].value * c.winding[k].resistance) *
+    v.noLoad = Int((U1 * c.turns.N[k] / c.turns.N1) * 100) * 0.01;
+    v.load = Int(((U1 - c.losses.hotFactor * c.losses.primaryCurrent * R1) / c.turns.N1 * c.turns.N[k] -
+                  c.losses.hotFactor * c.inputs.I[k - 1].value * c.windings.result[k].resistance) *
                  100) *
              0.01;
     if (v.noLoad == 0) {
@@ -44,60 +38,66 @@ Voltages secondaryVoltages(const Calculation& c, std::size_t k) {
     return v;
 }
 
+// Keeps a secondary's voltages for the listing and shows them on the sheet.
+void showVoltages(Calculation& c, std::size_t k, const Voltages& v) {
+    RegulationFigures& r = c.regulation;
+    r.noLoadVoltage[k] = v.noLoad;
+    r.loadVoltage[k] = v.load;
+    r.regulationOf[k] = v.regulation;
+    c.writeDouble(kSecondaryFields[k - 1].loadVoltage, v.load);
+    c.writeDouble(kSecondaryFields[k - 1].noLoadVoltage, v.noLoad);
+}
+
 }  // namespace
+
+// Fill of a winding in the window [mm²]: turns × strands × outer diameter².
+double windingFill(const Calculation& c, std::size_t winding) {
+    const double turns = winding == 0 ? c.turns.N1 : c.turns.N[winding];
+    return turns * c.inputs.strands[winding] * square(c.windings.result[winding].insulatedDiameter);
+}
 
 PassDecision checkFitAndRegulation(Calculation& c) {
     const BobbinWindow& b = c.bobbin;
+    RegulationFigures& r = c.regulation;
     if (b.shape == BobbinShape::SharedWindow) {
-        double total = fill(c, 0);
-        for (std::size_t k = 1; k <= kSecondaryCount; ++k) total += fill(c, k);
-        c.K2 = Int(total / b.primaryWindowArea * 100) * 0.01;
-        c.K1 = c.K2;
+        double total = windingFill(c, 0);
+        for (std::size_t k = 1; k <= kSecondaryCount; ++k) total += windingFill(c, k);
+        r.K2 = Int(total / b.primaryWindowArea * 100) * 0.01;
+        r.K1 = r.K2;
     } else {
         double secondaryFill = 0;
-        for (std::size_t k = 1; k <= kSecondaryCount; ++k) secondaryFill += fill(c, k);
-        c.K1 = Int(fill(c, 0) / b.primaryWindowArea * 100) * 0.01;
-        c.K2 = Int(secondaryFill / b.secondaryWindowArea * 100) * 0.01;
+        for (std::size_t k = 1; k <= kSecondaryCount; ++k) secondaryFill += windingFill(c, k);
+        r.K1 = Int(windingFill(c, 0) / b.primaryWindowArea * 100) * 0.01;
+        r.K2 = Int(secondaryFill / b.secondaryWindowArea * 100) * 0.01;
     }
 
-    const FieldId k1Field = designField("TextK1");
-    const FieldId k2Field = designField("TextK2");
-    ++c.fitCheckCount;
-    if (c.fitCheckCount > 1 && !(c.K1 < 1 && c.K2 < 1)) {
+    ++r.fitCheckCount;
+    if (r.fitCheckCount > 1 && !(r.K1 < 1 && r.K2 < 1)) {
         // Show by how much the windings overfill.
-        c.writeDouble(k1Field, c.K1);
-        c.writeDouble(k2Field, c.K2);
+        c.writeDouble(kPrimaryFill, r.K1);
+        c.writeDouble(kSecondaryFill, r.K2);
         c.services.sheetPrint(verdictLine(Verdict::DoesNotFit));
         return PassDecision::DoesNotFit;
     }
 
     const Voltages s1 = secondaryVoltages(c, 1);
-    c.noLoadVoltage[1] = s1.noLoad;
-    c.loadVoltage[1] = s1.load;
-    c.regulationOf[1] = s1.regulation;
-    c.writeDouble(kSecondaryFields[0].loadVoltage, s1.load);
-    c.writeDouble(kSecondaryFields[0].noLoadVoltage, s1.noLoad);
-    c.writeDouble(k1Field, c.K1);
-    c.writeDouble(k2Field, c.K2);
-    c.writeDouble(designField("txtU21"), s1.regulation);
+    showVoltages(c, 1, s1);
+    c.writeDouble(kPrimaryFill, r.K1);
+    c.writeDouble(kSecondaryFill, r.K2);
+    c.writeDouble(kActualRegulation, s1.regulation);
     for (std::size_t k = 2; k <= kSecondaryCount; ++k) {
-        if (c.N[k] == 0) continue;
-        const Voltages v = secondaryVoltages(c, k);
-        c.noLoadVoltage[k] = v.noLoad;
-        c.loadVoltage[k] = v.load;
-        c.regulationOf[k] = v.regulation;
-        c.writeDouble(kSecondaryFields[k - 1].loadVoltage, v.load);
-        c.writeDouble(kSecondaryFields[k - 1].noLoadVoltage, v.noLoad);
+        if (c.turns.N[k] != 0) showVoltages(c, k, secondaryVoltages(c, k));
     }
 
     const double newRegulation = Int((s1.noLoad - s1.load) * 100 / s1.noLoad + 0.5);
-    const double difference = std::fabs(c.regulation - newRegulation);
-    ++c.regulationCount;
-    if (c.regulationCount > 3 || (c.curves.curveLookupCount >= 10 && difference <= 0.7)) {
+    const double difference = std::fabs(r.assumed - newRegulation);
+    ++r.regulationCount;
+    if (r.regulationCount > kMaxRegulationPasses ||
+        (c.losses.curves.curveLookupCount >= kSettledLookupCount && difference <= kRegulationTolerance)) {
         c.services.sheetPrint(verdictLine(Verdict::Fits));
         return PassDecision::Fits;
     }
-    c.regulation = newRegulation;
+    r.assumed = newRegulation;
     return PassDecision::NextPass;
 }
 

@@ -9,19 +9,19 @@
 namespace ei {
 
 void computePrimaryWinding(Calculation& c) {
-    c.winding[0].turns = c.N1;
+    c.windings.result[0].turns = c.turns.N1;
     if (c.module1.d[0] == 0) {
-        chooseWire(c, 0, std::sqrt(c.bobbin.windowUseFactor * c.bobbin.primaryWindowArea / c.N1));
+        chooseWire(c, 0, std::sqrt(c.bobbin.windowUseFactor * c.bobbin.primaryWindowArea / c.turns.N1));
     }
     // The primary is the first winding on the bobbin: nothing lies below it.
     computeWinding(c, 0, 0);
 }
 
 void writePrimaryWinding(Calculation& c) {
-    const WindingResult& w = c.winding[0];
-    c.writeSingle(designField("txtd10"), w.bareDiameter);
-    c.writeDouble(designField("TextR1"), w.resistance);
-    c.writeSingle(designField("txtG1"), w.weight);
+    const WindingResult& w = c.windings.result[0];
+    c.writeSingle(kPrimaryDiameter, w.bareDiameter);
+    c.writeDouble(kPrimaryResistance, w.resistance);
+    c.writeSingle(kPrimaryWeight, w.weight);
 }
 
 }  // namespace ei

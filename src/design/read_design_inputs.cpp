@@ -20,31 +20,31 @@ std::string rowName(std::size_t secondary) { return "S" + std::to_string(seconda
 // The secondaries in use are S1..Sk without a gap; S1 needs a voltage and a
 // current, and a row that chooses its wire needs a current.
 void checkSecondaries(Calculation& c, const std::array<float, kWindingCount>& diameters) {
-    if (c.U[0].value == 0 || c.I[0].value == 0) {
-        const FieldId field = c.U[0].value == 0 ? kSecondaryFields[0].voltage : kSecondaryFields[0].current;
+    if (c.inputs.U[0].value == 0 || c.inputs.I[0].value == 0) {
+        const FieldId field = c.inputs.U[0].value == 0 ? kSecondaryFields[0].voltage : kSecondaryFields[0].current;
         c.stop("次级 S1 必须有负载电压和负载电流（电压调整率以 S1 计算）。", field);
     }
     std::size_t inUse = 1;
-    while (inUse < kSecondaryCount && c.U[inUse].value != 0) ++inUse;
+    while (inUse < kSecondaryCount && c.inputs.U[inUse].value != 0) ++inUse;
     for (std::size_t k = inUse; k < kSecondaryCount; ++k) {
-        if (c.U[k].value != 0) {
+        if (c.inputs.U[k].value != 0) {
             c.stop("次级 " + rowName(k) + " 前面的 " + rowName(inUse) +
                        " 电压为 0。请从 S1 起连续填写次级，中间不要留空行。",
                    kSecondaryFields[k].voltage);
         }
     }
     for (std::size_t k = 1; k < inUse; ++k) {
-        if (c.I[k].value == 0 && diameters[k + 1] == 0) {
+        if (c.inputs.I[k].value == 0 && diameters[k + 1] == 0) {
             c.stop("次级 " + rowName(k) + " 的负载电流为 0，无法选择导线。请输入电流，或输入线径。",
                    kSecondaryFields[k].current);
         }
     }
-    c.secondariesInUse = inUse;
+    c.inputs.secondariesInUse = inUse;
 }
 
 // A typed diameter must be a wire of the tables, with at least one strand.
 void checkTypedWires(Calculation& c, const std::array<float, kWindingCount>& diameters) {
-    for (std::size_t w = 0; w <= c.secondariesInUse; ++w) {
+    for (std::size_t w = 0; w <= c.inputs.secondariesInUse; ++w) {
         const float d = diameters[w];
         if (d == 0) continue;
         const WindingFields& f = kWindingFields[w];
@@ -53,7 +53,7 @@ void checkTypedWires(Calculation& c, const std::array<float, kWindingCount>& dia
                        " 不在漆包线表内（0 为自动选线，最大 2.5 mm）。",
                    f.diameter);
         }
-        if (!(c.strands[w] > 0)) {
+        if (!(c.inputs.strands[w] > 0)) {
             c.stop(std::string(c.sheet.fieldSpec(f.strands).label) + " 必须大于 0。", f.strands);
         }
     }
@@ -63,51 +63,51 @@ void checkTypedWires(Calculation& c, const std::array<float, kWindingCount>& dia
 
 void readDesignInputs(Calculation& c) {
     const DesignSheet& s = c.sheet;
-    c.U1 = readTyped(c, designField("cboU1"));
+    c.inputs.U1 = readTyped(c, kPrimaryVoltage);
     for (std::size_t k = 0; k < kSecondaryCount; ++k) {
-        c.U[k] = readTyped(c, kSecondaryFields[k].voltage);
-        c.I[k] = readTyped(c, kSecondaryFields[k].current);
+        c.inputs.U[k] = readTyped(c, kSecondaryFields[k].voltage);
+        c.inputs.I[k] = readTyped(c, kSecondaryFields[k].current);
     }
-    c.typedRegulation = readTyped(c, designField("cboE5"));
-    c.F = readTyped(c, designField("cboF1"));
-    c.B = c.readNumber(designField("txtB"));
-    c.primaryTurnsInput = readTyped(c, designField("txtW1"));
-    for (std::size_t w = 0; w < kWindingCount; ++w) c.strands[w] = c.readNumber(kWindingFields[w].strands);
-    c.maxStrandDiameter = c.readNumber(designField("txtd00"));
-    const float H = c.readSingle(designField("txtH"));
-    const float EI = c.readSingle(designField("TxtEI"));
+    c.inputs.typedRegulation = readTyped(c, kAssumedRegulation);
+    c.inputs.F = readTyped(c, kFrequency);
+    c.turns.B = c.readNumber(kFluxDensity);
+    c.inputs.primaryTurnsInput = readTyped(c, kTypedPrimaryTurns);
+    for (std::size_t w = 0; w < kWindingCount; ++w) c.inputs.strands[w] = c.readNumber(kWindingFields[w].strands);
+    c.inputs.maxStrandDiameter = c.readNumber(kMaxStrandDiameter);
+    const float H = c.readSingle(kStackHeight);
+    const float EI = c.readSingle(kCoreSize);
     std::array<float, kWindingCount> diameters{};
     for (std::size_t w = 0; w < kWindingCount; ++w) diameters[w] = c.readSingle(kWindingFields[w].diameter);
 
-    if (!(c.U1.value > 0)) c.stop("初级电压 U1 必须大于 0。", designField("cboU1"));
+    if (!(c.inputs.U1.value > 0)) c.stop("初级电压 U1 必须大于 0。", kPrimaryVoltage);
     if (EI != 0 && !lookupCoreDimensions(EI)) {
-        c.stop("铁心尺寸 EI-" + s.text(designField("TxtEI")) +
-                   " 不在铁心目录中。可用尺寸：28, 35, 41, 48, 54, 57, 60, 66, 76.2, 85.8, 96, 105, 114, 133.2；0 为自动选择。",
-               designField("TxtEI"));
+        c.stop("铁心尺寸 EI-" + s.text(kCoreSize) +
+                   " 不在铁心目录中。可用尺寸：" + coreSizeList() + "；0 为自动选择。",
+               kCoreSize);
     }
-    if (EI != 0 && !(c.F.value > 0)) c.stop("工作频率必须大于 0。", designField("cboF1"));
-    if (H < 0) c.stop("铁心迭厚不能为负数。", designField("txtH"));
-    if (c.B < 0) c.stop("磁通密度不能为负数。", designField("txtB"));
-    if (c.primaryTurnsInput.value < 0) c.stop("初级匝数不能为负数。", designField("txtW1"));
-    if (!(c.maxStrandDiameter > 0)) c.stop("允许最大线径必须大于 0。", designField("txtd00"));
+    if (EI != 0 && !(c.inputs.F.value > 0)) c.stop("工作频率必须大于 0。", kFrequency);
+    if (H < 0) c.stop("铁心迭厚不能为负数。", kStackHeight);
+    if (c.turns.B < 0) c.stop("磁通密度不能为负数。", kFluxDensity);
+    if (c.inputs.primaryTurnsInput.value < 0) c.stop("初级匝数不能为负数。", kTypedPrimaryTurns);
+    if (!(c.inputs.maxStrandDiameter > 0)) c.stop("允许最大线径必须大于 0。", kMaxStrandDiameter);
     checkSecondaries(c, diameters);
     checkTypedWires(c, diameters);
 
-    c.regulation = c.typedRegulation.value;
-    c.primaryTurnsTyped = c.primaryTurnsInput.value != 0;
+    c.regulation.assumed = c.inputs.typedRegulation.value;
+    c.inputs.primaryTurnsTyped = c.inputs.primaryTurnsInput.value != 0;
 
     c.module1.H = H;
     c.module1.EI = EI;
     c.module1.d = diameters;
     // A secondary that this press does not compute has no wire in the design.
-    for (std::size_t w = c.secondariesInUse + 1; w < kWindingCount; ++w) {
+    for (std::size_t w = c.inputs.secondariesInUse + 1; w < kWindingCount; ++w) {
         c.module1.d[w] = 0;
         c.module1.G[w] = 0;
     }
 
-    c.P2 = 0;
-    for (std::size_t k = 0; k < kSecondaryCount; ++k) c.P2 += c.U[k].value * c.I[k].value;
-    c.writeDouble(designField("txtP2"), c.P2);
+    c.inputs.P2 = 0;
+    for (std::size_t k = 0; k < kSecondaryCount; ++k) c.inputs.P2 += c.inputs.U[k].value * c.inputs.I[k].value;
+    c.writeDouble(kOutputPower, c.inputs.P2);
 }
 
 }  // namespace ei

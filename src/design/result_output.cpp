@@ -9,27 +9,27 @@ namespace {
 ListingFigures listingFigures(const Calculation& c, const std::string& date) {
     ListingFigures f;
     f.date = date;
-    f.B = c.B;
-    f.typedRegulation = c.typedRegulation.text;
-    f.U1 = c.U1.text;
-    if (c.frequencyFromSheet) f.typedFrequency = c.F.text;
-    f.frequency = c.F.value;
-    f.P2 = c.P2;
-    if (c.primaryTurnsTyped) f.typedPrimaryTurns = c.primaryTurnsInput.text;
+    f.B = c.turns.B;
+    f.typedRegulation = c.inputs.typedRegulation.text;
+    f.U1 = c.inputs.U1.text;
+    if (c.inputs.frequencyFromSheet) f.typedFrequency = c.inputs.F.text;
+    f.frequency = c.inputs.F.value;
+    f.P2 = c.inputs.P2;
+    if (c.inputs.primaryTurnsTyped) f.typedPrimaryTurns = c.inputs.primaryTurnsInput.text;
     for (std::size_t k = 0; k < kWindingCount; ++k) {
         ListedWinding& w = f.winding[k];
-        w.turns = k == 0 ? c.N1 : c.N[k];
-        if (k > 0) w.current = c.I[k - 1].text;
-        w.resistance = c.winding[k].resistance;
+        w.turns = k == 0 ? c.turns.N1 : c.turns.N[k];
+        if (k > 0) w.current = c.inputs.I[k - 1].text;
+        w.resistance = c.windings.result[k].resistance;
         w.weight = c.module1.G[k];
         w.diameter = c.module1.d[k];
-        w.noLoadVoltage = c.noLoadVoltage[k];
-        w.loadVoltage = c.loadVoltage[k];
-        w.regulation = c.regulationOf[k];
+        w.noLoadVoltage = c.regulation.noLoadVoltage[k];
+        w.loadVoltage = c.regulation.loadVoltage[k];
+        w.regulation = c.regulation.regulationOf[k];
     }
-    f.Pm = c.Pm;
+    f.Pm = c.losses.Pm;
     f.Gc = c.module1.Gc;
-    f.Pc = c.Pc;
+    f.Pc = c.losses.Pc;
     return f;
 }
 
@@ -37,9 +37,9 @@ ListingFigures listingFigures(const Calculation& c, const std::string& date) {
 
 std::vector<std::string> writeResultListing(Calculation& c) {
     const std::string date = c.services.longDate();
-    c.write(designField("txtRO"), date);
+    c.write(kCalculationDate, date);
     std::vector<std::string> listing = resultListing(listingFigures(c, date));
-    if (!c.sheet.isSelected(designOption("opt12"))) return listing;
+    if (!c.sheet.isSelected(kPrintListing)) return listing;
     c.services.setSurfaceFontSize(10);
     for (const std::string& line : listing) c.services.printerPrint(line);
     c.services.endPrinterDocument();

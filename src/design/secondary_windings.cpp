@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 #include "design/winding_arithmetic.h"
 
@@ -10,20 +11,20 @@ namespace ei {
 
 void computeSecondaryWindings(Calculation& c) {
     const BobbinWindow& b = c.bobbin;
-    for (std::size_t k = 1; k <= c.secondariesInUse; ++k) {
-        WindingResult& w = c.winding[k];
+    for (std::size_t k = 1; k <= c.inputs.secondariesInUse; ++k) {
+        WindingResult& w = c.windings.result[k];
         const WindingFields& f = kWindingFields[k];
-        w.turns = c.N[k];
+        w.turns = c.turns.N[k];
         if (c.module1.d[k] == 0) {
-            const double voltage = c.U[k - 1].value;
-            const double current = c.I[k - 1].value;
-            const double share = c.P2 * w.turns;
+            const double voltage = c.inputs.U[k - 1].value;
+            const double current = c.inputs.I[k - 1].value;
+            const double share = c.inputs.P2 * w.turns;
             if (share == 0) c.stop(std::string(c.sheet.fieldSpec(f.turns).label) + " 为 0，无法选择导线。", f.turns);
-            chooseWire(c, k, std::sqrt(0.98 * b.windowUseFactor * b.secondaryWindowArea * voltage * current / share));
+            chooseWire(c, k, std::sqrt(kSecondaryShare * b.windowUseFactor * b.secondaryWindowArea * voltage * current / share));
         }
         // In the shared window the primary lies below the secondaries too.
-        double below = b.shape == BobbinShape::SharedWindow ? buildArea(c.winding[0]) : 0;
-        for (std::size_t j = 1; j < k; ++j) below += buildArea(c.winding[j]);
+        double below = b.shape == BobbinShape::SharedWindow ? buildArea(c.windings.result[0]) : 0;
+        for (std::size_t j = 1; j < k; ++j) below += buildArea(c.windings.result[j]);
         computeWinding(c, k, below);
         c.writeSingle(f.diameter, w.bareDiameter);
         c.writeDouble(f.resistance, w.resistance);

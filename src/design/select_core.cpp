@@ -3,31 +3,32 @@
 // class.
 #include "catalog/core_selection_table.h"
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 
 namespace ei {
 
 void selectCore(Calculation& c) {
     if (c.module1.EI != 0) return;
-    c.F = {"", 50};
-    c.frequencyFromSheet = false;
+    c.inputs.F = {"", kAutomaticCoreFrequency};
+    c.inputs.frequencyFromSheet = false;
 
-    const std::size_t classIndex = regulationClassIndex(c.regulation);
-    const auto choice = lookupCoreChoice(classIndex, c.P2);
+    const std::size_t classIndex = regulationClassIndex(c.regulation.assumed);
+    const auto choice = lookupCoreChoice(classIndex, c.inputs.P2);
     if (!choice) {
         // Beyond the table the program used to end without a word; stop the
         // calculation instead and keep the sheet.
-        c.stop("输出功率 P2=" + formatDouble(c.P2) +
+        c.stop("输出功率 P2=" + formatDouble(c.inputs.P2) +
                    " 瓦超出自动选择铁心的范围（500 瓦以内）。请在“铁心尺寸”中输入铁心尺寸和迭厚后再计算。",
-               designField("TxtEI"));
+               kCoreSize);
     }
     const CoreChoice& row = kCoreSelectionTable[*choice];
-    c.write(designField("TxtEI"), std::string(row.size));
-    c.write(designField("txtH"), std::string(row.stack));
-    if (!row.fluxDensity.empty()) c.write(designField("txtB"), std::string(row.fluxDensity));
+    c.write(kCoreSize, std::string(row.size));
+    c.write(kStackHeight, std::string(row.stack));
+    if (!row.fluxDensity.empty()) c.write(kFluxDensity, std::string(row.fluxDensity));
     c.module1.EI = toSingle(*parseNumber(row.size));
     c.module1.H = toSingle(*parseNumber(row.stack));
-    if (!row.fluxDensity.empty()) c.B = *parseNumber(row.fluxDensity);
+    if (!row.fluxDensity.empty()) c.turns.B = *parseNumber(row.fluxDensity);
 }
 
 }  // namespace ei

@@ -29,6 +29,8 @@ bool computeTemperature(Calculation& c);
 
 enum class PassDecision { NextPass, Fits, DoesNotFit };
 PassDecision checkFitAndRegulation(Calculation& c);
+// What a winding takes of its window [mm²]: turns × strands × outer diameter².
+double windingFill(const Calculation& c, std::size_t winding);
 
 // After "能绕下": the date, and the listing printed when it is asked for.
 // Returns the listing's lines, printed or not.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 #include "report/verdict.h"
 
@@ -11,74 +12,79 @@ namespace ei {
 
 namespace {
 
-
 double lossSpreadFactor(double lossRatio) {
     if (lossRatio == 1) return 1;
-    if (lossRatio < 1) return 0.707 * std::sqrt(1 + lossRatio);
-    return 1.414 * std::sqrt(lossRatio / (1 + lossRatio));
+    if (lossRatio < 1) return kSpreadBelowOne * std::sqrt(1 + lossRatio);
+    return kSpreadAboveOne * std::sqrt(lossRatio / (1 + lossRatio));
 }
 
 }  // namespace
 
 bool computeTemperature(Calculation& c) {
-    const bool hotTest = c.sheet.isSelected(designOption("Opt5"));
-    const bool openStructure = c.sheet.isSelected(designOption("Opt21"));
-    const double U1 = c.U1.value;
-    const double R1 = c.winding[0].resistance;
-    if (!hotTest) c.hotFactor = 1;  // the hot test keeps the factor of the pass before (0 at first)
+    LossFigures& l = c.losses;
+    const CoreFigures& core = c.core;
+    const DesignInputs& in = c.inputs;
+    const auto& windings = c.windings.result;
+    const bool hotTest = c.sheet.isSelected(kHotTest);
+    const bool openStructure = c.sheet.isSelected(kOpenStructure);
+    const double U1 = in.U1.value;
+    const double R1 = windings[0].resistance;
+    const double N1 = c.turns.N1;
+    if (!hotTest) l.hotFactor = 1;  // the hot test keeps the factor of the pass before (0 at first)
 
     do {
-        double copper = square(c.primaryCurrent) * R1;
+        double copper = square(l.primaryCurrent) * R1;
         for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
-            copper += square(c.I[k - 1].value) * c.winding[k].resistance;
+            copper += square(in.I[k - 1].value) * windings[k].resistance;
         }
-        c.Pm = Int(100 * c.hotFactor * copper) * 0.01;
-        c.writeDouble(designField("txtPm"), c.Pm);
-        c.loadIronLoss = c.Pc * square((U1 - c.primaryCurrent * R1) / U1);
+        l.Pm = Int(100 * l.hotFactor * copper) * 0.01;
+        c.writeDouble(kCopperLoss, l.Pm);
+        l.loadIronLoss = l.Pc * square((U1 - l.primaryCurrent * R1) / U1);
 
-        c.magnetisingCurrent = c.curves.magnetisingForce * c.core.magneticPathLength / c.N1;
-        c.primaryCurrent = std::sqrt(square((c.P2 + c.loadIronLoss + c.Pm) / U1) + square(c.magnetisingCurrent));
-        c.writeDouble(designField("txtI1"), Int(c.primaryCurrent * 10000) * 0.0001);
+        l.magnetisingCurrent = l.curves.magnetisingForce * core.dimensions.magneticPathLength / N1;
+        l.primaryCurrent = std::sqrt(square((in.P2 + l.loadIronLoss + l.Pm) / U1) + square(l.magnetisingCurrent));
+        c.writeDouble(kPrimaryLoadCurrent, Int(l.primaryCurrent * 10000) * 0.0001);
 
         // Secondary turns corrected for the drops; the first row without a
         // voltage ends the correction.
-        const double primaryVoltage = U1 - c.hotFactor * c.primaryCurrent * R1;
-        c.requireNonZero(primaryVoltage, "初级绕组压降等于初级电压，无法计算次级匝数。", designField("cboU1"));
-        for (std::size_t k = 1; k <= kSecondaryCount && c.U[k - 1].value != 0; ++k) {
-            c.N[k] = Int(c.N1 * (c.U[k - 1].value + c.hotFactor * c.I[k - 1].value * c.winding[k].resistance) /
-                             primaryVoltage +
-                         0.5);
+        const double primaryVoltage = U1 - l.hotFactor * l.primaryCurrent * R1;
+        c.requireNonZero(primaryVoltage, "初级绕组压降等于初级电压，无法计算次级匝数。", kPrimaryVoltage);
+        for (std::size_t k = 1; k <= kSecondaryCount && in.U[k - 1].value != 0; ++k) {
+            c.turns.N[k] = Int(N1 * (in.U[k - 1].value + l.hotFactor * in.I[k - 1].value * windings[k].resistance) /
+                                   primaryVoltage +
+                               0.5);
         }
-        c.loadIronLoss = c.Pc * square((U1 - c.primaryCurrent * R1) / U1);
-        for (std::size_t k = 1; k <= kSecondaryCount; ++k) c.writeDouble(kWindingFields[k].turns, c.N[k]);
+        l.loadIronLoss = l.Pc * square((U1 - l.primaryCurrent * R1) / U1);
+        for (std::size_t k = 1; k <= kSecondaryCount; ++k) c.writeDouble(kWindingFields[k].turns, c.turns.N[k]);
 
-        c.requireNonZero(c.loadIronLoss, "负载铁损为 0，无法计算温升。请检查磁通密度和铁心。", designField("txtPc"));
-        const double lossRatio = 1.5 * c.surfaceRatio * c.Pm / c.loadIronLoss;
+        c.requireNonZero(l.loadIronLoss, "负载铁损为 0，无法计算温升。请检查磁通密度和铁心。", kIronLoss);
+        const double lossRatio = kCoreSurfaceWeight * core.surfaceRatio * l.Pm / l.loadIronLoss;
         const double spread = lossSpreadFactor(lossRatio);
         float copperWeightTotal = 0;
         for (float g : c.module1.G) copperWeightTotal += g;
 
         if (openStructure) {
-            c.temperatureRise = Int(100 * (c.Pm + c.loadIronLoss) /
-                                    (0.001 * c.coilSurface * c.bobbin.dissipationFactor *
-                                     (1 + 1.5 * c.surfaceRatio / spread))) *
+            l.temperatureRise = Int(100 * (l.Pm + l.loadIronLoss) /
+                                    (0.001 * core.coilSurface * c.bobbin.dissipationFactor *
+                                     (1 + kCoreSurfaceWeight * core.surfaceRatio / spread))) *
                                 0.01;
         } else {
             // Adapter housing: the heat leaves through coil and core surfaces.
-            c.temperatureRise = Int(100 * 600 * (c.Pm + c.loadIronLoss) * (1000 * c.module1.Gc + 1.1 * copperWeightTotal) /
-                                    ((c.coilSurface + c.coreSurface) *
-                                     (0.59 * copperWeightTotal + 0.48 * 1000 * c.module1.Gc))) *
-                                0.0095;
+            l.temperatureRise = Int(100 * kAdapterHeatScale * (l.Pm + l.loadIronLoss) *
+                                    (1000 * c.module1.Gc + kAdapterCopperWeight * copperWeightTotal) /
+                                    ((core.coilSurface + core.coreSurface) *
+                                     (kAdapterCopperShare * copperWeightTotal + kAdapterIronShare * 1000 * c.module1.Gc))) *
+                                kAdapterRiseScale;
         }
-        c.writeDouble(designField("txtT"), c.temperatureRise);
-        if (!openStructure && c.temperatureRise > 150) {
+        c.writeDouble(kTemperatureRise, l.temperatureRise);
+        if (!openStructure && l.temperatureRise > kAdapterRiseLimit) {
             c.services.sheetPrint(verdictLine(Verdict::TooHot));
             return false;
         }
         if (!hotTest) break;
-        c.hotFactor = (c.temperatureRise + 274.5) / 254.5;
-        ++c.heatLoopCount;
-    } while (c.heatLoopCount < 4);
+        l.hotFactor = (l.temperatureRise + kHotCopperBase) / kColdCopperBase;
+        ++l.heatLoopCount;
+    } while (l.heatLoopCount < kHotTestIterations);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Flux density and turns at the start of every pass, and the wire metal.
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 #include "design/steps.h"
 
 namespace ei {
@@ -19,47 +20,48 @@ double defaultFluxDensity(float EI) {
 }  // namespace
 
 void computeTurns(Calculation& c) {
-    const FieldId fluxField = designField("txtB");
-    if (c.B == 0) {
-        c.B = defaultFluxDensity(c.module1.EI);
-        c.writeDouble(fluxField, c.B);
+    TurnFigures& t = c.turns;
+    TypedValue& typedTurns = c.inputs.primaryTurnsInput;
+    if (t.B == 0) {
+        t.B = defaultFluxDensity(c.module1.EI);
+        c.writeDouble(kFluxDensity, t.B);
     }
-    const double F = c.F.value;
-    const double U1 = c.U1.value;
-    const double tongueWidth = c.core.tongueWidth;
+    const double F = c.inputs.F.value;
+    const double U1 = c.inputs.U1.value;
+    const double tongueWidth = c.core.dimensions.tongueWidth;
     const float H = c.module1.H;
 
-    const double turnsPerVolt = (1 / (4.44 * F * c.B * 0.96 * tongueWidth * H)) * 1e6;
-    c.N1 = Int(U1 * turnsPerVolt + 0.5);
-    const bool fromInput = c.primaryTurnsInput.value != 0;
+    const double turnsPerVolt = (1 / (kEmfFactor * F * t.B * kStackingFactor * tongueWidth * H)) * 1e6;
+    t.N1 = Int(U1 * turnsPerVolt + 0.5);
+    const bool fromInput = typedTurns.value != 0;
     if (fromInput) {
         // Given turns hold; B follows from them, cut to three decimals.
-        c.N1 = c.primaryTurnsInput.value;
-        c.B = 0.001 * Int(((U1 / (4.44 * F * c.N1 * 0.96 * tongueWidth * H)) * 1e6) * 1000);
-        c.writeDouble(fluxField, c.B);
+        t.N1 = typedTurns.value;
+        t.B = 0.001 * Int(((U1 / (kEmfFactor * F * t.N1 * kStackingFactor * tongueWidth * H)) * 1e6) * 1000);
+        c.writeDouble(kFluxDensity, t.B);
     }
-    c.requireFinite(c.N1, designField("TextN1"));
-    c.requireNonZero(c.N1, "初级匝数为 0，无法计算。请检查初级电压、磁通密度和铁心。", designField("txtW1"));
+    c.requireFinite(t.N1, kPrimaryTurns);
+    c.requireNonZero(t.N1, "初级匝数为 0，无法计算。请检查初级电压、磁通密度和铁心。", kTypedPrimaryTurns);
 
     for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
-        const double voltage = c.U[k - 1].value;
-        c.N[k] = Int(((voltage * c.N1) / U1) * ((c.regulation * 0.01) + 1) + 0.5);
+        const double voltage = c.inputs.U[k - 1].value;
+        t.N[k] = Int(((voltage * t.N1) / U1) * ((c.regulation.assumed * 0.01) + 1) + 0.5);
     }
 
     // The turns become the primary-turns input of the following passes.
-    std::string text = fromInput ? c.primaryTurnsInput.text : formatDouble(c.N1);
-    if (!fromInput) c.primaryTurnsInput = {text, c.N1};
-    c.write(designField("TextN1"), text);
-    c.write(designField("txtW1"), std::move(text));
+    std::string text = fromInput ? typedTurns.text : formatDouble(t.N1);
+    if (!fromInput) typedTurns = {text, t.N1};
+    c.write(kPrimaryTurns, text);
+    c.write(kTypedPrimaryTurns, std::move(text));
 }
 
 void readWireMaterial(Calculation& c) {
     // The group always holds one of its options.
-    const std::string& selected = c.sheet.text(designField("Frame1"));
+    const std::string& selected = c.sheet.text(kWireMaterial);
     for (const WireMaterialRow& row : kWireMaterials) {
         if (row.option != selected) continue;
-        c.metalDensity = row.metalDensity;
-        c.resistanceCoefficient = row.resistanceCoefficient;
+        c.windings.metalDensity = row.metalDensity;
+        c.windings.resistanceCoefficient = row.resistanceCoefficient;
     }
 }
 

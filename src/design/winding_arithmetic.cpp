@@ -4,51 +4,45 @@
 
 #include "catalog/wire_tables.h"
 #include "base/number_rules.h"
+#include "design/formula_constants.h"
 
 namespace ei {
-
-namespace {
-
-
-constexpr double kStrandClearance = 0.07;  // enamel allowance over the largest strand [mm]
-
-}  // namespace
 
 void chooseWire(Calculation& c, std::size_t winding, double turnDiameter) {
     const WindingFields& f = kWindingFields[winding];
     c.requireFinite(turnDiameter, f.diameter);
-    const double strandCount = Int(square(turnDiameter) / square(c.maxStrandDiameter + kStrandClearance) + 1);
+    const double strandCount = Int(square(turnDiameter) / square(c.inputs.maxStrandDiameter + kStrandClearance) + 1);
     const double availableDiameter = std::sqrt(square(turnDiameter) / strandCount);
-    c.strands[winding] = strandCount;
+    c.inputs.strands[winding] = strandCount;
     c.writeDouble(f.strands, strandCount);
-    lookupFittingDiameter(availableDiameter, c.wire);
-    c.module1.d[winding] = toSingle(c.wire.bareDiameter);
+    lookupFittingDiameter(availableDiameter, c.windings.wire);
+    c.module1.d[winding] = toSingle(c.windings.wire.bareDiameter);
 }
 
 double buildArea(const WindingResult& w) { return square(w.insulatedDiameter) * w.turns * w.strandCount; }
 
 void computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
-    WindingResult& w = c.winding[winding];
+    WindingResult& w = c.windings.result[winding];
     const WindingFields& f = kWindingFields[winding];
-    w.strandCount = c.strands[winding];
+    w.strandCount = c.inputs.strands[winding];
     w.bareDiameter = c.module1.d[winding];
     if (w.bareDiameter == 0) c.stop(std::string(c.sheet.fieldSpec(f.diameter).label) + " 找不到合适的漆包线。", f.diameter);
 
-    lookupEnamelBuild(w.bareDiameter, c.wire);
-    lookupInsulatedDiameter(w.bareDiameter, c.wire);
-    w.insulatedDiameter = c.wire.insulatedDiameter;
-    const double enamelBuild = c.wire.enamelBuild;
+    lookupEnamelBuild(w.bareDiameter, c.windings.wire);
+    lookupInsulatedDiameter(w.bareDiameter, c.windings.wire);
+    w.insulatedDiameter = c.windings.wire.insulatedDiameter;
+    const double enamelBuild = c.windings.wire.enamelBuild;
 
     const BobbinWindow& b = c.bobbin;
-    const double buildDepth = (2 * buildBelow + buildArea(w)) / b.windingWidth;       // [mm]
-    const double turnBase = 3 * b.turnBaseA + 2 * c.module1.H - b.turnBaseC;          // 2 × H in single
-    const double meanTurnLength = 0.1 * (turnBase + 3.5 * buildDepth);                // [cm]
-    const double wireLength = meanTurnLength * w.turns * 0.001;                       // [10 m]
+    const double buildDepth = (2 * buildBelow + buildArea(w)) / b.windingWidth;  // [mm]
+    const double turnBase = 3 * b.turnBaseA + 2 * c.module1.H - b.turnBaseC;     // 2 × H in single
+    const double meanTurnLength = 0.1 * (turnBase + kTurnGrowthPerBuild * buildDepth);  // [cm]
+    const double wireLength = meanTurnLength * w.turns * 0.001;                  // [10 m]
     // Milliohms plus 5 before the fraction is dropped.
-    w.resistance = 0.001 * Int(10000 * wireLength * c.resistanceCoefficient /
+    w.resistance = 0.001 * Int(10000 * wireLength * c.windings.resistanceCoefficient /
                                (w.strandCount * square(w.bareDiameter)) + 5);
-    const double massPerLength = c.metalDensity * 1000 * 0.7854 * square(w.bareDiameter) +
-                                 1570.8 * enamelBuild * w.bareDiameter;                // [g/km]
+    const double massPerLength = c.windings.metalDensity * 1000 * kQuarterPi * square(w.bareDiameter) +
+                                 kEnamelMassFactor * enamelBuild * w.bareDiameter;  // [g/km]
     w.weight = toSingle(0.01 * Int(wireLength * massPerLength * w.strandCount + 0.5));
     c.requireFinite(w.resistance, f.resistance);
     c.requireFinite(w.weight, f.weight);

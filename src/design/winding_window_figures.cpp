@@ -1,8 +1,8 @@
 // Takes the winding window figures from the working values of a press.
 #include "design/winding_window_figures.h"
 
-#include "base/number_rules.h"
 #include "design/calculation.h"
+#include "design/steps.h"
 
 namespace ei {
 
@@ -32,14 +32,14 @@ WindingWindowFigures takeWindingWindowFigures(const Calculation& c) {
     }
     for (std::size_t w = 0; w < kWindingCount; ++w) {
         WindingFill& fill = f.windings[w];
-        fill.inUse = w <= c.secondariesInUse;
-        fill.turns = w == 0 ? c.N1 : c.N[w];
-        fill.strands = c.strands[w];
-        fill.bareDiameter = c.winding[w].bareDiameter;
-        fill.fill = fill.turns * fill.strands * square(c.winding[w].insulatedDiameter);
+        fill.inUse = w <= c.inputs.secondariesInUse;
+        fill.turns = w == 0 ? c.turns.N1 : c.turns.N[w];
+        fill.strands = c.inputs.strands[w];
+        fill.bareDiameter = c.windings.result[w].bareDiameter;
+        fill.fill = windingFill(c, w);
     }
-    f.K1 = c.K1;
-    f.K2 = c.K2;
+    f.K1 = c.regulation.K1;
+    f.K2 = c.regulation.K2;
     return f;
 }
 

@@ -245,4 +245,43 @@ inline constexpr std::array<SecondaryFields, kSecondaryCount> kSecondaryFields =
 }};
 // clang-format on
 
+// The single fields and options of the sheet by their role in the design.
+// clang-format off
+// Inputs
+inline constexpr FieldId kPrimaryVoltage     = designField("cboU1");
+inline constexpr FieldId kAssumedRegulation  = designField("cboE5");
+inline constexpr FieldId kFrequency          = designField("cboF1");
+inline constexpr FieldId kMaxStrandDiameter  = designField("txtd00");
+inline constexpr FieldId kWireMaterial       = designField("Frame1");
+// Inputs that the calculation fills in when they are 0
+inline constexpr FieldId kCoreSize           = designField("TxtEI");
+inline constexpr FieldId kStackHeight        = designField("txtH");
+inline constexpr FieldId kFluxDensity        = designField("txtB");
+inline constexpr FieldId kTypedPrimaryTurns  = designField("txtW1");
+// Results
+inline constexpr FieldId kCalculationDate    = designField("txtRO");
+inline constexpr FieldId kOutputPower        = designField("txtP2");
+inline constexpr FieldId kCoreWeight         = designField("txtG11");
+inline constexpr FieldId kCopperLoss         = designField("txtPm");
+inline constexpr FieldId kIronLoss           = designField("txtPc");
+inline constexpr FieldId kNoLoadCurrent      = designField("txtI7");
+inline constexpr FieldId kPrimaryLoadCurrent = designField("txtI1");
+inline constexpr FieldId kTemperatureRise    = designField("txtT");
+inline constexpr FieldId kActualRegulation   = designField("txtU21");
+inline constexpr FieldId kPrimaryFill        = designField("TextK1");
+inline constexpr FieldId kSecondaryFill      = designField("TextK2");
+// The primary's row, as in kWindingFields[0]
+inline constexpr FieldId kPrimaryTurns       = kWindingFields[0].turns;
+inline constexpr FieldId kPrimaryDiameter    = kWindingFields[0].diameter;
+inline constexpr FieldId kPrimaryResistance  = kWindingFields[0].resistance;
+inline constexpr FieldId kPrimaryWeight      = kWindingFields[0].weight;
+// Options
+inline constexpr OptionRef kSharedWindowBobbin = designOption("opt8");
+inline constexpr OptionRef kBigSmallBobbin     = designOption("opt9");
+inline constexpr OptionRef kOwnBobbinSizes     = designOption("opt10");
+inline constexpr OptionRef kHotTest            = designOption("Opt5");
+inline constexpr OptionRef kOpenStructure      = designOption("Opt21");
+inline constexpr OptionRef kPrintListing       = designOption("opt12");
+// clang-format on
+
 }  // namespace ei

@@ -242,14 +242,14 @@ TEST_P(WindingArithmetic, ResistanceAndWeight) {
     c.bobbin.windingWidth = p.windingWidth;
     c.module1.H = 10;
     c.module1.d[1] = 1.0f;
-    c.strands[1] = p.strands;
-    c.winding[1].turns = 100;
+    c.inputs.strands[1] = p.strands;
+    c.windings.result[1].turns = 100;
     computeWinding(c, 1, p.buildBelow);
-    EXPECT_EQ(c.winding[1].insulatedDiameter, 1.062);
-    EXPECT_EQ(formatDouble(c.winding[1].resistance), p.resistance);
-    EXPECT_EQ(formatSingle(c.winding[1].weight), p.weight);
-    EXPECT_EQ(c.module1.G[1], c.winding[1].weight);
-    EXPECT_EQ(buildArea(c.winding[1]), 1.062 * 1.062 * 100 * p.strands);
+    EXPECT_EQ(c.windings.result[1].insulatedDiameter, 1.062);
+    EXPECT_EQ(formatDouble(c.windings.result[1].resistance), p.resistance);
+    EXPECT_EQ(formatSingle(c.windings.result[1].weight), p.weight);
+    EXPECT_EQ(c.module1.G[1], c.windings.result[1].weight);
+    EXPECT_EQ(buildArea(c.windings.result[1]), 1.062 * 1.062 * 100 * p.strands);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -780,11 +780,11 @@ TEST(CoreStepValues, SurfacesOfSize48) {
     Calculation c(run.sheet, run.module1, run.services);
     c.module1.H = 24;
     computeCore(c);
-    EXPECT_NEAR(c.coilSurface, 28.884992, 1e-9);
-    EXPECT_NEAR(c.coreSurface, 53.76, 1e-9);
-    EXPECT_NEAR(c.surfaceRatio, 1.8612, 5e-5);
-    EXPECT_EQ(c.core.tongueWidth, 16);
-    EXPECT_EQ(c.core.magneticPathLength, 8.91);
+    EXPECT_NEAR(c.core.coilSurface, 28.884992, 1e-9);
+    EXPECT_NEAR(c.core.coreSurface, 53.76, 1e-9);
+    EXPECT_NEAR(c.core.surfaceRatio, 1.8612, 5e-5);
+    EXPECT_EQ(c.core.dimensions.tongueWidth, 16);
+    EXPECT_EQ(c.core.dimensions.magneticPathLength, 8.91);
     EXPECT_EQ(run.text("txtG11"), "0.289");
     EXPECT_EQ(run.text("txtH"), "24");
 }
@@ -832,25 +832,25 @@ TEST(TurnsValues, EstimatesRoundHalfUp) {
     Calculation c(run.sheet, run.module1, run.services);
     c.module1.EI = 35;
     c.module1.H = 13.5f;
-    c.core = *lookupCoreDimensions(35);
-    c.F = {"50", 50};
-    c.U1 = {"220", 220};
-    c.regulation = 15;
-    c.U[0] = {"12", 12};
-    c.U[1] = {"9", 9};
+    c.core.dimensions = *lookupCoreDimensions(35);
+    c.inputs.F = {"50", 50};
+    c.inputs.U1 = {"220", 220};
+    c.regulation.assumed = 15;
+    c.inputs.U[0] = {"12", 12};
+    c.inputs.U[1] = {"9", 9};
     computeTurns(c);
-    EXPECT_EQ(c.B, 1.7);
-    EXPECT_EQ(c.N1, 4685);
-    EXPECT_EQ(c.N[1], 294);  // Int(12 × 4685 / 220 × 1.15 + 0.5) = Int(293.88 + 0.5)
-    EXPECT_EQ(c.N[2], 220);  // Int(220.41 + 0.5)
-    EXPECT_EQ(c.N[3], 0);
+    EXPECT_EQ(c.turns.B, 1.7);
+    EXPECT_EQ(c.turns.N1, 4685);
+    EXPECT_EQ(c.turns.N[1], 294);  // Int(12 × 4685 / 220 × 1.15 + 0.5) = Int(293.88 + 0.5)
+    EXPECT_EQ(c.turns.N[2], 220);  // Int(220.41 + 0.5)
+    EXPECT_EQ(c.turns.N[3], 0);
     // The turns become the primary-turns input of the next pass: B follows them.
-    c.regulation = 6;
+    c.regulation.assumed = 6;
     computeTurns(c);
-    EXPECT_EQ(c.N1, 4685);
-    EXPECT_EQ(c.B, 0.001 * Int(((220 / (4.44 * 50 * 4685 * 0.96 * 9.6 * 13.5)) * 1e6) * 1000));
-    EXPECT_EQ(c.B, 1.7);           // 1.700137 T cut to three decimals
-    EXPECT_EQ(c.N[1], 271);        // Int(12 × 4685 / 220 × 1.06 + 0.5) = Int(270.88 + 0.5)
+    EXPECT_EQ(c.turns.N1, 4685);
+    EXPECT_EQ(c.turns.B, 0.001 * Int(((220 / (4.44 * 50 * 4685 * 0.96 * 9.6 * 13.5)) * 1e6) * 1000));
+    EXPECT_EQ(c.turns.B, 1.7);           // 1.700137 T cut to three decimals
+    EXPECT_EQ(c.turns.N[1], 271);        // Int(12 × 4685 / 220 × 1.06 + 0.5) = Int(270.88 + 0.5)
     EXPECT_EQ(run.text("txtB"), "1.7");
 }
 
@@ -875,14 +875,14 @@ TEST_P(SecondaryBuildValues, MeanTurnOverTheWindingsBelow) {
     c.bobbin.turnBaseA = 30;
     c.bobbin.turnBaseC = 10;
     c.module1.H = 10;
-    c.winding[0].insulatedDiameter = 0.5;
-    c.winding[0].turns = 100;
-    c.winding[0].strandCount = 1;
-    c.secondariesInUse = 2;
+    c.windings.result[0].insulatedDiameter = 0.5;
+    c.windings.result[0].turns = 100;
+    c.windings.result[0].strandCount = 1;
+    c.inputs.secondariesInUse = 2;
     for (std::size_t k : {1u, 2u}) {
         c.module1.d[k] = 1.0f;
-        c.strands[k] = 1;
-        c.N[k] = 100;
+        c.inputs.strands[k] = 1;
+        c.turns.N[k] = 100;
     }
     computeSecondaryWindings(c);
     EXPECT_EQ(run.text("TextR2"), GetParam().resistanceS1);
@@ -919,27 +919,27 @@ TEST_P(TemperatureValues, Block) {
     if (p.hot) run.select("Opt5");
     if (p.adapter) run.select("Opt22");
     Calculation c(run.sheet, run.module1, run.services);
-    c.U1 = {"220", 220};
-    c.P2 = 12.5;
-    c.U[0] = {"10", 10};
-    c.I[0] = {"1", 1};
-    c.U[1] = {"5", 5};
-    c.I[1] = {"0.5", 0.5};
-    c.U[3] = {"6", 6};
-    c.winding[0].resistance = p.R1;
-    c.winding[1].resistance = p.R2;
-    c.winding[2].resistance = p.R3;
-    c.N1 = 2000;
-    c.N[1] = 100;
-    c.N[2] = 50;
-    c.N[4] = 77;
-    c.primaryCurrent = 0.05;
-    c.Pc = p.Pc;
-    c.curves.magnetisingForce = 5;
-    c.core.magneticPathLength = 10;
-    c.surfaceRatio = 2;
-    c.coilSurface = 30;
-    c.coreSurface = 40;
+    c.inputs.U1 = {"220", 220};
+    c.inputs.P2 = 12.5;
+    c.inputs.U[0] = {"10", 10};
+    c.inputs.I[0] = {"1", 1};
+    c.inputs.U[1] = {"5", 5};
+    c.inputs.I[1] = {"0.5", 0.5};
+    c.inputs.U[3] = {"6", 6};
+    c.windings.result[0].resistance = p.R1;
+    c.windings.result[1].resistance = p.R2;
+    c.windings.result[2].resistance = p.R3;
+    c.turns.N1 = 2000;
+    c.turns.N[1] = 100;
+    c.turns.N[2] = 50;
+    c.turns.N[4] = 77;
+    c.losses.primaryCurrent = 0.05;
+    c.losses.Pc = p.Pc;
+    c.losses.curves.magnetisingForce = 5;
+    c.core.dimensions.magneticPathLength = 10;
+    c.core.surfaceRatio = 2;
+    c.core.coilSurface = 30;
+    c.core.coreSurface = 40;
     c.bobbin.dissipationFactor = 2.025;
     c.module1.Gc = 0.1f;
     c.module1.G = {10, 5, 2, 0, 0, 0, 0, 1.5f};
@@ -952,7 +952,7 @@ TEST_P(TemperatureValues, Block) {
     EXPECT_EQ(run.text("TextN4"), "0") << p.name;
     EXPECT_EQ(run.text("TextN5"), "77") << p.name;  // after a row without voltage: the estimate
     EXPECT_EQ(run.text("txtT"), p.rise) << p.name;
-    EXPECT_NEAR(c.hotFactor, p.hotFactor, 1e-12) << p.name;
+    EXPECT_NEAR(c.losses.hotFactor, p.hotFactor, 1e-12) << p.name;
     EXPECT_EQ(run.services.surface, p.goesOn ? std::vector<std::string>{}
                                              : std::vector<std::string>{"温升超过150度计算停止"});
     EXPECT_EQ(run.writeCount("txtPm"), p.hot ? 4 : 1) << p.name;
@@ -986,33 +986,33 @@ TEST(CurrentsValues, TwoPassesOfBlockOne) {
     c.module1.EI = 35;
     c.module1.H = 13.5f;
     c.module1.Gc = 0.1f;
-    c.core = *lookupCoreDimensions(35);
-    c.F = {"50", 50};
-    c.U1 = {"220", 220};
-    c.N1 = 5000;
-    c.N[1] = 100;
-    c.I[0] = {"1", 1};
-    c.winding[0].resistance = 50;
-    c.B = 1.7;
+    c.core.dimensions = *lookupCoreDimensions(35);
+    c.inputs.F = {"50", 50};
+    c.inputs.U1 = {"220", 220};
+    c.turns.N1 = 5000;
+    c.turns.N[1] = 100;
+    c.inputs.I[0] = {"1", 1};
+    c.windings.result[0].resistance = 50;
+    c.turns.B = 1.7;
     run.record();
     computeCurrentsAndIronLoss(c);
     computeNoLoadAndLoadCurrents(c);
-    EXPECT_EQ(c.curves.curveLookupCount, 5);
+    EXPECT_EQ(c.losses.curves.curveLookupCount, 5);
     EXPECT_EQ(run.text("txtPc"), "1.04");
     EXPECT_EQ(run.text("txtI7"), "19");
-    EXPECT_NEAR(c.loadFluxDensity, 1.5840756581497317, 1e-12);
-    EXPECT_NEAR(c.magnetisingCurrent, 0.01362, 1e-12);
-    EXPECT_NEAR(c.loadIronLoss, 0.903, 1e-12);
-    EXPECT_NEAR(c.primaryCurrent, 0.027686341606832924, 1e-12);
+    EXPECT_NEAR(c.losses.loadFluxDensity, 1.5840756581497317, 1e-12);
+    EXPECT_NEAR(c.losses.magnetisingCurrent, 0.01362, 1e-12);
+    EXPECT_NEAR(c.losses.loadIronLoss, 0.903, 1e-12);
+    EXPECT_NEAR(c.losses.primaryCurrent, 0.027686341606832924, 1e-12);
 
-    c.B = 1.6;
+    c.turns.B = 1.6;
     computeCurrentsAndIronLoss(c);
     computeNoLoadAndLoadCurrents(c);
-    EXPECT_EQ(c.curves.curveLookupCount, 8);
+    EXPECT_EQ(c.losses.curves.curveLookupCount, 8);
     EXPECT_EQ(run.text("txtPc"), "0.921");
     EXPECT_EQ(run.writeCount("txtI7"), 1);  // once per press
-    EXPECT_NEAR(c.loadIronLoss, 0.902, 1e-12);
-    EXPECT_NEAR(c.primaryCurrent, 0.02768238429037499, 1e-12);
+    EXPECT_NEAR(c.losses.loadIronLoss, 0.902, 1e-12);
+    EXPECT_NEAR(c.losses.primaryCurrent, 0.02768238429037499, 1e-12);
 }
 
 // S1 and S2 after a cold pass: N1 2000, N2 97, N3 51, primary current 0.0698 A,
@@ -1025,25 +1025,25 @@ struct RegulationSetup {
     SheetRun run;
     Calculation c{run.sheet, run.module1, run.services};
     explicit RegulationSetup(double primaryArea) {
-        c.U1 = {"220", 220};
-        c.N1 = 2000;
-        c.N[1] = 97;
-        c.N[2] = 51;
-        c.I[0] = {"1", 1};
-        c.I[1] = {"0.5", 0.5};
-        c.winding[0].resistance = 50;
-        c.winding[1].resistance = 0.5;
-        c.winding[2].resistance = 1;
-        c.winding[0].insulatedDiameter = 0.2;
-        c.winding[1].insulatedDiameter = 0.5;
-        c.winding[2].insulatedDiameter = 0.3;
-        c.strands = {1, 1, 1, 1, 1, 1, 1, 1};
-        c.primaryCurrent = 0.0698;
-        c.hotFactor = 1;
+        c.inputs.U1 = {"220", 220};
+        c.turns.N1 = 2000;
+        c.turns.N[1] = 97;
+        c.turns.N[2] = 51;
+        c.inputs.I[0] = {"1", 1};
+        c.inputs.I[1] = {"0.5", 0.5};
+        c.windings.result[0].resistance = 50;
+        c.windings.result[1].resistance = 0.5;
+        c.windings.result[2].resistance = 1;
+        c.windings.result[0].insulatedDiameter = 0.2;
+        c.windings.result[1].insulatedDiameter = 0.5;
+        c.windings.result[2].insulatedDiameter = 0.3;
+        c.inputs.strands = {1, 1, 1, 1, 1, 1, 1, 1};
+        c.losses.primaryCurrent = 0.0698;
+        c.losses.hotFactor = 1;
         c.bobbin.primaryWindowArea = primaryArea;
         c.bobbin.secondaryWindowArea = 50;
-        c.regulation = 15;
-        c.curves.curveLookupCount = 5;
+        c.regulation.assumed = 15;
+        c.losses.curves.curveLookupCount = 5;
     }
 };
 
@@ -1053,22 +1053,22 @@ TEST(RegulationValues, FirstPassFeedsTheRegulationBack) {
     EXPECT_EQ(checkFitAndRegulation(s.c), PassDecision::NextPass);
     EXPECT_EQ(s.run.writes, (std::vector<std::string>{"txtU22=10", "txtU20=10.67", "TextK1=1", "TextK2=0.57",
                                                        "txtU21=6.27", "txtU33=5.02", "txtU30=5.61"}));
-    EXPECT_EQ(s.c.regulation, 6);
+    EXPECT_EQ(s.c.regulation.assumed, 6);
     EXPECT_TRUE(s.run.services.surface.empty());
 }
 
 TEST(RegulationValues, FitIsCheckedFromTheSecondPass) {
     RegulationSetup fits(80 / 0.955);  // K1 = 0.95 passes, though the sheet asks for less than 0.9
-    fits.c.fitCheckCount = 1;
-    fits.c.regulationCount = 1;
-    fits.c.curves.curveLookupCount = 8;
+    fits.c.regulation.fitCheckCount = 1;
+    fits.c.regulation.regulationCount = 1;
+    fits.c.losses.curves.curveLookupCount = 8;
     EXPECT_EQ(checkFitAndRegulation(fits.c), PassDecision::NextPass);
     EXPECT_EQ(fits.run.text("TextK1"), "0.95");
 
     RegulationSetup full(79.9);  // K1 = 1 fails
-    full.c.fitCheckCount = 1;
-    full.c.regulationCount = 1;
-    full.c.curves.curveLookupCount = 8;
+    full.c.regulation.fitCheckCount = 1;
+    full.c.regulation.regulationCount = 1;
+    full.c.losses.curves.curveLookupCount = 8;
     EXPECT_EQ(checkFitAndRegulation(full.c), PassDecision::DoesNotFit);
     EXPECT_EQ(full.run.services.surface, std::vector<std::string>{"绕不下"});
     EXPECT_EQ(full.run.text("txtU20"), "0");  // no voltages of the failing pass
@@ -1077,25 +1077,25 @@ TEST(RegulationValues, FitIsCheckedFromTheSecondPass) {
 
 TEST(RegulationValues, ThirdPassEndsWhenTheRegulationSettles) {
     RegulationSetup settled(100);
-    settled.c.fitCheckCount = 2;
-    settled.c.regulationCount = 2;
-    settled.c.curves.curveLookupCount = 11;
-    settled.c.regulation = 6;  // equal to the rounded 6.27
+    settled.c.regulation.fitCheckCount = 2;
+    settled.c.regulation.regulationCount = 2;
+    settled.c.losses.curves.curveLookupCount = 11;
+    settled.c.regulation.assumed = 6;  // equal to the rounded 6.27
     EXPECT_EQ(checkFitAndRegulation(settled.c), PassDecision::Fits);
     EXPECT_EQ(settled.run.services.surface, std::vector<std::string>{"能绕下"});
 
     RegulationSetup moving(100);
-    moving.c.fitCheckCount = 2;
-    moving.c.regulationCount = 2;
-    moving.c.curves.curveLookupCount = 11;
-    moving.c.regulation = 7;
+    moving.c.regulation.fitCheckCount = 2;
+    moving.c.regulation.regulationCount = 2;
+    moving.c.losses.curves.curveLookupCount = 11;
+    moving.c.regulation.assumed = 7;
     EXPECT_EQ(checkFitAndRegulation(moving.c), PassDecision::NextPass);
 
     RegulationSetup fourth(100);
-    fourth.c.fitCheckCount = 3;
-    fourth.c.regulationCount = 3;
-    fourth.c.curves.curveLookupCount = 14;
-    fourth.c.regulation = 9;
+    fourth.c.regulation.fitCheckCount = 3;
+    fourth.c.regulation.regulationCount = 3;
+    fourth.c.losses.curves.curveLookupCount = 14;
+    fourth.c.regulation.assumed = 9;
     EXPECT_EQ(checkFitAndRegulation(fourth.c), PassDecision::Fits);
 }
 
