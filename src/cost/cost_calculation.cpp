@@ -24,7 +24,7 @@ double readPrice(const CostSheet& sheet, FieldId field) {
     if (sheet.isFilledIn(field)) return 0;
     const auto value = parseNumber(sheet.text(field));
     if (!value) throw BadField{field, notANumberMessage(sheet, field)};
-    if (*value < 0) throw BadField{field, fieldContentMessage(sheet, field, "是负数，价格不能为负，请输入 0 或正数。")};
+    if (*value < 0) throw BadField{field, fieldContentMessage(sheet, field, kNegativeNumber)};
     return *value;
 }
 

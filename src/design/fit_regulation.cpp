@@ -18,6 +18,7 @@ struct Voltages {
     double regulation;  // [%]
 };
 
+// No-load and load voltage of secondary k [V], cut to 0.01 V.
 Voltages secondaryVoltages(const Calculation& c, std::size_t k) {
     const double U1 = c.inputs.U1.value;
     const double R1 = c.windings.result[0].resistance;
@@ -27,15 +28,26 @@ Voltages secondaryVoltages(const Calculation& c, std::size_t k) {
                   c.losses.hotFactor * c.inputs.I[k - 1].value * c.windings.result[k].resistance) *
                  100) *
              0.01;
-    if (v.noLoad == 0) {
-        // Its turns came out as 0: a voltage too small for the core, or a
-        // load so heavy that the drops ran away over the passes.
-        c.stop("次级 S" + std::to_string(k) +
-                   " 空载电压为 0（匝数算得为 0），无法计算电压调整率。请检查该次级电压，或负载对铁心是否过重（可选用更大的铁心）。",
-               kSecondaryFields[k - 1].voltage);
-    }
-    v.regulation = Int(((v.noLoad - v.load) * 100 / v.noLoad) * 100) * 0.01;
     return v;
+}
+
+// The regulation [%] of a secondary whose no-load voltage is above 0.
+void addRegulation(Voltages& v) { v.regulation = Int(((v.noLoad - v.load) * 100 / v.noLoad) * 100) * 0.01; }
+
+// Every secondary with a voltage needs turns, a no-load and a load voltage
+// above 0; otherwise the drops have run away and the design cannot work.
+void requirePossibleSecondaries(const Calculation& c) {
+    for (std::size_t k = 1; k <= kSecondaryCount && c.inputs.U[k - 1].value != 0; ++k) {
+        const Voltages v = secondaryVoltages(c, k);
+        const std::pair<const char*, double> figures[] = {
+            {"匝数", c.turns.N[k]}, {"空载电压", v.noLoad}, {"负载电压", v.load}};
+        for (const auto& [what, value] : figures) {
+            if (value > 0) continue;
+            c.stop("次级 S" + std::to_string(k) + " 的" + what + "算得为 " + formatDouble(value) + "，不大于 0，设计无法成立：" +
+                       std::string(kImpossibleDesignAdvice),
+                   kSecondaryFields[k - 1].voltage);
+        }
+    }
 }
 
 // Keeps a secondary's voltages for the listing and shows them on the sheet.
@@ -80,13 +92,18 @@ PassDecision checkFitAndRegulation(Calculation& c) {
         return PassDecision::DoesNotFit;
     }
 
-    const Voltages s1 = secondaryVoltages(c, 1);
+    requirePossibleSecondaries(c);
+    Voltages s1 = secondaryVoltages(c, 1);
+    addRegulation(s1);
     showVoltages(c, 1, s1);
     c.writeDouble(kPrimaryFill, r.K1);
     c.writeDouble(kSecondaryFill, r.K2);
     c.writeDouble(kActualRegulation, s1.regulation);
     for (std::size_t k = 2; k <= kSecondaryCount; ++k) {
-        if (c.turns.N[k] != 0) showVoltages(c, k, secondaryVoltages(c, k));
+        if (c.turns.N[k] == 0) continue;
+        Voltages v = secondaryVoltages(c, k);
+        addRegulation(v);
+        showVoltages(c, k, v);
     }
 
     const double newRegulation = Int((s1.noLoad - s1.load) * 100 / s1.noLoad + 0.5);

@@ -6,6 +6,7 @@
 #include "catalog/wire_tables.h"
 #include "base/number_rules.h"
 #include "design/steps.h"
+#include "sheets/field_message.h"
 
 namespace ei {
 
@@ -59,6 +60,36 @@ void checkTypedWires(Calculation& c, const std::array<float, kWindingCount>& dia
     }
 }
 
+// Voltages, currents, strand counts, the assumed regulation and the
+// frequency are never negative; 0 keeps its meaning (not in use, or choose).
+void checkNotNegative(Calculation& c) {
+    auto require = [&c](FieldId field, double value) {
+        if (value < 0) c.stop(fieldContentMessage(c.sheet, field, kNegativeNumber), field);
+    };
+    for (std::size_t k = 0; k < kSecondaryCount; ++k) {
+        require(kSecondaryFields[k].voltage, c.inputs.U[k].value);
+        require(kSecondaryFields[k].current, c.inputs.I[k].value);
+    }
+    for (std::size_t w = 0; w < kWindingCount; ++w) require(kWindingFields[w].strands, c.inputs.strands[w]);
+    require(kAssumedRegulation, c.inputs.typedRegulation.value);
+    require(kFrequency, c.inputs.F.value);
+}
+
+// A secondary that has left the design (its voltage 0) keeps no results of
+// an earlier design: its resistance, weight and voltages show as on a fresh
+// sheet. Its typed wire stays.
+void clearUnusedSecondaries(Calculation& c) {
+    for (std::size_t k = 1; k < kSecondaryCount; ++k) {
+        if (c.inputs.U[k].value != 0) continue;
+        const FieldId results[] = {kWindingFields[k + 1].resistance, kWindingFields[k + 1].weight,
+                                   kSecondaryFields[k].noLoadVoltage, kSecondaryFields[k].loadVoltage};
+        for (FieldId field : results) {
+            const std::string_view fresh = c.sheet.fieldSpec(field).defaultText;
+            if (c.sheet.text(field) != fresh) c.write(field, std::string(fresh));
+        }
+    }
+}
+
 }  // namespace
 
 void readDesignInputs(Calculation& c) {
@@ -90,8 +121,10 @@ void readDesignInputs(Calculation& c) {
     if (c.turns.B < 0) c.stop("磁通密度不能为负数。", kFluxDensity);
     if (c.inputs.primaryTurnsInput.value < 0) c.stop("初级匝数不能为负数。", kTypedPrimaryTurns);
     if (!(c.inputs.maxStrandDiameter > 0)) c.stop("允许最大线径必须大于 0。", kMaxStrandDiameter);
+    checkNotNegative(c);
     checkSecondaries(c, diameters);
     checkTypedWires(c, diameters);
+    clearUnusedSecondaries(c);
 
     c.regulation.assumed = c.inputs.typedRegulation.value;
     c.inputs.primaryTurnsTyped = c.inputs.primaryTurnsInput.value != 0;

@@ -46,9 +46,16 @@ bool computeTemperature(Calculation& c) {
         c.writeDouble(kPrimaryLoadCurrent, Int(l.primaryCurrent * 10000) * 0.0001);
 
         // Secondary turns corrected for the drops; the first row without a
-        // voltage ends the correction.
+        // voltage ends the correction. A primary whose own drop takes the
+        // whole supply is no transformer.
         const double primaryVoltage = U1 - l.hotFactor * l.primaryCurrent * R1;
-        c.requireNonZero(primaryVoltage, "初级绕组压降等于初级电压，无法计算次级匝数。", kPrimaryVoltage);
+        if (!(primaryVoltage > 0)) {
+            const double drop = Int(l.hotFactor * l.primaryCurrent * R1 * 100 + 0.5) / 100;
+            c.stop("初级电阻压降 " + formatDouble(drop) + " V 已不小于初级电压 " + in.U1.text + " V（初级电流 " +
+                       c.sheet.text(kPrimaryLoadCurrent) + " A，初级电阻 " + c.sheet.text(kPrimaryResistance) +
+                       " Ω），设计无法成立：" + std::string(kImpossibleDesignAdvice),
+                   kPrimaryVoltage);
+        }
         for (std::size_t k = 1; k <= kSecondaryCount && in.U[k - 1].value != 0; ++k) {
             c.turns.N[k] = Int(N1 * (in.U[k - 1].value + l.hotFactor * in.I[k - 1].value * windings[k].resistance) /
                                    primaryVoltage +

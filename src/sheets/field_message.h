@@ -10,6 +10,7 @@
 namespace ei {
 
 inline constexpr std::string_view kNotANumber = "不是数字，请输入数字。";
+inline constexpr std::string_view kNegativeNumber = "是负数，请输入 0 或正数。";
 
 // A text in the sheets' quotation marks.
 inline std::string quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
