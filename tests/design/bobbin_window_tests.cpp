@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"胶芯绕线宽度(大)(mm) 8.8 ", "胶芯绕线深度(大)(mm) 5.5 ",
                                     "胶芯绕线宽度(小)(mm) 7.5 ", "胶芯绕线深度(小)(mm) 5.5 "},
                                    {"胶芯绕线宽度(大)(mm)", "胶芯绕线深度(大)(mm)", "胶芯绕线宽度(小)(mm)",
-                                    "胶芯绕线深度(小)(mm)", "初级大=0,次级大=1"}}));
+                                    "胶芯绕线深度(小)(mm)", "初级大=0,次级大=1"}}),
+    [](const ::testing::TestParamInfo<OverrideCase>& info) { return bobbinShapeName(info.param.shape); });
 
 TEST(BobbinOverride, TypingTheBuiltInSizesChangesNothing) {
     static const FieldTexts reference = defaultResult();
@@ -134,8 +135,17 @@ TEST_P(BobbinWindowValues, BySizeAndShape) {
     EXPECT_TRUE(run.services.surface.empty());  // opt11: nothing shown
 }
 
+// A window by size, shape and the answer about the sections, as
+// "EI28_BigSmallSections_Answer1".
+std::string windowName(const ::testing::TestParamInfo<WindowCase>& info) {
+    const WindowCase& p = info.param;
+    std::string name = "EI" + testName(formatSingle(p.size)) + "_" + bobbinShapeName(p.shape);
+    if (p.answer) name += "_Answer" + testName(p.answer);
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BobbinWindowValues,
+    SizesAndShapes, BobbinWindowValues,
     ::testing::Values(WindowCase{41, "opt7", nullptr, 7.7, 7.7 * 5.8, 7.7 * 5.8, 0.9, 15.5, 13.5, 1.35 * 1.5},
                       WindowCase{28, "opt8", nullptr, 14.9, 14.9 * 4.6, 14.9 * 4.6, 0.45, 10.3, 8.5, 1.35 * 1.7},
                       WindowCase{28, "opt9", "0", 7.5, 7.5 * 4.1, 6.5 * 4.1, 0.9, 10.3, 8.5, 1.35 * 1.7},
@@ -144,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{133.2f, "opt9", "0", 29, 29 * 16, 29 * 16, 0.9, 50, 45.5, 1.35 * 0.82},
                       WindowCase{133.2f, "opt7", nullptr, 28, 28 * 16, 28 * 16, 0.9, 50, 40, 1.35 * 0.82},
                       WindowCase{133.2f, "opt8", nullptr, 61, 61 * 19, 61 * 19, 0.45, 50, 40, 1.35 * 0.82},
-                      WindowCase{76.2f, "opt9", "0", 17.5, 17.5 * 10.5, 16.1 * 10.5, 0.9, 29, 26.5, 1.35 * 1.07}));
+                      WindowCase{76.2f, "opt9", "0", 17.5, 17.5 * 10.5, 16.1 * 10.5, 0.9, 29, 26.5, 1.35 * 1.07}),
+    windowName);
 
 }  // namespace
 }  // namespace ei::testing

@@ -30,12 +30,18 @@ TEST_P(CoreWeight, CutToWholeGrams) {
     EXPECT_EQ(run.text("txtH"), GetParam().stack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoreWeight,
+// A core by its size and stack height, as "EI76_2_H40_5".
+std::string coreName(const ::testing::TestParamInfo<CoreCase>& info) {
+    return "EI" + testName(info.param.size) + "_H" + testName(info.param.stack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CoreWeight,
                          ::testing::Values(CoreCase{"48", "24", "0.289"},     // from 289.3824 g
                                            CoreCase{"28", "11.5", "0.044"},   // from 44.7764 g, not rounded up
                                            CoreCase{"41", "20", "0.159"},     // from 159.669 g
                                            CoreCase{"76.2", "40.5", "1.23"},  // from 1230.675 g
-                                           CoreCase{"133.2", "85", "7.892"}));
+                                           CoreCase{"133.2", "85", "7.892"}),
+                         coreName);
 
 struct PromptCase {
     const char* size;
@@ -59,12 +65,15 @@ TEST_P(StackHeightPromptStep, CancelledPromptStopsWithoutWriting) {
     EXPECT_TRUE(run.services.surface.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StackHeightPromptStep,
+std::string sizeName(const ::testing::TestParamInfo<PromptCase>& info) { return "EI" + testName(info.param.size); }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StackHeightPromptStep,
                          ::testing::Values(PromptCase{"41", "输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"},
                                            PromptCase{"28", "输入铁芯迭厚 H=(11.5)"},
                                            PromptCase{"54", "输入铁芯迭厚EI-54 H=(18,22,25)"},
                                            PromptCase{"60", "输入铁芯迭厚 H=(19,22,25,30)"},
-                                           PromptCase{"133.2", "输入铁芯迭厚 H=(52,55,60,65,70,75,80,85)"}));
+                                           PromptCase{"133.2", "输入铁芯迭厚 H=(52,55,60,65,70,75,80,85)"}),
+                         sizeName);
 
 TEST(StackHeightPromptStep, AnswerBecomesTheStack) {
     SheetRun run({"20"});

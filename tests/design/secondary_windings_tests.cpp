@@ -126,7 +126,8 @@ TEST_P(SecondaryBuildValues, MeanTurnOverTheWindingsBelow) {
 INSTANTIATE_TEST_SUITE_P(Shapes, SecondaryBuildValues,
                          ::testing::Values(BuildCase{"opt7", "0.353", "0.551"},    // S2 over S1
                                            BuildCase{"opt9", "0.353", "0.551"},
-                                           BuildCase{"opt8", "0.397", "0.594"}));  // over the primary too
+                                           BuildCase{"opt8", "0.397", "0.594"}),  // over the primary too
+                         [](const ::testing::TestParamInfo<BuildCase>& info) { return bobbinShapeName(info.param.shape); });
 
 }  // namespace
 }  // namespace ei::testing

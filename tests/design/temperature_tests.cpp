@@ -76,19 +76,20 @@ TEST_P(TemperatureValues, Block) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TemperatureValues,
+    TestsAndStructures, TemperatureValues,
     ::testing::Values(
         // loss ratio 2.69 above 1
-        TemperatureCase{"cold open", false, false, 50, 0.5, 1, 1, true, "0.87", "0.0698", "97", "51", "8.68", 1},
+        TemperatureCase{"ColdOpen", false, false, 50, 0.5, 1, 1, true, "0.87", "0.0698", "97", "51", "8.68", 1},
         // loss ratio 0.24 below 1
-        TemperatureCase{"cold open, small copper", false, false, 5, 0.05, 0.1, 1, true, "0.08", "0.0665", "92", "46",
+        TemperatureCase{"ColdOpenSmallCopper", false, false, 5, 0.05, 0.1, 1, true, "0.08", "0.0665", "92", "46",
                         "3.68", 1},
         // factor 0, then (rise + 274.5) / 254.5 three times
-        TemperatureCase{"hot open", true, false, 50, 0.5, 1, 1, true, "1.11", "0.0708", "98", "51", "10.03",
+        TemperatureCase{"HotOpen", true, false, 50, 0.5, 1, 1, true, "1.11", "0.0708", "98", "51", "10.03",
                         (10.03 + 274.5) / 254.5},
-        TemperatureCase{"cold adapter", false, true, 50, 0.5, 1, 1, true, "0.87", "0.0698", "97", "51", "30.5805", 1},
-        TemperatureCase{"cold adapter above 150", false, true, 50, 0.5, 1, 40, false, "0.87", "0.2397", "101", "53",
-                        "609.2825", 1}));
+        TemperatureCase{"ColdAdapter", false, true, 50, 0.5, 1, 1, true, "0.87", "0.0698", "97", "51", "30.5805", 1},
+        TemperatureCase{"ColdAdapterAbove150", false, true, 50, 0.5, 1, 40, false, "0.87", "0.2397", "101", "53",
+                        "609.2825", 1}),
+    CaseName());
 
 TEST(Temperature, HotTestRaisesTheCopperLoss) {
     SheetRun cold, hot;

@@ -32,11 +32,14 @@ TEST_P(DefaultFluxDensity, BySize) {
     EXPECT_EQ(*first, std::string("txtB=") + GetParam().B);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DefaultFluxDensity,
+std::string sizeName(const ::testing::TestParamInfo<FluxCase>& info) { return "EI" + testName(info.param.size); }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DefaultFluxDensity,
                          ::testing::Values(FluxCase{"28", "11.5", "1.9"}, FluxCase{"35", "13.5", "1.7"},
                                            FluxCase{"41", "20", "1.55"}, FluxCase{"48", "24", "1.55"},
                                            FluxCase{"54", "22", "1.55"}, FluxCase{"85.8", "42", "1.2"},
-                                           FluxCase{"96", "45", "1.2"}, FluxCase{"76.2", "35.5", "1.55"}));
+                                           FluxCase{"96", "45", "1.2"}, FluxCase{"76.2", "35.5", "1.55"}),
+                         sizeName);
 
 TEST(PrimaryTurns, TypedTurnsHoldAndFluxDensityIsCut) {
     SheetRun run;

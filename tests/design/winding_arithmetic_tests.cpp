@@ -10,6 +10,7 @@ namespace ei::testing {
 namespace {
 
 struct WindingCase {
+    const char* name;
     const char* material;   // option of Frame1
     double strands;
     double buildBelow;      // [mm²]
@@ -46,14 +47,15 @@ TEST_P(WindingArithmetic, ResistanceAndWeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WindingArithmetic,
-    ::testing::Values(WindingCase{"opt14", 1, 0, 1e12, "0.255", "70.87"},   // Int(250 + 5), not Int(250.5)
-                      WindingCase{"opt15", 1, 0, 1e12, "0.344", "25.32"},   // copper-clad aluminium
-                      WindingCase{"opt16", 1, 0, 1e12, "0.368", "20.61"},   // aluminium
-                      WindingCase{"opt14", 2, 0, 1e12, "0.13", "141.75"},
+    Wires, WindingArithmetic,
+    ::testing::Values(WindingCase{"Copper", "opt14", 1, 0, 1e12, "0.255", "70.87"},  // Int(250 + 5), not Int(250.5)
+                      WindingCase{"CopperCladAluminium", "opt15", 1, 0, 1e12, "0.344", "25.32"},
+                      WindingCase{"Aluminium", "opt16", 1, 0, 1e12, "0.368", "20.61"},
+                      WindingCase{"CopperTwoStrands", "opt14", 2, 0, 1e12, "0.13", "141.75"},
                       // 50 mm² below on a 10 mm width: (2 × 50 + 112.7844) / 10 = 21.278 mm of build,
                       // mean turn 0.1 × (100 + 3.5 × 21.278) = 17.447 cm
-                      WindingCase{"opt14", 1, 50, 10, "0.441", "123.66"}));
+                      WindingCase{"CopperOverABuild", "opt14", 1, 50, 10, "0.441", "123.66"}),
+    CaseName());
 
 }  // namespace
 }  // namespace ei::testing

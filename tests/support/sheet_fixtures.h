@@ -147,6 +147,13 @@ inline std::string testName(std::string_view text) {
     return name;
 }
 
+// The bobbin shape an option of FrameS11 chooses, as a test name.
+inline std::string bobbinShapeName(std::string_view option) {
+    if (option == "opt8") return "SharedWindow";
+    if (option == "opt9") return "BigSmallSections";
+    return "EqualSections";
+}
+
 // Names a parameterised case by the `name` field of its parameter.
 struct CaseName {
     template <class Case>
