@@ -43,6 +43,13 @@ struct RegulationSetup {
         c.regulation.assumed = 15;
         c.losses.curves.curveLookupCount = 5;
     }
+    // As after `passes` passes: each checks the fit once, feeds the regulation
+    // back once and looks up the core curves three times.
+    void afterPasses(int passes) {
+        c.regulation.fitCheckCount = passes;
+        c.regulation.regulationCount = passes;
+        c.losses.curves.curveLookupCount = 5 + 3 * passes;
+    }
 };
 
 TEST(RegulationValues, FirstPassFeedsTheRegulationBack) {
@@ -57,16 +64,12 @@ TEST(RegulationValues, FirstPassFeedsTheRegulationBack) {
 
 TEST(RegulationValues, FitIsCheckedFromTheSecondPass) {
     RegulationSetup fits(80 / 0.955);  // K1 = 0.95 passes, though the sheet asks for less than 0.9
-    fits.c.regulation.fitCheckCount = 1;
-    fits.c.regulation.regulationCount = 1;
-    fits.c.losses.curves.curveLookupCount = 8;
+    fits.afterPasses(1);
     EXPECT_EQ(checkFitAndRegulation(fits.c), PassDecision::NextPass);
     EXPECT_EQ(fits.run.text("TextK1"), "0.95");
 
     RegulationSetup full(79.9);  // K1 = 1 fails
-    full.c.regulation.fitCheckCount = 1;
-    full.c.regulation.regulationCount = 1;
-    full.c.losses.curves.curveLookupCount = 8;
+    full.afterPasses(1);
     EXPECT_EQ(checkFitAndRegulation(full.c), PassDecision::DoesNotFit);
     EXPECT_EQ(full.run.services.surface, std::vector<std::string>{"绕不下"});
     EXPECT_EQ(full.run.text("txtU20"), "0");  // no voltages of the failing pass
@@ -75,24 +78,18 @@ TEST(RegulationValues, FitIsCheckedFromTheSecondPass) {
 
 TEST(RegulationValues, ThirdPassEndsWhenTheRegulationSettles) {
     RegulationSetup settled(100);
-    settled.c.regulation.fitCheckCount = 2;
-    settled.c.regulation.regulationCount = 2;
-    settled.c.losses.curves.curveLookupCount = 11;
+    settled.afterPasses(2);
     settled.c.regulation.assumed = 6;  // equal to the rounded 6.27
     EXPECT_EQ(checkFitAndRegulation(settled.c), PassDecision::Fits);
     EXPECT_EQ(settled.run.services.surface, std::vector<std::string>{"能绕下"});
 
     RegulationSetup moving(100);
-    moving.c.regulation.fitCheckCount = 2;
-    moving.c.regulation.regulationCount = 2;
-    moving.c.losses.curves.curveLookupCount = 11;
+    moving.afterPasses(2);
     moving.c.regulation.assumed = 7;
     EXPECT_EQ(checkFitAndRegulation(moving.c), PassDecision::NextPass);
 
     RegulationSetup fourth(100);
-    fourth.c.regulation.fitCheckCount = 3;
-    fourth.c.regulation.regulationCount = 3;
-    fourth.c.losses.curves.curveLookupCount = 14;
+    fourth.afterPasses(3);
     fourth.c.regulation.assumed = 9;
     EXPECT_EQ(checkFitAndRegulation(fourth.c), PassDecision::Fits);
 }
