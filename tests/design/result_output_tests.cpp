@@ -69,5 +69,29 @@ TEST(ResultListing, SecondPressListsTypedTurnsAndFrequency) {
     EXPECT_EQ(p[first + 6], "  输  出  功  率 P2= 0.9 w");
 }
 
+TEST(ResultOutput, ListingOnRequest) {
+    SheetRun run;
+    run.select("opt12");
+    EXPECT_EQ(run.press().verdict, Verdict::Fits);
+    const auto& printed = run.services.printed;
+    ASSERT_GE(printed.size(), 4u);
+    EXPECT_EQ(printed.front(), kTestDate);
+    EXPECT_EQ(printed[1].rfind("  负载磁通密度   B=", 0), 0u) << printed[1];
+    EXPECT_EQ(printed.back().rfind(" 铁    损 Pc=", 0), 0u) << printed.back();
+    EXPECT_EQ(run.services.surfaceFontSize, 10);
+    EXPECT_EQ(run.services.documents, 1);
+    EXPECT_EQ(run.text("txtRO"), kTestDate);
+}
+
+TEST(ResultOutput, NoListingWithoutRequest) {
+    SheetRun run;
+    run.select("opt13");
+    EXPECT_EQ(run.press().verdict, Verdict::Fits);
+    EXPECT_TRUE(run.services.printed.empty());
+    EXPECT_EQ(run.services.surfaceFontSize, 0);
+    EXPECT_EQ(run.services.documents, 0);
+    EXPECT_EQ(run.text("txtRO"), kTestDate);
+}
+
 }  // namespace
 }  // namespace ei::testing

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -102,5 +103,63 @@ inline bool hasChinese(const std::string& text) {
     }
     return false;
 }
+
+
+// The fields two snapshots differ in.
+inline std::vector<std::string> differences(const FieldTexts& a, const FieldTexts& b) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i] != b[i]) names.push_back(a[i].first + ": '" + a[i].second + "' / '" + b[i].second + "'");
+    }
+    return names;
+}
+
+// Whether a message holds one of the "|"-separated ways of naming a field.
+inline bool namesField(const std::string& message, const std::string& alternatives) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = alternatives.find('|', start);
+        if (message.find(alternatives.substr(start, end - start)) != std::string::npos) return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
+}
+
+inline std::vector<std::string> without(std::vector<std::string> names, const std::string& name) {
+    names.erase(std::remove(names.begin(), names.end(), name), names.end());
+    return names;
+}
+
+// The default sheet pressed once, for comparison.
+inline FieldTexts defaultResult() {
+    SheetRun run;
+    EXPECT_EQ(run.press().verdict, Verdict::Fits);
+    return run.snapshot();
+}
+
+// A text as a test name: every character that is not a letter or a digit
+// becomes "_" ("76.2" gives "76_2").
+inline std::string testName(std::string_view text) {
+    std::string name(text);
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return name;
+}
+
+// The bobbin shape an option of FrameS11 chooses, as a test name.
+inline std::string bobbinShapeName(std::string_view option) {
+    if (option == "opt8") return "SharedWindow";
+    if (option == "opt9") return "BigSmallSections";
+    return "EqualSections";
+}
+
+// Names a parameterised case by the `name` field of its parameter.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return std::string(info.param.name);
+    }
+};
 
 }  // namespace ei::testing

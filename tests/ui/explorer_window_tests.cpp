@@ -107,7 +107,7 @@ private slots:
             const char* size;  // the row to apply, for a catalogue core
             const char* stack;
         };
-        for (const Case& c : {Case{false, "48", "26.5"}, Case{true, "", ""}}) {
+        for (const Case& c : {Case{false, "66", "32"}, Case{true, "", ""}}) {
             RecordingDesktop desktop;
             DesignWindow window(desktop.desktop());
             window.sheet().setText(designField("cboU2"), "24");  // 84 W: a large core, so an automatic row
