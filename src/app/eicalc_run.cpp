@@ -24,11 +24,12 @@ struct Options {
     std::optional<std::string> date;
     bool cost = false;
     bool trace = false;
+    std::optional<std::string> pdfPath;
     std::string sheetPath = "-";
 };
 
 const char* const kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [SHEET]\n";
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--pdf FILE] [SHEET]\n";
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
     Options o;
@@ -54,6 +55,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
                 return std::nullopt;
             }
             if (a == "--answer") o.answers.push_back(*v); else o.date = *v;
+        } else if (a == "--pdf") {
+            const auto v = value();
+            if (!v || v->empty()) {
+                err << "eicalc: --pdf needs a file name\n" << kUsage;
+                return std::nullopt;
+            }
+            o.pdfPath = *v;
         } else if (a == "--cost") {
             o.cost = true;
         } else if (a == "--trace") {
@@ -81,6 +89,21 @@ std::string todayLongDate() {
            std::to_string(local.tm_mday) + "日";
 }
 
+// The scripted services, noting the font size of every surface line.
+class RunServices : public ScriptedServices {
+public:
+    using ScriptedServices::ScriptedServices;
+    void sheetPrint(const std::string& line) override {
+        ScriptedServices::sheetPrint(line);
+        sized.emplace_back(line, surfaceFontSize);
+    }
+    void clearSurface() override {
+        ScriptedServices::clearSurface();
+        sized.clear();
+    }
+    std::vector<std::pair<std::string, int>> sized;
+};
+
 void printSection(std::ostream& out, const char* name, const std::vector<std::string>& lines) {
     out << '[' << name << "]\n";
     for (const std::string& line : lines) out << line << '\n';
@@ -93,9 +116,14 @@ void printRecord(std::ostream& out, const char* name, const SheetRecord& sheet) 
 
 }  // namespace
 
-int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+              const DocumentWriter& writePdf) {
     const auto options = parseOptions(args, err);
     if (!options) return 2;
+    if (options->pdfPath && !writePdf) {
+        err << "eicalc: --pdf is not available: this eicalc was built without the windows (EI_BUILD_GUI=OFF)\n";
+        return 2;
+    }
 
     DesignSheet sheet;
     SheetFileResult read;
@@ -121,10 +149,14 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         });
     }
     const std::string date = options->date.value_or(todayLongDate());
-    ScriptedServices services(options->answers, date);
+    RunServices services(options->answers, date);
     Module1 module1;
     CalculationOutcome outcome;
-    for (int press = 0; press < options->presses; ++press) outcome = DesignCalculation(sheet, module1, services);
+    std::vector<std::string> lastListing;
+    for (int press = 0; press < options->presses; ++press) {
+        outcome = DesignCalculation(sheet, module1, services);
+        if (!outcome.listing.empty()) lastListing = outcome.listing;
+    }
     sheet.setWriteListener({});
 
     const std::string outcomeLine =
@@ -137,11 +169,17 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     for (const Module1Entry& e : module1Entries(module1)) out << e.name << '=' << formatSingle(e.value) << '\n';
     if (!services.printed.empty()) printSection(out, "listing", services.printed);
     if (options->trace) printSection(out, "writes", writes);
+    CostSheet cost;
     if (options->cost) {
-        CostSheet cost;
         const CostOutcome costOutcome = computeCost(cost, module1, date);
         if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
         printRecord(out, "cost", cost);
+    }
+    if (options->pdfPath) {
+        out.flush();
+        const RunDocument document{*options->pdfPath, &sheet,   services.sized, services.surfaceFontSize,
+                                   lastListing,       options->cost ? &cost : nullptr};
+        if (!writePdf(document, err)) return 1;
     }
     return 0;
 }

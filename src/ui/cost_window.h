@@ -17,6 +17,9 @@ public:
 
     CostSheet& sheet() { return sheet_; }
     void compute();
+    // Whether compute has priced the design since the order started.
+    bool computed() const { return computed_; }
+    void forgetComputed() { computed_ = false; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -26,6 +29,7 @@ private:
 
     DesignWindow& design_;
     CostSheet sheet_;
+    bool computed_ = false;
 };
 
 }  // namespace ei::gui

@@ -5,6 +5,7 @@
 #include "design/design_calculation.h"
 #include "ui/cost_window.h"
 #include "ui/design_layout.h"
+#include "ui/pdf_export.h"
 
 namespace ei::gui {
 
@@ -23,6 +24,7 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     build(sheet_, designLayout(), kDesignOptions);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
     connect(this, &SheetForm::backgroundClicked, this, &DesignWindow::showCostSheet);
+    exportPdfAction(*this, [this] { exportPdf(); });
 }
 
 DesignWindow::~DesignWindow() = default;
@@ -36,6 +38,10 @@ void DesignWindow::command(const QString& button) {
 
 void DesignWindow::compute() {
     const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_);
+    if (!outcome.listing.empty()) {
+        lastListing_.clear();
+        for (const std::string& line : outcome.listing) lastListing_ << QString::fromStdString(line);
+    }
     if (outcome.verdict != Verdict::Stopped) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
     if (outcome.field) focusField(*outcome.field);

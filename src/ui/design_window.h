@@ -3,11 +3,16 @@
 // the cost sheet window (created when first shown, only hidden after).
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
+
+#include <QStringList>
 
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "ui/desktop.h"
+#include "ui/pdf_document.h"
 #include "ui/qt_window_services.h"
 #include "ui/sheet_form.h"
 
@@ -35,6 +40,16 @@ public:
     void showCostSheet();
     void showDesignSheet();
 
+    // The listing of the last calculation that ended "能绕下" in this order.
+    const QStringList& lastListing() const { return lastListing_; }
+    // Forgets the listing and the cost sheet's quote (a new order starts).
+    void clearLastResults();
+    // 导出 PDF…: asks for the file and writes the order's document to it.
+    void exportPdf();
+    PrintResult writePdf(const QString& path);
+    // Pages that follow the order's own in the PDF.
+    void setMorePdfPages(std::function<std::vector<PdfPage>()> pages);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -47,6 +62,8 @@ private:
     QtWindowServices services_;
     std::unique_ptr<CostWindow> cost_;
     bool ending_ = false;
+    QStringList lastListing_;
+    std::function<std::vector<PdfPage>()> morePdfPages_;
 };
 
 }  // namespace ei::gui
