@@ -33,8 +33,10 @@ void drawWindow(QPainter& painter, QWidget& window, const QRectF& page) {
     const QSizeF size = window.size();
     const qreal scale = qMin(page.width() / size.width(), page.height() / size.height());
     painter.save();
-    painter.translate(page.topLeft());
-    painter.scale(scale, scale);
+    // The shear, far below a point across the page, keeps the style from
+    // drawing buttons and frames as cached pixmaps (it caches them only under
+    // a plain scale), so they stay vectors too.
+    painter.setTransform(QTransform(scale, 1e-9, 0, scale, page.left(), page.top()), true);
     window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     painter.restore();
 }
