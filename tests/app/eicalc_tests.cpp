@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -220,6 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, EicalcBadOption,
                                            std::vector<std::string>{"--answer"},
                                            std::vector<std::string>{"--date"},
                                            std::vector<std::string>{"a.sheet", "b.sheet"},
+                                           std::vector<std::string>{"--pdf"},
+                                           // no PDF writer: eicalc built without the windows
+                                           std::vector<std::string>{"--pdf", "out.pdf", "-"},
                                            std::vector<std::string>{"/nonexistent/dir/none.sheet"}));
 
 TEST(Eicalc, ReadsASheetFile) {
@@ -259,6 +263,38 @@ TEST(Eicalc, CostSection) {
     EXPECT_NE(cost.at("txtJ1"), "");
     EXPECT_NE(cost.at("txtJ2"), "");
     EXPECT_EQ(cost.at("txtJ3"), "");
+}
+
+// --pdf hands the writer the sheets as the run left them: the surface, the
+// listing of the last press, the cost sheet only with --cost; a writer that
+// fails makes the exit status 1 after the sections.
+TEST(Eicalc, PdfGetsTheRunsSheets) {
+    for (const bool cost : {false, true}) {
+        std::vector<std::string> args = {"--presses", "2", "--pdf", "order.pdf"};
+        if (cost) args.push_back("--cost");
+        std::istringstream in("FrameQ2=opt12\n");
+        std::ostringstream out, err;
+        RunDocument seen;
+        std::vector<std::string> surface;
+        const int status = runEicalc(withDate(args), in, out, err, [&](const RunDocument& d, std::ostream& why) {
+            seen = d;
+            for (const auto& line : d.surface) surface.push_back(line.first);
+            EXPECT_EQ(d.sheet->text(designField("txtRO")), kDate);
+            why << "cannot write order.pdf\n";
+            return false;
+        });
+        EicalcRun r{status, out.str(), err.str()};
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("cannot write order.pdf"), std::string::npos);
+        EXPECT_EQ(seen.path, "order.pdf");
+        EXPECT_EQ(surface, r.section("surface"));
+        EXPECT_EQ(seen.surfaceFontSize, 10);
+        const std::vector<std::string> printed = r.section("listing");
+        ASSERT_FALSE(seen.listing.empty());
+        ASSERT_EQ(printed.size(), 2 * seen.listing.size());  // two presses, two listings
+        EXPECT_TRUE(std::equal(seen.listing.begin(), seen.listing.end(), printed.end() - seen.listing.size()));
+        EXPECT_EQ(seen.cost != nullptr, cost);
+    }
 }
 
 }  // namespace
