@@ -8,10 +8,12 @@
 //   changed: compute() and the event processing after it, on the default
 //   sheet, on a sheet with all seven secondaries and with the listing going
 //   to a printer that only records it.
+// - pdf: 导出 PDF of the order after a press and a priced cost sheet (three
+//   pages: the design sheet, the listing, the cost sheet), to a file.
 // - memory: peak resident size (ru_maxrss, VmHWM) after startup and after the
 //   presses.
 //
-//   eisheetbench [--starts N] [--presses N]
+//   eisheetbench [--starts N] [--presses N] [--exports N]
 //
 // Without QT_QPA_PLATFORM and without a display it runs on Qt's offscreen
 // platform. Nothing here asserts a time.
@@ -33,6 +35,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QEvent>
 #include <QMetaObject>
 #include <QTimer>
@@ -40,6 +44,7 @@
 
 #include "sheets/design_sheet.h"
 #include "app/eisheet_run.h"
+#include "ui/cost_window.h"
 #include "ui/design_window.h"
 
 extern char** environ;
@@ -52,6 +57,7 @@ using ei::gui::DesignWindow;
 constexpr double kStartAimMs = 300;
 constexpr double kPressAimMs = 5;
 constexpr double kPeakAimMb = 80;
+constexpr double kPdfAimMs = 500;
 constexpr const char* kChildFlag = "--startup-child";
 
 // Milliseconds on the system's monotonic clock, the same in parent and child.
@@ -435,6 +441,39 @@ bool showAndWait(DesignWindow& window) {
     return shown;
 }
 
+// The order's PDF, written `count` times after one press and a priced cost
+// sheet; the window stays where it was.
+bool measurePdf(DesignWindow& window, int count) {
+    resetSheet(window, {});
+    window.compute();
+    window.showCostSheet();
+    window.costWindow()->compute();
+    window.showDesignSheet();
+    QCoreApplication::processEvents();
+    const QString path = QDir::temp().filePath(QStringLiteral("eisheetbench-%1.pdf").arg(getpid()));
+    std::vector<double> times, cpu;
+    qint64 size = 0;
+    for (int i = 0; i < count; ++i) {
+        const double cpuStart = threadCpuMs();
+        const double start = nowMs();
+        const gui::PrintResult result = window.writePdf(path);
+        times.push_back(nowMs() - start);
+        cpu.push_back(threadCpuMs() - cpuStart);
+        if (!result.ok) {
+            std::printf("  the PDF was not written: %s\n", qPrintable(result.message));
+            return false;
+        }
+        size = QFile(path).size();
+    }
+    QFile::remove(path);
+    const Summary s = summarise(times), c = summarise(cpu);
+    std::printf("  %d exports [ms]                     min   median      max\n", count);
+    std::printf("  %-32s %8.1f %8.1f %8.1f\n", "three pages to a file", s.min, s.median, s.max);
+    std::printf("    processor time %.1f ms (median), file %.0f kB\n", c.median, static_cast<double>(size) / 1024.0);
+    std::printf("  PDF export, median %.1f ms, aim %.0f ms: %s\n", s.median, kPdfAimMs, verdict(s.median, kPdfAimMs));
+    return true;
+}
+
 int parseCount(int argc, char** argv, const char* flag, int fallback) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], flag) == 0) return std::max(1, std::atoi(argv[i + 1]));
@@ -479,6 +518,8 @@ int main(int argc, char** argv) {
     first = nowMs() - first;
     std::printf("  first press in this process %.3f ms\n", first);
     ok = measurePresses(window, recorder, presses) && ok;
+    std::printf("PDF export\n");
+    ok = measurePdf(window, parseCount(argc, argv, "--exports", 20)) && ok;
     printMemory("after the presses");
     std::fflush(stdout);
     return ok ? 0 : 1;

@@ -30,11 +30,12 @@ struct Options {
     bool trace = false;
     std::vector<std::string> thenEdits;  // sheet files typed in before each further press
     bool explore = false;
+    std::optional<std::string> pdfPath;
     std::string sheetPath = "-";
 };
 
 const char* const kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--explore] [SHEET]\n";
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--explore] [SHEET]\n";
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
     Options o;
@@ -62,6 +63,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             if (a == "--answer") o.answers.push_back(*v);
             else if (a == "--then") o.thenEdits.push_back(*v);
             else o.date = *v;
+        } else if (a == "--pdf") {
+            const auto v = value();
+            if (!v || v->empty()) {
+                err << "eicalc: --pdf needs a file name\n" << kUsage;
+                return std::nullopt;
+            }
+            o.pdfPath = *v;
         } else if (a == "--cost") {
             o.cost = true;
         } else if (a == "--trace") {
@@ -90,6 +98,21 @@ std::string todayLongDate() {
     return locale.toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
 }
 
+// The scripted services, noting the font size of every surface line.
+class RunServices : public ScriptedServices {
+public:
+    using ScriptedServices::ScriptedServices;
+    void sheetPrint(const std::string& line) override {
+        ScriptedServices::sheetPrint(line);
+        sized.emplace_back(line, surfaceFontSize);
+    }
+    void clearSurface() override {
+        ScriptedServices::clearSurface();
+        sized.clear();
+    }
+    std::vector<std::pair<std::string, int>> sized;
+};
+
 void printSection(std::ostream& out, const char* name, const std::vector<std::string>& lines) {
     out << '[' << name << "]\n";
     for (const std::string& line : lines) out << line << '\n';
@@ -102,9 +125,14 @@ void printRecord(std::ostream& out, const char* name, const SheetRecord& sheet) 
 
 }  // namespace
 
-int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+              const DocumentWriter& writePdf) {
     const auto options = parseOptions(args, err);
     if (!options) return 2;
+    if (options->pdfPath && !writePdf) {
+        err << "eicalc: --pdf is not available: this eicalc was built without the windows (EI_BUILD_GUI=OFF)\n";
+        return 2;
+    }
 
     DesignSheet sheet;
     SheetFileResult read;
@@ -153,7 +181,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         writes.push_back(std::string(sheet.fieldSpec(id).name) + "=" + text);
     };
     if (options->trace) sheet.setWriteListener(listWrite);
-    ScriptedServices services(options->answers, date);
+    RunServices services(options->answers, date);
     Module1 module1;
     CostSheet cost;
     // With --cost the one cost sheet prices the design after every step.
@@ -163,14 +191,19 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
     };
     CalculationOutcome outcome;
-    for (int press = 0; press < options->presses; ++press) outcome = DesignCalculation(sheet, module1, services);
+    std::vector<std::string> lastListing;
+    auto press = [&] {
+        outcome = DesignCalculation(sheet, module1, services);
+        if (!outcome.listing.empty()) lastListing = outcome.listing;
+    };
+    for (int i = 0; i < options->presses; ++i) press();
     priceDesign();
     for (std::size_t step = 0; step < options->thenEdits.size(); ++step) {
         // Typed as the user types: not writes of the calculation.
         sheet.setWriteListener({});
         applySheetEntries(sheet, edits[step].entries);
         if (options->trace) sheet.setWriteListener(listWrite);
-        outcome = DesignCalculation(sheet, module1, services);
+        press();
         priceDesign();
     }
     sheet.setWriteListener({});
@@ -186,6 +219,12 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (!services.printed.empty()) printSection(out, "listing", services.printed);
     if (options->trace) printSection(out, "writes", writes);
     if (options->cost) printRecord(out, "cost", cost);
+    if (options->pdfPath) {
+        out.flush();
+        const RunDocument document{*options->pdfPath, &sheet,   services.sized, services.surfaceFontSize,
+                                   lastListing,       options->cost ? &cost : nullptr};
+        if (!writePdf(document, err)) return 1;
+    }
     return 0;
 }
 

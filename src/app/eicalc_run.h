@@ -1,12 +1,33 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "sheets/cost_sheet.h"
+#include "sheets/design_sheet.h"
 
 namespace ei {
 
-// The whole command: returns the exit status (0 ran, 2 bad command line or sheet).
-int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+// What --pdf writes after the presses: both sheets as the run left them.
+struct RunDocument {
+    std::string path;
+    const DesignSheet* sheet = nullptr;
+    std::vector<std::pair<std::string, int>> surface;  // line, font size [pt] it was drawn in (0: the sheet's)
+    int surfaceFontSize = 0;                           // set by the last listing, 0 when none
+    std::vector<std::string> listing;                  // of the last press that fitted; empty when none did
+    const CostSheet* cost = nullptr;                   // with --cost
+};
+
+// Writes the document; on failure tells `err` why and returns false.
+using DocumentWriter = std::function<bool(const RunDocument&, std::ostream& err)>;
+
+// The whole command: returns the exit status (0 ran, 1 an output file could
+// not be written, 2 bad command line or sheet). Without `writePdf`, --pdf is
+// refused.
+int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+              const DocumentWriter& writePdf = {});
 
 }  // namespace ei

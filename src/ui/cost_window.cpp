@@ -6,6 +6,7 @@
 #include "cost/cost_calculation.h"
 #include "ui/cost_layout.h"
 #include "ui/design_window.h"
+#include "ui/pdf_export.h"
 
 namespace ei::gui {
 
@@ -32,6 +33,7 @@ CostWindow::CostWindow(DesignWindow& design) : design_(design) {
                     showFilledIn();
                 });
     }
+    exportPdfAction(*this, [this] { design_.exportPdf(); });
 }
 
 void CostWindow::showFilledIn() {
@@ -58,6 +60,7 @@ void CostWindow::command(const QString& button) {
 void CostWindow::compute() {
     const CostOutcome outcome = computeCost(sheet_, design_.module1(), design_.services().longDate());
     showFilledIn();
+    if (outcome.computed) computed_ = true;
     if (outcome.computed) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
     if (outcome.field) focusField(*outcome.field);

@@ -19,6 +19,9 @@ public:
     void compute();
     // Shows the prices that the program filled in grey, the typed ones black.
     void showFilledIn();
+    // Whether compute has priced the design since the order started.
+    bool computed() const { return computed_; }
+    void forgetComputed() { computed_ = false; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,6 +31,7 @@ private:
 
     DesignWindow& design_;
     CostSheet sheet_;
+    bool computed_ = false;
 };
 
 }  // namespace ei::gui

@@ -10,6 +10,7 @@
 #include "ui/design_layout.h"
 #include "ui/explorer_window.h"
 #include "ui/winding_window_picture.h"
+#include "ui/pdf_export.h"
 
 namespace ei::gui {
 
@@ -21,6 +22,7 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
             &DesignWindow::showExplorer);
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+I")), this), &QShortcut::activated, this,
             &DesignWindow::showWindingWindow);
+    exportPdfAction(*this, [this] { exportPdf(); });
 }
 
 DesignWindow::~DesignWindow() = default;
@@ -38,6 +40,8 @@ void DesignWindow::compute() {
     if (outcome.verdict == Verdict::Fits) {
         lastFigures_ = figures;
         if (windingView_) showWindingWindow();
+        lastListing_.clear();
+        for (const std::string& line : outcome.listing) lastListing_ << QString::fromStdString(line);
     }
     if (outcome.verdict != Verdict::Stopped) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));

@@ -3,7 +3,11 @@
 // the cost sheet window (created when first shown, only hidden after).
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
+
+#include <QStringList>
 
 #include <QMenu>
 
@@ -11,6 +15,7 @@
 #include "sheets/module1.h"
 #include "design/winding_window_figures.h"
 #include "ui/desktop.h"
+#include "ui/pdf_document.h"
 #include "ui/qt_window_services.h"
 #include "ui/sheet_form.h"
 
@@ -50,6 +55,15 @@ public:
     void applyCore(const QString& size, const QString& stack);
     // The entries of the background's context menu.
     void fillBackgroundMenu(QMenu& menu);
+    // The listing of the last calculation that ended "能绕下" in this order.
+    const QStringList& lastListing() const { return lastListing_; }
+    // Forgets the listing and the cost sheet's quote (a new order starts).
+    void clearLastResults();
+    // 导出 PDF…: asks for the file and writes the order's document to it.
+    void exportPdf();
+    PrintResult writePdf(const QString& path);
+    // Pages that follow the order's own in the PDF.
+    void setMorePdfPages(std::function<std::vector<PdfPage>()> pages);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +81,8 @@ private:
     std::unique_ptr<WindingWindowView> windingView_;
     WindingWindowFigures lastFigures_;  // of the last press that fitted
     bool ending_ = false;
+    QStringList lastListing_;
+    std::function<std::vector<PdfPage>()> morePdfPages_;
 };
 
 }  // namespace ei::gui

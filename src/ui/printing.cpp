@@ -13,9 +13,6 @@
 
 namespace ei::gui {
 
-namespace {
-
-// Listing font: fixed pitch, with the Chinese glyphs of the captions.
 QFont listingFont()
 {
     QFont font(QStringLiteral("Noto Sans Mono CJK SC"));
@@ -26,6 +23,8 @@ QFont listingFont()
     font.setPointSize(10);
     return font;
 }
+
+namespace {
 
 // How the user knows the printer: its queue name, or the file it writes.
 QString printerLabel(const QPrinter& printer)

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -231,6 +232,9 @@ INSTANTIATE_TEST_SUITE_P(BadArgumentLists, EicalcBadOption,
                                            BadArguments{"AnswerWithoutText", {"--answer"}},
                                            BadArguments{"DateWithoutText", {"--date"}},
                                            BadArguments{"TwoSheets", {"a.sheet", "b.sheet"}},
+                                           BadArguments{"PdfWithoutFile", {"--pdf"}},
+                                           // no PDF writer: eicalc built without the windows
+                                           BadArguments{"PdfWithoutWriter", {"--pdf", "out.pdf", "-"}},
                                            BadArguments{"MissingFile", {"/nonexistent/dir/none.sheet"}}),
                          testing::ByName());
 
@@ -352,6 +356,39 @@ TEST(Eicalc, DateOfTheLocaleWhenNotGiven) {
         EXPECT_EQ(r.values("cost").at("txtRO"), expected) << locale.name().toStdString();
     }
     QLocale::setDefault(saved);
+}
+
+
+// --pdf hands the writer the sheets as the run left them: the surface, the
+// listing of the last press, the cost sheet only with --cost; a writer that
+// fails makes the exit status 1 after the sections.
+TEST(Eicalc, PdfGetsTheRunsSheets) {
+    for (const bool cost : {false, true}) {
+        std::vector<std::string> args = {"--presses", "2", "--pdf", "order.pdf"};
+        if (cost) args.push_back("--cost");
+        std::istringstream in("FrameQ2=opt12\n");
+        std::ostringstream out, err;
+        RunDocument seen;
+        std::vector<std::string> surface;
+        const int status = runEicalc(withDate(args), in, out, err, [&](const RunDocument& d, std::ostream& why) {
+            seen = d;
+            for (const auto& line : d.surface) surface.push_back(line.first);
+            EXPECT_EQ(d.sheet->text(designField("txtRO")), kDate);
+            why << "cannot write order.pdf\n";
+            return false;
+        });
+        EicalcRun r{status, out.str(), err.str()};
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("cannot write order.pdf"), std::string::npos);
+        EXPECT_EQ(seen.path, "order.pdf");
+        EXPECT_EQ(surface, r.section("surface"));
+        EXPECT_EQ(seen.surfaceFontSize, 10);
+        const std::vector<std::string> printed = r.section("listing");
+        ASSERT_FALSE(seen.listing.empty());
+        ASSERT_EQ(printed.size(), 2 * seen.listing.size());  // two presses, two listings
+        EXPECT_TRUE(std::equal(seen.listing.begin(), seen.listing.end(), printed.end() - seen.listing.size()));
+        EXPECT_EQ(seen.cost != nullptr, cost);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "app/eicalc_pdf.h"
+
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+
+#include <QApplication>
+
+#include "ui/cost_window.h"
+#include "ui/design_window.h"
+#include "ui/pdf_document.h"
+
+namespace ei::gui {
+
+namespace {
+
+// Every text and selection of `from` into the window's record.
+void copyRecord(const SheetRecord& from, SheetRecord& to) {
+    for (FieldId id = 0; id < from.fields().size(); ++id) {
+        if (from.fieldSpec(id).kind == FieldKind::OptionGroup) to.select(id, from.text(id));
+        else to.setText(id, from.text(id));
+    }
+}
+
+std::unique_ptr<QApplication> startQt() {
+    if (QCoreApplication::instance()) return {};
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "eicalc";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace
+
+bool writeRunPdf(const RunDocument& run, std::ostream& err) {
+    const std::unique_ptr<QApplication> app = startQt();
+    Desktop desktop;
+    desktop.quit = [] {};
+    DesignWindow design(desktop);
+    copyRecord(*run.sheet, design.sheet());
+    for (const auto& [line, points] : run.surface) {
+        if (points > 0) design.services().setSurfaceFontSize(points);
+        design.services().sheetPrint(line);
+    }
+    if (run.surfaceFontSize > 0) design.services().setSurfaceFontSize(run.surfaceFontSize);
+
+    std::unique_ptr<CostWindow> cost;
+    if (run.cost) {
+        cost = std::make_unique<CostWindow>(design);
+        copyRecord(*run.cost, cost->sheet());
+    }
+
+    OrderDocument document;
+    document.title = orderTitle(*run.sheet);
+    document.designSheet = &design;
+    for (const std::string& line : run.listing) document.listing << QString::fromStdString(line);
+    document.costSheet = cost.get();
+    const PrintResult result = writeOrderPdf(document, QString::fromStdString(run.path));
+    if (!result.ok) err << "eicalc: " << result.message.toStdString() << '\n';
+    return result.ok;
+}
+
+}  // namespace ei::gui

@@ -1,0 +1,124 @@
+#include "ui/pdf_document.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QWidget>
+
+#include "ui/pdf_unicode_maps.h"
+
+namespace ei::gui {
+
+namespace {
+
+constexpr qreal kMarginMm = 10;
+
+QPageLayout a4(QPageLayout::Orientation orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                       QPageLayout::Millimeter);
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text).trimmed(); }
+
+// A window drawn as it looks, scaled to the page with its aspect ratio kept:
+// its own painting goes to the PDF painter, so texts stay texts and lines
+// stay lines.
+void drawWindow(QPainter& painter, QWidget& window, const QRectF& page) {
+    window.ensurePolished();
+    if (QLayout* layout = window.layout()) layout->activate();
+    const QSizeF size = window.size();
+    const qreal scale = qMin(page.width() / size.width(), page.height() / size.height());
+    painter.save();
+    // The shear, far below a point across the page, keeps the style from
+    // drawing buttons and frames as cached pixmaps (it caches them only under
+    // a plain scale), so they stay vectors too.
+    painter.setTransform(QTransform(scale, 1e-9, 0, scale, page.left(), page.top()), true);
+    window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.restore();
+}
+
+PdfPage windowPage(QWidget& window) {
+    const auto orientation = window.width() > window.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return {orientation, [&window](QPainter& painter, const QRectF& page) { drawWindow(painter, window, page); }};
+}
+
+// The listing in the font it is printed in, as many pages as it needs.
+std::vector<PdfPage> listingPages(const QStringList& lines, const QPaintDevice& device) {
+    const QFontMetricsF metrics(listingFont(), &device);
+    const qreal height = a4(QPageLayout::Portrait).paintRectPixels(device.logicalDpiY()).height();
+    const auto perPage = qMax<qsizetype>(1, static_cast<qsizetype>((height - metrics.height()) / metrics.lineSpacing()) + 1);
+    std::vector<PdfPage> pages;
+    for (qsizetype first = 0; first < lines.size(); first += perPage) {
+        const QStringList part = lines.mid(first, perPage);
+        pages.push_back({QPageLayout::Portrait, [part](QPainter& painter, const QRectF& page) {
+                             painter.setFont(listingFont());
+                             const QFontMetricsF m(painter.font(), painter.device());
+                             qreal top = page.top();
+                             for (const QString& line : part) {
+                                 painter.drawText(QPointF(page.left(), top + m.ascent()), line);
+                                 top += m.lineSpacing();
+                             }
+                         }});
+    }
+    return pages;
+}
+
+std::vector<PdfPage> orderPages(const OrderDocument& document, const QPaintDevice& device) {
+    std::vector<PdfPage> pages{windowPage(*document.designSheet)};
+    for (PdfPage& page : listingPages(document.listing, device)) pages.push_back(std::move(page));
+    if (document.costSheet) pages.push_back(windowPage(*document.costSheet));
+    pages.insert(pages.end(), document.morePages.begin(), document.morePages.end());
+    return pages;
+}
+
+// The whole file in memory, its text maps mended.
+QByteArray renderPdf(const OrderDocument& document) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(document.title);
+        writer.setCreator(QStringLiteral("eisheet"));
+        const std::vector<PdfPage> pages = orderPages(document, writer);
+        writer.setPageLayout(a4(pages.front().orientation));
+        QPainter painter(&writer);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                writer.setPageLayout(a4(pages[i].orientation));
+                writer.newPage();
+            }
+            const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size());
+            painter.save();
+            pages[i].paint(painter, page);
+            painter.restore();
+        }
+    }
+    mendRadicalMaps(bytes);
+    return bytes;
+}
+
+}  // namespace
+
+QString orderTitle(const DesignSheet& sheet) {
+    QStringList parts;
+    for (const FieldId id : {designField("Text15"), designField("Text29")}) {
+        if (const QString text = qs(sheet.text(id)); !text.isEmpty()) parts << text;
+    }
+    return parts.isEmpty() ? QStringLiteral("EI 型变压器技术数据单") : parts.join(QLatin1Char(' '));
+}
+
+PrintResult writeOrderPdf(const OrderDocument& document, const QString& path) {
+    const QByteArray bytes = renderPdf(document);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return {false, QStringLiteral("无法写入 PDF 文件“%1”：%2").arg(QFileInfo(path).absoluteFilePath(), file.errorString())};
+    }
+    return {};
+}
+
+}  // namespace ei::gui

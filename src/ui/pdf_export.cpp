@@ -1,0 +1,50 @@
+// The design window's PDF commands (declared in design_window.h) and the
+// action that reaches them from either sheet.
+#include "ui/pdf_export.h"
+
+#include <QAction>
+#include <QFileDialog>
+
+#include "ui/cost_window.h"
+#include "ui/design_window.h"
+#include "ui/pdf_document.h"
+
+namespace ei::gui {
+
+QAction* exportPdfAction(QWidget& window, std::function<void()> trigger) {
+    auto* action = new QAction(QStringLiteral("导出 PDF…"), &window);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &window, std::move(trigger));
+    window.addAction(action);
+    return action;
+}
+
+void DesignWindow::clearLastResults() {
+    lastListing_.clear();
+    if (cost_) cost_->forgetComputed();
+}
+
+void DesignWindow::setMorePdfPages(std::function<std::vector<PdfPage>()> pages) { morePdfPages_ = std::move(pages); }
+
+PrintResult DesignWindow::writePdf(const QString& path) {
+    OrderDocument document;
+    document.title = orderTitle(sheet_);
+    document.designSheet = this;
+    document.listing = lastListing_;
+    if (cost_ && cost_->computed()) document.costSheet = cost_.get();
+    if (morePdfPages_) document.morePages = morePdfPages_();
+    return writeOrderPdf(document, path);
+}
+
+void DesignWindow::exportPdf() {
+    QWidget* front = cost_ && cost_->isVisible() ? static_cast<QWidget*>(cost_.get()) : this;
+    QString path = QFileDialog::getSaveFileName(front, QStringLiteral("导出 PDF"), QString(),
+                                                QStringLiteral("PDF 文件 (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
+    const PrintResult result = writePdf(path);
+    if (!result.ok) warn(front, QStringLiteral("导出 PDF"), result.message);
+}
+
+}  // namespace ei::gui

@@ -1,0 +1,336 @@
+// The order's PDF document, from the windows (导出 PDF…, Ctrl+E) and from
+// eicalc --pdf, read back with poppler's tools: pages, sizes, title, fonts,
+// searchable text; and the mending of the radicals in the text maps.
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/gui_test_support.h"
+#include "support/pdf_tools.h"
+#include "ui/cost_window.h"
+#include "ui/design_window.h"
+#include "ui/pdf_unicode_maps.h"
+#include "ui/radical_ideographs.h"
+
+using namespace ei;
+using namespace ei::gui;
+using namespace ei::gui::test;
+
+namespace {
+
+enum Turn { L, P };  // landscape, portrait
+using Turns = QList<Turn>;
+
+const QString kUnit = QStringLiteral("华光变压器厂");
+const QString kDate = QStringLiteral("2026-05-04");
+
+// The typed secondary wire does not fit the window: 绕不下.
+void makeNoFit(DesignSheet& sheet) {
+    sheet.setText(designField("TxtEI"), "41");
+    sheet.setText(designField("txtH"), "16.5");
+    sheet.setText(designField("cboU2"), "12");
+    sheet.setText(designField("cboI2"), "0.4");
+    sheet.setText(designField("txtd20"), "0.45");
+}
+
+// Pages A4, each turned as given.
+void checkPages(const PdfFacts& pdf, const Turns& turns) {
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QCOMPARE(pdf.pages.size(), turns.size());
+    for (int i = 0; i < turns.size(); ++i) {
+        const QSizeF a4 = turns[i] == P ? QSizeF(595.3, 841.9) : QSizeF(841.9, 595.3);
+        const QString where = QStringLiteral("page %1: %2 x %3 pt").arg(i + 1).arg(pdf.pages[i].width()).arg(pdf.pages[i].height());
+        QVERIFY2(qAbs(pdf.pages[i].width() - a4.width()) < 1 && qAbs(pdf.pages[i].height() - a4.height()) < 1,
+                 qPrintable(where));
+    }
+}
+
+// Every font embedded; the sheets are vectors: no picture of a window, only
+// the small frames that the style keeps as bitmaps (list boxes, group boxes),
+// each smaller than the sheet's widest field.
+void checkFontsAndVectors(const PdfFacts& pdf) {
+    QVERIFY(!pdf.fonts.isEmpty());
+    for (const QString& font : pdf.fonts) QVERIFY2(font.endsWith(QLatin1String(" yes")), qPrintable(font));
+    QVERIFY2(pdf.largestImage <= 110, qPrintable(QStringLiteral("an image %1 px wide").arg(pdf.largestImage)));
+}
+
+// The text holds no radical in place of an ideograph.
+QString radicalIn(const QString& text) {
+    for (const QChar c : text)
+        if ((c.unicode() >= 0x2E80 && c.unicode() <= 0x2EF3) || (c.unicode() >= 0x2F00 && c.unicode() <= 0x2FD5))
+            return QString(c);
+    return {};
+}
+
+QString eicalcPath() { return QStringLiteral(EICALC_PATH); }
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run eicalc(const QStringList& args, const QByteArray& sheet) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.start(eicalcPath(), QStringList{QStringLiteral("-")} + args);
+    process.write(sheet);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+class PdfTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pages_data();
+    void pages();
+    void searchableText();
+    void exportFromEitherSheet_data();
+    void exportFromEitherSheet();
+    void unwritableFile();
+    void runnerPdf_data();
+    void runnerPdf();
+    void runnerUnwritable();
+    void radicalTable();
+    void radicalMaps_data();
+    void radicalMaps();
+
+private:
+    QTemporaryDir dir_;
+    RecordingDesktop desktop_;
+};
+
+// What the order has been through: design presses (true: the default sheet,
+// which fits; false: a sheet that does not), the cost sheet, a new order.
+struct History {
+    QList<bool> presses;
+    bool cost = false;
+    bool newOrder = false;
+};
+Q_DECLARE_METATYPE(History)
+
+void PdfTests::pages_data() {
+    QTest::addColumn<History>("history");
+    QTest::addColumn<Turns>("turns");
+    QTest::newRow("nothing computed") << History{} << Turns{L};
+    QTest::newRow("fits") << History{{true}} << Turns{L, P};
+    QTest::newRow("fits, cost computed") << History{{true}, true} << Turns{L, P, L};
+    QTest::newRow("cost computed only") << History{{}, true} << Turns{L, L};
+    QTest::newRow("only 绕不下") << History{{false}} << Turns{L};
+    QTest::newRow("fits, then 绕不下") << History{{true, false}} << Turns{L, P};
+    QTest::newRow("fits, cost, new order") << History{{true}, true, true} << Turns{L};
+}
+
+void PdfTests::pages() {
+    QFETCH(History, history);
+    QFETCH(Turns, turns);
+    DesignWindow window(desktop_.desktop());
+    window.sheet().setText(designField("Text15"), kUnit.toStdString());
+    window.sheet().setText(designField("Text29"), kDate.toStdString());
+    for (const bool fits : history.presses) {
+        if (!fits) makeNoFit(window.sheet());
+        window.compute();
+    }
+    if (history.cost) {
+        window.showCostSheet();
+        window.costWindow()->compute();
+    }
+    if (history.newOrder) window.clearLastResults();
+
+    const QString path = dir_.filePath(QStringLiteral("pages.pdf"));
+    const PrintResult result = window.writePdf(path);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    const PdfFacts pdf = readPdf(path);
+    checkPages(pdf, turns);
+    QCOMPARE(pdf.title, kUnit + QLatin1Char(' ') + kDate);
+    checkFontsAndVectors(pdf);
+}
+
+// The words come back as typed: the captions 铁心状态 and 工字 of the sheet,
+// the listing's lines, the cost sheet's title and quote.
+void PdfTests::searchableText() {
+    DesignWindow window(desktop_.desktop());
+    window.compute();
+    window.showCostSheet();
+    CostWindow& cost = *window.costWindow();
+    cost.compute();
+    const QString path = dir_.filePath(QStringLiteral("text.pdf"));
+    QVERIFY(window.writePdf(path).ok);
+    const PdfFacts pdf = readPdf(path);
+    QCOMPARE(pdf.texts.size(), 3);
+
+    for (const QString& text : pdf.texts) QCOMPARE(radicalIn(text), QString());
+    for (const char* word : {"铁心状态", "工字", "铁心重量", "EI 型变压器技术数据单", "能绕下"})
+        QVERIFY2(pdf.texts[0].contains(QString::fromUtf8(word)), word);
+
+    QVERIFY(!window.lastListing().isEmpty());
+    for (const QString& line : window.lastListing())
+        QVERIFY2(pdf.texts[1].contains(line.simplified()), qPrintable(line));
+    QVERIFY(pdf.texts[1].contains(QStringLiteral("铁心重量 Gc=")));
+
+    QVERIFY(pdf.texts[2].contains(QStringLiteral("EI 型变压器成本计算")));
+    const QString quote = QString::fromStdString(cost.sheet().text(costField("txtQ5")));
+    QVERIFY(quote != QLatin1String("0"));
+    QVERIFY2(pdf.texts[2].contains(quote), qPrintable(quote));
+}
+
+void PdfTests::exportFromEitherSheet_data() {
+    QTest::addColumn<bool>("fromCost");
+    QTest::newRow("design sheet") << false;
+    QTest::newRow("cost sheet") << true;
+}
+
+// Ctrl+E opens the save dialog over the sheet in front; the file gets the
+// document, ".pdf" added.
+void PdfTests::exportFromEitherSheet() {
+    QFETCH(bool, fromCost);
+    DesignWindow window(desktop_.desktop());
+    window.show();
+    if (fromCost) window.showCostSheet();
+    QWidget& front = fromCost ? static_cast<QWidget&>(*window.costWindow()) : window;
+    QVERIFY(QTest::qWaitForWindowActive(&front));
+
+    const QString base = dir_.filePath(fromCost ? QStringLiteral("keys-cost") : QStringLiteral("keys-design"));
+    QWidget* dialogParent = nullptr;
+    NextDialog dialog("QFileDialog", [&](QWidget* w) {
+        auto* files = static_cast<QFileDialog*>(w);
+        dialogParent = files->parentWidget();
+        QVERIFY(files->nameFilters().join(QString()).contains(QLatin1String("*.pdf")));
+        files->selectFile(base);
+        static_cast<QDialog*>(files)->accept();
+    });
+    QTest::keyClick(&front, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(dialog.seen());
+    QCOMPARE(dialogParent, &front);
+    const PdfFacts pdf = readPdf(base + QStringLiteral(".pdf"));
+    checkPages(pdf, {L});
+}
+
+// A file below a regular file cannot be made: the user is told, in Chinese,
+// naming the file; nothing is left behind.
+void PdfTests::unwritableFile() {
+    DesignWindow window(desktop_.desktop());
+    window.compute();
+    QFile plain(dir_.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = plain.fileName() + QStringLiteral("/order.pdf");
+    const PrintResult result = window.writePdf(path);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.message.contains(QStringLiteral("无法写入")) && result.message.contains(path),
+             qPrintable(result.message));
+    QVERIFY(!QFile::exists(path));
+}
+
+void PdfTests::runnerPdf_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<Turns>("turns");
+    const QByteArray noFit = "TxtEI=41\ntxtH=16.5\ncboU2=12\ncboI2=0.4\ntxtd20=0.45\n";
+    QTest::newRow("fits") << QStringList{} << QByteArray() << Turns{L, P};
+    QTest::newRow("fits, --cost") << QStringList{QStringLiteral("--cost")} << QByteArray() << Turns{L, P, L};
+    QTest::newRow("绕不下") << QStringList{} << noFit << Turns{L};
+    QTest::newRow("two presses, --cost") << QStringList{QStringLiteral("--presses"), QStringLiteral("2"),
+                                                         QStringLiteral("--cost")}
+                                         << QByteArray() << Turns{L, P, L};
+}
+
+// Without a display; the sections on standard output are those of the same
+// run without --pdf.
+void PdfTests::runnerPdf() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, sheet);
+    QFETCH(Turns, turns);
+    const QByteArray order = "Text15=" + kUnit.toUtf8() + "\nText29=" + kDate.toUtf8() + "\n" + sheet;
+    const QStringList dated = options + QStringList{QStringLiteral("--date"), QStringLiteral("2026年12月22日")};
+    const QString path = dir_.filePath(QStringLiteral("run.pdf"));
+    QFile::remove(path);
+    const Run withPdf = eicalc(dated + QStringList{QStringLiteral("--pdf"), path}, order);
+    QCOMPARE(withPdf.status, 0);
+    QCOMPARE(withPdf.out, eicalc(dated, order).out);
+
+    const PdfFacts pdf = readPdf(path);
+    checkPages(pdf, turns);
+    QCOMPARE(pdf.title, kUnit + QLatin1Char(' ') + kDate);
+    checkFontsAndVectors(pdf);
+    QVERIFY(pdf.texts[0].contains(QStringLiteral("铁心状态")) && pdf.texts[0].contains(QStringLiteral("工字")));
+    QVERIFY(pdf.texts[0].contains(kUnit));
+    if (turns.size() > 1 && turns[1] == P) QVERIFY(pdf.texts[1].contains(QStringLiteral("铁心重量 Gc=")));
+}
+
+void PdfTests::runnerUnwritable() {
+    QFile plain(dir_.filePath(QStringLiteral("plain-runner")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = plain.fileName() + QStringLiteral("/run.pdf");
+    const Run run = eicalc({QStringLiteral("--pdf"), path}, {});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    QVERIFY(run.out.startsWith(QLatin1String("[outcome]\n")));
+
+    const Run missing = eicalc({QStringLiteral("--pdf")}, {});
+    QCOMPARE(missing.status, 2);
+    QVERIFY(missing.err.contains(QLatin1String("usage: eicalc")));
+}
+
+// The radicals read back as the ideographs they stand for: the Kangxi ones
+// as NFKC says, the supplement's as unified ideographs; other characters are
+// left alone.
+void PdfTests::radicalTable() {
+    for (char16_t c = 0x2F00; c <= 0x2FD5; ++c) {
+        const QString ideograph = QString(QChar(c)).normalized(QString::NormalizationForm_KC);
+        QCOMPARE(QString(QChar(ideographOfRadical(c))), ideograph);
+    }
+    for (char16_t c = 0x2E80; c <= 0x2EF3; ++c) {
+        const char16_t ideograph = ideographOfRadical(c);
+        if (ideograph != 0) QVERIFY2(ideograph >= 0x3400 && ideograph <= 0x9FFF, qPrintable(QString::number(c, 16)));
+    }
+    const QString radicals = QStringLiteral("⼼⼯⼤⼩⼈⽇⽉⼀⼦⻓⾃");
+    QString read;
+    for (const QChar c : radicals) read += QChar(ideographOfRadical(c.unicode()));
+    QCOMPARE(read, QStringLiteral("心工大小人日月一子长自"));
+    for (const char16_t other : {u'心', u'A', u'\u2FD6', u'\u2E7F'}) QCOMPARE(int(ideographOfRadical(other)), 0);
+}
+
+void PdfTests::radicalMaps_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray head = "1 0 obj\n<< /Length 9 >>\nstream\nbegincmap\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    const QByteArray tail = "endcmap\nendstream\n";
+    const auto ranges = [&](const QByteArray& rows) { return head + "2 beginbfrange\n" + rows + "endbfrange\n" + tail; };
+    QTest::newRow("array") << ranges("<0001> <0004> [<94C1> <2F3C> <2F2F> <5B57>]\n")
+                           << ranges("<0001> <0004> [<94C1> <5FC3> <5DE5> <5B57>]\n");
+    QTest::newRow("one glyph, supplement radical") << ranges("<0005> <0005> <2ED3>\n") << ranges("<0005> <0005> <957F>\n");
+    QTest::newRow("lower-case digits") << ranges("<0006> <0006> <2f08>\n") << ranges("<0006> <0006> <4EBA>\n");
+    QTest::newRow("run onto consecutive characters") << ranges("<0010> <0019> <2F00>\n")
+                                                     << ranges("<0010> <0019> <2F00>\n");
+    QTest::newRow("glyph numbers are not characters") << ranges("<2F3C> <2F3C> <0041>\n")
+                                                      << ranges("<2F3C> <2F3C> <0041>\n");
+    QTest::newRow("bfchar") << head + "2 beginbfchar\n<0007> <2F24>\n<0008> <2F3C>\nendbfchar\n" + tail
+                            << head + "2 beginbfchar\n<0007> <5927>\n<0008> <5FC3>\nendbfchar\n" + tail;
+    QTest::newRow("outside a map") << QByteArray("stream\n<0001> <0001> <2F3C>\nendstream\n")
+                                   << QByteArray("stream\n<0001> <0001> <2F3C>\nendstream\n");
+}
+
+void PdfTests::radicalMaps() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QByteArray pdf = before;
+    mendRadicalMaps(pdf);
+    QCOMPARE(pdf, after);
+}
+
+QTEST_MAIN(PdfTests)
+#include "pdf_tests.moc"
