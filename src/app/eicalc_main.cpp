@@ -1,18 +1,24 @@
 // eicalc: computes a saved design sheet from a script.
 //
-//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [SHEET]
+//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--archive DB] [SHEET]
+//   eicalc --archive DB --list [TEXT]
 //
 // Reads SHEET (or standard input for "-"), presses the compute command N
-// times on the same sheet and Module1, and prints the results in sections.
+// times on the same sheet and Module1, and prints the results in sections;
+// with --archive it then stores the order in the archive DB.
 #include <iostream>
 
 #include "app/eicalc_run.h"
+#ifdef EI_WITH_ARCHIVE
+#include "app/eicalc_archive_qt.h"
+#endif
 
 namespace {
 
 // One line per flag; data/man/eicalc.1 lists the same flags.
 const char* const kHelp =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [SHEET]\n"
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--archive DB] [SHEET]\n"
+    "       eicalc --archive DB --list [TEXT]\n"
     "\n"
     "Computes the design sheet SHEET (standard input when SHEET is \"-\" or not given)\n"
     "and prints the results in sections: [outcome], [prompts], [surface], [sheet],\n"
@@ -24,9 +30,14 @@ const char* const kHelp =
     "  --date TEXT     use TEXT as today's date\n"
     "  --cost          price the design on the cost sheet\n"
     "  --trace         list every field write\n"
+    "  --archive DB    store the sheet after the presses as one version of its order in\n"
+    "                  the archive DB (an SQLite file or postgresql://user@host:port/db)\n"
+    "  --list          with --archive: print every version whose field texts contain TEXT\n"
+    "                  (all when not given) as CSV, newest first; reads no sheet\n"
     "  --help          print this help and exit (as the first argument)\n"
     "\n"
-    "Exit status: 0 when the commands ran, 2 for a bad command line or sheet file.\n";
+    "Exit status: 0 when the commands ran, 1 when the archive could not be opened or\n"
+    "written, 2 for a bad command line or sheet file.\n";
 
 }  // namespace
 
@@ -36,5 +47,10 @@ int main(int argc, char** argv) {
         std::cout << kHelp;
         return 0;
     }
+#ifdef EI_WITH_ARCHIVE
+    ei::QtRunArchive archive;
+    return ei::runEicalc(args, std::cin, std::cout, std::cerr, &archive);
+#else
     return ei::runEicalc(args, std::cin, std::cout, std::cerr);
+#endif
 }
