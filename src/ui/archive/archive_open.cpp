@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 #include <QVariant>
 
@@ -71,6 +73,25 @@ Failure checkSqliteFile(const ArchiveLocation& where) {
     return failure;
 }
 
+// WAL mode stays with the file, so only its first user switches it. The
+// switch needs the file to itself and SQLite does not wait for that, so a
+// program that meets another one doing the same tries again a little later.
+Failure useWriteAheadLog(QSqlDatabase& db) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QSqlQuery mode(db);
+        if (mode.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && mode.next() &&
+            mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+            return std::nullopt;
+        if (!mode.lastError().isValid()) return QStringLiteral("文件只能读，不能用 WAL 方式");
+        const QString code = mode.lastError().nativeErrorCode();
+        const bool busy = code == QLatin1String("5") || code == QLatin1String("6");  // SQLITE_BUSY, SQLITE_LOCKED
+        if (!busy || waited.elapsed() > kBusyTimeoutMs) return mode.lastError().text();
+        QThread::msleep(20);
+    }
+}
+
 Failure openSqlite(QSqlDatabase& db, const ArchiveLocation& where) {
     if (auto refused = checkSqliteFile(where)) return refused;
     const QString folder = QFileInfo(where.path).absolutePath();
@@ -78,7 +99,7 @@ Failure openSqlite(QSqlDatabase& db, const ArchiveLocation& where) {
     db.setDatabaseName(where.path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open()) return QStringLiteral("档案文件 %1 打不开：%2").arg(where.display(), db.lastError().text());
-    if (auto failed = execute(db, QStringLiteral("PRAGMA journal_mode = WAL")))
+    if (auto failed = useWriteAheadLog(db))
         return QStringLiteral("档案文件 %1 写不了：%2").arg(where.display(), *failed);
     return std::nullopt;
 }
@@ -90,7 +111,7 @@ Failure openPostgres(QSqlDatabase& db, const ArchiveLocation& where) {
     db.setPort(where.port);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     if (!db.open())
-        return QStringLiteral("档案服务器 %1 不接受连接：%2").arg(where.display(), db.lastError().text().trimmed());
+        return QStringLiteral("档案服务器 %1 不接受连接：%2").arg(where.display(), db.lastError().text().simplified());
     return std::nullopt;
 }
 

@@ -26,7 +26,11 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QStri
         error = query.lastError().text();
         return false;
     }
-    for (const QVariant& v : values) query.addBindValue(v);
+    for (const QVariant& v : values) {
+        // A text is never NULL: an empty field is stored as an empty text.
+        const bool nullText = v.typeId() == QMetaType::QString && v.toString().isNull();
+        query.addBindValue(nullText ? QVariant(QStringLiteral("")) : v);
+    }
     if (query.exec()) return true;
     error = query.lastError().text();
     return false;
