@@ -8,6 +8,9 @@ namespace ei::gui {
 
 int runEisheet(int& argc, char** argv, const std::function<void(DesignWindow&)>& beforeShow) {
     QApplication app(argc, argv);
+    // Where QSettings keeps the setting `archive` and the archive's own folder.
+    QApplication::setOrganizationName(QStringLiteral("eicalc"));
+    QApplication::setApplicationName(QStringLiteral("eisheet"));
     DesignWindow design;
     if (beforeShow) beforeShow(design);
     design.show();

@@ -22,6 +22,7 @@ void CostWindow::command(const QString& button) {
 
 void CostWindow::compute() {
     const CostOutcome outcome = computeCost(sheet_, design_.module1(), design_.services().longDate());
+    computed_ = outcome.computed;
     if (outcome.computed) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
     if (outcome.field) focusField(*outcome.field);

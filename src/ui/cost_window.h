@@ -16,6 +16,9 @@ public:
     explicit CostWindow(DesignWindow& design);
 
     CostSheet& sheet() { return sheet_; }
+    const CostSheet& sheet() const { return sheet_; }
+    // Whether the last press of the compute command priced the design.
+    bool computed() const { return computed_; }
     void compute();
 
 protected:
@@ -26,6 +29,7 @@ private:
 
     DesignWindow& design_;
     CostSheet sheet_;
+    bool computed_ = false;
 };
 
 }  // namespace ei::gui

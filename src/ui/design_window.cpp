@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "design/design_calculation.h"
+#include "ui/archive_commands.h"
 #include "ui/cost_window.h"
 #include "ui/design_layout.h"
 
@@ -23,6 +24,7 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     build(sheet_, designLayout(), kDesignOptions);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
     connect(this, &SheetForm::backgroundClicked, this, &DesignWindow::showCostSheet);
+    archive_ = new ArchiveCommands(*this);
 }
 
 DesignWindow::~DesignWindow() = default;
@@ -36,6 +38,7 @@ void DesignWindow::command(const QString& button) {
 
 void DesignWindow::compute() {
     const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_);
+    lastVerdict_ = outcome.verdict;
     if (outcome.verdict != Verdict::Stopped) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
     if (outcome.field) focusField(*outcome.field);
@@ -61,8 +64,13 @@ void DesignWindow::endProgram() {
     desktop_.quit();
 }
 
-void DesignWindow::showCostSheet() {
+CostWindow& DesignWindow::ensureCostWindow() {
     if (!cost_) cost_ = std::make_unique<CostWindow>(*this);
+    return *cost_;
+}
+
+void DesignWindow::showCostSheet() {
+    ensureCostWindow();
     cost_->show();
     cost_->raise();
     cost_->activateWindow();

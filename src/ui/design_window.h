@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "report/verdict.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "ui/desktop.h"
@@ -13,6 +15,7 @@
 
 namespace ei::gui {
 
+class ArchiveCommands;
 class CostWindow;
 
 class DesignWindow : public SheetForm {
@@ -26,6 +29,10 @@ public:
     const Module1& module1() const { return module1_; }
     WindowServices& services() { return services_; }
     CostWindow* costWindow() const { return cost_.get(); }
+    CostWindow& ensureCostWindow();
+    ArchiveCommands& archiveCommands() const { return *archive_; }
+    // The verdict of the last press of the compute command, if any.
+    std::optional<Verdict> lastVerdict() const { return lastVerdict_; }
 
     void compute();
     void clear();
@@ -47,6 +54,8 @@ private:
     QtWindowServices services_;
     std::unique_ptr<CostWindow> cost_;
     bool ending_ = false;
+    std::optional<Verdict> lastVerdict_;
+    ArchiveCommands* archive_;  // a child of this window
 };
 
 }  // namespace ei::gui
