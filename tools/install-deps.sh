@@ -5,7 +5,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl1-mesa-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
-  libqt6sql6-sqlite libqt6sql6-psql postgresql-15
+  libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql postgresql-15
   python3
   fonts-noto-cjk fonts-arphic-ukai fonts-liberation
   cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev

@@ -1,22 +1,28 @@
 // eicalc: computes a saved design sheet from a script.
 //
-//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--explore] [SHEET]
+//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--explore] [--archive DB] [SHEET]
+//   eicalc --archive DB --list [TEXT]
 //
 // Reads SHEET (or standard input for "-"), presses the compute command N
 // times on the same sheet and Module1, and prints the results in sections;
-// with --pdf also writes the order's PDF document.
+// with --pdf also writes the order's PDF document, with --archive it then
+// stores the order in the archive DB.
 #include <iostream>
 
 #include "app/eicalc_run.h"
 #ifdef EI_WITH_PDF
 #include "app/eicalc_pdf.h"
 #endif
+#ifdef EI_WITH_ARCHIVE
+#include "app/eicalc_archive_qt.h"
+#endif
 
 namespace {
 
 // One line per flag; data/man/eicalc.1 lists the same flags.
 const char* const kHelp =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--explore] [SHEET]\n"
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--explore] [--archive DB] [SHEET]\n"
+    "       eicalc --archive DB --list [TEXT]\n"
     "\n"
     "Computes the design sheet SHEET (standard input when SHEET is \"-\" or not given)\n"
     "and prints the results in sections: [outcome], [prompts], [surface], [sheet],\n"
@@ -35,10 +41,14 @@ const char* const kHelp =
     "  --pdf FILE      after the presses, write the order as a PDF document to FILE:\n"
     "                  the design sheet, the listing of the last press that fitted\n"
     "                  and, with --cost, the cost sheet (needs no display)\n"
+    "  --archive DB    store the sheet after the presses as one version of its order in\n"
+    "                  the archive DB (an SQLite file or postgresql://user@host:port/db)\n"
+    "  --list          with --archive: print every version whose field texts contain TEXT\n"
+    "                  (all when not given) as CSV, newest first; reads no sheet\n"
     "  --help          print this help and exit (as the first argument)\n"
     "\n"
-    "Exit status: 0 when the commands ran, 1 when an output file could not be written,\n"
-    "2 for a bad command line or sheet file.\n";
+    "Exit status: 0 when the commands ran, 1 when an output file or the archive could\n"
+    "not be written (or the archive not opened), 2 for a bad command line or sheet file.\n";
 
 }  // namespace
 
@@ -48,9 +58,15 @@ int main(int argc, char** argv) {
         std::cout << kHelp;
         return 0;
     }
-#ifdef EI_WITH_PDF
-    return ei::runEicalc(args, std::cin, std::cout, std::cerr, ei::gui::writeRunPdf);
+#ifdef EI_WITH_ARCHIVE
+    ei::QtRunArchive archive;
+    ei::RunArchive* const runArchive = &archive;
 #else
-    return ei::runEicalc(args, std::cin, std::cout, std::cerr);
+    ei::RunArchive* const runArchive = nullptr;
+#endif
+#ifdef EI_WITH_PDF
+    return ei::runEicalc(args, std::cin, std::cout, std::cerr, ei::gui::writeRunPdf, runArchive);
+#else
+    return ei::runEicalc(args, std::cin, std::cout, std::cerr, {}, runArchive);
 #endif
 }

@@ -1,9 +1,12 @@
 #include "app/eicalc_run.h"
 
 #include <charconv>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "design/design_calculation.h"
 #include "base/number_rules.h"
@@ -11,6 +14,7 @@
 #include "explore/core_sweep.h"
 #include "explore/sweep_csv.h"
 #include "sheets/cost_sheet.h"
+#include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
 #include "sheets/sheet_file.h"
@@ -32,10 +36,13 @@ struct Options {
     bool explore = false;
     std::optional<std::string> pdfPath;
     std::string sheetPath = "-";
+    std::optional<std::string> archive;  // store into, or list, this archive
+    bool list = false;                   // list the archive; the positional argument is the search text
 };
 
 const char* const kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--explore] [SHEET]\n";
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--explore] [--archive DB] [SHEET]\n"
+    "       eicalc --archive DB --list [TEXT]\n";
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
     Options o;
@@ -54,6 +61,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
                 return std::nullopt;
             }
             o.presses = n;
+        } else if (a == "--archive") {
+            const auto v = value();
+            if (!v) {
+                err << "eicalc: --archive needs a file or a postgresql:// address\n" << kUsage;
+                return std::nullopt;
+            }
+            o.archive = *v;
+        } else if (a == "--list") {
+            o.list = true;
         } else if (a == "--answer" || a == "--date" || a == "--then") {
             const auto v = value();
             if (!v) {
@@ -86,6 +102,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             err << "eicalc: more than one sheet given\n" << kUsage;
             return std::nullopt;
         }
+    }
+    if (o.list && !o.archive) {
+        err << "eicalc: --list needs --archive DB\n" << kUsage;
+        return std::nullopt;
     }
     return o;
 }
@@ -123,29 +143,51 @@ void printRecord(std::ostream& out, const char* name, const SheetRecord& sheet) 
     writeSheetFile(out, sheet);
 }
 
+// The order id that a design file's header carries, if the sheet has one.
+DesignFileInfo orderInfoOf(const std::string& sheetText) {
+    DesignSheet design;
+    CostSheet cost;
+    DesignFileInfo info;
+    if (readDesignFile(sheetText, design, cost, info)) return {};
+    return info;
+}
+
 }  // namespace
 
 int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-              const DocumentWriter& writePdf) {
+              const DocumentWriter& writePdf, RunArchive* archive) {
     const auto options = parseOptions(args, err);
     if (!options) return 2;
     if (options->pdfPath && !writePdf) {
         err << "eicalc: --pdf is not available: this eicalc was built without the windows (EI_BUILD_GUI=OFF)\n";
         return 2;
     }
+    if (options->archive && !archive) {
+        err << "eicalc: --archive: this eicalc was built without the archive (Qt SQL)\n";
+        return 2;
+    }
+    if (options->list) {
+        const std::string text = options->sheetPath == "-" ? std::string() : options->sheetPath;
+        if (auto failed = archive->list(*options->archive, text, out)) {
+            err << "eicalc: " << *failed << '\n';
+            return 1;
+        }
+        return 0;
+    }
 
     DesignSheet sheet;
-    SheetFileResult read;
-    if (options->sheetPath == "-") {
-        read = readSheetFile(in, sheet);
-    } else {
-        std::ifstream file(options->sheetPath);
+    std::ifstream file;
+    if (options->sheetPath != "-") {
+        file.open(options->sheetPath);
         if (!file) {
             err << "eicalc: cannot open " << options->sheetPath << '\n';
             return 2;
         }
-        read = readSheetFile(file, sheet);
     }
+    std::istream& sheetIn = options->sheetPath == "-" ? in : file;
+    const std::string sheetText{std::istreambuf_iterator<char>(sheetIn), std::istreambuf_iterator<char>()};
+    std::istringstream sheetStream(sheetText);
+    const SheetFileResult read = readSheetFile(sheetStream, sheet);
     if (!read.ok) {
         err << "eicalc: " << options->sheetPath << ": " << read.error << '\n';
         return 2;
@@ -185,9 +227,11 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     Module1 module1;
     CostSheet cost;
     // With --cost the one cost sheet prices the design after every step.
+    bool costComputed = false;
     auto priceDesign = [&] {
         if (!options->cost) return;
         const CostOutcome costOutcome = computeCost(cost, module1, date);
+        costComputed = costOutcome.computed;
         if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
     };
     CalculationOutcome outcome;
@@ -224,6 +268,17 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         const RunDocument document{*options->pdfPath, &sheet,   services.sized, services.surfaceFontSize,
                                    lastListing,       options->cost ? &cost : nullptr};
         if (!writePdf(document, err)) return 1;
+    }
+    if (options->archive) {
+        const std::string filePath =
+            options->sheetPath == "-" ? std::string() : std::filesystem::absolute(options->sheetPath).string();
+        const RunOrderState state{archivedVerdict(outcome.verdict), sheet.text(designField("txtT")),
+                                  costComputed ? cost.text(costField("txtQ5")) : std::string()};
+        DesignFileInfo info = orderInfoOf(sheetText);
+        if (auto failed = archive->store(*options->archive, sheet, cost, info, filePath, state)) {
+            err << "eicalc: " << *failed << '\n';
+            return 1;
+        }
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/eicalc_archive.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 
@@ -24,10 +25,10 @@ struct RunDocument {
 // Writes the document; on failure tells `err` why and returns false.
 using DocumentWriter = std::function<bool(const RunDocument&, std::ostream& err)>;
 
-// The whole command: returns the exit status (0 ran, 1 an output file could
-// not be written, 2 bad command line or sheet). Without `writePdf`, --pdf is
-// refused.
+// The whole command: returns the exit status (0 ran, 1 an output file or the
+// archive could not be written, 2 bad command line or sheet). Without
+// `writePdf`, --pdf is refused; without `archive`, --archive.
 int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-              const DocumentWriter& writePdf = {});
+              const DocumentWriter& writePdf = {}, RunArchive* archive = nullptr);
 
 }  // namespace ei

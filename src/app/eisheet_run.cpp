@@ -13,6 +13,9 @@ int runEisheet(int& argc, char** argv, const std::function<void(DesignWindow&)>&
     // Qt's own texts (dialog buttons) in the sheets' language, in the sans face.
     installQtTranslation(app);
     QApplication::setFont(fontFor(FontRole::Base));
+    // Where QSettings keeps the setting `archive` and the archive's own folder.
+    QApplication::setOrganizationName(QStringLiteral("eicalc"));
+    QApplication::setApplicationName(QStringLiteral("eisheet"));
     DesignWindow design;
     if (beforeShow) beforeShow(design);
     design.show();

@@ -12,4 +12,8 @@ std::string verdictLine(Verdict verdict) {
     return {};
 }
 
+std::string archivedVerdict(Verdict verdict) {
+    return verdict == Verdict::Stopped ? "计算停止" : verdictLine(verdict);
+}
+
 }  // namespace ei

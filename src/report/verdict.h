@@ -15,4 +15,7 @@ enum class Verdict {
 // The line the sheet shows for a verdict (empty for a stop).
 std::string verdictLine(Verdict verdict);
 
+// How the order archive names a verdict: its line, "计算停止" for a stop.
+std::string archivedVerdict(Verdict verdict);
+
 }  // namespace ei

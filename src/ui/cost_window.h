@@ -16,10 +16,12 @@ public:
     explicit CostWindow(DesignWindow& design);
 
     CostSheet& sheet() { return sheet_; }
+    const CostSheet& sheet() const { return sheet_; }
     void compute();
     // Shows the prices that the program filled in grey, the typed ones black.
     void showFilledIn();
-    // Whether compute has priced the design since the order started.
+    // Whether compute has priced the design since the order started (a
+    // later refused price leaves the quote shown).
     bool computed() const { return computed_; }
     void forgetComputed() { computed_ = false; }
 

@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "design/design_calculation.h"
+#include "ui/archive_commands.h"
 #include "ui/cost_window.h"
 #include "sheets/cleared_fields.h"
 #include "ui/design_layout.h"
@@ -23,6 +24,7 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+I")), this), &QShortcut::activated, this,
             &DesignWindow::showWindingWindow);
     exportPdfAction(*this, [this] { exportPdf(); });
+    archive_ = new ArchiveCommands(*this);
 }
 
 DesignWindow::~DesignWindow() = default;
@@ -37,6 +39,7 @@ void DesignWindow::command(const QString& button) {
 void DesignWindow::compute() {
     WindingWindowFigures figures;
     const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_, &figures);
+    lastVerdict_ = outcome.verdict;
     if (outcome.verdict == Verdict::Fits) {
         lastFigures_ = figures;
         if (windingView_) showWindingWindow();
@@ -68,9 +71,14 @@ void DesignWindow::endProgram() {
     desktop_.quit();
 }
 
+CostWindow& DesignWindow::ensureCostWindow() {
+    if (!cost_) cost_ = std::make_unique<CostWindow>(*this);
+    return *cost_;
+}
+
 // The sheet shown takes the place of the one hidden.
 void DesignWindow::showCostSheet() {
-    if (!cost_) cost_ = std::make_unique<CostWindow>(*this);
+    ensureCostWindow();
     cost_->move(pos());
     cost_->show();
     cost_->raise();

@@ -5,12 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <QMenu>
 #include <QStringList>
 
-#include <QMenu>
-
+#include "report/verdict.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "design/winding_window_figures.h"
@@ -21,6 +22,7 @@
 
 namespace ei::gui {
 
+class ArchiveCommands;
 class CostWindow;
 class ExplorerWindow;
 class WindingWindowView;
@@ -36,6 +38,10 @@ public:
     const Module1& module1() const { return module1_; }
     WindowServices& services() { return services_; }
     CostWindow* costWindow() const { return cost_.get(); }
+    CostWindow& ensureCostWindow();
+    ArchiveCommands& archiveCommands() const { return *archive_; }
+    // The verdict of the last press of the compute command, if any.
+    std::optional<Verdict> lastVerdict() const { return lastVerdict_; }
 
     void compute();
     void clear();
@@ -83,6 +89,8 @@ private:
     bool ending_ = false;
     QStringList lastListing_;
     std::function<std::vector<PdfPage>()> morePdfPages_;
+    std::optional<Verdict> lastVerdict_;
+    ArchiveCommands* archive_;  // a child of this window
 };
 
 }  // namespace ei::gui

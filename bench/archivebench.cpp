@@ -1,0 +1,106 @@
+// The order archive with 5 000 orders (1.2 versions each) in an SQLite file:
+// listing the latest versions and every version, searches that hit many,
+// few and no orders, a power filter, and filling and sorting the window's
+// table model. Prints figures; asserts nothing.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "archive/archive_table_model.h"
+#include "archive/order_archive.h"
+
+namespace {
+
+using namespace ei;
+using namespace ei::archive;
+
+constexpr int kOrders = 5000;
+
+OrderArchive& benchArchive() {
+    static QTemporaryDir folder;
+    static std::unique_ptr<OrderArchive> opened = [] {
+        QString error;
+        auto a = OrderArchive::open(*parseArchiveLocation(folder.filePath("bench.sqlite")).location, error);
+        if (!a) {
+            std::fprintf(stderr, "archivebench: %s\n", qPrintable(error));
+            std::exit(1);
+        }
+        const char* customers[] = {"明远电子有限公司", "Acme Power Ltd", "华南变压器厂", "O'Brien & Söhne", "Li Electric"};
+        const char* primaries[] = {"220", "110", "230", "240"};
+        for (int i = 0; i < kOrders + kOrders / 5; ++i) {
+            const int order = i % kOrders;
+            DesignSheet design;
+            CostSheet cost;
+            design.setText(designField("Text15"), std::string(customers[order % 5]) + " " + std::to_string(order));
+            design.setText(designField("Text3"), "contact " + std::to_string(order % 97));
+            design.setText(designField("cboU1"), primaries[order % 4]);
+            design.setText(designField("txtP2"), std::to_string(1 + order % 300));
+            design.setText(designField("cboU2"), std::to_string(3 + order % 21));
+            DesignFileInfo info{"order-" + std::to_string(order)};
+            const EntryResult entry = orderEntry(design, cost, info, {}, {QStringLiteral("能绕下"), QStringLiteral("42"), {}});
+            if (a->store(*entry.entry)) std::exit(1);
+        }
+        return a;
+    }();
+    return *opened;
+}
+
+void list(benchmark::State& state, ArchiveQuery query) {
+    std::vector<ArchiveRow> rows;
+    for (auto _ : state) {
+        benchArchive().list(query, rows);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["rows"] = double(rows.size());
+}
+
+ArchiveQuery latest(QString text = {}) {
+    ArchiveQuery q;
+    q.text = std::move(text);
+    q.allVersions = false;
+    return q;
+}
+
+void BM_ListLatest(benchmark::State& s) { list(s, latest()); }
+void BM_ListAllVersions(benchmark::State& s) { list(s, ArchiveQuery{}); }
+void BM_SearchMany(benchmark::State& s) { list(s, latest(QStringLiteral("acme power"))); }
+void BM_SearchFew(benchmark::State& s) { list(s, latest(QStringLiteral("明远电子有限公司 4995"))); }
+void BM_SearchNone(benchmark::State& s) { list(s, latest(QStringLiteral("'%_\\ nowhere"))); }
+void BM_PowerRange(benchmark::State& s) {
+    ArchiveQuery q = latest();
+    q.powerMin = 10;
+    q.powerMax = 50;
+    list(s, q);
+}
+
+void BM_ModelFillAndSort(benchmark::State& state) {
+    std::vector<ArchiveRow> rows;
+    benchArchive().list(latest(), rows);
+    ArchiveTableModel model;
+    for (auto _ : state) {
+        model.setRows(rows);
+        model.sort(1);
+    }
+    state.counters["rows"] = double(rows.size());
+}
+
+BENCHMARK(BM_ListLatest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListAllVersions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchMany)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchFew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchNone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PowerRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelFillAndSort)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchArchive();  // filled before the clock starts
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,32 @@
+// The runner's way to the order archive. The archive needs Qt SQL, so the
+// runner sees it only through this interface; eicalc passes one when it is
+// built with the Qt windows.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "sheets/cost_sheet.h"
+#include "sheets/design_file.h"
+#include "sheets/design_sheet.h"
+
+namespace ei {
+
+struct RunOrderState {
+    std::string verdict, rise, quote;  // quote empty unless the cost sheet was computed
+};
+
+class RunArchive {
+public:
+    virtual ~RunArchive() = default;
+    // Stores both sheets as one version; the failure message, if any.
+    virtual std::optional<std::string> store(const std::string& location, const DesignSheet& design,
+                                             const CostSheet& cost, DesignFileInfo& info,
+                                             const std::string& filePath, const RunOrderState& state) = 0;
+    // Writes every version matching `text` as CSV, newest first.
+    virtual std::optional<std::string> list(const std::string& location, const std::string& text,
+                                            std::ostream& out) = 0;
+};
+
+}  // namespace ei

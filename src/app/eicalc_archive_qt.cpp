@@ -1,0 +1,53 @@
+#include "app/eicalc_archive_qt.h"
+
+#include <QCoreApplication>
+#include <ostream>
+
+#include "archive/archive_csv.h"
+#include "archive/order_archive.h"
+#include "archive/store_order.h"
+
+namespace ei {
+
+namespace {
+
+void ensureApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "eicalc";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+std::optional<std::string> QtRunArchive::store(const std::string& location, const DesignSheet& design,
+                                               const CostSheet& cost, DesignFileInfo& info,
+                                               const std::string& filePath, const RunOrderState& state) {
+    ensureApplication();
+    const archive::StoreOutcome stored = archive::storeOrder(
+        q(location), design, cost, info, q(filePath), {q(state.verdict), q(state.rise), q(state.quote)});
+    if (stored.ok) return std::nullopt;
+    return stored.message.toStdString();
+}
+
+std::optional<std::string> QtRunArchive::list(const std::string& location, const std::string& text,
+                                              std::ostream& out) {
+    ensureApplication();
+    const archive::LocationParse where = archive::parseArchiveLocation(q(location));
+    if (!where.location) return where.error.toStdString();
+    QString error;
+    const auto opened = archive::OrderArchive::open(*where.location, error);
+    if (!opened) return error.toStdString();
+    archive::ArchiveQuery query;
+    query.text = q(text);
+    std::vector<archive::ArchiveRow> rows;
+    if (auto failed = opened->list(query, rows)) return failed->toStdString();
+    const QByteArray csv = archive::archiveCsv(rows);
+    out.write(csv.constData(), csv.size());
+    return std::nullopt;
+}
+
+}  // namespace ei

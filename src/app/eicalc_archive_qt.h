@@ -1,0 +1,17 @@
+// The order archive for eicalc, through Qt SQL; creates the QCoreApplication
+// that Qt SQL needs on first use.
+#pragma once
+
+#include "app/eicalc_archive.h"
+
+namespace ei {
+
+class QtRunArchive : public RunArchive {
+public:
+    std::optional<std::string> store(const std::string& location, const DesignSheet& design, const CostSheet& cost,
+                                     DesignFileInfo& info, const std::string& filePath,
+                                     const RunOrderState& state) override;
+    std::optional<std::string> list(const std::string& location, const std::string& text, std::ostream& out) override;
+};
+
+}  // namespace ei

@@ -1,0 +1,79 @@
+#include "archive/order_entry.h"
+
+#include <QStringList>
+#include <QUuid>
+#include <iterator>
+
+#include "base/number_rules.h"
+
+namespace ei::archive {
+
+namespace {
+
+QString q(const SheetRecord& sheet, FieldId id) { return QString::fromStdString(sheet.text(id)); }
+
+std::optional<double> number(const QString& text) { return parseNumber(text.trimmed().toStdString()); }
+
+// Voltage and current of S1..S7.
+constexpr FieldId kSecondaries[][2] = {
+    {designField("cboU2"), designField("cboI2")},  {designField("cboU3"), designField("cboI3")},
+    {designField("cboU4"), designField("cboI4")},  {designField("cboU5"), designField("cboI5")},
+    {designField("cboU6"), designField("cboI6")},  {designField("cboU7"), designField("cboI11")},
+    {designField("cboU8"), designField("cboI12")},
+};
+
+// "9V 0.1A; 12V 2A": the secondaries in use (a voltage of 0 means none).
+QString windingsText(const DesignSheet& design) {
+    QStringList windings;
+    for (const auto& [voltage, current] : kSecondaries) {
+        const QString u = q(design, voltage).trimmed();
+        const auto value = number(u);
+        if (u.isEmpty() || (value && *value == 0)) continue;
+        windings << QStringLiteral("%1V %2A").arg(u, q(design, current).trimmed());
+    }
+    return windings.join(QStringLiteral("; "));
+}
+
+QString fieldTexts(const SheetRecord& sheet) {
+    QStringList texts;
+    for (FieldId id = 0; id < sheet.fields().size(); ++id) texts << q(sheet, id);
+    return texts.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QString newOrderId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+void ensureOrderId(DesignFileInfo& info) {
+    if (info.orderId.empty()) info.orderId = newOrderId().toStdString();
+}
+
+QString foldForSearch(const QString& text) { return text.toCaseFolded(); }
+
+EntryResult orderEntry(const DesignSheet& design, const CostSheet& cost, const DesignFileInfo& info,
+                       const QString& filePath, const OrderState& state) {
+    const DesignFileText file = designFileText(design, cost, info);
+    if (file.error) return {std::nullopt, QString::fromStdString(file.error->message)};
+    OrderEntry e;
+    e.orderId = QString::fromStdString(info.orderId);
+    e.filePath = filePath;
+    e.designFile = QString::fromStdString(file.text);
+    e.customer = q(design, designField("Text15"));
+    e.contact = q(design, designField("Text3"));
+    e.orderDate = q(design, designField("Text29"));
+    e.deliveryDate = q(design, designField("Text23"));
+    e.quantity = q(design, designField("Text21"));
+    e.u1 = q(design, designField("cboU1"));
+    e.windings = windingsText(design);
+    e.p2 = q(design, designField("txtP2"));
+    e.core = q(design, designField("TxtEI")) + QStringLiteral("×") + q(design, designField("txtH"));
+    e.verdict = state.verdict;
+    e.rise = state.rise;
+    e.quote = state.quote;
+    e.u1Value = number(e.u1);
+    e.p2Value = number(e.p2);
+    e.searchText = foldForSearch(fieldTexts(design) + QLatin1Char('\n') + fieldTexts(cost));
+    return {std::move(e), {}};
+}
+
+}  // namespace ei::archive

@@ -1,0 +1,49 @@
+// One version of an order as the archive keeps it: the whole design file and
+// the texts it is listed and searched by.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "sheets/cost_sheet.h"
+#include "sheets/design_file.h"
+#include "sheets/design_sheet.h"
+
+namespace ei::archive {
+
+// What the design file does not hold: taken from the program when storing.
+struct OrderState {
+    QString verdict;  // the line of the last calculation's verdict, empty before one
+    QString rise;     // its temperature rise
+    QString quote;    // the cost sheet's quote, empty unless it was computed
+};
+
+struct OrderEntry {
+    QString orderId;
+    QString filePath;  // empty for an order without a file
+    QString designFile;
+    QString customer, contact, orderDate, deliveryDate, quantity;
+    QString u1, windings, p2, core;
+    QString verdict, rise, quote;
+    std::optional<double> u1Value, p2Value;
+    QString searchText;  // every field text of both sheets, case-folded
+};
+
+// Gives `info` a new order id unless it has one.
+void ensureOrderId(DesignFileInfo& info);
+QString newOrderId();
+
+// Case-folds a search text (Latin letters and every other cased script).
+QString foldForSearch(const QString& text);
+
+struct EntryResult {
+    std::optional<OrderEntry> entry;
+    QString error;  // a field whose text cannot go into the file, in Chinese
+};
+
+// The entry of both sheets; `info` must carry the order id.
+EntryResult orderEntry(const DesignSheet& design, const CostSheet& cost, const DesignFileInfo& info,
+                       const QString& filePath, const OrderState& state);
+
+}  // namespace ei::archive

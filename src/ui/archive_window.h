@@ -1,0 +1,55 @@
+// 档案: the orders of the archive in a table, newest first, one row per order
+// (its latest version) or every version, with a search box, filters for the
+// output power and the primary voltage, and the count.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "archive/archive_table_model.h"
+#include "archive/order_archive.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace ei::gui {
+
+class ArchiveWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `open` takes a version's design file text into the sheets; as a new
+    // order when its second argument is true.
+    using OpenVersion = std::function<void(const QString& designFile, bool asNewOrder)>;
+    explicit ArchiveWindow(OpenVersion open, QWidget* parent = nullptr);
+    ~ArchiveWindow() override;
+
+    // Opens the archive of the setting (again) and lists it.
+    void reopen();
+    void reload();
+    int rowCount() const { return model_.rowCount(); }
+    QTableView* table() const { return table_; }
+    QLineEdit* searchBox() const { return search_; }
+
+private:
+    void openSelected(bool asNewOrder);
+    void removeSelected();
+    std::optional<int> selectedRow() const;
+
+    OpenVersion open_;
+    std::unique_ptr<archive::OrderArchive> archive_;
+    archive::ArchiveTableModel model_;
+    QLineEdit* search_;
+    QLineEdit* powerMin_;
+    QLineEdit* powerMax_;
+    QComboBox* primary_;
+    QCheckBox* allVersions_;
+    QLabel* count_;
+    QTableView* table_;
+};
+
+}  // namespace ei::gui

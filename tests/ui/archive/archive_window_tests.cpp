@@ -1,0 +1,90 @@
+// The archive commands of the design window and the 档案 window over an
+// SQLite archive in a temporary folder (EI_ARCHIVE): what is stored with the
+// program's state, latest versions and all of them, the search box, and a
+// version opened back into the sheets, also as a new order.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QTableView>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "archive/order_archive.h"
+#include "ui/archive_commands.h"
+#include "ui/archive_window.h"
+#include "ui/cost_window.h"
+#include "ui/design_window.h"
+
+using namespace ei;
+using namespace ei::gui;
+
+class ArchiveWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storesListsAndOpensVersions() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("orders.sqlite"));
+        qputenv("EI_ARCHIVE", path.toUtf8());
+        DesignWindow window;
+        ArchiveCommands& commands = window.archiveCommands();
+        QCOMPARE(commands.archiveAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+        window.sheet().setText(designField("Text15"), "Acme Trafo");
+        window.compute();
+        commands.storeCurrent();
+        const std::string orderId = commands.info().orderId;
+        QVERIFY(!orderId.empty());
+        window.ensureCostWindow().compute();
+        window.sheet().setText(designField("Text3"), "Li");
+        commands.storeCurrent();
+        QCOMPARE(commands.info().orderId, orderId);
+
+        commands.showArchive();
+        ArchiveWindow& archive = *commands.archiveWindow();
+        QCOMPARE(archive.rowCount(), 1);
+        archive.findChild<QCheckBox*>()->setChecked(true);
+        QCOMPARE(archive.rowCount(), 2);
+        archive.searchBox()->setText(QStringLiteral("acme TRAFO"));
+        QCOMPARE(archive.rowCount(), 2);
+        archive.searchBox()->setText(QStringLiteral("Acme_"));
+        QCOMPARE(archive.rowCount(), 0);
+        archive.searchBox()->clear();
+
+        // The newest version holds the verdict and the quote of the computed cost sheet.
+        auto* model = archive.table()->model();
+        archive.table()->sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(model->index(0, 10).data().toString(), QStringLiteral("能绕下"));
+        QCOMPARE(model->index(0, 12).data().toString(),
+                 QString::fromStdString(window.costWindow()->sheet().text(costField("txtQ5"))));
+        QCOMPARE(model->index(1, 12).data().toString(), QString());
+
+        // Opening the older version brings back its sheets.
+        window.sheet().setText(designField("Text15"), "changed");
+        const QRect cell = archive.table()->visualRect(model->index(1, 1));
+        QTest::mouseClick(archive.table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(archive.table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(window.sheet().text(designField("Text15")), std::string("Acme Trafo"));
+        QCOMPARE(window.sheet().text(designField("Text3")), std::string());
+        QCOMPARE(commands.info().orderId, orderId);
+
+        // As a new order: a new id, the order dates emptied.
+        QString text;
+        archive::ArchiveQuery all;
+        std::vector<archive::ArchiveRow> rows;
+        QString error;
+        auto opened = archive::OrderArchive::open(*archive::parseArchiveLocation(path).location, error);
+        QVERIFY2(opened, qPrintable(error));
+        QVERIFY(!opened->list(all, rows));
+        QVERIFY(!opened->designFile(rows.front().id, text));
+        QVERIFY(commands.openVersion(text, true));
+        QVERIFY(commands.info().orderId != orderId);
+        QCOMPARE(window.sheet().text(designField("Text29")), std::string());
+        QCOMPARE(window.sheet().text(designField("Text23")), std::string());
+        QCOMPARE(window.sheet().text(designField("Text3")), std::string("Li"));
+        qunsetenv("EI_ARCHIVE");
+    }
+};
+
+QTEST_MAIN(ArchiveWindowTest)
+#include "archive_window_tests.moc"
