@@ -4,15 +4,18 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 
 #include "design/design_calculation.h"
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
 #include "sheets/cost_sheet.h"
+#include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
 #include "sheets/sheet_file.h"
+#include "sheets/text_file.h"
 
 namespace ei {
 
@@ -24,11 +27,12 @@ struct Options {
     std::optional<std::string> date;
     bool cost = false;
     bool trace = false;
+    std::optional<std::string> savePath;
     std::string sheetPath = "-";
 };
 
 const char* const kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [SHEET]\n";
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--save OUT.eis] [SHEET]\n";
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
     Options o;
@@ -54,6 +58,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
                 return std::nullopt;
             }
             if (a == "--answer") o.answers.push_back(*v); else o.date = *v;
+        } else if (a == "--save") {
+            const auto v = value();
+            if (!v || v->empty()) {
+                err << "eicalc: --save needs a file name\n" << kUsage;
+                return std::nullopt;
+            }
+            o.savePath = *v;
         } else if (a == "--cost") {
             o.cost = true;
         } else if (a == "--trace") {
@@ -81,6 +92,30 @@ std::string todayLongDate() {
            std::to_string(local.tm_mday) + "日";
 }
 
+// The whole input, a byte more than a design file may hold at most, so that
+// the reader can refuse a longer one. Devices and pipes are read as well.
+std::optional<std::string> readInput(const std::string& path, std::istream& in) {
+    std::ifstream file;
+    std::istream* from = &in;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        if (!file) return std::nullopt;
+        from = &file;
+    }
+    std::string text;
+    std::istreambuf_iterator<char> it(*from), end;
+    for (; it != end && text.size() <= kDesignFileMaxSize; ++it) text.push_back(*it);
+    return text;
+}
+
+// Writes both sheets as a design file; the reason when it cannot.
+std::optional<std::string> saveDesignFile(const std::string& path, const DesignSheet& sheet, const CostSheet& cost,
+                                          const DesignFileInfo& info) {
+    const DesignFileText file = designFileText(sheet, cost, info);
+    if (file.error) return file.error->message;
+    return writeTextFileAtomically(path, file.text);
+}
+
 void printSection(std::ostream& out, const char* name, const std::vector<std::string>& lines) {
     out << '[' << name << "]\n";
     for (const std::string& line : lines) out << line << '\n';
@@ -98,19 +133,15 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (!options) return 2;
 
     DesignSheet sheet;
-    SheetFileResult read;
-    if (options->sheetPath == "-") {
-        read = readSheetFile(in, sheet);
-    } else {
-        std::ifstream file(options->sheetPath);
-        if (!file) {
-            err << "eicalc: cannot open " << options->sheetPath << '\n';
-            return 2;
-        }
-        read = readSheetFile(file, sheet);
+    CostSheet cost;
+    DesignFileInfo info;
+    const std::optional<std::string> input = readInput(options->sheetPath, in);
+    if (!input) {
+        err << "eicalc: cannot open " << options->sheetPath << '\n';
+        return 2;
     }
-    if (!read.ok) {
-        err << "eicalc: " << options->sheetPath << ": " << read.error << '\n';
+    if (const auto error = readDesignFile(*input, sheet, cost, info)) {
+        err << "eicalc: " << options->sheetPath << ": " << error->message << '\n';
         return 2;
     }
 
@@ -138,10 +169,15 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (!services.printed.empty()) printSection(out, "listing", services.printed);
     if (options->trace) printSection(out, "writes", writes);
     if (options->cost) {
-        CostSheet cost;
         const CostOutcome costOutcome = computeCost(cost, module1, date);
         if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
         printRecord(out, "cost", cost);
+    }
+    if (options->savePath) {
+        if (const auto error = saveDesignFile(*options->savePath, sheet, cost, info)) {
+            err << "eicalc: " << *options->savePath << ": " << *error << '\n';
+            return 1;
+        }
     }
     return 0;
 }
