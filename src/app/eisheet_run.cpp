@@ -1,14 +1,24 @@
 #include "app/eisheet_run.h"
 
+#include <cstdio>
+
 #include <QApplication>
 
 #include "ui/design_window.h"
+#include "ui/file_commands.h"
 
 namespace ei::gui {
 
 int runEisheet(int& argc, char** argv, const std::function<void(DesignWindow&)>& beforeShow) {
     QApplication app(argc, argv);
+    // Qt has taken its own options out; what is left is at most the file.
+    if (argc > 2) {
+        std::fputs("eisheet: more than one file given\nusage: eisheet [FILE]\n", stderr);
+        return 2;
+    }
     DesignWindow design;
+    // A file that cannot be opened has been reported; the default sheets stay.
+    if (argc == 2) design.files().load(QString::fromLocal8Bit(argv[1]));
     if (beforeShow) beforeShow(design);
     design.show();
     return QApplication::exec();

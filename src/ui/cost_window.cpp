@@ -5,6 +5,7 @@
 #include "cost/cost_calculation.h"
 #include "ui/cost_layout.h"
 #include "ui/design_window.h"
+#include "ui/file_commands.h"
 
 namespace ei::gui {
 
@@ -21,6 +22,7 @@ void CostWindow::command(const QString& button) {
 }
 
 void CostWindow::compute() {
+    design_.files().markChanged();
     const CostOutcome outcome = computeCost(sheet_, design_.module1(), design_.services().longDate());
     if (outcome.computed) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
@@ -28,8 +30,8 @@ void CostWindow::compute() {
 }
 
 void CostWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
     design_.endProgram();
+    event->setAccepted(design_.isEnding());
 }
 
 }  // namespace ei::gui

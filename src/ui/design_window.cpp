@@ -5,6 +5,8 @@
 #include "design/design_calculation.h"
 #include "ui/cost_window.h"
 #include "ui/design_layout.h"
+#include "ui/file_commands.h"
+#include "ui/form_builder.h"
 
 namespace ei::gui {
 
@@ -23,6 +25,8 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     build(sheet_, designLayout(), kDesignOptions);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
     connect(this, &SheetForm::backgroundClicked, this, &DesignWindow::showCostSheet);
+    files_ = new FileCommands(*this, desktop_);
+    files_->attach(*this);
 }
 
 DesignWindow::~DesignWindow() = default;
@@ -35,6 +39,7 @@ void DesignWindow::command(const QString& button) {
 }
 
 void DesignWindow::compute() {
+    files_->markChanged();
     const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_);
     if (outcome.verdict != Verdict::Stopped) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
@@ -54,15 +59,31 @@ void DesignWindow::printImage() {
 }
 
 void DesignWindow::endProgram() {
-    if (ending_) return;
+    if (ending_ || !files_->settleChanges()) return;
     ending_ = true;
     if (cost_) cost_->hide();
     hide();
     desktop_.quit();
 }
 
+CostWindow& DesignWindow::costSheetWindow() {
+    if (!cost_) {
+        cost_ = std::make_unique<CostWindow>(*this);
+        files_->attach(*cost_);
+    }
+    return *cost_;
+}
+
+void DesignWindow::startNewOrder() {
+    copyRecord(DesignSheet(), sheet_);
+    module1_ = Module1();
+    services_.clearSurface();
+    setSurfaceFontSize(fontFor(FontRole::Base).pointSize());
+    if (cost_) copyCostSheet(CostSheet(), cost_->sheet());
+}
+
 void DesignWindow::showCostSheet() {
-    if (!cost_) cost_ = std::make_unique<CostWindow>(*this);
+    costSheetWindow();
     cost_->show();
     cost_->raise();
     cost_->activateWindow();
@@ -77,8 +98,8 @@ void DesignWindow::showDesignSheet() {
 }
 
 void DesignWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
     endProgram();
+    event->setAccepted(ending_);
 }
 
 }  // namespace ei::gui

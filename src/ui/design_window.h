@@ -14,6 +14,7 @@
 namespace ei::gui {
 
 class CostWindow;
+class FileCommands;
 
 class DesignWindow : public SheetForm {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     const Module1& module1() const { return module1_; }
     WindowServices& services() { return services_; }
     CostWindow* costWindow() const { return cost_.get(); }
+    // The cost sheet's window, created hidden when it does not exist yet.
+    CostWindow& costSheetWindow();
+    FileCommands& files() { return *files_; }
 
     void compute();
     void clear();
@@ -34,6 +38,9 @@ public:
     void endProgram();
     void showCostSheet();
     void showDesignSheet();
+    // Both sheets, Module1 and the surface as at program start.
+    void startNewOrder();
+    bool isEnding() const { return ending_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +53,7 @@ private:
     Desktop desktop_;
     QtWindowServices services_;
     std::unique_ptr<CostWindow> cost_;
+    FileCommands* files_ = nullptr;  // a child of this window
     bool ending_ = false;
 };
 

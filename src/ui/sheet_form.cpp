@@ -110,7 +110,10 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
         if (previous) setTabOrder(previous, widget);
         previous = widget;
     }
-    record.setWriteListener([this](FieldId id, const std::string& text) { showText(id, text); });
+    record.setWriteListener([this](FieldId id, const std::string& text) {
+        showText(id, text);
+        emit recordChanged();
+    });
 }
 
 void SheetForm::wire(FieldId id, QWidget* widget) {
