@@ -12,48 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/eicalc_run.h"
+#include "app/eicalc_fixture.h"
 #include "sheets/design_file.h"
 #include "sheets/text_file.h"
 
 namespace ei {
 namespace {
 
-constexpr const char* kDate = "2026年12月22日";
-
-struct EicalcRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-
-    // "name=text" lines of one output section.
-    std::map<std::string, std::string> values(const std::string& name) const {
-        std::map<std::string, std::string> m;
-        std::istringstream lines(out);
-        bool inside = false;
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty() && line.front() == '[' && line.back() == ']') {
-                inside = line == "[" + name + "]";
-            } else if (const auto eq = line.find('='); inside && eq != std::string::npos) {
-                m[line.substr(0, eq)] = line.substr(eq + 1);
-            }
-        }
-        return m;
-    }
-};
-
-// eicalc on `input` given on standard input, with the date fixed.
-EicalcRun eicalc(std::vector<std::string> args, const std::string& input) {
-    args.insert(args.begin(), {"--date", kDate});
-    args.push_back("-");
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    EicalcRun r;
-    r.status = runEicalc(args, in, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
+using namespace eicalc_test;
 
 // A fresh path in /tmp, removed with the object.
 struct TempPath {
@@ -94,7 +60,7 @@ void expectRecordIs(const SheetRecord& record, const std::map<std::string, std::
 TEST(EicalcDesignFile, SaveWritesBothSheetsAsPrinted) {
     TempPath saved;
     const std::string input = "# ei-design 1\n# order: A-17\ncboU2=12\nText3=王 = 工 #1\n[cost]\ntxtY4=0.3\ncboX9=1.7\n";
-    const EicalcRun r = eicalc({"--cost", "--save", saved.path}, input);
+    const EicalcRun r = eicalc(withDate({"--cost", "--save", saved.path}), input);
     ASSERT_EQ(r.status, 0) << r.err;
     const ReadBack file = readBack(saved.path);
     expectRecordIs(file.design, r.values("sheet"));
@@ -103,7 +69,7 @@ TEST(EicalcDesignFile, SaveWritesBothSheetsAsPrinted) {
     EXPECT_EQ(r.values("sheet").at("Text3"), "王 = 工 #1");
 
     // Without --cost the cost sheet is saved as it was read, not computed.
-    const EicalcRun plain = eicalc({"--save", saved.path}, input);
+    const EicalcRun plain = eicalc(withDate({"--save", saved.path}), input);
     ASSERT_EQ(plain.status, 0) << plain.err;
     const ReadBack uncomputed = readBack(saved.path);
     EXPECT_EQ(uncomputed.cost.text(costField("txtY4")), "0.3");
@@ -112,7 +78,7 @@ TEST(EicalcDesignFile, SaveWritesBothSheetsAsPrinted) {
 
 TEST(EicalcDesignFile, CostPartOfTheInputIsPriced) {
     // No design (U1 = 0 stops): the quote is Int((1 + 0.3 + 0.2) × 100 + 5) × 0.01 × (1 + 1.7).
-    const EicalcRun r = eicalc({"--cost"}, "cboU1=0\n[cost]\ntxtY4=0.3\ntxtV3=0.2\ncboX9=1.7\n");
+    const EicalcRun r = eicalc(withDate({"--cost"}), "cboU1=0\n[cost]\ntxtY4=0.3\ntxtV3=0.2\ncboX9=1.7\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NEAR(std::stod(r.values("cost").at("txtQ5")), 1.55 * 2.7, 1e-9);
 }
@@ -121,8 +87,8 @@ TEST(EicalcDesignFile, FilledInMarkOfThePriceIsHonouredAndKept) {
     // The same price, once marked as filled in from the table, once typed.
     const std::string body = "[cost]\ntxtX1=99\n";
     TempPath saved;
-    const EicalcRun marked = eicalc({"--cost", "--save", saved.path}, "# ei-design 1\n# filled: txtX1\n" + body);
-    const EicalcRun typed = eicalc({"--cost"}, body);
+    const EicalcRun marked = eicalc(withDate({"--cost", "--save", saved.path}), "# ei-design 1\n# filled: txtX1\n" + body);
+    const EicalcRun typed = eicalc(withDate({"--cost"}), body);
     ASSERT_EQ(marked.status, 0) << marked.err;
     ASSERT_EQ(typed.status, 0) << typed.err;
     EXPECT_EQ(typed.values("cost").at("txtX1"), "99");
@@ -133,7 +99,7 @@ TEST(EicalcDesignFile, FilledInMarkOfThePriceIsHonouredAndKept) {
 TEST(EicalcDesignFile, UnwritableOutputExitsOneAndSaysWhy) {
     TempPath file;  // a regular file: nothing can be created below it
     for (const std::string& out : {file.path + "/order.eis", std::string("/dev/full")}) {
-        const EicalcRun r = eicalc({"--save", out}, "cboU2=12\n");
+        const EicalcRun r = eicalc(withDate({"--save", out}), "cboU2=12\n");
         EXPECT_EQ(r.status, 1) << out;
         EXPECT_NE(r.err.find(out), std::string::npos) << r.err;
         EXPECT_NE(r.out.find("[sheet]"), std::string::npos) << out;  // the run's output still comes
@@ -151,7 +117,7 @@ TEST(EicalcDesignFile, BadSaveArgumentOrInputExitsTwo) {
     const std::string old = "# an old file\n";
     { std::ofstream(saved.path) << old; }
     for (const std::string& input : {std::string("cboU2=12\n[cost]\ncboU2=12\n"), std::string("cboU2=\xff\n")}) {
-        const EicalcRun r = eicalc({"--save", saved.path}, input);
+        const EicalcRun r = eicalc(withDate({"--save", saved.path}), input);
         EXPECT_EQ(r.status, 2) << input;
         EXPECT_EQ(r.err.rfind("eicalc: -: ", 0), 0u) << r.err;
         EXPECT_EQ(r.out, "");
