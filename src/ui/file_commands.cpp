@@ -21,7 +21,8 @@ namespace ei::gui {
 namespace {
 
 // The context menu of either sheet, in its order, and the keys of its
-// commands. An entry without a command is the submenu of recent files.
+// commands (a command of the sheets' menu gets its row here). An entry
+// without a command is the submenu of recent files.
 struct MenuEntry {
     const char* text;
     const char* keys;
