@@ -8,12 +8,15 @@
 //   changed: compute() and the event processing after it, on the default
 //   sheet, on a sheet with all seven secondaries and with the listing going
 //   to a printer that only records it.
+// - design file: opening a saved order (read, checked, both sheets filled)
+//   with the repaint after it, and saving it (text, temporary file, fsync,
+//   rename), each aimed under 20 ms.
 // - pdf: 导出 PDF of the order after a press and a priced cost sheet (three
 //   pages: the design sheet, the listing, the cost sheet), to a file.
 // - memory: peak resident size (ru_maxrss, VmHWM) after startup and after the
 //   presses.
 //
-//   eisheetbench [--starts N] [--presses N] [--exports N]
+//   eisheetbench [--starts N] [--presses N] [--exports N] [--files N]
 //
 // Without QT_QPA_PLATFORM and without a display it runs on Qt's offscreen
 // platform. Nothing here asserts a time.
@@ -46,6 +49,7 @@
 #include "app/eisheet_run.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
+#include "ui/file_commands.h"
 
 extern char** environ;
 
@@ -56,6 +60,7 @@ using ei::gui::DesignWindow;
 
 constexpr double kStartAimMs = 300;
 constexpr double kPressAimMs = 5;
+constexpr double kFileAimMs = 20;
 constexpr double kPeakAimMb = 80;
 constexpr double kPdfAimMs = 500;
 constexpr const char* kChildFlag = "--startup-child";
@@ -174,7 +179,9 @@ private:
 int startupChild(int argc, char** argv, double mainAt) {
     double builtAt = 0;
     FirstPaint* watch = nullptr;  // owned by the window
-    return gui::runEisheet(argc, argv, [&](DesignWindow& window) {
+    // eisheet's startup without a file: the child's flag is not one.
+    int withoutFile = std::min(argc, 1);
+    return gui::runEisheet(withoutFile, argv, [&](DesignWindow& window) {
         builtAt = nowMs();
         watch = new FirstPaint(window, [&] {
             const double shownAt = nowMs();
@@ -430,6 +437,47 @@ bool measurePresses(DesignWindow& window, Recorder& recorder, int presses) {
     return ok;
 }
 
+// ---------------------------------------------------------------------------
+// Design files
+
+bool measureDesignFile(DesignWindow& window, int count) {
+    const QString path = QDir::temp().filePath(QStringLiteral("eisheetbench-%1.eis").arg(getpid()));
+    // An order with every sheet filled: seven secondaries, computed, priced.
+    resetSheet(window, [](DesignSheet& sheet) {
+        sheet.setText(designField("Text3"), "王工");
+        for (std::size_t k = 0; k < kSecondaryCount; ++k) {
+            sheet.setText(kSecondaryFields[k].voltage, std::to_string(3 + 2 * k));
+            sheet.setText(kSecondaryFields[k].current, "0.2");
+        }
+    });
+    window.compute();
+    window.costSheetWindow().compute();
+    std::vector<double> saves, opens;
+    bool ok = true;
+    for (int i = 0; i < count && ok; ++i) {
+        double start = nowMs();
+        ok = window.files().saveTo(path);
+        saves.push_back(nowMs() - start);
+        start = nowMs();
+        ok = ok && window.files().load(path);
+        QCoreApplication::processEvents();
+        opens.push_back(nowMs() - start);
+    }
+    QFile::remove(path);
+    if (!ok) {
+        std::printf("  the design file could not be saved or opened again\n");
+        return false;
+    }
+    std::printf("  %d times each [ms]                   min   median      max\n", count);
+    const Summary open = summarise(opens), save = summarise(saves);
+    std::printf("  %-32s %8.3f %8.3f %8.3f\n", "open and show", open.min, open.median, open.max);
+    std::printf("  %-32s %8.3f %8.3f %8.3f\n", "save", save.min, save.median, save.max);
+    std::printf("  open and show, median %.3f ms, aim %.0f ms: %s\n", open.median, kFileAimMs,
+                verdict(open.median, kFileAimMs));
+    std::printf("  save, median %.3f ms, aim %.0f ms: %s\n", save.median, kFileAimMs, verdict(save.median, kFileAimMs));
+    return true;
+}
+
 // Shows the window and waits until it has been painted.
 bool showAndWait(DesignWindow& window) {
     bool shown = false;
@@ -521,6 +569,8 @@ int main(int argc, char** argv) {
     std::printf("PDF export\n");
     ok = measurePdf(window, parseCount(argc, argv, "--exports", 20)) && ok;
     printMemory("after the presses");
+    std::printf("design file\n");
+    ok = measureDesignFile(window, parseCount(argc, argv, "--files", 50)) && ok;
     std::fflush(stdout);
     return ok ? 0 : 1;
 }

@@ -1,12 +1,13 @@
 // eicalc: computes a saved design sheet from a script.
 //
-//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--explore] [--archive DB] [SHEET]
+//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--save OUT.eis] [--explore] [--archive DB] [SHEET]
 //   eicalc --archive DB --list [TEXT]
 //
-// Reads SHEET (or standard input for "-"), presses the compute command N
-// times on the same sheet and Module1, and prints the results in sections;
-// with --pdf also writes the order's PDF document, with --archive it then
-// stores the order in the archive DB.
+// Reads SHEET (or standard input for "-"), a sheet file or a design file,
+// presses the compute command N times on the same sheet and Module1, and
+// prints the results in sections; --save writes both sheets afterwards,
+// --pdf the order's PDF document, and --archive stores the order in the
+// archive DB.
 #include <iostream>
 
 #include "app/eicalc_run.h"
@@ -21,12 +22,13 @@ namespace {
 
 // One line per flag; data/man/eicalc.1 lists the same flags.
 const char* const kHelp =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--explore] [--archive DB] [SHEET]\n"
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--save OUT.eis] [--explore] [--archive DB] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
     "\n"
     "Computes the design sheet SHEET (standard input when SHEET is \"-\" or not given)\n"
     "and prints the results in sections: [outcome], [prompts], [surface], [sheet],\n"
-    "[module1], [listing], [writes], [cost].\n"
+    "[module1], [listing], [writes], [cost]. SHEET may be a design file (.eis): its\n"
+    "[cost] part fills the cost sheet.\n"
     "\n"
     "  --presses N     press the compute command N times on the same sheet (default 1)\n"
     "  --answer TEXT   answer the next number prompt; once per prompt, in order\n"
@@ -41,6 +43,8 @@ const char* const kHelp =
     "  --pdf FILE      after the presses, write the order as a PDF document to FILE:\n"
     "                  the design sheet, the listing of the last press that fitted\n"
     "                  and, with --cost, the cost sheet (needs no display)\n"
+    "  --save OUT.eis  after the presses (and the cost sheet's compute), write both\n"
+    "                  sheets to the design file OUT.eis\n"
     "  --archive DB    store the sheet after the presses as one version of its order in\n"
     "                  the archive DB (an SQLite file or postgresql://user@host:port/db)\n"
     "  --list          with --archive: print every version whose field texts contain TEXT\n"

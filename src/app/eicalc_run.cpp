@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -18,6 +19,7 @@
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
 #include "sheets/sheet_file.h"
+#include "sheets/text_file.h"
 
 #include <QDate>
 #include <QLocale>
@@ -35,13 +37,14 @@ struct Options {
     std::vector<std::string> thenEdits;  // sheet files typed in before each further press
     bool explore = false;
     std::optional<std::string> pdfPath;
+    std::optional<std::string> savePath;
     std::string sheetPath = "-";
     std::optional<std::string> archive;  // store into, or list, this archive
     bool list = false;                   // list the archive; the positional argument is the search text
 };
 
 const char* const kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--explore] [--archive DB] [SHEET]\n"
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--save OUT.eis] [--explore] [--archive DB] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n";
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
@@ -86,6 +89,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
                 return std::nullopt;
             }
             o.pdfPath = *v;
+        } else if (a == "--save") {
+            const auto v = value();
+            if (!v || v->empty()) {
+                err << "eicalc: --save needs a file name\n" << kUsage;
+                return std::nullopt;
+            }
+            o.savePath = *v;
         } else if (a == "--cost") {
             o.cost = true;
         } else if (a == "--trace") {
@@ -133,6 +143,30 @@ public:
     std::vector<std::pair<std::string, int>> sized;
 };
 
+// The whole input, a byte more than a design file may hold at most, so that
+// the reader can refuse a longer one. Devices and pipes are read as well.
+std::optional<std::string> readInput(const std::string& path, std::istream& in) {
+    std::ifstream file;
+    std::istream* from = &in;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        if (!file) return std::nullopt;
+        from = &file;
+    }
+    std::string text;
+    std::istreambuf_iterator<char> it(*from), end;
+    for (; it != end && text.size() <= kDesignFileMaxSize; ++it) text.push_back(*it);
+    return text;
+}
+
+// Writes both sheets as a design file; the reason when it cannot.
+std::optional<std::string> saveDesignFile(const std::string& path, const DesignSheet& sheet, const CostSheet& cost,
+                                          const DesignFileInfo& info) {
+    const DesignFileText file = designFileText(sheet, cost, info);
+    if (file.error) return file.error->message;
+    return writeTextFileAtomically(path, file.text);
+}
+
 void printSection(std::ostream& out, const char* name, const std::vector<std::string>& lines) {
     out << '[' << name << "]\n";
     for (const std::string& line : lines) out << line << '\n';
@@ -141,15 +175,6 @@ void printSection(std::ostream& out, const char* name, const std::vector<std::st
 void printRecord(std::ostream& out, const char* name, const SheetRecord& sheet) {
     out << '[' << name << "]\n";
     writeSheetFile(out, sheet);
-}
-
-// The order id that a design file's header carries, if the sheet has one.
-DesignFileInfo orderInfoOf(const std::string& sheetText) {
-    DesignSheet design;
-    CostSheet cost;
-    DesignFileInfo info;
-    if (readDesignFile(sheetText, design, cost, info)) return {};
-    return info;
 }
 
 }  // namespace
@@ -176,20 +201,15 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
 
     DesignSheet sheet;
-    std::ifstream file;
-    if (options->sheetPath != "-") {
-        file.open(options->sheetPath);
-        if (!file) {
-            err << "eicalc: cannot open " << options->sheetPath << '\n';
-            return 2;
-        }
+    CostSheet cost;
+    DesignFileInfo info;
+    const std::optional<std::string> input = readInput(options->sheetPath, in);
+    if (!input) {
+        err << "eicalc: cannot open " << options->sheetPath << '\n';
+        return 2;
     }
-    std::istream& sheetIn = options->sheetPath == "-" ? in : file;
-    const std::string sheetText{std::istreambuf_iterator<char>(sheetIn), std::istreambuf_iterator<char>()};
-    std::istringstream sheetStream(sheetText);
-    const SheetFileResult read = readSheetFile(sheetStream, sheet);
-    if (!read.ok) {
-        err << "eicalc: " << options->sheetPath << ": " << read.error << '\n';
+    if (const auto error = readDesignFile(*input, sheet, cost, info)) {
+        err << "eicalc: " << options->sheetPath << ": " << error->message << '\n';
         return 2;
     }
 
@@ -199,7 +219,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         SweepOptions sweep;
         if (!options->answers.empty()) sweep.sectionAnswer = options->answers.front();
         sweep.date = date;
-        writeSweepCsv(out, sweepCores(sheet, Module1{}, CostSheet{}, sweep));
+        writeSweepCsv(out, sweepCores(sheet, Module1{}, cost, sweep));
         return 0;
     }
 
@@ -225,7 +245,6 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (options->trace) sheet.setWriteListener(listWrite);
     RunServices services(options->answers, date);
     Module1 module1;
-    CostSheet cost;
     // With --cost the one cost sheet prices the design after every step.
     bool costComputed = false;
     auto priceDesign = [&] {
@@ -274,9 +293,14 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
             options->sheetPath == "-" ? std::string() : std::filesystem::absolute(options->sheetPath).string();
         const RunOrderState state{archivedVerdict(outcome.verdict), sheet.text(designField("txtT")),
                                   costComputed ? cost.text(costField("txtQ5")) : std::string()};
-        DesignFileInfo info = orderInfoOf(sheetText);
         if (auto failed = archive->store(*options->archive, sheet, cost, info, filePath, state)) {
             err << "eicalc: " << *failed << '\n';
+            return 1;
+        }
+    }
+    if (options->savePath) {
+        if (const auto error = saveDesignFile(*options->savePath, sheet, cost, info)) {
+            err << "eicalc: " << *options->savePath << ": " << *error << '\n';
             return 1;
         }
     }

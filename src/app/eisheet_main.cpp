@@ -8,10 +8,12 @@ namespace {
 
 // One line per flag; data/man/eisheet.1 lists the same flags.
 const char* const kHelp =
-    "usage: eisheet [QT-OPTION]...\n"
+    "usage: eisheet [FILE]\n"
     "\n"
-    "Shows the design data sheet of a small EI transformer and its cost sheet.\n"
+    "Shows the design data sheet of a small EI transformer and its cost sheet,\n"
+    "filled from the design file FILE (.eis) when one is given.\n"
     "\n"
+    "  FILE              the design file to open at start\n"
     "  --help            print this help and exit\n"
     "\n"
     "Qt's own options, such as -platform NAME, are accepted as well.\n";
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
     }
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--", 2) == 0) {
-            std::fprintf(stderr, "eisheet: unknown option %s\nusage: eisheet [QT-OPTION]...\n", argv[i]);
+            std::fprintf(stderr, "eisheet: unknown option %s\nusage: eisheet [FILE]\n", argv[i]);
             return 2;
         }
     }

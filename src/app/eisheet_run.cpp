@@ -1,10 +1,13 @@
 #include "app/eisheet_run.h"
 
+#include <cstdio>
+
 #include <QApplication>
 
 #include "ui/design_window.h"
 #include "ui/form_builder.h"
 #include "ui/sheet_locale.h"
+#include "ui/file_commands.h"
 
 namespace ei::gui {
 
@@ -16,7 +19,14 @@ int runEisheet(int& argc, char** argv, const std::function<void(DesignWindow&)>&
     // Where QSettings keeps the setting `archive` and the archive's own folder.
     QApplication::setOrganizationName(QStringLiteral("eicalc"));
     QApplication::setApplicationName(QStringLiteral("eisheet"));
+    // Qt has taken its own options out; what is left is at most the file.
+    if (argc > 2) {
+        std::fputs("eisheet: more than one file given\nusage: eisheet [FILE]\n", stderr);
+        return 2;
+    }
     DesignWindow design;
+    // A file that cannot be opened has been reported; the default sheets stay.
+    if (argc == 2) design.files().load(QString::fromLocal8Bit(argv[1]));
     if (beforeShow) beforeShow(design);
     design.show();
     return QApplication::exec();

@@ -1,5 +1,5 @@
-// The program eisheet: the design sheet with its defaults, shown until the
-// program ends.
+// The program eisheet: the design sheet with its defaults, or with the design
+// file named on the command line, shown until the program ends.
 #pragma once
 
 #include <functional>

@@ -35,7 +35,7 @@ ArchiveCommands::ArchiveCommands(DesignWindow& window) : QObject(&window), windo
 ArchiveCommands::~ArchiveCommands() = default;
 
 void ArchiveCommands::storeCurrent() {
-    CostWindow& cost = window_.ensureCostWindow();
+    CostWindow& cost = window_.costSheetWindow();
     const archive::StoreOutcome stored = archive::storeOrder(archive::archiveLocationText(), window_.sheet(),
                                                              cost.sheet(), info_, {}, orderState(window_));
     if (!stored.ok) warn(&window_, QStringLiteral("存档"), stored.message);
@@ -57,7 +57,7 @@ bool ArchiveCommands::openVersion(const QString& designFile, bool asNewOrder) {
     if (!confirmDiscard()) return false;
     DesignFileInfo info;
     const auto error =
-        readDesignFile(designFile.toStdString(), window_.sheet(), window_.ensureCostWindow().sheet(), info);
+        readDesignFile(designFile.toStdString(), window_.sheet(), window_.costSheetWindow().sheet(), info);
     if (error) {
         warn(&window_, QStringLiteral("打开"), QString::fromStdString(error->message));
         return false;

@@ -7,6 +7,7 @@
 #include "ui/cost_layout.h"
 #include "ui/design_window.h"
 #include "ui/pdf_export.h"
+#include "ui/file_commands.h"
 
 namespace ei::gui {
 
@@ -58,6 +59,7 @@ void CostWindow::command(const QString& button) {
 }
 
 void CostWindow::compute() {
+    design_.files().markChanged();
     const CostOutcome outcome = computeCost(sheet_, design_.module1(), design_.services().longDate());
     showFilledIn();
     if (outcome.computed) computed_ = true;
@@ -67,8 +69,8 @@ void CostWindow::compute() {
 }
 
 void CostWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
     design_.endProgram();
+    event->setAccepted(design_.isEnding());
 }
 
 }  // namespace ei::gui

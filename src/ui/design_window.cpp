@@ -12,6 +12,8 @@
 #include "ui/explorer_window.h"
 #include "ui/winding_window_picture.h"
 #include "ui/pdf_export.h"
+#include "ui/file_commands.h"
+#include "ui/form_builder.h"
 
 namespace ei::gui {
 
@@ -25,6 +27,8 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
             &DesignWindow::showWindingWindow);
     exportPdfAction(*this, [this] { exportPdf(); });
     archive_ = new ArchiveCommands(*this);
+    files_ = new FileCommands(*this, desktop_);
+    files_->attach(*this);
 }
 
 DesignWindow::~DesignWindow() = default;
@@ -37,6 +41,7 @@ void DesignWindow::command(const QString& button) {
 }
 
 void DesignWindow::compute() {
+    files_->markChanged();
     WindingWindowFigures figures;
     const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_, &figures);
     lastVerdict_ = outcome.verdict;
@@ -64,21 +69,35 @@ void DesignWindow::printImage() {
 }
 
 void DesignWindow::endProgram() {
-    if (ending_) return;
+    if (ending_ || !files_->settleChanges()) return;
     ending_ = true;
     if (cost_) cost_->hide();
     hide();
     desktop_.quit();
 }
 
-CostWindow& DesignWindow::ensureCostWindow() {
-    if (!cost_) cost_ = std::make_unique<CostWindow>(*this);
+CostWindow& DesignWindow::costSheetWindow() {
+    if (!cost_) {
+        cost_ = std::make_unique<CostWindow>(*this);
+        files_->attach(*cost_);
+    }
     return *cost_;
+}
+
+void DesignWindow::startNewOrder() {
+    copyRecord(DesignSheet(), sheet_);
+    module1_ = Module1();
+    services_.clearSurface();
+    setSurfaceFontSize(fontFor(FontRole::Base).pointSize());
+    if (cost_) copyCostSheet(CostSheet(), cost_->sheet());
+    clearLastResults();
+    lastVerdict_.reset();
+    lastFigures_ = {};
 }
 
 // The sheet shown takes the place of the one hidden.
 void DesignWindow::showCostSheet() {
-    ensureCostWindow();
+    costSheetWindow();
     cost_->move(pos());
     cost_->show();
     cost_->raise();
@@ -148,8 +167,8 @@ void DesignWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void DesignWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
     endProgram();
+    event->setAccepted(ending_);
 }
 
 }  // namespace ei::gui

@@ -26,6 +26,7 @@ class ArchiveCommands;
 class CostWindow;
 class ExplorerWindow;
 class WindingWindowView;
+class FileCommands;
 
 class DesignWindow : public SheetForm {
     Q_OBJECT
@@ -38,7 +39,9 @@ public:
     const Module1& module1() const { return module1_; }
     WindowServices& services() { return services_; }
     CostWindow* costWindow() const { return cost_.get(); }
-    CostWindow& ensureCostWindow();
+    // The cost sheet's window, created hidden when it does not exist yet.
+    CostWindow& costSheetWindow();
+    FileCommands& files() { return *files_; }
     ArchiveCommands& archiveCommands() const { return *archive_; }
     // The verdict of the last press of the compute command, if any.
     std::optional<Verdict> lastVerdict() const { return lastVerdict_; }
@@ -50,6 +53,9 @@ public:
     void endProgram();
     void showCostSheet();
     void showDesignSheet();
+    // Both sheets, Module1 and the surface as at program start.
+    void startNewOrder();
+    bool isEnding() const { return ending_; }
 
     // 选型 (Ctrl+F): every core of the catalogue for this sheet.
     void showExplorer();
@@ -86,6 +92,7 @@ private:
     std::unique_ptr<ExplorerWindow> explorer_;
     std::unique_ptr<WindingWindowView> windingView_;
     WindingWindowFigures lastFigures_;  // of the last press that fitted
+    FileCommands* files_ = nullptr;  // a child of this window
     bool ending_ = false;
     QStringList lastListing_;
     std::function<std::vector<PdfPage>()> morePdfPages_;

@@ -1,4 +1,5 @@
-// What the sheets hand to the desktop: the printer and the end of the program.
+// What the sheets hand to the desktop: the printer, the file dialogs and the
+// end of the program.
 // The system's own by default; tests route them elsewhere.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/file_dialogs.h"
 #include "ui/printing.h"
 
 namespace ei::gui {
@@ -18,6 +20,10 @@ struct Desktop {
     };
     std::function<PrintResult(QWidget&)> printWindowImage = [](QWidget& window) {
         return gui::printWindowImage(window);
+    };
+    std::function<QString(QWidget&)> chooseFileToOpen = [](QWidget& parent) { return gui::chooseFileToOpen(parent); };
+    std::function<QString(QWidget&, const QString&)> chooseFileToSave = [](QWidget& parent, const QString& suggested) {
+        return gui::chooseFileToSave(parent, suggested);
     };
     std::function<void()> quit = [] { QCoreApplication::exit(0); };
 };

@@ -138,7 +138,10 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
         if (previous) setTabOrder(previous, widget);
         previous = widget;
     }
-    record.setWriteListener([this](FieldId id, const std::string& text) { showText(id, text); });
+    record.setWriteListener([this](FieldId id, const std::string& text) {
+        showText(id, text);
+        emit recordChanged();
+    });
     record.setUndoListener([this](FieldId id, const std::string& text) { showText(id, text); });
     for (FieldId id = 0; id < fields_.size(); ++id) showTip(id);
     addShortcut("cmdcaculate", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),

@@ -60,6 +60,8 @@ public:
 
 signals:
     void backgroundClicked();
+    // A text or selection of the record changed, typed or written.
+    void recordChanged();
     void commandClicked(const QString& button);
 
 protected:

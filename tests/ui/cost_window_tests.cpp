@@ -51,7 +51,7 @@ private slots:
 void CostWindowTest::startState() {
     DesignWindow design;
     CostWindow& cost = openCostSheet(design);
-    QCOMPARE(cost.windowTitle(), QStringLiteral("Form2"));
+    QCOMPARE(cost.windowTitle(), QStringLiteral("Form2 — 未命名 [*]"));
     QCOMPARE(cost.size(), QSize(792, 566));
     QVERIFY(!(cost.windowFlags() & Qt::WindowMinimizeButtonHint));
     for (const FieldSpec& f : kCostFields) QCOMPARE(shownText(cost, qs(f.name)), qs(f.defaultText));

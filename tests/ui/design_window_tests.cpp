@@ -78,7 +78,7 @@ private slots:
 void DesignWindowTest::startState() {
     DesignWindow w;
     w.show();
-    QCOMPARE(w.windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Form1 — 未命名 [*]"));
     QCOMPARE(w.size(), QSize(792, 566));  // 11880 × 8490 twips
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -304,7 +304,7 @@ void DesignWindowTest::backgroundSwitchesSheets() {
     CostWindow* cost = w.costWindow();
     QVERIFY(cost);
     QVERIFY(cost->isVisible());
-    QCOMPARE(cost->windowTitle(), QStringLiteral("Form2"));
+    QCOMPARE(cost->windowTitle(), QStringLiteral("Form2 — 未命名 [*]"));
     type(*cost, "txtY4", "0.3");
     QTest::mouseClick(cost, Qt::LeftButton, Qt::NoModifier, QPoint(10, 550));
     QVERIFY(w.isVisible());

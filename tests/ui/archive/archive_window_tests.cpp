@@ -35,7 +35,7 @@ private slots:
         commands.storeCurrent();
         const std::string orderId = commands.info().orderId;
         QVERIFY(!orderId.empty());
-        window.ensureCostWindow().compute();
+        window.costSheetWindow().compute();
         window.sheet().setText(designField("Text3"), "Li");
         commands.storeCurrent();
         QCOMPARE(commands.info().orderId, orderId);

@@ -1,0 +1,97 @@
+// The order on the two sheets as a design file: new, open, save, save as and
+// the recent files, reached by keys and by the context menu of either sheet's
+// background; a design file dropped onto a sheet opens it. Both titles show
+// the file's name and the unsaved-change mark, and nothing typed goes without
+// the user's answer to 保存 / 不保存 / 取消.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QMenu>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "sheets/cost_sheet.h"
+#include "sheets/design_file.h"
+#include "ui/desktop.h"
+#include "ui/sheet_form.h"
+
+namespace ei::gui {
+
+class DesignWindow;
+
+// Every text and selection of `from` written into `to` (same field table).
+void copyRecord(const SheetRecord& from, SheetRecord& to);
+// The cost sheet with the marks of its filled-in prices.
+void copyCostSheet(const CostSheet& from, CostSheet& to);
+
+class FileCommands : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kRecentCount = 10;
+
+    FileCommands(DesignWindow& design, const Desktop& desktop);
+
+    // Gives a sheet window the commands' keys, the context menu and file
+    // drops; its title of today becomes the head of its title.
+    void attach(SheetForm& window);
+
+    // The commands; each returns whether it was done.
+    bool newOrder();
+    bool open();
+    bool save();
+    bool saveAs();
+    // Opens a file (a drop, a recent file) after the unsaved-change question.
+    bool openFile(const QString& path);
+
+    // Reads a design file into fresh sheets without asking; a file that
+    // cannot be read is reported and leaves the sheets as they were.
+    bool load(const QString& path);
+    // Writes both sheets; a failure is reported and changes nothing.
+    bool saveTo(const QString& path);
+
+    // With unsaved changes, asks whether to save them: true when the order
+    // may be left (saved or given up), false when the user keeps it.
+    bool settleChanges();
+    // A typed text or a calculation changed the order.
+    void markChanged();
+
+    QString path() const { return path_; }
+    bool isModified() const { return modified_; }
+    const DesignFileInfo& info() const { return info_; }
+    QStringList recentFiles() const;
+
+    // The context menu of a sheet, as its right click shows it.
+    std::unique_ptr<QMenu> contextMenu(SheetForm& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Attached {
+        SheetForm* window;
+        QString title;  // the window's own title, before the file name
+        std::vector<QAction*> actions;
+    };
+
+    QWidget& front() const;
+    void openRecent(const QString& path);
+    void addRecent(const QString& path);
+    void removeRecent(const QString& path);
+    void setOrder(const QString& path, DesignFileInfo info);
+    void updateTitles();
+
+    DesignWindow& design_;
+    const Desktop& desktop_;
+    std::vector<Attached> attached_;
+    QString path_;  // empty for an order without a file
+    DesignFileInfo info_;
+    bool modified_ = false;
+    bool quiet_ = false;  // the sheets are being filled from a file or reset
+};
+
+}  // namespace ei::gui

@@ -1,0 +1,21 @@
+#include "ui/file_dialogs.h"
+
+#include <QFileDialog>
+
+namespace ei::gui {
+
+namespace {
+
+QString filter() { return QStringLiteral("设计文件 (*.eis)"); }
+
+}  // namespace
+
+QString chooseFileToOpen(QWidget& parent) {
+    return QFileDialog::getOpenFileName(&parent, QStringLiteral("打开设计文件"), QString(), filter());
+}
+
+QString chooseFileToSave(QWidget& parent, const QString& suggested) {
+    return QFileDialog::getSaveFileName(&parent, QStringLiteral("保存设计文件"), suggested, filter());
+}
+
+}  // namespace ei::gui

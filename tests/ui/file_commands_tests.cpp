@@ -1,0 +1,481 @@
+// Design files in the windows: the unsaved-change question, opening (good
+// files, bad files, drops, recent files), saving, the titles and the context
+// menu of the sheets' background.
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+
+#include "sheets/design_file.h"
+#include "support/gui_test_support.h"
+#include "ui/cost_window.h"
+#include "ui/design_window.h"
+#include "ui/file_commands.h"
+
+using namespace ei;
+using namespace ei::gui;
+using namespace ei::gui::test;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The desktop of a test: file dialogs that answer what the test sets.
+struct Files {
+    QTemporaryDir dir;
+    RecordingDesktop desk;
+    QString toOpen;  // the open dialog's answer
+    QString toSave;  // the save dialog's answer
+    Desktop desktop() {
+        Desktop d = desk.desktop();
+        d.chooseFileToOpen = [this](QWidget&) { return toOpen; };
+        d.chooseFileToSave = [this](QWidget&, const QString&) { return toSave; };
+        return d;
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the next question box with one of its buttons.
+struct Answer {
+    explicit Answer(QMessageBox::StandardButton button)
+        : dialog("QMessageBox", [this, button](QWidget* w) {
+              auto* box = static_cast<QMessageBox*>(w);
+              text = box->text();
+              box->button(button)->click();
+          }) {}
+    QString text;
+    NextDialog dialog;
+};
+
+// Every text and selection of both sheets, the surface and the order's state.
+QStringList snapshot(DesignWindow& w) {
+    QStringList all;
+    for (const SheetRecord* record : {static_cast<const SheetRecord*>(&w.sheet()),
+                                      w.costWindow() ? static_cast<const SheetRecord*>(&w.costWindow()->sheet()) : nullptr}) {
+        if (!record) continue;
+        for (FieldId id = 0; id < record->fields().size(); ++id) all << qs(record->text(id));
+    }
+    all << w.surfaceLines() << w.windowTitle() << w.files().path() << QString::number(w.files().isModified());
+    return all;
+}
+
+QString defaultText(std::string_view field) {
+    const DesignSheet fresh;
+    return qs(fresh.text(*fresh.find(field)));
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void unsavedChangesAreAsked_data();
+    void unsavedChangesAreAsked();
+    void openThenComputeGivesEicalcsFields_data();
+    void openThenComputeGivesEicalcsFields();
+    void badFileLeavesSheetsUntouched_data();
+    void badFileLeavesSheetsUntouched();
+    void failedSaveChangesNothing_data();
+    void failedSaveChangesNothing();
+    void droppedFileOpens_data();
+    void droppedFileOpens();
+    void recentFilesAreTheLastTen();
+    void titlesShowFileAndChanges();
+    void newOrderStartsAsAtStart();
+    void rightClickShowsTheCommands();
+
+private:
+    QTemporaryDir settings_;
+};
+
+void FileCommandsTest::initTestCase() {
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+}
+
+void FileCommandsTest::init() { QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).clear(); }
+
+void FileCommandsTest::unsavedChangesAreAsked_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("saveDialogCancelled");
+    QTest::addColumn<bool>("done");
+    for (const char* command : {"close design", "close cost", "exit", "exit on cost", "new", "open"}) {
+        const QString c = QString::fromLatin1(command);
+        QTest::newRow(qPrintable(c + ", save")) << c << int(QMessageBox::Save) << false << true;
+        QTest::newRow(qPrintable(c + ", save, dialog cancelled")) << c << int(QMessageBox::Save) << true << false;
+        QTest::newRow(qPrintable(c + ", discard")) << c << int(QMessageBox::Discard) << false << true;
+        QTest::newRow(qPrintable(c + ", cancel")) << c << int(QMessageBox::Cancel) << false << false;
+    }
+}
+
+void FileCommandsTest::unsavedChangesAreAsked() {
+    QFETCH(QString, command);
+    QFETCH(int, button);
+    QFETCH(bool, saveDialogCancelled);
+    QFETCH(bool, done);
+    Files f;
+    f.toOpen = f.path("other.eis");
+    f.toSave = saveDialogCancelled ? QString() : f.path("saved.eis");
+    writeFile(f.toOpen, "Text3=李工\n");
+    DesignWindow w(f.desktop());
+    w.show();
+    w.showCostSheet();
+    CostWindow& cost = *w.costWindow();
+    type(cost, "txtY4", "0.3");
+    if (!command.contains(QLatin1String("cost"))) w.showDesignSheet();
+    type(w, "Text3", "王工");
+    QVERIFY(w.files().isModified());
+    const QStringList before = snapshot(w);
+
+    Answer answer(static_cast<QMessageBox::StandardButton>(button));
+    bool ran = false;
+    if (command == QLatin1String("close design")) ran = w.close();
+    else if (command == QLatin1String("close cost")) ran = cost.close();
+    else if (command == QLatin1String("exit")) click(w, "cmdexit");
+    else if (command == QLatin1String("exit on cost")) click(cost, "cmdexit");
+    else if (command == QLatin1String("new")) ran = w.files().newOrder();
+    else ran = w.files().open();
+    QVERIFY(answer.dialog.seen());
+    QVERIFY2(answer.text.contains(QStringLiteral("未命名")), qPrintable(answer.text));
+
+    const bool saved = button == QMessageBox::Save && !saveDialogCancelled;
+    QCOMPARE(QFile::exists(f.path("saved.eis")), saved);
+    if (saved) {
+        DesignSheet design;
+        CostSheet costSheet;
+        DesignFileInfo info;
+        QVERIFY(!readDesignFile(fileBytes(f.path("saved.eis")).toStdString(), design, costSheet, info));
+        QCOMPARE(qs(design.text(designField("Text3"))), QStringLiteral("王工"));
+        QCOMPARE(qs(costSheet.text(costField("txtY4"))), QStringLiteral("0.3"));
+    }
+    if (command.startsWith(QLatin1String("close")) || command.startsWith(QLatin1String("exit"))) {
+        QCOMPARE(f.desk.quits, done ? 1 : 0);
+        if (command.startsWith(QLatin1String("close"))) QCOMPARE(ran, done);
+        QCOMPARE(w.isVisible() || cost.isVisible(), !done);
+    } else {
+        QCOMPARE(ran, done);
+    }
+    if (!done) {
+        QCOMPARE(snapshot(w), before);  // 取消 leaves everything as it was
+        return;
+    }
+    if (command == QLatin1String("new")) QCOMPARE(shownText(w, "Text3"), defaultText("Text3"));
+    if (command == QLatin1String("open")) QCOMPARE(shownText(w, "Text3"), QStringLiteral("李工"));
+    if (command == QLatin1String("new") || command == QLatin1String("open")) {
+        QCOMPARE(shownText(cost, "txtY4"), QStringLiteral("0"));
+        QVERIFY(!w.files().isModified());
+    }
+}
+
+void FileCommandsTest::openThenComputeGivesEicalcsFields_data() {
+    QTest::addColumn<QString>("design");
+    for (const char* name : {"default", "four_secondaries", "hot_test", "aluminium", "no_fit", "large_core_listing"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void FileCommandsTest::openThenComputeGivesEicalcsFields() {
+    QFETCH(QString, design);
+    QFile sheet(QStringLiteral(GOLDEN_DIR "/") + design + QStringLiteral(".sheet"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(sheet.readAll()).split(QLatin1Char('\n'));
+    lines << QStringLiteral("[cost]") << QStringLiteral("txtY4=0.3") << QStringLiteral("cboX9=1.7");
+    const EicalcOutput expected = runEicalc(lines, {QStringLiteral("--date"), longDate(), QStringLiteral("--cost")});
+    QVERIFY(!expected.empty());
+
+    Files f;
+    writeFile(f.path("order.eis"), lines.join(QLatin1Char('\n')).toUtf8());
+    DesignWindow w(f.desktop());
+    w.show();
+    QVERIFY(w.files().load(f.path("order.eis")));
+    {
+        EveryDialog dialogs([](const QString&) { return QString(); });
+        click(w, "cmdcaculate");
+        QVERIFY2(dialogs.prompts.isEmpty() && dialogs.warnings.isEmpty(), qPrintable((dialogs.prompts + dialogs.warnings).join('\n')));
+    }
+    for (const auto& [name, text] : entries(expected.at("sheet"))) {
+        QWidget* c = child(w, name);
+        const QString shown = qobject_cast<QGroupBox*>(c) ? checkedOption(w, name) : shownText(w, name);
+        QVERIFY2(shown == text, qPrintable(QStringLiteral("%1 shows “%2”, eicalc “%3”").arg(name, shown, text)));
+    }
+    QCOMPARE(w.surfaceLines(), expected.at("surface"));
+    w.showCostSheet();
+    click(*w.costWindow(), "cmdcaculate");
+    for (const auto& [name, text] : entries(expected.at("cost"))) QCOMPARE(shownText(*w.costWindow(), name), text);
+}
+
+void FileCommandsTest::badFileLeavesSheetsUntouched_data() {
+    QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+    QTest::newRow("unknown field") << QByteArray("Text3=新\ntxtFoo=1\n");
+    QTest::newRow("option not in its group") << QByteArray("Text3=新\nFrameS11=opt99\n");
+    QTest::newRow("line without =") << QByteArray("Text3=新\n[cost]\ntxtY4 0.5\n");
+    QTest::newRow("not UTF-8") << QByteArray("Text3=\xff\xfe\n");
+    QTest::newRow("binary") << QByteArray("Text3=a\0b\n", 10);
+    QTest::newRow("newer version") << QByteArray("# ei-design 2\nText3=新\n");
+    QTest::newRow("over 1 MiB") << QByteArray("Text3=新\n") + QByteArray(1024 * 1024, '#');
+    QTest::newRow("missing") << QByteArray();
+}
+
+void FileCommandsTest::badFileLeavesSheetsUntouched() {
+    QFETCH(QByteArray, bytes);
+    Files f;
+    writeFile(f.path("good.eis"), "Text3=旧\n[cost]\ntxtY4=0.4\n");
+    DesignWindow w(f.desktop());
+    w.show();
+    QVERIFY(w.files().load(f.path("good.eis")));
+    type(w, "Text4", "张");
+    click(w, "cmdcaculate");
+    const QStringList before = snapshot(w);
+    QVERIFY(before.contains(QStringLiteral("0.4")) && !w.surfaceLines().isEmpty());
+
+    const QString bad = f.path("bad.eis");
+    if (!bytes.isEmpty()) writeFile(bad, bytes);
+    WarningCatcher warning;
+    QVERIFY(!w.files().load(bad));
+    QVERIFY(warning.dialog.seen());
+    QVERIFY2(warning.text.contains(QStringLiteral("bad.eis")), qPrintable(warning.text));
+    QCOMPARE(snapshot(w), before);
+}
+
+void FileCommandsTest::failedSaveChangesNothing_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("the file-size limit stops the write") << "limit";
+    QTest::newRow("a line break in a field") << "line break";
+    QTest::newRow("a folder below a regular file") << "below a file";
+}
+
+void FileCommandsTest::failedSaveChangesNothing() {
+    QFETCH(QString, cause);
+    Files f;
+    DesignWindow w(f.desktop());
+    w.show();
+    QVERIFY(w.files().saveTo(f.path("order.eis")));
+    const QByteArray old = fileBytes(f.path("order.eis"));
+    QString target = f.path("order.eis");
+    if (cause == QLatin1String("line break")) w.sheet().setText(designField("Text3"), "甲\n乙");
+    else w.sheet().setText(designField("Text3"), std::string(4000, 'x'));
+    if (cause == QLatin1String("below a file")) target = f.path("order.eis/new.eis");
+    const QStringList before = snapshot(w);
+    QVERIFY(w.files().isModified());
+
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (cause == QLatin1String("limit")) {
+        rlimit small = saved;
+        small.rlim_cur = static_cast<rlim_t>(old.size());
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    WarningCatcher warning;
+    const bool ok = w.files().saveTo(target);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!ok);
+    QVERIFY(warning.dialog.seen());
+    QVERIFY2(warning.text.contains(QFileInfo(target).fileName()), qPrintable(warning.text));
+    if (cause == QLatin1String("line break")) QVERIFY2(warning.text.contains(QStringLiteral("换行")), qPrintable(warning.text));
+    QCOMPARE(fileBytes(f.path("order.eis")), old);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("order.eis")});  // no temporary left
+    QCOMPARE(snapshot(w), before);
+}
+
+void FileCommandsTest::droppedFileOpens_data() {
+    QTest::addColumn<QString>("target");  // empty: the window's background
+    QTest::addColumn<bool>("onCost");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("design sheet") << "" << false << "order.eis" << true;
+    QTest::newRow("cost sheet") << "" << true << "order.eis" << true;
+    QTest::newRow("option group") << "Frame1" << false << "order.eis" << true;
+    QTest::newRow("text field") << "Text4" << false << "order.EIS" << true;
+    QTest::newRow("not a design file") << "" << false << "order.txt" << false;
+}
+
+void FileCommandsTest::droppedFileOpens() {
+    QFETCH(QString, target);
+    QFETCH(bool, onCost);
+    QFETCH(QString, file);
+    QFETCH(bool, opens);
+    Files f;
+    writeFile(f.path(file), "Text3=张工\nFrame1=opt16\n[cost]\ntxtY4=0.7\n");
+    DesignWindow w(f.desktop());
+    w.show();
+    if (onCost) w.showCostSheet();
+    SheetForm& window = onCost ? static_cast<SheetForm&>(*w.costWindow()) : w;
+    QWidget* at = target.isEmpty() ? &window : child(window, target);
+    const QPoint point = target.isEmpty() ? QPoint(10, 550) : QPoint(at->width() / 2, at->height() - 3);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(f.path(file))});
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(at, &enter);
+    QCOMPARE(enter.isAccepted(), opens || !target.isEmpty());
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(at, &drop);
+    if (!opens) return;
+    QTRY_COMPARE(shownText(w, "Text3"), QStringLiteral("张工"));
+    QCOMPARE(checkedOption(w, "Frame1"), QStringLiteral("opt16"));  // the file's, not the group's drop option
+    QCOMPARE(qs(w.costSheetWindow().sheet().text(costField("txtY4"))), QStringLiteral("0.7"));
+    QCOMPARE(QFileInfo(w.files().path()).fileName(), file);
+}
+
+void FileCommandsTest::recentFilesAreTheLastTen() {
+    Files f;
+    QStringList paths;
+    for (int i = 1; i <= 12; ++i) {
+        paths.prepend(f.path(QStringLiteral("order%1.eis").arg(i)));
+        writeFile(paths.front(), QStringLiteral("Text3=订单%1\n").arg(i).toUtf8());
+    }
+    {
+        DesignWindow w(f.desktop());
+        for (qsizetype i = paths.size() - 1; i >= 0; --i) QVERIFY(w.files().load(paths[i]));
+        QVERIFY(w.files().load(paths[3]));  // again: moves to the front, not listed twice
+    }
+    const QStringList expected = QStringList{paths[3]} + paths.mid(0, 3) + paths.mid(4, 6);
+    DesignWindow w(f.desktop());  // a new window reads the kept list
+    w.show();
+    QCOMPARE(w.files().recentFiles(), expected);
+
+    const auto menu = w.files().contextMenu(w);
+    QMenu* recent = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->menu() && a->text() == QStringLiteral("最近打开的文件")) recent = a->menu();
+    }
+    QVERIFY(recent);
+    QStringList listed;
+    for (QAction* a : recent->actions()) listed << a->data().toString();
+    QCOMPARE(listed, expected);
+    recent->actions().at(2)->trigger();
+    QCOMPARE(shownText(w, "Text3"), QStringLiteral("订单11"));
+
+    QFile::remove(expected[5]);
+    {
+        WarningCatcher warning;
+        w.files().contextMenu(w)->actions().last()->menu()->actions().at(5)->trigger();
+        QVERIFY(warning.dialog.seen());
+    }
+    QCOMPARE(w.files().recentFiles().size(), 9);
+    QVERIFY(!w.files().recentFiles().contains(expected[5]));
+    QCOMPARE(shownText(w, "Text3"), QStringLiteral("订单11"));
+}
+
+void FileCommandsTest::titlesShowFileAndChanges() {
+    Files f;
+    f.toSave = f.path("订单A");  // the suffix is added
+    DesignWindow w(f.desktop());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Form1 — 未命名 [*]"));
+    QVERIFY(!w.isWindowModified());
+    type(w, "Text3", "王");
+    QVERIFY(w.isWindowModified());
+    QCOMPARE(w.windowHandle()->title(), QStringLiteral("Form1 — 未命名 *"));
+
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);  // 保存 of an untitled order asks for a name
+    QVERIFY(QFile::exists(f.path("订单A.eis")));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Form1 — 订单A.eis [*]"));
+    QVERIFY(!w.isWindowModified());
+
+    click(w, "cmdcaculate");  // a calculation writes results: a change
+    QVERIFY(w.isWindowModified());
+    w.showCostSheet();
+    CostWindow& cost = *w.costWindow();
+    QCOMPARE(cost.windowTitle(), QStringLiteral("Form2 — 订单A.eis [*]"));
+    QVERIFY(cost.isWindowModified());
+    QVERIFY(w.files().save());
+    QVERIFY(!cost.isWindowModified() && !w.isWindowModified());
+    click(cost, "cmdcaculate");
+    QVERIFY(cost.isWindowModified() && w.isWindowModified());
+}
+
+void FileCommandsTest::newOrderStartsAsAtStart() {
+    Files f;
+    DesignWindow w(f.desktop());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    click(w, "opt12");
+    click(w, "cmdcaculate");
+    w.showCostSheet();
+    click(*w.costWindow(), "cmdcaculate");
+    CostWindow& cost = *w.costWindow();
+    QVERIFY(qs(cost.sheet().text(costField("txtQ5"))) != QStringLiteral("0"));
+    w.showDesignSheet();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    {
+        Answer answer(QMessageBox::Discard);
+        QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(answer.dialog.seen());
+    }
+    DesignWindow fresh;
+    const auto designFields = static_cast<qsizetype>(w.sheet().fields().size());
+    QCOMPARE(snapshot(w).mid(0, designFields), snapshot(fresh).mid(0, designFields));
+    for (const Module1Entry& e : module1Entries(w.module1())) QCOMPARE(e.value, 0.0f);
+    QVERIFY(w.surfaceLines().isEmpty());
+    QCOMPARE(w.surfaceFont().pointSize(), fresh.surfaceFont().pointSize());
+    const CostSheet freshCost;
+    for (FieldId id = 0; id < freshCost.fields().size(); ++id) {
+        QCOMPARE(qs(cost.sheet().text(id)), qs(freshCost.text(id)));
+        QVERIFY(!cost.sheet().isFilledIn(id));
+    }
+}
+
+void FileCommandsTest::rightClickShowsTheCommands() {
+    Files f;
+    DesignWindow w(f.desktop());
+    w.show();
+    for (SheetForm* window : {static_cast<SheetForm*>(&w), static_cast<SheetForm*>(&w.costSheetWindow())}) {
+        window->show();
+        QStringList seen;
+        QTimer look;
+        look.setInterval(0);
+        connect(&look, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* a : menu->actions()) seen << a->text() + QLatin1Char(' ') + a->shortcut().toString();
+            look.stop();
+            menu->close();
+        });
+        look.start();
+        // The window system's right click on the background, then its button.
+        const QPoint at(10, 550);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
+        QApplication::sendEvent(window, &request);
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
+        QVERIFY(!look.isActive());
+        QCOMPARE(seen, (QStringList{"新建 Ctrl+N", "打开… Ctrl+O", "保存 Ctrl+S", "另存为… Ctrl+Shift+S", "最近打开的文件 "}));
+        QVERIFY(window->isVisible());  // a right click does not switch sheets
+    }
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_tests.moc"
