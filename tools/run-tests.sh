@@ -16,6 +16,15 @@ ctest --preset asan -j "$jobs"
 if [ -x build-ci/bench/eibench ]; then
   build-ci/bench/eibench --benchmark_min_time=0.2
 fi
+if [ -x build-ci/bench/explorebench ]; then
+  build-ci/bench/explorebench --benchmark_min_time=0.2
+fi
 if [ -x build-ci/bench/eisheetbench ]; then
   QT_QPA_PLATFORM=offscreen build-ci/bench/eisheetbench
+fi
+if [ -x build-ci/bench/explorerwindowbench ]; then
+  QT_QPA_PLATFORM=offscreen build-ci/bench/explorerwindowbench
+fi
+if [ -x build-ci/bench/archivebench ]; then
+  build-ci/bench/archivebench
 fi
