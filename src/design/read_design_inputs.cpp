@@ -16,7 +16,10 @@ TypedValue readTyped(const Calculation& c, FieldId field) {
     return {c.sheet.text(field), c.readNumber(field)};
 }
 
-std::string rowName(std::size_t secondary) { return "S" + std::to_string(secondary + 1); }
+std::string rowName(std::size_t secondary) {
+    std::string name = "S";  // appended, not "S" + text: GCC 12 at -O3 warns wrongly there (-Wrestrict)
+    return name += std::to_string(secondary + 1);
+}
 
 // The secondaries in use are S1..Sk without a gap; S1 needs a voltage and a
 // current, and a row that chooses its wire needs a current.
