@@ -1,8 +1,10 @@
 // Random sheets with fixed seeds: valid designs over the whole range, and the
 // same designs with one input, prompt answer or price spoiled. Every press must
 // end in one verdict or a clear stop, write only finite numbers, keep Module1
-// finite, leave the sheet untouched when an input is refused, and a design
-// that fits must keep its core, turns, strands and wires on a second press.
+// finite, and when it stops leave sheet, Module1 and surface as they were; an
+// input refused is named and nothing is written; a design that fits has
+// windings that can be wound and keeps its core, turns, strands and wires on
+// a second press.
 // A failing sheet is shrunk to the few entries that still fail, and printed
 // as a sheet file with its answers.
 #include <gtest/gtest.h>
@@ -106,12 +108,29 @@ constexpr const char* kWindingDiameters[] = {"txtd10", "txtd20", "txtd30", "txtd
 constexpr const char* kVoltages[] = {"cboU2", "cboU3", "cboU4", "cboU5", "cboU6", "cboU7", "cboU8"};
 constexpr const char* kCurrents[] = {"cboI2", "cboI3", "cboI4", "cboI5", "cboI6", "cboI11", "cboI12"};
 
-// Every field that a press reads as a number.
-std::vector<std::string> numberInputs() {
+// The number inputs where a negative number is refused.
+std::vector<std::string> neverNegativeInputs() {
     std::vector<std::string> names = {"cboU1", "cboE5", "cboF1", "txtB", "txtW1", "txtd00", "txtH", "TxtEI"};
     for (const char* n : kVoltages) names.push_back(n);
     for (const char* n : kCurrents) names.push_back(n);
     for (const char* n : kWindingStrands) names.push_back(n);
+    return names;
+}
+
+// How a refusal names its field: by the field's label, or by the words of
+// the older stops that refuse a number not above 0 (or a size not listed).
+std::string refusalNames(const DesignSheet& sheet, const std::string& name) {
+    static const std::map<std::string, std::string> older = {
+        {"cboU1", "初级电压"}, {"txtH", "迭厚"}, {"txtB", "磁通密度"},
+        {"txtW1", "初级匝数"}, {"txtd00", "最大线径"}, {"cboF1", "频率"}};
+    const std::string label(sheet.fieldSpec(*sheet.find(name)).label);
+    const auto o = older.find(name);
+    return o == older.end() ? label : label + "|" + o->second;
+}
+
+// Every field that a press reads as a number.
+std::vector<std::string> numberInputs() {
+    std::vector<std::string> names = neverNegativeInputs();
     for (const char* n : kWindingDiameters) names.push_back(n);
     return names;
 }
@@ -209,8 +228,12 @@ struct PressResult {
     std::vector<std::pair<FieldId, std::string>> writes;
 };
 
+// A line an earlier press left on the surface.
+constexpr const char* kEarlierLine = "EI-35 上次的结果";
+
 PressResult press(DesignSheet& sheet, Module1& module1, std::map<std::string, std::string>& answers) {
     AnsweringServices services(answers);
+    services.surface = {kEarlierLine};
     PressResult r;
     sheet.setWriteListener([&r](FieldId field, const std::string& text) { r.writes.emplace_back(field, text); });
     r.outcome = DesignCalculation(sheet, module1, services);
@@ -227,6 +250,65 @@ bool sameModule1(const Module1& a, const Module1& b) {
     return true;
 }
 
+// A winding that fits can be wound: every secondary with a voltage has
+// turns and both voltages above 0, and no fill ratio is negative (0 is a
+// fill rounded down).
+std::optional<std::string> impossibleFigure(const DesignSheet& sheet) {
+    const auto shows = [&sheet](FieldId field) {
+        return std::string(sheet.fieldSpec(field).name) + " shows “" + sheet.text(field) + "”";
+    };
+    for (std::size_t k = 0; k < kSecondaryCount; ++k) {
+        const SecondaryFields& s = kSecondaryFields[k];
+        if (parseNumber(sheet.text(s.voltage)).value_or(0) == 0) continue;
+        for (const FieldId field : {kWindingFields[k + 1].turns, s.noLoadVoltage, s.loadVoltage}) {
+            if (!(parseNumber(sheet.text(field)).value_or(0) > 0)) return "a design that fits: " + shows(field);
+        }
+    }
+    for (const FieldId field : {kPrimaryFill, kSecondaryFill}) {
+        if (!(parseNumber(sheet.text(field)).value_or(-1) >= 0)) return "a design that fits: " + shows(field);
+    }
+    return std::nullopt;
+}
+
+// What must hold after any press, given sheet and Module1 from before it.
+std::optional<std::string> checkPress(const PressResult& r, const DesignSheet& before, const Module1& module1Before,
+                                      const DesignSheet& sheet, const Module1& module1) {
+    const CalculationOutcome& outcome = r.outcome;
+    const auto verdicts = std::count_if(r.surface.begin(), r.surface.end(), isVerdictLine);
+    if (outcome.verdict == Verdict::Stopped) {
+        if (verdicts != 0) return "a stopped press shows a verdict line";
+        if (!hasChinese(outcome.message)) return "stop without a Chinese message: " + outcome.message;
+    } else {
+        if (verdicts != 1) return "verdict lines shown: " + std::to_string(verdicts);
+        if (std::find(r.surface.begin(), r.surface.end(), verdictLine(outcome.verdict)) == r.surface.end())
+            return "the line shown is not the verdict " + verdictLine(outcome.verdict);
+    }
+    for (const auto& [field, text] : r.writes) {
+        if (field == designField("txtRO")) continue;  // the date
+        const auto value = parseNumber(text);
+        if (!value || !std::isfinite(*value))
+            return std::string(sheet.fieldSpec(field).name) + " was written as “" + text + "”";
+    }
+    for (const Module1Entry& e : module1Entries(module1)) {
+        if (!std::isfinite(e.value)) return "Module1 " + std::string(e.name) + " is not finite";
+    }
+
+    // A press that stops with a message puts back all it wrote.
+    if (outcome.verdict == Verdict::Stopped) {
+        for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
+            const auto id = static_cast<FieldId>(i);
+            if (sheet.text(id) != before.text(id))
+                return "a stop (" + outcome.message + ") left " + std::string(sheet.fieldSpec(id).name) + " “" +
+                       sheet.text(id) + "”, was “" + before.text(id) + "”";
+        }
+        if (!sameModule1(module1, module1Before)) return "a stop (" + outcome.message + ") changed Module1";
+        if (r.surface != std::vector<std::string>{kEarlierLine})
+            return "a stop (" + outcome.message + ") changed the surface";
+    }
+    if (outcome.verdict == Verdict::Fits) return impossibleFigure(sheet);
+    return std::nullopt;
+}
+
 // What must hold for one case; the first property broken, or nothing.
 std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen = nullptr) {
     DesignSheet sheet;
@@ -239,36 +321,22 @@ std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen 
     const PressResult first = press(sheet, module1, answers);
     const CalculationOutcome& outcome = first.outcome;
     if (verdictSeen) *verdictSeen = outcome.verdict;
+    if (auto broken = checkPress(first, before, Module1{}, sheet, module1)) return broken;
 
-    const auto verdicts = std::count_if(first.surface.begin(), first.surface.end(), isVerdictLine);
-    if (outcome.verdict == Verdict::Stopped) {
-        if (verdicts != 0) return "a stopped press shows a verdict line";
-        if (!hasChinese(outcome.message)) return "stop without a Chinese message: " + outcome.message;
-    } else {
-        if (verdicts != 1) return "verdict lines shown: " + std::to_string(verdicts);
-        if (std::find(first.surface.begin(), first.surface.end(), verdictLine(outcome.verdict)) == first.surface.end())
-            return "the line shown is not the verdict " + verdictLine(outcome.verdict);
-    }
-    for (const auto& [field, text] : first.writes) {
-        if (field == designField("txtRO")) continue;  // the date
+    // A number input that reads as no number, or a negative number where
+    // none is allowed, is refused before anything is written.
+    if (!rc.badField.empty()) {
+        const std::string& text = sheet.text(*sheet.find(rc.badField));
         const auto value = parseNumber(text);
-        if (!value || !std::isfinite(*value))
-            return std::string(sheet.fieldSpec(field).name) + " was written as “" + text + "”";
-    }
-    for (const Module1Entry& e : module1Entries(module1)) {
-        if (!std::isfinite(e.value)) return "Module1 " + std::string(e.name) + " is not finite";
-    }
-
-    // A number input that reads as no number is refused before anything is written.
-    if (!rc.badField.empty() && !parseNumber(sheet.text(*sheet.find(rc.badField)))) {
-        if (outcome.verdict != Verdict::Stopped) return "a press took “" + rc.badField + "” as a number";
-        if (outcome.field != sheet.find(rc.badField)) return "the stop names another field: " + outcome.message;
-        if (!first.writes.empty()) return "a refused input let fields be written";
-        for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
-            const auto id = static_cast<FieldId>(i);
-            if (sheet.text(id) != before.text(id)) return "a refused input changed " + std::string(sheet.fieldSpec(id).name);
+        const auto never = neverNegativeInputs();
+        const bool negative = value && *value < 0 && std::find(never.begin(), never.end(), rc.badField) != never.end();
+        if (!value || negative) {
+            if (outcome.verdict != Verdict::Stopped) return "a press took “" + rc.badField + "” = “" + text + "”";
+            if (outcome.field != sheet.find(rc.badField)) return "the stop names another field: " + outcome.message;
+            if (!namesField(outcome.message, refusalNames(sheet, rc.badField)))
+                return "the stop does not name " + rc.badField + ": " + outcome.message;
+            if (!first.writes.empty()) return "a refused input let fields be written";
         }
-        if (!sameModule1(module1, Module1{})) return "a refused input changed Module1";
     }
     if (!rc.badPrompt.empty() && outcome.verdict == Verdict::Stopped &&
         outcome.message.find("计算停止") == std::string::npos && outcome.message.find("胶芯尺寸") == std::string::npos &&
@@ -301,7 +369,10 @@ std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen 
         for (const char* n : {"TxtEI", "txtH", "txtW1", "TextN1"}) keep(n);
         for (const char* n : kWindingStrands) keep(n);
         for (const char* n : kWindingDiameters) keep(n);
-        press(sheet, module1, answers);
+        const DesignSheet fitted = sheet;
+        const Module1 module1Fitted = module1;
+        const PressResult second = press(sheet, module1, answers);
+        if (auto broken = checkPress(second, fitted, module1Fitted, sheet, module1)) return "second press: " + *broken;
         for (const auto& [name, text] : kept) {
             if (sheet.text(*sheet.find(name)) != text)
                 return "the second press changed " + name + " from “" + text + "” to “" + sheet.text(*sheet.find(name)) + "”";
