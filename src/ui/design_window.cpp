@@ -94,6 +94,7 @@ void DesignWindow::startNewOrder() {
     if (cost_) copyCostSheet(CostSheet(), cost_->sheet());
     clearLastResults();
     lastVerdict_.reset();
+    if (windingView_) windingView_->setFigures(lastFigures_, {});
 }
 
 // The sheet shown takes the place of the one hidden.
