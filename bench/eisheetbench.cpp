@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QEvent>
 #include <QMetaObject>
@@ -442,6 +443,9 @@ bool measurePresses(DesignWindow& window, Recorder& recorder, int presses) {
 
 bool measureDesignFile(DesignWindow& window, int count) {
     const QString path = QDir::temp().filePath(QStringLiteral("eisheetbench-%1.eis").arg(getpid()));
+    // Each save also stores a version: in an archive of its own, not the user's.
+    const QTemporaryDir archive;
+    qputenv("EI_ARCHIVE", archive.filePath(QStringLiteral("archive.sqlite")).toUtf8());
     // An order with every sheet filled: seven secondaries, computed, priced.
     resetSheet(window, [](DesignSheet& sheet) {
         sheet.setText(designField("Text3"), "王工");
@@ -471,7 +475,7 @@ bool measureDesignFile(DesignWindow& window, int count) {
     std::printf("  %d times each [ms]                   min   median      max\n", count);
     const Summary open = summarise(opens), save = summarise(saves);
     std::printf("  %-32s %8.3f %8.3f %8.3f\n", "open and show", open.min, open.median, open.max);
-    std::printf("  %-32s %8.3f %8.3f %8.3f\n", "save", save.min, save.median, save.max);
+    std::printf("  %-32s %8.3f %8.3f %8.3f\n", "save (file and archive)", save.min, save.median, save.max);
     std::printf("  open and show, median %.3f ms, aim %.0f ms: %s\n", open.median, kFileAimMs,
                 verdict(open.median, kFileAimMs));
     std::printf("  save, median %.3f ms, aim %.0f ms: %s\n", save.median, kFileAimMs, verdict(save.median, kFileAimMs));

@@ -255,9 +255,12 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     };
     CalculationOutcome outcome;
     std::vector<std::string> lastListing;
+    WindingWindowFigures lastFigures;
     auto press = [&] {
-        outcome = DesignCalculation(sheet, module1, services);
+        WindingWindowFigures figures;
+        outcome = DesignCalculation(sheet, module1, services, &figures);
         if (!outcome.listing.empty()) lastListing = outcome.listing;
+        if (outcome.verdict == Verdict::Fits) lastFigures = figures;
     };
     for (int i = 0; i < options->presses; ++i) press();
     priceDesign();
@@ -285,7 +288,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (options->pdfPath) {
         out.flush();
         const RunDocument document{*options->pdfPath, &sheet,   services.sized, services.surfaceFontSize,
-                                   lastListing,       options->cost ? &cost : nullptr};
+                                   lastListing,       options->cost ? &cost : nullptr, lastFigures};
         if (!writePdf(document, err)) return 1;
     }
     if (options->archive) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/eicalc_archive.h"
+#include "design/winding_window_figures.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 
@@ -20,6 +21,7 @@ struct RunDocument {
     int surfaceFontSize = 0;                           // set by the last listing, 0 when none
     std::vector<std::string> listing;                  // of the last press that fitted; empty when none did
     const CostSheet* cost = nullptr;                   // with --cost
+    WindingWindowFigures figures;                      // of the last press that fitted; not valid when none did
 };
 
 // Writes the document; on failure tells `err` why and returns false.

@@ -1,13 +1,12 @@
 #include "ui/archive_commands.h"
 
-#include <QAction>
-
 #include "archive/archive_location.h"
 #include "archive/store_order.h"
 #include "report/verdict.h"
 #include "ui/archive_window.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
+#include "ui/file_commands.h"
 #include "ui/qt_window_services.h"
 
 namespace ei::gui {
@@ -21,25 +20,24 @@ archive::OrderState orderState(DesignWindow& window) {
     return state;
 }
 
-ArchiveCommands::ArchiveCommands(DesignWindow& window) : QObject(&window), window_(window) {
-    store_ = new QAction(QStringLiteral("存档"), &window);
-    show_ = new QAction(QStringLiteral("档案…"), &window);
-    show_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    show_->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(store_);
-    window.addAction(show_);
-    connect(store_, &QAction::triggered, this, &ArchiveCommands::storeCurrent);
-    connect(show_, &QAction::triggered, this, &ArchiveCommands::showArchive);
-}
+ArchiveCommands::ArchiveCommands(DesignWindow& window) : QObject(&window), window_(window) {}
 
 ArchiveCommands::~ArchiveCommands() = default;
 
-void ArchiveCommands::storeCurrent() {
-    CostWindow& cost = window_.costSheetWindow();
-    const archive::StoreOutcome stored = archive::storeOrder(archive::archiveLocationText(), window_.sheet(),
-                                                             cost.sheet(), info_, {}, orderState(window_));
-    if (!stored.ok) warn(&window_, QStringLiteral("存档"), stored.message);
+archive::StoreOutcome ArchiveCommands::store() {
+    FileCommands& files = window_.files();
+    const CostSheet fresh;
+    const CostWindow* cost = window_.costWindow();
+    const archive::StoreOutcome stored =
+        archive::storeOrder(archive::archiveLocationText(), window_.sheet(), cost ? cost->sheet() : fresh,
+                            files.info(), files.path(), orderState(window_));
     if (stored.ok && archiveWindow_ && archiveWindow_->isVisible()) archiveWindow_->reload();
+    return stored;
+}
+
+void ArchiveCommands::storeCurrent() {
+    const archive::StoreOutcome stored = store();
+    if (!stored.ok) warn(&window_, QStringLiteral("存档"), stored.message);
 }
 
 void ArchiveCommands::showArchive() {
@@ -54,20 +52,21 @@ void ArchiveCommands::showArchive() {
 }
 
 bool ArchiveCommands::openVersion(const QString& designFile, bool asNewOrder) {
-    if (!confirmDiscard()) return false;
+    FileCommands& files = window_.files();
+    if (!files.settleChanges()) return false;
+    DesignSheet design;
+    CostSheet cost;
     DesignFileInfo info;
-    const auto error =
-        readDesignFile(designFile.toStdString(), window_.sheet(), window_.costSheetWindow().sheet(), info);
-    if (error) {
+    if (const auto error = readDesignFile(designFile.toStdString(), design, cost, info)) {
         warn(&window_, QStringLiteral("打开"), QString::fromStdString(error->message));
         return false;
     }
     if (asNewOrder) {
         info.orderId = archive::newOrderId().toStdString();
-        window_.sheet().setText(designField("Text29"), "");
-        window_.sheet().setText(designField("Text23"), "");
+        design.setText(designField("Text29"), "");
+        design.setText(designField("Text23"), "");
     }
-    info_ = info;
+    files.takeOrder(design, cost, std::move(info), {}, asNewOrder);
     window_.showDesignSheet();
     return true;
 }

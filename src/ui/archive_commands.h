@@ -1,16 +1,14 @@
 // The design window's archive commands: 存档 stores the order of both sheets
-// as a new version, 档案… (Ctrl+Shift+A) shows the archive window, whose
-// versions open into the sheets.
+// as a new version (保存 stores one too), 档案… shows the archive window,
+// whose versions open into the sheets. The order's id is the one of the
+// window's design file.
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <memory>
 
 #include "archive/order_entry.h"
-#include "sheets/design_file.h"
-
-class QAction;
+#include "archive/store_order.h"
 
 namespace ei::gui {
 
@@ -28,27 +26,21 @@ public:
     explicit ArchiveCommands(DesignWindow& window);
     ~ArchiveCommands() override;
 
-    QAction* storeAction() const { return store_; }
-    QAction* archiveAction() const { return show_; }
     ArchiveWindow* archiveWindow() const { return archiveWindow_.get(); }
 
-    // The order's id and what else the design file carries.
-    DesignFileInfo& info() { return info_; }
-
-    // Asked before a version replaces the sheets; true to go on.
-    std::function<bool()> confirmDiscard = [] { return true; };
-
+    // Stores both sheets as a version of the order, with the order's file
+    // (if any); an order without an id gets one.
+    archive::StoreOutcome store();
+    // 存档: store, and tell the user when the archive did not take it.
     void storeCurrent();
     void showArchive();
-    // Takes a version into both sheets; as a new order: a new id and the
-    // order dates emptied. False when the text could not be read.
+    // Takes a version into both sheets after the unsaved-change question;
+    // as a new order: a new id, the order dates emptied, and unsaved. The
+    // order has no file either way. False when it did not replace the sheets.
     bool openVersion(const QString& designFile, bool asNewOrder);
 
 private:
     DesignWindow& window_;
-    DesignFileInfo info_;
-    QAction* store_;
-    QAction* show_;
     std::unique_ptr<ArchiveWindow> archiveWindow_;
 };
 

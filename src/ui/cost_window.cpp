@@ -6,7 +6,6 @@
 #include "cost/cost_calculation.h"
 #include "ui/cost_layout.h"
 #include "ui/design_window.h"
-#include "ui/pdf_export.h"
 #include "ui/file_commands.h"
 
 namespace ei::gui {
@@ -34,7 +33,6 @@ CostWindow::CostWindow(DesignWindow& design) : design_(design) {
                     showFilledIn();
                 });
     }
-    exportPdfAction(*this, [this] { design_.exportPdf(); });
 }
 
 void CostWindow::showFilledIn() {

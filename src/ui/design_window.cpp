@@ -1,8 +1,6 @@
 #include "ui/design_window.h"
 
 #include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QShortcut>
 
 #include "design/design_calculation.h"
 #include "ui/archive_commands.h"
@@ -11,7 +9,7 @@
 #include "ui/design_layout.h"
 #include "ui/explorer_window.h"
 #include "ui/winding_window_picture.h"
-#include "ui/pdf_export.h"
+#include "ui/sheet_menu.h"
 #include "ui/file_commands.h"
 #include "ui/form_builder.h"
 
@@ -21,14 +19,16 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     build(sheet_, designLayout(), kDesignOptions);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
     connect(this, &SheetForm::backgroundClicked, this, &DesignWindow::showCostSheet);
-    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this), &QShortcut::activated, this,
-            &DesignWindow::showExplorer);
-    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+I")), this), &QShortcut::activated, this,
-            &DesignWindow::showWindingWindow);
-    exportPdfAction(*this, [this] { exportPdf(); });
     archive_ = new ArchiveCommands(*this);
     files_ = new FileCommands(*this, desktop_);
     files_->attach(*this);
+    menu_ = new SheetMenu(*this);
+    menu_->attach(*this);
+    setMorePdfPages([this] {
+        std::vector<PdfPage> pages;
+        if (lastFigures_.valid) pages.push_back(windingWindowPage(lastFigures_, lastCaption_));
+        return pages;
+    });
 }
 
 DesignWindow::~DesignWindow() = default;
@@ -47,6 +47,7 @@ void DesignWindow::compute() {
     lastVerdict_ = outcome.verdict;
     if (outcome.verdict == Verdict::Fits) {
         lastFigures_ = figures;
+        lastCaption_ = windingWindowCaption(sheet_);
         if (windingView_) showWindingWindow();
         lastListing_.clear();
         for (const std::string& line : outcome.listing) lastListing_ << QString::fromStdString(line);
@@ -80,6 +81,7 @@ CostWindow& DesignWindow::costSheetWindow() {
     if (!cost_) {
         cost_ = std::make_unique<CostWindow>(*this);
         files_->attach(*cost_);
+        menu_->attach(*cost_);
     }
     return *cost_;
 }
@@ -92,7 +94,7 @@ void DesignWindow::startNewOrder() {
     if (cost_) copyCostSheet(CostSheet(), cost_->sheet());
     clearLastResults();
     lastVerdict_.reset();
-    lastFigures_ = {};
+    if (windingView_) windingView_->setFigures(lastFigures_, {});
 }
 
 // The sheet shown takes the place of the one hidden.
@@ -139,9 +141,7 @@ void DesignWindow::showWindingWindow() {
         windingView_->setWindowTitle(QStringLiteral("绕线窗口"));
         windingView_->resize(640, 360);
     }
-    const QString core = QStringLiteral("EI-%1×%2").arg(QString::fromStdString(sheet_.text(designField("TxtEI"))),
-                                                       QString::fromStdString(sheet_.text(designField("txtH"))));
-    windingView_->setFigures(lastFigures_, lastFigures_.valid ? core + QStringLiteral(" 绕线窗口") : QString());
+    windingView_->setFigures(lastFigures_, lastFigures_.valid ? lastCaption_ : QString());
     windingView_->show();
     windingView_->raise();
 }
@@ -152,18 +152,6 @@ void DesignWindow::applyCore(const QString& size, const QString& stack) {
     sheet_.setText(designField("txtH"), stack.toStdString());
     compute();
     showDesignSheet();
-}
-
-void DesignWindow::fillBackgroundMenu(QMenu& menu) {
-    menu.addAction(QStringLiteral("选型…"), QKeySequence(QStringLiteral("Ctrl+F")), this, &DesignWindow::showExplorer);
-    menu.addAction(QStringLiteral("绕线窗口…"), QKeySequence(QStringLiteral("Ctrl+I")), this,
-                   &DesignWindow::showWindingWindow);
-}
-
-void DesignWindow::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    fillBackgroundMenu(menu);
-    menu.exec(event->globalPos());
 }
 
 void DesignWindow::closeEvent(QCloseEvent* event) {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include <QMenu>
 #include <QStringList>
 
 #include "report/verdict.h"
@@ -27,6 +26,7 @@ class CostWindow;
 class ExplorerWindow;
 class WindingWindowView;
 class FileCommands;
+class SheetMenu;
 
 class DesignWindow : public SheetForm {
     Q_OBJECT
@@ -42,6 +42,8 @@ public:
     // The cost sheet's window, created hidden when it does not exist yet.
     CostWindow& costSheetWindow();
     FileCommands& files() { return *files_; }
+    // The background menu and the keys of both sheets.
+    SheetMenu& menu() { return *menu_; }
     ArchiveCommands& archiveCommands() const { return *archive_; }
     // The verdict of the last press of the compute command, if any.
     std::optional<Verdict> lastVerdict() const { return lastVerdict_; }
@@ -65,21 +67,20 @@ public:
     WindingWindowView* windingWindow() const { return windingView_.get(); }
     // Clears as 清零, types the core (size and stack) and computes once.
     void applyCore(const QString& size, const QString& stack);
-    // The entries of the background's context menu.
-    void fillBackgroundMenu(QMenu& menu);
     // The listing of the last calculation that ended "能绕下" in this order.
     const QStringList& lastListing() const { return lastListing_; }
-    // Forgets the listing and the cost sheet's quote (a new order starts).
+    // Forgets the listing, the winding window and the cost sheet's quote (a
+    // new order starts).
     void clearLastResults();
     // 导出 PDF…: asks for the file and writes the order's document to it.
     void exportPdf();
     PrintResult writePdf(const QString& path);
-    // Pages that follow the order's own in the PDF.
+    // Pages that follow the order's own in the PDF; by default the picture
+    // of the winding window of the last calculation that fitted.
     void setMorePdfPages(std::function<std::vector<PdfPage>()> pages);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void command(const QString& button);
@@ -92,7 +93,9 @@ private:
     std::unique_ptr<ExplorerWindow> explorer_;
     std::unique_ptr<WindingWindowView> windingView_;
     WindingWindowFigures lastFigures_;  // of the last press that fitted
+    QString lastCaption_;               // its core
     FileCommands* files_ = nullptr;  // a child of this window
+    SheetMenu* menu_ = nullptr;      // a child of this window
     bool ending_ = false;
     QStringList lastListing_;
     std::function<std::vector<PdfPage>()> morePdfPages_;

@@ -1,6 +1,5 @@
 #include "ui/file_commands.h"
 
-#include <QAction>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -11,7 +10,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "archive/order_entry.h"
+#include "archive/store_order.h"
 #include "sheets/text_file.h"
+#include "ui/archive_commands.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
 #include "ui/qt_window_services.h"
@@ -19,25 +21,6 @@
 namespace ei::gui {
 
 namespace {
-
-// The context menu of either sheet, in its order, and the keys of its
-// commands (a command of the sheets' menu gets its row here). An entry
-// without a command is the submenu of recent files.
-struct MenuEntry {
-    const char* text;
-    const char* keys;
-    bool (FileCommands::*run)();
-};
-
-// clang-format off
-constexpr MenuEntry kMenu[] = {
-    {"新建",           "Ctrl+N",       &FileCommands::newOrder},
-    {"打开…",          "Ctrl+O",       &FileCommands::open},
-    {"保存",           "Ctrl+S",       &FileCommands::save},
-    {"另存为…",        "Ctrl+Shift+S", &FileCommands::saveAs},
-    {"最近打开的文件", "",             nullptr},
-};
-// clang-format on
 
 const QString kSuffix = QStringLiteral(".eis");
 const QString kRecentKey = QStringLiteral("recentFiles");
@@ -82,21 +65,7 @@ void copyCostSheet(const CostSheet& from, CostSheet& to) {
 FileCommands::FileCommands(DesignWindow& design, const Desktop& desktop) : QObject(&design), design_(design), desktop_(desktop) {}
 
 void FileCommands::attach(SheetForm& window) {
-    Attached a{&window, window.windowTitle(), {}};
-    for (const MenuEntry& entry : kMenu) {
-        if (!entry.run) continue;
-        auto* action = new QAction(QString::fromUtf8(entry.text), &window);
-        action->setShortcut(QKeySequence(QString::fromLatin1(entry.keys)));
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, run = entry.run] { (this->*run)(); });
-        window.addAction(action);
-        a.actions.push_back(action);
-    }
-    attached_.push_back(std::move(a));
-
-    window.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&window, &QWidget::customContextMenuRequested, this,
-            [this, &window](const QPoint& at) { contextMenu(window)->exec(window.mapToGlobal(at)); });
+    attached_.push_back({&window, window.windowTitle()});
     connect(&window, &SheetForm::recordChanged, this, &FileCommands::markChanged);
     // Seen before the option groups' own drop rules, which take any drop.
     window.setAcceptDrops(true);
@@ -105,28 +74,6 @@ void FileCommands::attach(SheetForm& window) {
         if (child->acceptDrops()) child->installEventFilter(this);
     }
     updateTitles();
-}
-
-std::unique_ptr<QMenu> FileCommands::contextMenu(SheetForm& window) {
-    auto menu = std::make_unique<QMenu>(&window);
-    const auto attached = std::find_if(attached_.begin(), attached_.end(), [&](const Attached& a) { return a.window == &window; });
-    if (attached == attached_.end()) return menu;
-    std::size_t next = 0;
-    for (const MenuEntry& entry : kMenu) {
-        if (entry.run) {
-            menu->addAction(attached->actions[next++]);
-            continue;
-        }
-        QMenu* recent = menu->addMenu(QString::fromUtf8(entry.text));
-        const QStringList files = recentFiles();
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            QAction* open = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
-            open->setData(files[i]);
-            connect(open, &QAction::triggered, this, [this, path = files[i]] { openRecent(path); });
-        }
-        recent->setEnabled(!files.isEmpty());
-    }
-    return menu;
 }
 
 bool FileCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -183,13 +130,19 @@ bool FileCommands::load(const QString& path) {
              QStringLiteral("%1 不是可以打开的设计文件：\n%2").arg(fileName(path), QString::fromStdString(error->message)));
         return false;
     }
+    takeOrder(design, cost, std::move(info), QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+void FileCommands::takeOrder(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info, const QString& path,
+                             bool unsaved) {
     quiet_ = true;
     design_.startNewOrder();
     copyRecord(design, design_.sheet());
     copyCostSheet(cost, design_.costSheetWindow().sheet());
     quiet_ = false;
-    setOrder(QFileInfo(path).absoluteFilePath(), std::move(info));
-    return true;
+    setOrder(path, std::move(info));
+    if (unsaved) markChanged();
 }
 
 bool FileCommands::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
@@ -204,7 +157,11 @@ bool FileCommands::saveAs() {
 bool FileCommands::saveTo(const QString& path) {
     const CostSheet fresh;
     CostWindow* cost = design_.costWindow();
-    const DesignFileText text = designFileText(design_.sheet(), cost ? cost->sheet() : fresh, info_);
+    // The file carries the order's id, so that its versions in the archive
+    // stay one order; a failed write keeps the order as it was.
+    DesignFileInfo info = info_;
+    archive::ensureOrderId(info);
+    const DesignFileText text = designFileText(design_.sheet(), cost ? cost->sheet() : fresh, info);
     std::optional<std::string> error;
     if (text.error) error = text.error->message;
     else error = writeTextFileAtomically(localPath(path), text.text);
@@ -213,7 +170,11 @@ bool FileCommands::saveTo(const QString& path) {
              QStringLiteral("无法保存 %1：\n%2").arg(fileName(path), QString::fromStdString(*error)));
         return false;
     }
-    setOrder(QFileInfo(path).absoluteFilePath(), info_);
+    setOrder(QFileInfo(path).absoluteFilePath(), std::move(info));
+    // The file is saved whatever the archive says.
+    const archive::StoreOutcome stored = design_.archiveCommands().store();
+    if (!stored.ok)
+        warn(&front(), QStringLiteral("保存"), QStringLiteral("文件已保存，但档案没有收下：") + stored.message);
     return true;
 }
 

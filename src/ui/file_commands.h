@@ -1,15 +1,14 @@
 // The order on the two sheets as a design file: new, open, save, save as and
-// the recent files, reached by keys and by the context menu of either sheet's
-// background; a design file dropped onto a sheet opens it. Both titles show
+// the recent files (their keys and menu rows are the sheets' menu's); every
+// save also stores a version in the archive; a design file dropped onto a
+// sheet opens it. Both titles show
 // the file's name and the unsaved-change mark, and nothing typed goes without
 // the user's answer to 保存 / 不保存 / 取消.
 #pragma once
 
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include <QMenu>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -36,8 +35,8 @@ public:
 
     FileCommands(DesignWindow& design, const Desktop& desktop);
 
-    // Gives a sheet window the commands' keys, the context menu and file
-    // drops; its title of today becomes the head of its title.
+    // Gives a sheet window the file drops; its title of today becomes the
+    // head of its title.
     void attach(SheetForm& window);
 
     // The commands; each returns whether it was done.
@@ -47,12 +46,19 @@ public:
     bool saveAs();
     // Opens a file (a drop, a recent file) after the unsaved-change question.
     bool openFile(const QString& path);
+    // As openFile; a recent file that is gone leaves the list.
+    void openRecent(const QString& path);
 
     // Reads a design file into fresh sheets without asking; a file that
     // cannot be read is reported and leaves the sheets as they were.
     bool load(const QString& path);
-    // Writes both sheets; a failure is reported and changes nothing.
+    // Writes both sheets, then stores them in the archive; a failed write is
+    // reported and changes nothing, a refusing archive is reported as such.
     bool saveTo(const QString& path);
+    // Puts an order into fresh sheets without asking; `path` empty for an
+    // order without a file.
+    void takeOrder(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info, const QString& path,
+                   bool unsaved = false);
 
     // With unsaved changes, asks whether to save them: true when the order
     // may be left (saved or given up), false when the user keeps it.
@@ -62,11 +68,9 @@ public:
 
     QString path() const { return path_; }
     bool isModified() const { return modified_; }
-    const DesignFileInfo& info() const { return info_; }
+    // The order's id and what else its file carries; 存档 gives it an id.
+    DesignFileInfo& info() { return info_; }
     QStringList recentFiles() const;
-
-    // The context menu of a sheet, as its right click shows it.
-    std::unique_ptr<QMenu> contextMenu(SheetForm& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,11 +79,9 @@ private:
     struct Attached {
         SheetForm* window;
         QString title;  // the window's own title, before the file name
-        std::vector<QAction*> actions;
     };
 
     QWidget& front() const;
-    void openRecent(const QString& path);
     void addRecent(const QString& path);
     void removeRecent(const QString& path);
     void setOrder(const QString& path, DesignFileInfo info);

@@ -1,8 +1,5 @@
-// The design window's PDF commands (declared in design_window.h) and the
-// action that reaches them from either sheet.
-#include "ui/pdf_export.h"
-
-#include <QAction>
+// The design window's PDF commands (declared in design_window.h), which
+// either sheet reaches by its menu and Ctrl+E.
 #include <QFileDialog>
 
 #include "ui/cost_window.h"
@@ -11,17 +8,10 @@
 
 namespace ei::gui {
 
-QAction* exportPdfAction(QWidget& window, std::function<void()> trigger) {
-    auto* action = new QAction(QStringLiteral("导出 PDF…"), &window);
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, &window, std::move(trigger));
-    window.addAction(action);
-    return action;
-}
-
 void DesignWindow::clearLastResults() {
     lastListing_.clear();
+    lastFigures_ = {};
+    lastCaption_.clear();
     if (cost_) cost_->forgetComputed();
 }
 

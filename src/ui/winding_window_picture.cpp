@@ -140,6 +140,26 @@ void paintWindingWindow(QPainter& painter, const QRectF& area, const WindingWind
     painter.restore();
 }
 
+QString windingWindowCaption(const DesignSheet& sheet) {
+    return QStringLiteral("EI-%1×%2 绕线窗口").arg(qs(sheet.text(designField("TxtEI"))), qs(sheet.text(designField("txtH"))));
+}
+
+PdfPage windingWindowPage(const WindingWindowFigures& figures, const QString& caption) {
+    return {QPageLayout::Landscape, [figures, caption](QPainter& painter, const QRectF& page) {
+                // Laid out as on a screen of 96 dpi and scaled to the page, so
+                // that the picture's gaps and its text keep their proportions.
+                const qreal scale = painter.device()->logicalDpiX() / 96.0;
+                painter.scale(scale, scale);
+                QFont font = painter.font();
+                if (font.pointSizeF() > 0) font.setPixelSize(qRound(font.pointSizeF() * 96 / 72));
+                painter.setFont(font);
+                const QRectF area(page.topLeft() / scale, page.size() / scale);
+                const double line = painter.fontMetrics().height() + 4;
+                painter.drawText(QPointF(area.left(), area.top() + line - 4), caption);
+                paintWindingWindow(painter, area.adjusted(0, line + 8, 0, 0), figures);
+            }};
+}
+
 WindingWindowView::WindingWindowView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(320, 200);
     setAutoFillBackground(true);

@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include "design/winding_window_figures.h"
+#include "sheets/design_sheet.h"
+#include "ui/pdf_document.h"
 
 namespace ei::gui {
 
@@ -40,6 +42,12 @@ struct WindingWindowPicture {
 WindingWindowPicture layoutWindingWindow(const WindingWindowFigures& figures, const QRectF& area);
 
 void paintWindingWindow(QPainter& painter, const QRectF& area, const WindingWindowFigures& figures);
+
+// "EI-41×16.5 绕线窗口": the caption of the sheet's core.
+QString windingWindowCaption(const DesignSheet& sheet);
+
+// A page of the order's PDF: the caption and the picture, across the page.
+PdfPage windingWindowPage(const WindingWindowFigures& figures, const QString& caption);
 
 // A widget that shows the picture of one design, with a caption above.
 class WindingWindowView : public QWidget {

@@ -92,6 +92,13 @@ NextDialog::NextDialog(const char* className, std::function<void(QWidget*)> hand
     timer_.start();
 }
 
+Answer::Answer(int button)
+    : dialog("QMessageBox", [this, button](QWidget* w) {
+          auto* box = static_cast<QMessageBox*>(w);
+          text = box->text();
+          box->button(static_cast<QMessageBox::StandardButton>(button))->click();
+      }) {}
+
 WarningCatcher::WarningCatcher()
     : dialog("QMessageBox", [this](QWidget* w) {
           auto* box = static_cast<QMessageBox*>(w);

@@ -53,6 +53,13 @@ struct WarningCatcher {
     NextDialog dialog;
 };
 
+// Answers the next question box with one of its buttons and keeps its text.
+struct Answer {
+    explicit Answer(int button);  // a QMessageBox::StandardButton
+    QString text;
+    NextDialog dialog;
+};
+
 // Handles every modal dialog while it lives, from inside its event loop: a
 // number prompt gets the answer that `answer` gives for its text (typed and
 // accepted; an empty answer cancels it), a warning box is accepted. The texts

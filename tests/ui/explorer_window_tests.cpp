@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "explore/sweep_columns.h"
 #include "support/gui_test_support.h"
 #include "ui/design_window.h"
 #include "ui/explorer_window.h"
+#include "ui/sheet_menu.h"
 
 using namespace ei;
 using namespace ei::gui;
@@ -141,20 +143,23 @@ private slots:
     void backgroundMenuOpensTheExplorerAndThePicture() {
         RecordingDesktop desktop;
         DesignWindow window(desktop.desktop());
-        QMenu menu;
-        window.fillBackgroundMenu(menu);
-        QStringList texts;
-        for (QAction* action : menu.actions()) texts << action->text();
-        QCOMPARE(texts, QStringList({QStringLiteral("选型…"), QStringLiteral("绕线窗口…")}));
+        const auto menu = window.menu().contextMenu(window);
+        QAction* explorer = nullptr;
+        QAction* picture = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("选型…")) explorer = action;
+            if (action->text() == QStringLiteral("绕线窗口…")) picture = action;
+        }
+        QVERIFY(explorer && picture);
 
-        menu.actions()[1]->trigger();
+        picture->trigger();
         QVERIFY(window.windingWindow() && window.windingWindow()->isVisible());
         QVERIFY(!window.windingWindow()->figures().valid);  // nothing computed yet
         window.compute();
         QVERIFY(window.windingWindow()->figures().valid);
         QCOMPARE(window.windingWindow()->figures().primaryWindow.width, 7.4);  // EI-35 套装
 
-        menu.actions()[0]->trigger();
+        explorer->trigger();
         QVERIFY(window.explorer() && window.explorer()->isVisible());
         QCOMPARE(window.explorer()->model().rowCount(), 66);
     }

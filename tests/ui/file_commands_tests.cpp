@@ -1,6 +1,7 @@
 // Design files in the windows: the unsaved-change question, opening (good
-// files, bad files, drops, recent files), saving, the titles and the context
-// menu of the sheets' background.
+// files, bad files, drops, recent files, archived versions), saving with its
+// version in the archive, the titles and the context menu of the sheets'
+// background with its keys.
 #include <sys/resource.h>
 
 #include <csignal>
@@ -12,17 +13,22 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
 
+#include "archive/order_archive.h"
 #include "sheets/design_file.h"
 #include "support/gui_test_support.h"
+#include "ui/archive_commands.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
 #include "ui/file_commands.h"
+#include "ui/sheet_menu.h"
+#include "ui/winding_window_picture.h"
 
 using namespace ei;
 using namespace ei::gui;
@@ -58,18 +64,6 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Answers the next question box with one of its buttons.
-struct Answer {
-    explicit Answer(QMessageBox::StandardButton button)
-        : dialog("QMessageBox", [this, button](QWidget* w) {
-              auto* box = static_cast<QMessageBox*>(w);
-              text = box->text();
-              box->button(button)->click();
-          }) {}
-    QString text;
-    NextDialog dialog;
-};
-
 // Every text and selection of both sheets, the surface and the order's state.
 QStringList snapshot(DesignWindow& w) {
     QStringList all;
@@ -80,6 +74,32 @@ QStringList snapshot(DesignWindow& w) {
     }
     all << w.surfaceLines() << w.windowTitle() << w.files().path() << QString::number(w.files().isModified());
     return all;
+}
+
+// Every version in the archive at `path`, newest first.
+std::vector<archive::ArchiveRow> storedVersions(const QString& path) {
+    std::vector<archive::ArchiveRow> rows;
+    QString error;
+    const auto opened = archive::OrderArchive::open(*archive::parseArchiveLocation(path).location, error);
+    if (!opened) QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+    else if (const auto failed = opened->list({}, rows)) QTest::qFail(qPrintable(*failed), __FILE__, __LINE__);
+    return rows;
+}
+
+DesignFileInfo fileInfo(const QString& path) {
+    DesignSheet design;
+    CostSheet cost;
+    DesignFileInfo info;
+    if (const auto error = readDesignFile(fileBytes(path).toStdString(), design, cost, info))
+        QTest::qFail(error->message.c_str(), __FILE__, __LINE__);
+    return info;
+}
+
+QMenu* recentMenu(QMenu& menu) {
+    for (QAction* a : menu.actions()) {
+        if (a->menu() && a->text() == QStringLiteral("最近打开的文件")) return a->menu();
+    }
+    return nullptr;
 }
 
 QString defaultText(std::string_view field) {
@@ -109,9 +129,17 @@ private slots:
     void titlesShowFileAndChanges();
     void newOrderStartsAsAtStart();
     void rightClickShowsTheCommands();
+    void eachKeyHasOneCommand();
+    void savesAndStoresGoToTheArchive();
+    void refusingArchiveStillSaves_data();
+    void refusingArchiveStillSaves();
+    void openingAVersionAsksFirst_data();
+    void openingAVersionAsksFirst();
 
 private:
     QTemporaryDir settings_;
+    QString archive_;  // a fresh SQLite archive for each test
+    int tests_ = 0;
 };
 
 void FileCommandsTest::initTestCase() {
@@ -119,7 +147,11 @@ void FileCommandsTest::initTestCase() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
 }
 
-void FileCommandsTest::init() { QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).clear(); }
+void FileCommandsTest::init() {
+    QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).clear();
+    archive_ = settings_.filePath(QStringLiteral("archive%1.sqlite").arg(++tests_));
+    qputenv("EI_ARCHIVE", archive_.toUtf8());
+}
 
 void FileCommandsTest::unsavedChangesAreAsked_data() {
     QTest::addColumn<QString>("command");
@@ -363,11 +395,8 @@ void FileCommandsTest::recentFilesAreTheLastTen() {
     w.show();
     QCOMPARE(w.files().recentFiles(), expected);
 
-    const auto menu = w.files().contextMenu(w);
-    QMenu* recent = nullptr;
-    for (QAction* a : menu->actions()) {
-        if (a->menu() && a->text() == QStringLiteral("最近打开的文件")) recent = a->menu();
-    }
+    const auto menu = w.menu().contextMenu(w);
+    QMenu* recent = recentMenu(*menu);
     QVERIFY(recent);
     QStringList listed;
     for (QAction* a : recent->actions()) listed << a->data().toString();
@@ -378,7 +407,8 @@ void FileCommandsTest::recentFilesAreTheLastTen() {
     QFile::remove(expected[5]);
     {
         WarningCatcher warning;
-        w.files().contextMenu(w)->actions().last()->menu()->actions().at(5)->trigger();
+        const auto again = w.menu().contextMenu(w);
+        recentMenu(*again)->actions().at(5)->trigger();
         QVERIFY(warning.dialog.seen());
     }
     QCOMPARE(w.files().recentFiles().size(), 9);
@@ -461,7 +491,8 @@ void FileCommandsTest::rightClickShowsTheCommands() {
         connect(&look, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) return;
-            for (QAction* a : menu->actions()) seen << a->text() + QLatin1Char(' ') + a->shortcut().toString();
+            for (QAction* a : menu->actions())
+                seen << (a->isSeparator() ? QStringLiteral("—") : a->text() + QLatin1Char(' ') + a->shortcut().toString());
             look.stop();
             menu->close();
         });
@@ -472,9 +503,165 @@ void FileCommandsTest::rightClickShowsTheCommands() {
         QApplication::sendEvent(window, &request);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
         QVERIFY(!look.isActive());
-        QCOMPARE(seen, (QStringList{"新建 Ctrl+N", "打开… Ctrl+O", "保存 Ctrl+S", "另存为… Ctrl+Shift+S", "最近打开的文件 "}));
+        QCOMPARE(seen, (QStringList{"新建 Ctrl+N", "打开… Ctrl+O", "保存 Ctrl+S", "另存为… Ctrl+Shift+S", "最近打开的文件 ",
+                                    "—", "导出 PDF… Ctrl+E", "—", "存档 ", "档案… Ctrl+Shift+A", "—", "选型… Ctrl+F",
+                                    "绕线窗口… Ctrl+I"}));
         QVERIFY(window->isVisible());  // a right click does not switch sheets
     }
+}
+
+// In either sheet each key sequence belongs to one action (or shortcut), the
+// menu's for the menu's keys; the keys work on the cost sheet too.
+void FileCommandsTest::eachKeyHasOneCommand() {
+    Files f;
+    DesignWindow w(f.desktop());
+    w.show();
+    for (SheetForm* window : {static_cast<SheetForm*>(&w), static_cast<SheetForm*>(&w.costSheetWindow())}) {
+        std::map<QString, QList<QObject*>> owners;
+        for (QAction* a : window->findChildren<QAction*>()) {
+            for (const QKeySequence& keys : a->shortcuts()) owners[keys.toString()] << a;
+        }
+        for (QShortcut* s : window->findChildren<QShortcut*>()) owners[s->key().toString()] << s;
+        for (const auto& [keys, actions] : owners) QVERIFY2(actions.size() == 1, qPrintable(window->objectName() + ": " + keys));
+        const auto menu = w.menu().contextMenu(*window);
+        int keyed = 0;
+        for (QAction* a : menu->actions()) {
+            if (a->shortcut().isEmpty()) continue;
+            ++keyed;
+            QCOMPARE(owners[a->shortcut().toString()], QList<QObject*>{a});
+        }
+        QCOMPARE(keyed, 8);
+    }
+    w.showCostSheet();
+    QVERIFY(QTest::qWaitForWindowActive(w.costWindow()));
+    QTest::keyClick(w.costWindow(), Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(w.windingWindow() && w.windingWindow()->isVisible());
+}
+
+// 存档 of an order without a file gives it an id that the next 保存 writes
+// into the file; every 保存 stores a version with the file; all are one order.
+void FileCommandsTest::savesAndStoresGoToTheArchive() {
+    Files f;
+    DesignWindow w(f.desktop());
+    w.sheet().setText(designField("Text15"), "华光变压器厂");
+    w.compute();
+    w.archiveCommands().storeCurrent();
+    const std::string id = w.files().info().orderId;
+    QVERIFY(!id.empty());
+    QVERIFY(w.files().path().isEmpty());
+
+    const QString path = QFileInfo(f.path("order.eis")).absoluteFilePath();
+    QVERIFY(w.files().saveTo(path));
+    QCOMPARE(fileInfo(path).orderId, id);
+    w.sheet().setText(designField("Text3"), "李工");
+    QVERIFY(w.files().save());
+    QCOMPARE(fileInfo(path).orderId, id);
+
+    const std::vector<archive::ArchiveRow> rows = storedVersions(archive_);
+    QCOMPARE(rows.size(), std::size_t(3));
+    const QStringList files{path, path, QString()};  // newest first
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows[i].orderId.toStdString(), id);
+        QCOMPARE(rows[i].filePath, files[qsizetype(i)]);
+        QCOMPARE(rows[i].customer, QStringLiteral("华光变压器厂"));
+        QCOMPARE(rows[i].verdict, QStringLiteral("能绕下"));
+    }
+    QCOMPARE(rows[0].contact, QStringLiteral("李工"));
+    QCOMPARE(rows[1].contact, QString());
+
+    // A new order starts without an id; its first save gives it a new one.
+    {
+        Answer discard(QMessageBox::Discard);
+        w.sheet().setText(designField("Text3"), "王工");
+        QVERIFY(w.files().newOrder());
+    }
+    QVERIFY(w.files().info().orderId.empty());
+    QVERIFY(w.files().saveTo(f.path("next.eis")));
+    QVERIFY(!fileInfo(f.path("next.eis")).orderId.empty() && fileInfo(f.path("next.eis")).orderId != id);
+}
+
+void FileCommandsTest::refusingArchiveStillSaves_data() {
+    QTest::addColumn<QString>("archive");
+    QTest::newRow("a text file") << "notes.txt";
+    QTest::newRow("a folder below a regular file") << "notes.txt/archive.sqlite";
+    QTest::newRow("a server address with a password") << "postgresql://ei:secret@127.0.0.1:1/orders";
+}
+
+// The file is written and carries its order id; the user is told that the
+// archive did not take the order; the text file stays as it was.
+void FileCommandsTest::refusingArchiveStillSaves() {
+    QFETCH(QString, archive);
+    Files f;
+    const QByteArray notes = "这不是档案\n";
+    writeFile(f.path("notes.txt"), notes);
+    qputenv("EI_ARCHIVE", (archive.startsWith(QLatin1String("postgresql:")) ? archive : f.path(archive)).toUtf8());
+    DesignWindow w(f.desktop());
+    w.sheet().setText(designField("Text3"), "王工");
+    WarningCatcher warning;
+    QVERIFY(w.files().saveTo(f.path("order.eis")));
+    QVERIFY(warning.dialog.seen());
+    QCOMPARE(warning.title, QStringLiteral("保存"));
+    QVERIFY2(warning.text.startsWith(QStringLiteral("文件已保存，但档案没有收下：")), qPrintable(warning.text));
+    QVERIFY2(!warning.text.contains(QLatin1String("secret")), qPrintable(warning.text));
+    QCOMPARE(fileInfo(f.path("order.eis")).orderId, w.files().info().orderId);
+    QVERIFY(!w.files().info().orderId.empty());
+    QVERIFY(!w.files().isModified());
+    QCOMPARE(fileBytes(f.path("notes.txt")), notes);
+}
+
+void FileCommandsTest::openingAVersionAsksFirst_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("asNewOrder");
+    QTest::newRow("取消") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("取消, as a new order") << int(QMessageBox::Cancel) << true;
+    QTest::newRow("不保存") << int(QMessageBox::Discard) << false;
+    QTest::newRow("不保存, as a new order") << int(QMessageBox::Discard) << true;
+}
+
+// A version of the archive replaces unsaved changes only after the question;
+// it comes without a file, as a new order also unsaved, with a new id and no
+// order dates.
+void FileCommandsTest::openingAVersionAsksFirst() {
+    QFETCH(int, button);
+    QFETCH(bool, asNewOrder);
+    Files f;
+    DesignWindow w(f.desktop());
+    w.show();
+    QVERIFY(w.files().saveTo(f.path("mine.eis")));
+    type(w, "Text3", "王工");
+    const QStringList before = snapshot(w);
+    const std::string ownId = w.files().info().orderId;
+
+    DesignSheet design;
+    CostSheet cost;
+    design.setText(designField("Text3"), "李工");
+    design.setText(designField("Text29"), "2026年1月2日");
+    design.setText(designField("Text23"), "2026年2月3日");
+    cost.setText(costField("txtY4"), "0.6");
+    const DesignFileText version = designFileText(design, cost, DesignFileInfo{"order-7"});
+    QVERIFY(!version.error);
+
+    Answer answer(button);
+    const bool opened = w.archiveCommands().openVersion(qs(version.text), asNewOrder);
+    QVERIFY(answer.dialog.seen());
+    if (button == QMessageBox::Cancel) {
+        QVERIFY(!opened);
+        QCOMPARE(snapshot(w), before);
+        QCOMPARE(w.files().info().orderId, ownId);
+        return;
+    }
+    QVERIFY(opened);
+    QCOMPARE(shownText(w, "Text3"), QStringLiteral("李工"));
+    QCOMPARE(shownText(w.costSheetWindow(), "txtY4"), QStringLiteral("0.6"));
+    QVERIFY(w.files().path().isEmpty());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Form1 — 未命名 [*]"));
+    QCOMPARE(w.files().isModified(), asNewOrder);
+    QCOMPARE(w.isWindowModified(), asNewOrder);
+    const std::string id = w.files().info().orderId;
+    QCOMPARE(id == "order-7", !asNewOrder);
+    QVERIFY(!id.empty() && id != ownId);
+    QCOMPARE(shownText(w, "Text29").isEmpty(), asNewOrder);
+    QCOMPARE(shownText(w, "Text23").isEmpty(), asNewOrder);
 }
 
 QTEST_MAIN(FileCommandsTest)

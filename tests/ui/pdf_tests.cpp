@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +64,14 @@ QString radicalIn(const QString& text) {
         if ((c.unicode() >= 0x2E80 && c.unicode() <= 0x2EF3) || (c.unicode() >= 0x2F00 && c.unicode() <= 0x2FD5))
             return QString(c);
     return {};
+}
+
+// The winding window's page: its core, the primary's band and both ratios.
+void checkPicturePage(const QString& text, const QString& size, const QString& stack) {
+    const QString core = QStringLiteral("EI-%1×%2").arg(size, stack);
+    for (const QString& word : {core, QStringLiteral("绕线窗口"), QStringLiteral("初级窗口"), QStringLiteral("P1 "),
+                                QStringLiteral("K1="), QStringLiteral("K2=")})
+        QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" not in: ") + text));
 }
 
 QString eicalcPath() { return QStringLiteral(EICALC_PATH); }
@@ -125,11 +134,11 @@ void PdfTests::pages_data() {
     QTest::addColumn<History>("history");
     QTest::addColumn<Turns>("turns");
     QTest::newRow("nothing computed") << History{} << Turns{L};
-    QTest::newRow("fits") << History{{true}} << Turns{L, P};
-    QTest::newRow("fits, cost computed") << History{{true}, true} << Turns{L, P, L};
+    QTest::newRow("fits") << History{{true}} << Turns{L, P, L};
+    QTest::newRow("fits, cost computed") << History{{true}, true} << Turns{L, P, L, L};
     QTest::newRow("cost computed only") << History{{}, true} << Turns{L, L};
     QTest::newRow("only 绕不下") << History{{false}} << Turns{L};
-    QTest::newRow("fits, then 绕不下") << History{{true, false}} << Turns{L, P};
+    QTest::newRow("fits, then 绕不下") << History{{true, false}} << Turns{L, P, L};
     QTest::newRow("fits, cost, new order") << History{{true}, true, true} << Turns{L};
 }
 
@@ -159,7 +168,8 @@ void PdfTests::pages() {
 }
 
 // The words come back as typed: the captions 铁心状态 and 工字 of the sheet,
-// the listing's lines, the cost sheet's title and quote.
+// the listing's lines, the cost sheet's title and quote, the winding window's
+// core, windings and ratios.
 void PdfTests::searchableText() {
     DesignWindow window(desktop_.desktop());
     window.compute();
@@ -169,7 +179,7 @@ void PdfTests::searchableText() {
     const QString path = dir_.filePath(QStringLiteral("text.pdf"));
     QVERIFY(window.writePdf(path).ok);
     const PdfFacts pdf = readPdf(path);
-    QCOMPARE(pdf.texts.size(), 3);
+    QCOMPARE(pdf.texts.size(), 4);
 
     for (const QString& text : pdf.texts) QCOMPARE(radicalIn(text), QString());
     for (const char* word : {"铁心状态", "工字", "铁心重量", "EI 型变压器技术数据单", "能绕下"})
@@ -184,6 +194,8 @@ void PdfTests::searchableText() {
     const QString quote = QString::fromStdString(cost.sheet().text(costField("txtQ5")));
     QVERIFY(quote != QLatin1String("0"));
     QVERIFY2(pdf.texts[2].contains(quote), qPrintable(quote));
+    checkPicturePage(pdf.texts[3], QString::fromStdString(window.sheet().text(designField("TxtEI"))),
+                     QString::fromStdString(window.sheet().text(designField("txtH"))));
 }
 
 void PdfTests::exportFromEitherSheet_data() {
@@ -239,12 +251,12 @@ void PdfTests::runnerPdf_data() {
     QTest::addColumn<QByteArray>("sheet");
     QTest::addColumn<Turns>("turns");
     const QByteArray noFit = "TxtEI=41\ntxtH=16.5\ncboU2=12\ncboI2=0.4\ntxtd20=0.45\n";
-    QTest::newRow("fits") << QStringList{} << QByteArray() << Turns{L, P};
-    QTest::newRow("fits, --cost") << QStringList{QStringLiteral("--cost")} << QByteArray() << Turns{L, P, L};
+    QTest::newRow("fits") << QStringList{} << QByteArray() << Turns{L, P, L};
+    QTest::newRow("fits, --cost") << QStringList{QStringLiteral("--cost")} << QByteArray() << Turns{L, P, L, L};
     QTest::newRow("绕不下") << QStringList{} << noFit << Turns{L};
     QTest::newRow("two presses, --cost") << QStringList{QStringLiteral("--presses"), QStringLiteral("2"),
                                                          QStringLiteral("--cost")}
-                                         << QByteArray() << Turns{L, P, L};
+                                         << QByteArray() << Turns{L, P, L, L};
 }
 
 // Without a display; the sections on standard output are those of the same
@@ -268,6 +280,12 @@ void PdfTests::runnerPdf() {
     QVERIFY(pdf.texts[0].contains(QStringLiteral("铁心状态")) && pdf.texts[0].contains(QStringLiteral("工字")));
     QVERIFY(pdf.texts[0].contains(kUnit));
     if (turns.size() > 1 && turns[1] == P) QVERIFY(pdf.texts[1].contains(QStringLiteral("铁心重量 Gc=")));
+    if (turns.size() > 1) {  // the core the run chose, as its sheet section gives it
+        const auto field = [&](const char* name) {
+            return QRegularExpression(QStringLiteral("\\n%1=([^\\n]*)").arg(QLatin1String(name))).match(withPdf.out).captured(1);
+        };
+        checkPicturePage(pdf.texts.back(), field("TxtEI"), field("txtH"));
+    }
 }
 
 void PdfTests::runnerUnwritable() {

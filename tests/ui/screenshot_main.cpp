@@ -1,12 +1,14 @@
 // Screenshots of both sheets as the window system shows them, for looking
 // at the layout: the design sheet before and after a compute on its
 // defaults and after ten presses (the verdicts that no longer fit at the top
-// left in the strip at the foot), the cost sheet before and after its compute.
+// left in the strip at the foot), the cost sheet before and after its compute,
+// and the background menu over the cost sheet.
 //
 //   eisheet_screenshots DIR
 //
-// Writes form1.png, form1_computed.png, form1_pressed.png, form2.png and
-// form2_computed.png into DIR; exits 0 when all were written.
+// Writes form1.png, form1_computed.png, form1_pressed.png, form2.png,
+// form2_computed.png and form2_menu.png into DIR; exits 0 when all were
+// written.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -17,6 +19,7 @@
 
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
+#include "ui/sheet_menu.h"
 
 namespace ei::gui {
 namespace {
@@ -41,6 +44,20 @@ bool snap(QWidget& window, const QString& path) {
     return saved;
 }
 
+// The background menu open over the window, both grabbed from the screen.
+bool snapMenu(DesignWindow& design, SheetForm& window, const QString& path) {
+    const auto menu = design.menu().contextMenu(window);
+    menu->popup(window.mapToGlobal(QPoint(40, 40)));
+    for (int i = 0; i < 100 && !(menu->windowHandle() && menu->windowHandle()->isExposed()); ++i) settle();
+    settle();
+    const QRect area = window.frameGeometry().united(menu->geometry());
+    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    menu->close();
+    const bool saved = !shot.isNull() && shot.save(path);
+    QTextStream(stderr) << (saved ? "wrote " : "could not write ") << path << '\n';
+    return saved;
+}
+
 int takeScreenshots(DesignWindow& design, const QString& dir) {
     if (!QDir().mkpath(dir)) return 1;
     const QDir out(dir);
@@ -54,6 +71,7 @@ int takeScreenshots(DesignWindow& design, const QString& dir) {
     ok = snap(cost, out.filePath(QStringLiteral("form2.png"))) && ok;
     cost.compute();
     ok = snap(cost, out.filePath(QStringLiteral("form2_computed.png"))) && ok;
+    ok = snapMenu(design, cost, out.filePath(QStringLiteral("form2_menu.png"))) && ok;
     return ok ? 0 : 1;
 }
 

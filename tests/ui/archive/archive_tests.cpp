@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -376,6 +377,29 @@ TEST(ArchiveLocation, PathsAndServerAddresses) {
         EXPECT_FALSE(parsed.location) << bad;
         EXPECT_FALSE(parsed.error.contains(QStringLiteral("s3cret"))) << bad;
     }
+}
+
+// The windows' archive: EI_ARCHIVE over the setting `archive` over the file
+// in the user's data folder.
+TEST(ArchiveLocation, EnvironmentOverSettingOverDataFolder) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("share")).toUtf8());
+    qunsetenv("EI_ARCHIVE");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("config")));
+    QCoreApplication::setOrganizationName(QStringLiteral("eicalc"));
+    QCoreApplication::setApplicationName(QStringLiteral("eisheet"));
+
+    EXPECT_EQ(archiveLocationText(), home.filePath(QStringLiteral("share/eicalc/eisheet/archive.sqlite")));
+    QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).setValue(QStringLiteral("archive"), QStringLiteral("postgresql://eng@db/orders"));
+    EXPECT_EQ(archiveLocationText(), "postgresql://eng@db/orders");
+    qputenv("EI_ARCHIVE", "/srv/orders.sqlite");
+    EXPECT_EQ(archiveLocationText(), "/srv/orders.sqlite");
+
+    qunsetenv("EI_ARCHIVE");
+    if (dataHome.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", dataHome);
 }
 
 TEST(ArchiveCsv, QuotesOnlyWhereNeeded) {

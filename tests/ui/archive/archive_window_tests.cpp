@@ -1,23 +1,28 @@
 // The archive commands of the design window and the 档案 window over an
 // SQLite archive in a temporary folder (EI_ARCHIVE): what is stored with the
 // program's state, latest versions and all of them, the search box, and a
-// version opened back into the sheets, also as a new order.
+// version opened back into the sheets after the unsaved-change question,
+// also as a new order.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QTableView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "archive/order_archive.h"
+#include "support/gui_test_support.h"
 #include "ui/archive_commands.h"
 #include "ui/archive_window.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
+#include "ui/file_commands.h"
 
 using namespace ei;
 using namespace ei::gui;
+using namespace ei::gui::test;
 
 class ArchiveWindowTest : public QObject {
     Q_OBJECT
@@ -29,16 +34,16 @@ private slots:
         qputenv("EI_ARCHIVE", path.toUtf8());
         DesignWindow window;
         ArchiveCommands& commands = window.archiveCommands();
-        QCOMPARE(commands.archiveAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+        const DesignFileInfo& info = window.files().info();
         window.sheet().setText(designField("Text15"), "Acme Trafo");
         window.compute();
         commands.storeCurrent();
-        const std::string orderId = commands.info().orderId;
+        const std::string orderId = info.orderId;
         QVERIFY(!orderId.empty());
         window.costSheetWindow().compute();
         window.sheet().setText(designField("Text3"), "Li");
         commands.storeCurrent();
-        QCOMPARE(commands.info().orderId, orderId);
+        QCOMPARE(info.orderId, orderId);
 
         commands.showArchive();
         ArchiveWindow& archive = *commands.archiveWindow();
@@ -63,10 +68,14 @@ private slots:
         window.sheet().setText(designField("Text15"), "changed");
         const QRect cell = archive.table()->visualRect(model->index(1, 1));
         QTest::mouseClick(archive.table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QTest::mouseDClick(archive.table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        {
+            Answer discard(QMessageBox::Discard);  // the calculations changed the order
+            QTest::mouseDClick(archive.table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            QVERIFY(discard.dialog.seen());
+        }
         QCOMPARE(window.sheet().text(designField("Text15")), std::string("Acme Trafo"));
         QCOMPARE(window.sheet().text(designField("Text3")), std::string());
-        QCOMPARE(commands.info().orderId, orderId);
+        QCOMPARE(info.orderId, orderId);
 
         // As a new order: a new id, the order dates emptied.
         QString text;
@@ -77,8 +86,10 @@ private slots:
         QVERIFY2(opened, qPrintable(error));
         QVERIFY(!opened->list(all, rows));
         QVERIFY(!opened->designFile(rows.front().id, text));
+        QVERIFY(!window.files().isModified());
         QVERIFY(commands.openVersion(text, true));
-        QVERIFY(commands.info().orderId != orderId);
+        QVERIFY(window.files().isModified() && window.files().path().isEmpty());
+        QVERIFY(info.orderId != orderId);
         QCOMPARE(window.sheet().text(designField("Text29")), std::string());
         QCOMPARE(window.sheet().text(designField("Text23")), std::string());
         QCOMPARE(window.sheet().text(designField("Text3")), std::string("Li"));
