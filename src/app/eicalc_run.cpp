@@ -82,20 +82,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             if (a == "--answer") o.answers.push_back(*v);
             else if (a == "--then") o.thenEdits.push_back(*v);
             else o.date = *v;
-        } else if (a == "--pdf") {
+        } else if (a == "--pdf" || a == "--save") {
             const auto v = value();
             if (!v || v->empty()) {
-                err << "eicalc: --pdf needs a file name\n" << kUsage;
+                err << "eicalc: " << a << " needs a file name\n" << kUsage;
                 return std::nullopt;
             }
-            o.pdfPath = *v;
-        } else if (a == "--save") {
-            const auto v = value();
-            if (!v || v->empty()) {
-                err << "eicalc: --save needs a file name\n" << kUsage;
-                return std::nullopt;
-            }
-            o.savePath = *v;
+            (a == "--pdf" ? o.pdfPath : o.savePath) = *v;
         } else if (a == "--cost") {
             o.cost = true;
         } else if (a == "--trace") {
@@ -294,7 +287,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (options->archive) {
         const std::string filePath =
             options->sheetPath == "-" ? std::string() : std::filesystem::absolute(options->sheetPath).string();
-        const RunOrderState state{archivedVerdict(outcome.verdict), sheet.text(designField("txtT")),
+        const RunOrderState state{archivedVerdict(outcome.verdict), sheet.text(kTemperatureRise),
                                   costComputed ? cost.text(costField("txtQ5")) : std::string()};
         if (auto failed = archive->store(*options->archive, sheet, cost, info, filePath, state)) {
             err << "eicalc: " << *failed << '\n';

@@ -65,16 +65,16 @@ SweepRow rowOf(const Press& p, const CostSheet& cost, const std::string& date) {
     const DesignSheet& s = p.sheet;
     SweepRow row;
     row.verdict = p.outcome.verdict;
-    row.size = fieldCell(s, designField("TxtEI"));
-    row.stack = fieldCell(s, designField("txtH"));
+    row.size = fieldCell(s, kCoreSize);
+    row.stack = fieldCell(s, kStackHeight);
     if (row.verdict == Verdict::Stopped) {
         row.verdictText = cellOf(p.outcome.message);
         return row;
     }
     row.verdictText = cellOf(verdictLine(row.verdict));
     row.figures = p.figures;
-    row.B = fieldCell(s, designField("txtB"));
-    row.N1 = fieldCell(s, designField("TextN1"));
+    row.B = fieldCell(s, kFluxDensity);
+    row.N1 = fieldCell(s, kPrimaryTurns);
     row.primaryWire = wireCell(s, 0);
     float copper = p.module1.G[0];
     for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
@@ -82,14 +82,14 @@ SweepRow rowOf(const Press& p, const CostSheet& cost, const std::string& date) {
         row.secondaryWire[k - 1] = wireCell(s, k);
         copper += p.module1.G[k];
     }
-    row.Pc = fieldCell(s, designField("txtPc"));
-    row.Pm = fieldCell(s, designField("txtPm"));
-    row.noLoadCurrent = fieldCell(s, designField("txtI7"));
-    row.temperatureRise = fieldCell(s, designField("txtT"));
-    row.regulation = fieldCell(s, designField("txtU21"));
-    row.K1 = fieldCell(s, designField("TextK1"));
-    row.K2 = fieldCell(s, designField("TextK2"));
-    row.coreWeight = fieldCell(s, designField("txtG11"));
+    row.Pc = fieldCell(s, kIronLoss);
+    row.Pm = fieldCell(s, kCopperLoss);
+    row.noLoadCurrent = fieldCell(s, kNoLoadCurrent);
+    row.temperatureRise = fieldCell(s, kTemperatureRise);
+    row.regulation = fieldCell(s, kActualRegulation);
+    row.K1 = fieldCell(s, kPrimaryFill);
+    row.K2 = fieldCell(s, kSecondaryFill);
+    row.coreWeight = fieldCell(s, kCoreWeight);
     row.copperWeight = cellOf(formatSingle(copper));
     CostSheet priced = cost;
     priced.setWriteListener({});
@@ -117,8 +117,8 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
 
     std::vector<SweepRow> rows;
     const Press automatic = press(base, module1, options);
-    const std::string autoSize = automatic.sheet.text(designField("TxtEI"));
-    const std::string autoStack = automatic.sheet.text(designField("txtH"));
+    const std::string autoSize = automatic.sheet.text(kCoreSize);
+    const std::string autoStack = automatic.sheet.text(kStackHeight);
     const bool chosen = autoSize != "0";
     if (chosen && choiceSetsFluxDensity(autoSize, autoStack)) {
         rows.push_back(rowOf(automatic, cost, options.date));
@@ -127,8 +127,8 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
 
     for (const CatalogueCore& core : catalogueCores()) {
         DesignSheet typed = base;
-        typed.setText(designField("TxtEI"), core.size);
-        typed.setText(designField("txtH"), core.stack);
+        typed.setText(kCoreSize, core.size);
+        typed.setText(kStackHeight, core.stack);
         rows.push_back(rowOf(press(std::move(typed), module1, options), cost, options.date));
         rows.back().automaticChoice = chosen && core.size == autoSize && core.stack == autoStack;
     }

@@ -247,6 +247,12 @@ inline constexpr std::array<SecondaryFields, kSecondaryCount> kSecondaryFields =
 
 // The single fields and options of the sheet by their role in the design.
 // clang-format off
+// The order
+inline constexpr FieldId kCustomer           = designField("Text15");
+inline constexpr FieldId kOrderDate          = designField("Text29");
+inline constexpr FieldId kQuantity           = designField("Text21");
+inline constexpr FieldId kContact            = designField("Text3");
+inline constexpr FieldId kDeliveryDate       = designField("Text23");
 // Inputs
 inline constexpr FieldId kPrimaryVoltage     = designField("cboU1");
 inline constexpr FieldId kAssumedRegulation  = designField("cboE5");
@@ -271,6 +277,7 @@ inline constexpr FieldId kActualRegulation   = designField("txtU21");
 inline constexpr FieldId kPrimaryFill        = designField("TextK1");
 inline constexpr FieldId kSecondaryFill      = designField("TextK2");
 // The primary's row, as in kWindingFields[0]
+inline constexpr FieldId kPrimaryStrands     = kWindingFields[0].strands;
 inline constexpr FieldId kPrimaryTurns       = kWindingFields[0].turns;
 inline constexpr FieldId kPrimaryDiameter    = kWindingFields[0].diameter;
 inline constexpr FieldId kPrimaryResistance  = kWindingFields[0].resistance;

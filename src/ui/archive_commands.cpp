@@ -14,7 +14,7 @@ namespace ei::gui {
 archive::OrderState orderState(DesignWindow& window) {
     archive::OrderState state;
     if (window.lastVerdict()) state.verdict = QString::fromStdString(archivedVerdict(*window.lastVerdict()));
-    state.rise = QString::fromStdString(window.sheet().text(designField("txtT")));
+    state.rise = QString::fromStdString(window.sheet().text(kTemperatureRise));
     if (const CostWindow* cost = window.costWindow(); cost && cost->computed())
         state.quote = QString::fromStdString(cost->sheet().text(costField("txtQ5")));
     return state;
@@ -63,8 +63,8 @@ bool ArchiveCommands::openVersion(const QString& designFile, bool asNewOrder) {
     }
     if (asNewOrder) {
         info.orderId = archive::newOrderId().toStdString();
-        design.setText(designField("Text29"), "");
-        design.setText(designField("Text23"), "");
+        design.setText(kOrderDate, "");
+        design.setText(kDeliveryDate, "");
     }
     files.takeOrder(design, cost, std::move(info), {}, asNewOrder);
     window_.showDesignSheet();

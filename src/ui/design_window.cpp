@@ -148,8 +148,8 @@ void DesignWindow::showWindingWindow() {
 
 void DesignWindow::applyCore(const QString& size, const QString& stack) {
     clear();
-    sheet_.setText(designField("TxtEI"), size.toStdString());
-    sheet_.setText(designField("txtH"), stack.toStdString());
+    sheet_.setText(kCoreSize, size.toStdString());
+    sheet_.setText(kStackHeight, stack.toStdString());
     compute();
     showDesignSheet();
 }

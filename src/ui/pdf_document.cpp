@@ -106,7 +106,7 @@ QByteArray renderPdf(const OrderDocument& document) {
 
 QString orderTitle(const DesignSheet& sheet) {
     QStringList parts;
-    for (const FieldId id : {designField("Text15"), designField("Text29")}) {
+    for (const FieldId id : {kCustomer, kOrderDate}) {
         if (const QString text = qs(sheet.text(id)); !text.isEmpty()) parts << text;
     }
     return parts.isEmpty() ? QStringLiteral("EI 型变压器技术数据单") : parts.join(QLatin1Char(' '));

@@ -141,7 +141,7 @@ void paintWindingWindow(QPainter& painter, const QRectF& area, const WindingWind
 }
 
 QString windingWindowCaption(const DesignSheet& sheet) {
-    return QStringLiteral("EI-%1×%2 绕线窗口").arg(qs(sheet.text(designField("TxtEI"))), qs(sheet.text(designField("txtH"))));
+    return QStringLiteral("EI-%1×%2 绕线窗口").arg(qs(sheet.text(kCoreSize)), qs(sheet.text(kStackHeight)));
 }
 
 PdfPage windingWindowPage(const WindingWindowFigures& figures, const QString& caption) {

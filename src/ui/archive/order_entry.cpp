@@ -14,22 +14,14 @@ QString q(const SheetRecord& sheet, FieldId id) { return QString::fromStdString(
 
 std::optional<double> number(const QString& text) { return parseNumber(text.trimmed().toStdString()); }
 
-// Voltage and current of S1..S7.
-constexpr FieldId kSecondaries[][2] = {
-    {designField("cboU2"), designField("cboI2")},  {designField("cboU3"), designField("cboI3")},
-    {designField("cboU4"), designField("cboI4")},  {designField("cboU5"), designField("cboI5")},
-    {designField("cboU6"), designField("cboI6")},  {designField("cboU7"), designField("cboI11")},
-    {designField("cboU8"), designField("cboI12")},
-};
-
 // "9V 0.1A; 12V 2A": the secondaries in use (a voltage of 0 means none).
 QString windingsText(const DesignSheet& design) {
     QStringList windings;
-    for (const auto& [voltage, current] : kSecondaries) {
-        const QString u = q(design, voltage).trimmed();
+    for (const SecondaryFields& row : kSecondaryFields) {
+        const QString u = q(design, row.voltage).trimmed();
         const auto value = number(u);
         if (u.isEmpty() || (value && *value == 0)) continue;
-        windings << QStringLiteral("%1V %2A").arg(u, q(design, current).trimmed());
+        windings << QStringLiteral("%1V %2A").arg(u, q(design, row.current).trimmed());
     }
     return windings.join(QStringLiteral("; "));
 }
@@ -58,15 +50,15 @@ EntryResult orderEntry(const DesignSheet& design, const CostSheet& cost, const D
     e.orderId = QString::fromStdString(info.orderId);
     e.filePath = filePath;
     e.designFile = QString::fromStdString(file.text);
-    e.customer = q(design, designField("Text15"));
-    e.contact = q(design, designField("Text3"));
-    e.orderDate = q(design, designField("Text29"));
-    e.deliveryDate = q(design, designField("Text23"));
-    e.quantity = q(design, designField("Text21"));
-    e.u1 = q(design, designField("cboU1"));
+    e.customer = q(design, kCustomer);
+    e.contact = q(design, kContact);
+    e.orderDate = q(design, kOrderDate);
+    e.deliveryDate = q(design, kDeliveryDate);
+    e.quantity = q(design, kQuantity);
+    e.u1 = q(design, kPrimaryVoltage);
     e.windings = windingsText(design);
-    e.p2 = q(design, designField("txtP2"));
-    e.core = q(design, designField("TxtEI")) + QStringLiteral("×") + q(design, designField("txtH"));
+    e.p2 = q(design, kOutputPower);
+    e.core = q(design, kCoreSize) + QStringLiteral("×") + q(design, kStackHeight);
     e.verdict = state.verdict;
     e.rise = state.rise;
     e.quote = state.quote;
