@@ -27,7 +27,8 @@ OrderArchive& benchArchive() {
             std::fprintf(stderr, "archivebench: %s\n", qPrintable(error));
             std::exit(1);
         }
-        const char* customers[] = {"明远电子有限公司", "Acme Power Ltd", "华南变压器厂", "O'Brien & Söhne", "Li Electric"};
+        const char* customers[] = {"明远电子有限公司", "Acme Power Ltd", "华南变压器厂", "O'Brien & Söhne",
+                                   "Li Electric"};
         const char* primaries[] = {"220", "110", "230", "240"};
         for (int i = 0; i < kOrders + kOrders / 5; ++i) {
             const int order = i % kOrders;
@@ -39,7 +40,8 @@ OrderArchive& benchArchive() {
             design.setText(designField("txtP2"), std::to_string(1 + order % 300));
             design.setText(designField("cboU2"), std::to_string(3 + order % 21));
             DesignFileInfo info{"order-" + std::to_string(order)};
-            const EntryResult entry = orderEntry(design, cost, info, {}, {QStringLiteral("能绕下"), QStringLiteral("42"), {}});
+            const EntryResult entry =
+                orderEntry(design, cost, info, {}, {QStringLiteral("能绕下"), QStringLiteral("42"), {}});
             if (a->store(*entry.entry)) std::exit(1);
         }
         return a;

@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "base/number_rules.h"
 #include "catalog/core_selection_table.h"
 #include "design/design_calculation.h"
-#include "base/number_rules.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
 

@@ -39,15 +39,15 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
-#include <QFile>
 #include <QEvent>
+#include <QFile>
 #include <QMetaObject>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
-#include "sheets/design_sheet.h"
 #include "app/eisheet_run.h"
+#include "sheets/design_sheet.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
 #include "ui/file_commands.h"
@@ -288,8 +288,8 @@ bool measureStarts(int count) {
     std::printf("  sheet shown, median %.1f ms, aim %.0f ms: %s\n", t.median, kStartAimMs,
                 verdict(t.median, kStartAimMs));
     const Summary r = summarise(rss), h = summarise(hwm);
-    std::printf("  peak memory at sheet shown: ru_maxrss %.1f MB, VmHWM %.1f MB (medians), aim %.0f MB: %s\n",
-                r.median, h.median, kPeakAimMb, verdict(std::max(r.max, h.max), kPeakAimMb));
+    std::printf("  peak memory at sheet shown: ru_maxrss %.1f MB, VmHWM %.1f MB (medians), aim %.0f MB: %s\n", r.median,
+                h.median, kPeakAimMb, verdict(std::max(r.max, h.max), kPeakAimMb));
     return true;
 }
 
@@ -400,8 +400,7 @@ bool measurePresses(DesignWindow& window, Recorder& recorder, int presses) {
     };
 
     bool ok = true;
-    std::printf("  %d presses each [ms]                 min   median      p90      p99      max   paints\n",
-                presses);
+    std::printf("  %d presses each [ms]                 min   median      p90      p99      max   paints\n", presses);
     for (const PressCase& c : cases) {
         resetSheet(window, c.setup);
         const int listingsBefore = recorder.listings;

@@ -22,8 +22,8 @@ public:
     virtual ~RunArchive() = default;
     // Stores both sheets as one version; the failure message, if any.
     virtual std::optional<std::string> store(const std::string& location, const DesignSheet& design,
-                                             const CostSheet& cost, DesignFileInfo& info,
-                                             const std::string& filePath, const RunOrderState& state) = 0;
+                                             const CostSheet& cost, DesignFileInfo& info, const std::string& filePath,
+                                             const RunOrderState& state) = 0;
     // Writes every version matching `text` as CSV, newest first.
     virtual std::optional<std::string> list(const std::string& location, const std::string& text,
                                             std::ostream& out) = 0;

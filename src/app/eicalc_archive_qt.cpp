@@ -24,17 +24,16 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 std::optional<std::string> QtRunArchive::store(const std::string& location, const DesignSheet& design,
-                                               const CostSheet& cost, DesignFileInfo& info,
-                                               const std::string& filePath, const RunOrderState& state) {
+                                               const CostSheet& cost, DesignFileInfo& info, const std::string& filePath,
+                                               const RunOrderState& state) {
     ensureApplication();
-    const archive::StoreOutcome stored = archive::storeOrder(
-        q(location), design, cost, info, q(filePath), {q(state.verdict), q(state.rise), q(state.quote)});
+    const archive::StoreOutcome stored = archive::storeOrder(q(location), design, cost, info, q(filePath),
+                                                             {q(state.verdict), q(state.rise), q(state.quote)});
     if (stored.ok) return std::nullopt;
     return stored.message.toStdString();
 }
 
-std::optional<std::string> QtRunArchive::list(const std::string& location, const std::string& text,
-                                              std::ostream& out) {
+std::optional<std::string> QtRunArchive::list(const std::string& location, const std::string& text, std::ostream& out) {
     ensureApplication();
     const archive::LocationParse where = archive::parseArchiveLocation(q(location));
     if (!where.location) return where.error.toStdString();

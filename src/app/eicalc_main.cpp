@@ -22,7 +22,8 @@ namespace {
 
 // One line per flag; data/man/eicalc.1 lists the same flags.
 const char* const kHelp =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--save OUT.eis] [--explore] [--archive DB] [SHEET]\n"
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] "
+    "[--save OUT.eis] [--explore] [--archive DB] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
     "\n"
     "Computes the design sheet SHEET (standard input when SHEET is \"-\" or not given)\n"

@@ -9,9 +9,9 @@
 #include <optional>
 #include <sstream>
 
-#include "design/design_calculation.h"
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
+#include "design/design_calculation.h"
 #include "explore/core_sweep.h"
 #include "explore/sweep_csv.h"
 #include "sheets/cost_sheet.h"
@@ -44,7 +44,8 @@ struct Options {
 };
 
 const char* const kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--save OUT.eis] [--explore] [--archive DB] [SHEET]\n"
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] "
+    "[--save OUT.eis] [--explore] [--archive DB] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n";
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
@@ -280,8 +281,10 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (options->cost) printRecord(out, "cost", cost);
     if (options->pdfPath) {
         out.flush();
-        const RunDocument document{*options->pdfPath, &sheet,   services.sized, services.surfaceFontSize,
-                                   lastListing,       options->cost ? &cost : nullptr, lastFigures};
+        const RunDocument document{*options->pdfPath, &sheet,
+                                   services.sized,    services.surfaceFontSize,
+                                   lastListing,       options->cost ? &cost : nullptr,
+                                   lastFigures};
         if (!writePdf(document, err)) return 1;
     }
     if (options->archive) {

@@ -5,9 +5,9 @@
 #include <QApplication>
 
 #include "ui/design_window.h"
+#include "ui/file_commands.h"
 #include "ui/form_builder.h"
 #include "ui/sheet_locale.h"
-#include "ui/file_commands.h"
 
 namespace ei::gui {
 

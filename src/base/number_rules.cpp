@@ -95,9 +95,7 @@ std::string formatSignificant(double x, int digits) {
     return std::string(out, o);
 }
 
-std::string listingItemOf(const std::string& digits, bool negative) {
-    return (negative ? "" : " ") + digits + " ";
-}
+std::string listingItemOf(const std::string& digits, bool negative) { return (negative ? "" : " ") + digits + " "; }
 
 }  // namespace
 

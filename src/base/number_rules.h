@@ -28,7 +28,8 @@ inline float Int(float x) { return std::floor(x); }
 inline float toSingle(double x) {
     constexpr double kMax = std::numeric_limits<float>::max();
     constexpr double kRoundsToMax = kMax + 0x1p103;  // half a unit in the last place above the largest single
-    if (std::fabs(x) >= kRoundsToMax) return x > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    if (std::fabs(x) >= kRoundsToMax)
+        return x > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     if (std::fabs(x) > kMax) return x > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
     return static_cast<float>(x);
 }

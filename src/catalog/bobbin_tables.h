@@ -7,15 +7,15 @@
 namespace ei {
 
 struct BobbinRow {
-    double size;                     // EI [mm]
+    double size;  // EI [mm]
     double dissipationCoefficient;
-    double turnBaseA;                // [mm]
-    double turnBaseC;                // [mm], equal sections and shared window
-    double turnBaseCBigSmall;        // [mm], big and small sections
-    double equalWidth, equalDepth;   // 套装 [mm]
-    double sharedWidth, sharedDepth; // 工字 [mm]
-    double bigWidth, bigDepth;       // 王字, big section [mm]
-    double smallWidth;               // 王字, small section [mm]
+    double turnBaseA;                 // [mm]
+    double turnBaseC;                 // [mm], equal sections and shared window
+    double turnBaseCBigSmall;         // [mm], big and small sections
+    double equalWidth, equalDepth;    // 套装 [mm]
+    double sharedWidth, sharedDepth;  // 工字 [mm]
+    double bigWidth, bigDepth;        // 王字, big section [mm]
+    double smallWidth;                // 王字, small section [mm]
 };
 
 // clang-format off

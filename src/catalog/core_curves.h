@@ -7,9 +7,9 @@
 namespace ei {
 
 struct CurveStep {
-    double fromB;       // [T]
-    double force;       // magnetising force from there on [A/cm]
-    bool strict;        // B must exceed fromB (otherwise B >= fromB)
+    double fromB;  // [T]
+    double force;  // magnetising force from there on [A/cm]
+    bool strict;   // B must exceed fromB (otherwise B >= fromB)
 };
 
 struct CoreCurveGroup {

@@ -11,10 +11,10 @@ namespace ei {
 inline constexpr double kNever = -1;  // the class never takes this choice
 
 struct CoreChoice {
-    std::string_view size;          // text for TxtEI
-    std::string_view stack;         // text for txtH [mm]
-    std::string_view fluxDensity;   // text for txtB [T], empty when none
-    std::array<double, 5> bound;    // largest P2 [W] of classes 10, 15, 20, 25, 30
+    std::string_view size;         // text for TxtEI
+    std::string_view stack;        // text for txtH [mm]
+    std::string_view fluxDensity;  // text for txtB [T], empty when none
+    std::array<double, 5> bound;   // largest P2 [W] of classes 10, 15, 20, 25, 30
 };
 
 inline constexpr std::array<int, 5> kRegulationClasses = {10, 15, 20, 25, 30};

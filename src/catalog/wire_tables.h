@@ -11,8 +11,8 @@ struct FittingRow {
 };
 
 struct EnamelBuildRow {
-    double from;  // smallest bare diameter of the row
-    double build; // increase of the diameter by the enamel
+    double from;   // smallest bare diameter of the row
+    double build;  // increase of the diameter by the enamel
 };
 
 struct InsulatedRow {

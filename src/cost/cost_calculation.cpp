@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "catalog/copper_prices.h"
 #include "base/number_rules.h"
+#include "catalog/copper_prices.h"
 #include "sheets/field_message.h"
 
 namespace ei {
@@ -74,9 +74,11 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
         return CostOutcome{false, fieldContentMessage(sheet, field, "使成本超出数值范围，请输入合理的价格。"), field};
     };
     if (!std::isfinite(materialCost)) {
-        std::vector<std::pair<double, FieldId>> parts = {
-            {coreCost, costField("txtG12")}, {leadPrice, costField("txtX12")}, {casePrice, costField("txtX13")},
-            {clampPrice, costField("txtV3")}, {bobbinPrice, costField("txtY4")}};
+        std::vector<std::pair<double, FieldId>> parts = {{coreCost, costField("txtG12")},
+                                                         {leadPrice, costField("txtX12")},
+                                                         {casePrice, costField("txtX13")},
+                                                         {clampPrice, costField("txtV3")},
+                                                         {bobbinPrice, costField("txtY4")}};
         for (std::size_t r = 0; r < kCostRows.size(); ++r) parts.emplace_back(cost[r].value_or(0), kCostRows[r].price);
         const auto largest = std::max_element(parts.begin(), parts.end(), [](const auto& x, const auto& y) {
             return std::fabs(x.first) < std::fabs(y.first);

@@ -1,7 +1,7 @@
 // The winding window that the bobbin offers for the size and bobbin shape,
 // with the user's typed sizes when asked for.
-#include "catalog/bobbin_tables.h"
 #include "base/number_rules.h"
+#include "catalog/bobbin_tables.h"
 #include "design/formula_constants.h"
 #include "design/steps.h"
 #include "sheets/field_message.h"

@@ -31,16 +31,16 @@ enum class BobbinShape { EqualSections, SharedWindow, BigSmallSections };
 
 struct BobbinWindow {
     BobbinShape shape = BobbinShape::EqualSections;
-    double windingWidth = 0;        // [mm]; big section for BigSmallSections
-    double windingDepth = 0;        // [mm]
-    double smallSectionWidth = 0;   // [mm]
-    double smallSectionDepth = 0;   // [mm]
-    double turnBaseA = 0;           // [mm]
-    double turnBaseC = 0;           // [mm]
+    double windingWidth = 0;       // [mm]; big section for BigSmallSections
+    double windingDepth = 0;       // [mm]
+    double smallSectionWidth = 0;  // [mm]
+    double smallSectionDepth = 0;  // [mm]
+    double turnBaseA = 0;          // [mm]
+    double turnBaseC = 0;          // [mm]
     double dissipationCoefficient = 0;
     double dissipationFactor = 0;
-    double primaryWindowArea = 0;   // [mm²]
-    double secondaryWindowArea = 0; // [mm²]
+    double primaryWindowArea = 0;    // [mm²]
+    double secondaryWindowArea = 0;  // [mm²]
     double windowUseFactor = 0;
 };
 
@@ -48,10 +48,10 @@ struct BobbinWindow {
 struct WindingResult {
     double turns = 0;
     double strandCount = 0;
-    float bareDiameter = 0;         // [mm]
-    double insulatedDiameter = 0;   // [mm]
-    double resistance = 0;          // [Ω]
-    float weight = 0;               // [g]
+    float bareDiameter = 0;        // [mm]
+    double insulatedDiameter = 0;  // [mm]
+    double resistance = 0;         // [Ω]
+    float weight = 0;              // [g]
 };
 
 // An input of the sheet: its text as typed and the number it reads as.
@@ -89,7 +89,7 @@ struct CoreFigures {
 // one (readDesignInputs) or the table's (selectCore), and computeTemperature
 // corrects the secondary turns. Read by every later step of the pass.
 struct TurnFigures {
-    double B = 0;                           // flux density [T]
+    double B = 0;  // flux density [T]
     double N1 = 0;
     std::array<double, kWindingCount> N{};  // N[0] unused; N[k] turns of Sk
 };
@@ -101,7 +101,7 @@ struct WindingFigures {
     double metalDensity = 0;           // [g/cm³]
     double resistanceCoefficient = 0;  // [Ω] per metre of a 1 mm strand
     std::array<WindingResult, kWindingCount> result{};
-    WireLookup wire;                   // the wire tables' last lookup
+    WireLookup wire;  // the wire tables' last lookup
 };
 
 // Currents and iron loss (computeCurrentsAndIronLoss,
@@ -118,7 +118,7 @@ struct LossFigures {
     double loadIronLoss = 0;          // [W]
     double Pm = 0;                    // copper loss [W]
     double hotFactor = 0;
-    double temperatureRise = 0;       // [K]
+    double temperatureRise = 0;  // [K]
     int heatLoopCount = 0;
     bool noLoadCurrentWritten = false;
 };
@@ -132,7 +132,7 @@ struct RegulationFigures {
     double K1 = 0, K2 = 0;
     std::array<double, kWindingCount> noLoadVoltage{};  // index k: Sk
     std::array<double, kWindingCount> loadVoltage{};
-    std::array<double, kWindingCount> regulationOf{};   // U2%..U8% at index 1..7
+    std::array<double, kWindingCount> regulationOf{};  // U2%..U8% at index 1..7
     int regulationCount = 0;
     int fitCheckCount = 0;
 };

@@ -2,8 +2,8 @@
 // cooling surfaces of coil and core, and the core weight Gc.
 #include <cmath>
 
-#include "catalog/ei_core_catalogue.h"
 #include "base/number_rules.h"
+#include "catalog/ei_core_catalogue.h"
 #include "design/formula_constants.h"
 #include "design/steps.h"
 #include "sheets/field_message.h"
@@ -32,14 +32,14 @@ void computeCore(Calculation& c) {
                                  d.windowHeight * (d.tongueWidth + kPi * d.windowWidth));
     // Free surface of the stack: four sides less the standing face, plus both
     // lamination faces less what the coil covers [cm²].
-    c.core.coreSurface = 0.01 * (2 * H * (d.overallWidth + d.overallHeight) - H * d.overallWidth +
-                                 2 * (d.overallHeight * d.overallWidth -
-                                      d.windowHeight * (d.tongueWidth + 2 * d.windowWidth)));
+    c.core.coreSurface =
+        0.01 * (2 * H * (d.overallWidth + d.overallHeight) - H * d.overallWidth +
+                2 * (d.overallHeight * d.overallWidth - d.windowHeight * (d.tongueWidth + 2 * d.windowWidth)));
     c.core.surfaceRatio = c.core.coreSurface / c.core.coilSurface;
     // Lamination area times stack, in kg cut to whole grams; no stacking factor.
-    const double Gc = Int((d.overallWidth * d.overallHeight - 2 * d.windowHeight * d.windowWidth) * H *
-                          kSteelDensity * 1e-6 * 1000) *
-                      0.001;
+    const double Gc =
+        Int((d.overallWidth * d.overallHeight - 2 * d.windowHeight * d.windowWidth) * H * kSteelDensity * 1e-6 * 1000) *
+        0.001;
     c.module1.Gc = toSingle(Gc);
     c.writeSingle(kCoreWeight, c.module1.Gc);
 }

@@ -20,8 +20,7 @@ double ironLoss(const Calculation& c, double fluxDensity) {
 // Effective core section times 4.44 F N1: the divisor of every flux density
 // formula (core dimensions in mm, hence the 10⁶).
 double fluxDivisor(const Calculation& c) {
-    return kEmfFactor * c.inputs.F.value * c.turns.N1 * kStackingFactor * c.core.dimensions.tongueWidth *
-           c.module1.H;
+    return kEmfFactor * c.inputs.F.value * c.turns.N1 * kStackingFactor * c.core.dimensions.tongueWidth * c.module1.H;
 }
 
 }  // namespace

@@ -18,9 +18,12 @@ Verdict runPasses(Calculation& c) {
         computeSecondaryWindings(c);
         if (!computeTemperature(c)) return Verdict::TooHot;
         switch (checkFitAndRegulation(c)) {
-            case PassDecision::NextPass: break;
-            case PassDecision::Fits: return Verdict::Fits;
-            case PassDecision::DoesNotFit: return Verdict::DoesNotFit;
+            case PassDecision::NextPass:
+                break;
+            case PassDecision::Fits:
+                return Verdict::Fits;
+            case PassDecision::DoesNotFit:
+                return Verdict::DoesNotFit;
         }
     }
 }

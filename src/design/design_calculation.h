@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "design/winding_window_figures.h"
 #include "report/verdict.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "sheets/window_services.h"
-#include "design/winding_window_figures.h"
 
 namespace ei {
 
 struct CalculationOutcome {
     Verdict verdict = Verdict::Fits;
-    std::string message;           // what to tell the user when stopped
-    std::optional<FieldId> field;  // the field to look at, when known
+    std::string message;               // what to tell the user when stopped
+    std::optional<FieldId> field;      // the field to look at, when known
     std::vector<std::string> listing;  // after "能绕下": the listing, printed or not
 };
 

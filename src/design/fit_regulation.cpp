@@ -43,8 +43,8 @@ void requirePossibleSecondaries(const Calculation& c) {
             {"匝数", c.turns.N[k]}, {"空载电压", v.noLoad}, {"负载电压", v.load}};
         for (const auto& [what, value] : figures) {
             if (value > 0) continue;
-            c.stop("次级 S" + std::to_string(k) + " 的" + what + "算得为 " + formatDouble(value) + "，不大于 0，设计无法成立：" +
-                       std::string(kImpossibleDesignAdvice),
+            c.stop("次级 S" + std::to_string(k) + " 的" + what + "算得为 " + formatDouble(value) +
+                       "，不大于 0，设计无法成立：" + std::string(kImpossibleDesignAdvice),
                    kSecondaryFields[k - 1].voltage);
         }
     }

@@ -2,9 +2,9 @@
 // is written, then Module1 takes the sizes and diameters and P2 is written.
 #include <cmath>
 
+#include "base/number_rules.h"
 #include "catalog/ei_core_catalogue.h"
 #include "catalog/wire_tables.h"
-#include "base/number_rules.h"
 #include "design/steps.h"
 #include "sheets/field_message.h"
 
@@ -12,9 +12,7 @@ namespace ei {
 
 namespace {
 
-TypedValue readTyped(const Calculation& c, FieldId field) {
-    return {c.sheet.text(field), c.readNumber(field)};
-}
+TypedValue readTyped(const Calculation& c, FieldId field) { return {c.sheet.text(field), c.readNumber(field)}; }
 
 std::string rowName(std::size_t secondary) {
     std::string name = "S";  // appended, not "S" + text: GCC 12 at -O3 warns wrongly there (-Wrestrict)
@@ -115,8 +113,7 @@ void readDesignInputs(Calculation& c) {
 
     if (!(c.inputs.U1.value > 0)) c.stop("初级电压 U1 必须大于 0。", kPrimaryVoltage);
     if (EI != 0 && !lookupCoreDimensions(EI)) {
-        c.stop("铁心尺寸 EI-" + s.text(kCoreSize) +
-                   " 不在铁心目录中。可用尺寸：" + coreSizeList() + "；0 为自动选择。",
+        c.stop("铁心尺寸 EI-" + s.text(kCoreSize) + " 不在铁心目录中。可用尺寸：" + coreSizeList() + "；0 为自动选择。",
                kCoreSize);
     }
     if (EI != 0 && !(c.inputs.F.value > 0)) c.stop("工作频率必须大于 0。", kFrequency);

@@ -20,7 +20,9 @@ void computeSecondaryWindings(Calculation& c) {
             const double current = c.inputs.I[k - 1].value;
             const double share = c.inputs.P2 * w.turns;
             if (share == 0) c.stop(std::string(c.sheet.fieldSpec(f.turns).label) + " 为 0，无法选择导线。", f.turns);
-            chooseWire(c, k, std::sqrt(kSecondaryShare * b.windowUseFactor * b.secondaryWindowArea * voltage * current / share));
+            chooseWire(
+                c, k,
+                std::sqrt(kSecondaryShare * b.windowUseFactor * b.secondaryWindowArea * voltage * current / share));
         }
         // In the shared window the primary lies below the secondaries too.
         double below = b.shape == BobbinShape::SharedWindow ? buildArea(c.windings.result[0]) : 0;

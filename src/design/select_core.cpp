@@ -1,8 +1,8 @@
 // Automatic choice of the core when the sheet names no size: size, stack
 // height and, for the large sizes, flux density from P2 and the regulation
 // class.
-#include "catalog/core_selection_table.h"
 #include "base/number_rules.h"
+#include "catalog/core_selection_table.h"
 #include "design/formula_constants.h"
 #include "design/steps.h"
 

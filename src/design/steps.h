@@ -21,13 +21,13 @@ void computeCore(Calculation& c);          // stack height, dimensions, surfaces
 void computeBobbinWindow(Calculation& c);  // winding window of size and shape
 
 // Every pass
-void computeTurns(Calculation& c);                 // B, N1, secondary turn estimates
-void readWireMaterial(Calculation& c);             // density and resistance of the metal
-void computeCurrentsAndIronLoss(Calculation& c);   // reflected load, Pc, first current estimate
-void computePrimaryWinding(Calculation& c);        // primary wire, R1, G1
-void computeNoLoadAndLoadCurrents(Calculation& c); // the two current loops
-void writePrimaryWinding(Calculation& c);          // txtd10, TextR1, txtG1
-void computeSecondaryWindings(Calculation& c);     // S1 .. last secondary in use
+void computeTurns(Calculation& c);                  // B, N1, secondary turn estimates
+void readWireMaterial(Calculation& c);              // density and resistance of the metal
+void computeCurrentsAndIronLoss(Calculation& c);    // reflected load, Pc, first current estimate
+void computePrimaryWinding(Calculation& c);         // primary wire, R1, G1
+void computeNoLoadAndLoadCurrents(Calculation& c);  // the two current loops
+void writePrimaryWinding(Calculation& c);           // txtd10, TextR1, txtG1
+void computeSecondaryWindings(Calculation& c);      // S1 .. last secondary in use
 
 // Returns false when an adapter runs above 150 and the calculation ends.
 bool computeTemperature(Calculation& c);

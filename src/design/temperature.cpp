@@ -77,11 +77,12 @@ bool computeTemperature(Calculation& c) {
                                 0.01;
         } else {
             // Adapter housing: the heat leaves through coil and core surfaces.
-            l.temperatureRise = Int(100 * kAdapterHeatScale * (l.Pm + l.loadIronLoss) *
-                                    (1000 * c.module1.Gc + kAdapterCopperWeight * copperWeightTotal) /
-                                    ((core.coilSurface + core.coreSurface) *
-                                     (kAdapterCopperShare * copperWeightTotal + kAdapterIronShare * 1000 * c.module1.Gc))) *
-                                kAdapterRiseScale;
+            l.temperatureRise =
+                Int(100 * kAdapterHeatScale * (l.Pm + l.loadIronLoss) *
+                    (1000 * c.module1.Gc + kAdapterCopperWeight * copperWeightTotal) /
+                    ((core.coilSurface + core.coreSurface) *
+                     (kAdapterCopperShare * copperWeightTotal + kAdapterIronShare * 1000 * c.module1.Gc))) *
+                kAdapterRiseScale;
         }
         c.writeDouble(kTemperatureRise, l.temperatureRise);
         if (!openStructure && l.temperatureRise > kAdapterRiseLimit) {

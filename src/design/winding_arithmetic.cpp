@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "catalog/wire_tables.h"
 #include "base/number_rules.h"
+#include "catalog/wire_tables.h"
 #include "design/formula_constants.h"
 
 namespace ei {
@@ -26,7 +26,8 @@ void computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
     const WindingFields& f = kWindingFields[winding];
     w.strandCount = c.inputs.strands[winding];
     w.bareDiameter = c.module1.d[winding];
-    if (w.bareDiameter == 0) c.stop(std::string(c.sheet.fieldSpec(f.diameter).label) + " 找不到合适的漆包线。", f.diameter);
+    if (w.bareDiameter == 0)
+        c.stop(std::string(c.sheet.fieldSpec(f.diameter).label) + " 找不到合适的漆包线。", f.diameter);
 
     lookupEnamelBuild(w.bareDiameter, c.windings.wire);
     lookupInsulatedDiameter(w.bareDiameter, c.windings.wire);
@@ -34,13 +35,14 @@ void computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
     const double enamelBuild = c.windings.wire.enamelBuild;
 
     const BobbinWindow& b = c.bobbin;
-    const double buildDepth = (2 * buildBelow + buildArea(w)) / b.windingWidth;  // [mm]
-    const double turnBase = 3 * b.turnBaseA + 2 * c.module1.H - b.turnBaseC;     // 2 × H in single
+    const double buildDepth = (2 * buildBelow + buildArea(w)) / b.windingWidth;         // [mm]
+    const double turnBase = 3 * b.turnBaseA + 2 * c.module1.H - b.turnBaseC;            // 2 × H in single
     const double meanTurnLength = 0.1 * (turnBase + kTurnGrowthPerBuild * buildDepth);  // [cm]
-    const double wireLength = meanTurnLength * w.turns * 0.001;                  // [10 m]
+    const double wireLength = meanTurnLength * w.turns * 0.001;                         // [10 m]
     // Milliohms plus 5 before the fraction is dropped.
-    w.resistance = 0.001 * Int(10000 * wireLength * c.windings.resistanceCoefficient /
-                               (w.strandCount * square(w.bareDiameter)) + 5);
+    w.resistance =
+        0.001 *
+        Int(10000 * wireLength * c.windings.resistanceCoefficient / (w.strandCount * square(w.bareDiameter)) + 5);
     const double massPerLength = c.windings.metalDensity * 1000 * kQuarterPi * square(w.bareDiameter) +
                                  kEnamelMassFactor * enamelBuild * w.bareDiameter;  // [g/km]
     w.weight = toSingle(0.01 * Int(wireLength * massPerLength * w.strandCount + 0.5));

@@ -34,7 +34,7 @@ struct SweepRow {
 };
 
 struct SweepOptions {
-    bool keepDiameters = false;     // 保留线径: the diameters on the sheet stay
+    bool keepDiameters = false;       // 保留线径: the diameters on the sheet stay
     std::string sectionAnswer = "0";  // answer to "初级大=0,次级大=1" for a 王字 bobbin
     std::string date;                 // the long date a finished design writes
 };

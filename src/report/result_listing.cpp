@@ -16,8 +16,7 @@ std::string num(float x) { return listingItem(x); }
 void appendSecondary(std::vector<std::string>& out, const ListedWinding& w, std::size_t k) {
     const std::string n = std::to_string(k + 1);
     const std::string& current = w.current;
-    const std::string resistanceLine =
-        " R" + n + "=" + num(w.resistance) + "ohm  G" + n + "=" + num(w.weight) + "g ";
+    const std::string resistanceLine = " R" + n + "=" + num(w.resistance) + "ohm  G" + n + "=" + num(w.weight) + "g ";
     const std::string diameterLine = " D" + n + "=" + num(w.diameter) + "mm  N" + n + "=" + num(w.turns);
     const std::string noLoad = "U" + n + "0=" + num(w.noLoadVoltage);
     out.push_back(kSeparator);
@@ -55,8 +54,8 @@ std::vector<std::string> resultListing(const ListingFigures& f) {
     out.push_back("  输  出  功  率 P2=" + num(f.P2) + "w");
     out.push_back(kSeparator);
     out.push_back(" R1=" + num(f.winding[0].resistance) + "ohm  G1=" + num(f.winding[0].weight) + "g ");
-    out.push_back(" D1=" + num(f.winding[0].diameter) + "mm  N1=" +
-                  f.typedPrimaryTurns.value_or(num(f.winding[0].turns)));
+    out.push_back(" D1=" + num(f.winding[0].diameter) +
+                  "mm  N1=" + f.typedPrimaryTurns.value_or(num(f.winding[0].turns)));
     for (std::size_t k = 1; k < f.winding.size(); ++k) {
         if (f.winding[k].turns != 0) appendSecondary(out, f.winding[k], k);
     }

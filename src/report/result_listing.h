@@ -22,17 +22,17 @@ struct ListedWinding {
 
 struct ListingFigures {
     std::string date;
-    double B = 0;                                // flux density [T]
-    std::string typedRegulation;                 // U% as typed
-    std::string U1;                              // primary voltage as typed
-    std::optional<std::string> typedFrequency;   // as typed; none after the automatic core choice
-    double frequency = 0;                        // [Hz]
-    double P2 = 0;                               // [W]
+    double B = 0;                                  // flux density [T]
+    std::string typedRegulation;                   // U% as typed
+    std::string U1;                                // primary voltage as typed
+    std::optional<std::string> typedFrequency;     // as typed; none after the automatic core choice
+    double frequency = 0;                          // [Hz]
+    double P2 = 0;                                 // [W]
     std::optional<std::string> typedPrimaryTurns;  // txtW1 as typed when it held turns at the press
-    std::array<ListedWinding, 8> winding{};      // P1, S1..S7
-    double Pm = 0;                               // copper loss [W]
-    float Gc = 0;                                // core weight [kg]
-    double Pc = 0;                               // iron loss [W]
+    std::array<ListedWinding, 8> winding{};        // P1, S1..S7
+    double Pm = 0;                                 // copper loss [W]
+    float Gc = 0;                                  // core weight [kg]
+    double Pc = 0;                                 // iron loss [W]
 };
 
 // The listing lines, headed by the date.

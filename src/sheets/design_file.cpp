@@ -22,11 +22,20 @@ bool isUtf8(std::string_view s) {
         const auto c = static_cast<unsigned char>(s[i]);
         std::size_t n = 0;
         unsigned cp = 0;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { n = 1; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { n = 2; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { n = 3; cp = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3;
+            cp = c & 0x07;
+        } else return false;
         for (std::size_t k = 1; k <= n; ++k) {
             if (i + k >= s.size()) return false;
             const auto d = static_cast<unsigned char>(s[i + k]);
@@ -86,8 +95,9 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
             if (number == 1 && startsWith(line, kMagic)) {
                 const std::string_view version = line.substr(kMagic.size());
                 if (version != std::to_string(kDesignFileVersion)) {
-                    return lineError(number, line, "的文件格式版本不是本程序所能读的（本程序读版本 " +
-                                                       std::to_string(kDesignFileVersion) + "）");
+                    return lineError(
+                        number, line,
+                        "的文件格式版本不是本程序所能读的（本程序读版本 " + std::to_string(kDesignFileVersion) + "）");
                 }
             } else if (startsWith(line, kOrderKey)) {
                 read.orderId = std::string(line.substr(kOrderKey.size()));

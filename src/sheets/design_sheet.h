@@ -17,9 +17,12 @@ inline constexpr L frequency[] = {"50", "60"};
 inline constexpr L coreMaterial[] = {"50", "11", "18", "23"};
 inline constexpr L laminationThickness[] = {"0.35", "0.5"};
 inline constexpr L wireGrade[] = {"QZ-1", "QZ-2", "QA-1", "QA-2", "PEW", "PEW2", "UEW", "UEW2"};
-inline constexpr L primaryVoltage[] = {"0", "100", "110", "115", "120", "125", "127", "200", "210", "220", "230", "240"};
-inline constexpr L secondaryVoltage[] = {"1.5", "3.0", "4.5", "5.0", "6.0", "7.5", "8.0", "9.0", "10", "11", "12", "15", "18", "24"};
-inline constexpr L current[] = {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1", "2", "3", "4", "5"};
+inline constexpr L primaryVoltage[] = {"0",   "100", "110", "115", "120", "125",
+                                       "127", "200", "210", "220", "230", "240"};
+inline constexpr L secondaryVoltage[] = {"1.5", "3.0", "4.5", "5.0", "6.0", "7.5", "8.0",
+                                         "9.0", "10",  "11",  "12",  "15",  "18",  "24"};
+inline constexpr L current[] = {"0",   "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7",
+                                "0.8", "0.9", "1",   "2",   "3",   "4",   "5"};
 inline constexpr L coloursShort[] = {"红", "橙", "黄", "绿", "青", "蓝", "紫"};
 inline constexpr L colours[] = {"红", "橙", "黄", "绿", "青", "蓝", "紫", "黑"};
 inline constexpr L housing[] = {"开放", "裹复", "灌注"};
@@ -184,10 +187,9 @@ inline constexpr FieldSpec kDesignFields[] = {
 
 // Captions of the options of the design sheet's groups.
 inline constexpr OptionSpec kDesignOptions[] = {
-    {"opt14", "铜"},   {"opt15", "铜包铝"}, {"opt16", "铝"},    {"opt3", "白片"},  {"opt4", "黑片"},
-    {"Opt5", "热态"},  {"Opt6", "冷态"},    {"Opt21", "开放"},  {"Opt22", "适配器"}, {"opt12", "要"},
-    {"opt13", "否"},   {"opt10", "要"},     {"opt11", "否"},    {"opt7", "套装"},  {"opt8", "工字"},
-    {"opt9", "王字"},
+    {"opt14", "铜"},  {"opt15", "铜包铝"}, {"opt16", "铝"},     {"opt3", "白片"}, {"opt4", "黑片"}, {"Opt5", "热态"},
+    {"Opt6", "冷态"}, {"Opt21", "开放"},   {"Opt22", "适配器"}, {"opt12", "要"},  {"opt13", "否"},  {"opt10", "要"},
+    {"opt11", "否"},  {"opt7", "套装"},    {"opt8", "工字"},    {"opt9", "王字"},
 };
 
 consteval FieldId designField(std::string_view name) { return fieldIndex(kDesignFields, name); }

@@ -8,11 +8,11 @@
 namespace ei {
 
 struct Module1 {
-    float Gc = 0;                  // core weight [kg, three decimals]
-    std::array<float, 8> d{};      // bare diameters [mm]: P1, S1..S7 (d10, d20 .. d60, d80, d90)
-    float H = 0;                   // stack height [mm]
-    float EI = 0;                  // core size [mm]
-    std::array<float, 8> G{};      // wire weights [g]: G1 (P1), G2..G8 (S1..S7)
+    float Gc = 0;              // core weight [kg, three decimals]
+    std::array<float, 8> d{};  // bare diameters [mm]: P1, S1..S7 (d10, d20 .. d60, d80, d90)
+    float H = 0;               // stack height [mm]
+    float EI = 0;              // core size [mm]
+    std::array<float, 8> G{};  // wire weights [g]: G1 (P1), G2..G8 (S1..S7)
 };
 
 // One value of Module1 under its name, in the record's own order:

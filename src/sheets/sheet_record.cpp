@@ -25,8 +25,7 @@ void SheetRecord::setText(FieldId id, std::string text) {
 
 void SheetRecord::select(FieldId group, std::string_view option) {
     const auto& items = table_[group].items;
-    if (table_[group].kind != FieldKind::OptionGroup ||
-        std::find(items.begin(), items.end(), option) == items.end()) {
+    if (table_[group].kind != FieldKind::OptionGroup || std::find(items.begin(), items.end(), option) == items.end()) {
         throw std::logic_error("option does not belong to the group");
     }
     texts_[group] = std::string(option);

@@ -29,8 +29,8 @@ archive::StoreOutcome ArchiveCommands::store() {
     const CostSheet fresh;
     const CostWindow* cost = window_.costWindow();
     const archive::StoreOutcome stored =
-        archive::storeOrder(archive::archiveLocationText(), window_.sheet(), cost ? cost->sheet() : fresh,
-                            files.info(), files.path(), orderState(window_));
+        archive::storeOrder(archive::archiveLocationText(), window_.sheet(), cost ? cost->sheet() : fresh, files.info(),
+                            files.path(), orderState(window_));
     if (stored.ok && archiveWindow_ && archiveWindow_->isVisible()) archiveWindow_->reload();
     return stored;
 }

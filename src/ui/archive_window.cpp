@@ -41,7 +41,8 @@ ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent)
     primary_ = new QComboBox;
     primary_->setEditable(true);
     primary_->addItem(kAll);
-    for (std::string_view v : design_lists::primaryVoltage) primary_->addItem(QString::fromUtf8(v.data(), qsizetype(v.size())));
+    for (std::string_view v : design_lists::primaryVoltage)
+        primary_->addItem(QString::fromUtf8(v.data(), qsizetype(v.size())));
     allVersions_ = new QCheckBox(QStringLiteral("显示所有版本"));
     count_ = new QLabel;
 

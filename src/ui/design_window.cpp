@@ -3,15 +3,15 @@
 #include <QCloseEvent>
 
 #include "design/design_calculation.h"
+#include "sheets/cleared_fields.h"
 #include "ui/archive_commands.h"
 #include "ui/cost_window.h"
-#include "sheets/cleared_fields.h"
 #include "ui/design_layout.h"
 #include "ui/explorer_window.h"
-#include "ui/winding_window_picture.h"
-#include "ui/sheet_menu.h"
 #include "ui/file_commands.h"
 #include "ui/form_builder.h"
+#include "ui/sheet_menu.h"
+#include "ui/winding_window_picture.h"
 
 namespace ei::gui {
 

@@ -10,10 +10,10 @@
 
 #include <QStringList>
 
+#include "design/winding_window_figures.h"
 #include "report/verdict.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
-#include "design/winding_window_figures.h"
 #include "ui/desktop.h"
 #include "ui/pdf_document.h"
 #include "ui/qt_window_services.h"
@@ -94,8 +94,8 @@ private:
     std::unique_ptr<WindingWindowView> windingView_;
     WindingWindowFigures lastFigures_;  // of the last press that fitted
     QString lastCaption_;               // its core
-    FileCommands* files_ = nullptr;  // a child of this window
-    SheetMenu* menu_ = nullptr;      // a child of this window
+    FileCommands* files_ = nullptr;     // a child of this window
+    SheetMenu* menu_ = nullptr;         // a child of this window
     bool ending_ = false;
     QStringList lastListing_;
     std::function<std::vector<PdfPage>()> morePdfPages_;

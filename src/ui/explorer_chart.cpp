@@ -27,7 +27,8 @@ ExplorerChart::ExplorerChart(QWidget* parent)
       rise_(scatter(QStringLiteral("温升(℃)"), QColor(200, 60, 40), 8, QScatterSeries::MarkerShapeCircle)),
       quote_(scatter(QStringLiteral("报价(元)"), QColor(40, 90, 200), 8, QScatterSeries::MarkerShapeRectangle)),
       chosenRise_(scatter(QStringLiteral("自动选择 温升"), QColor(255, 200, 0), 15, QScatterSeries::MarkerShapeCircle)),
-      chosenQuote_(scatter(QStringLiteral("自动选择 报价"), QColor(255, 200, 0), 15, QScatterSeries::MarkerShapeRectangle)) {
+      chosenQuote_(
+          scatter(QStringLiteral("自动选择 报价"), QColor(255, 200, 0), 15, QScatterSeries::MarkerShapeRectangle)) {
     auto* chart = new QChart;
     auto* weight = new QValueAxis;
     weight->setTitleText(QStringLiteral("铁心重量(kg)"));
@@ -85,14 +86,16 @@ void ExplorerChart::setRows(const std::vector<SweepRow>& rows) {
     double maxWeight = 0, maxRise = 0, maxQuote = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const SweepRow& row = rows[r];
-        if (row.verdict != Verdict::Fits || !row.coreWeight.value || !row.temperatureRise.value || !row.quote.value) continue;
+        if (row.verdict != Verdict::Fits || !row.coreWeight.value || !row.temperatureRise.value || !row.quote.value)
+            continue;
         const double weight = *row.coreWeight.value;
         const bool chosen = row.automaticRow || row.automaticChoice;
-        const QString name = (row.automaticRow ? QStringLiteral("自动 ") : QString()) + QStringLiteral("EI-%1×%2  %3 kg  温升 %4 ℃  报价 %5 元")
-                                 .arg(QString::fromStdString(row.size.text), QString::fromStdString(row.stack.text),
-                                      QString::fromStdString(row.coreWeight.text),
-                                      QString::fromStdString(row.temperatureRise.text),
-                                      QString::fromStdString(row.quote.text));
+        const QString name =
+            (row.automaticRow ? QStringLiteral("自动 ") : QString()) +
+            QStringLiteral("EI-%1×%2  %3 kg  温升 %4 ℃  报价 %5 元")
+                .arg(QString::fromStdString(row.size.text), QString::fromStdString(row.stack.text),
+                     QString::fromStdString(row.coreWeight.text), QString::fromStdString(row.temperatureRise.text),
+                     QString::fromStdString(row.quote.text));
         (chosen ? chosenRise : rise).append({weight, *row.temperatureRise.value});
         (chosen ? chosenQuote : quote).append({weight, *row.quote.value});
         (chosen ? chosenRows_ : rows_).push_back(static_cast<int>(r));
@@ -108,7 +111,9 @@ void ExplorerChart::setRows(const std::vector<SweepRow>& rows) {
     const auto axes = chart()->axes();
     for (QAbstractAxis* axis : axes) {
         auto* value = static_cast<QValueAxis*>(axis);
-        const double top = axis->alignment() == Qt::AlignBottom ? maxWeight : axis->alignment() == Qt::AlignLeft ? maxRise : maxQuote;
+        const double top = axis->alignment() == Qt::AlignBottom ? maxWeight
+                           : axis->alignment() == Qt::AlignLeft ? maxRise
+                                                                : maxQuote;
         value->setRange(0, top > 0 ? top * 1.08 : 1);
     }
 }

@@ -40,11 +40,15 @@ QVariant ExplorerModel::data(const QModelIndex& index, int role) const {
     const SweepRow& row = rows_[static_cast<std::size_t>(index.row())];
     const SweepCell cell = sweepCell(row, static_cast<std::size_t>(index.column()));
     switch (role) {
-        case Qt::DisplayRole: return qs(cell.text);
-        case Qt::ToolTipRole: return index.column() == kVerdictColumn ? QVariant(qs(cell.text)) : QVariant();
-        case kSortRole: return cell.value ? QVariant(*cell.value) : QVariant(qs(cell.text));
+        case Qt::DisplayRole:
+            return qs(cell.text);
+        case Qt::ToolTipRole:
+            return index.column() == kVerdictColumn ? QVariant(qs(cell.text)) : QVariant();
+        case kSortRole:
+            return cell.value ? QVariant(*cell.value) : QVariant(qs(cell.text));
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(cell.value ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            return QVariant::fromValue(cell.value ? Qt::AlignRight | Qt::AlignVCenter
+                                                  : Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::BackgroundRole:
             if (row.automaticRow) return QBrush(QColor(255, 220, 160));
             if (row.automaticChoice) return QBrush(QColor(255, 255, 160));
@@ -55,7 +59,8 @@ QVariant ExplorerModel::data(const QModelIndex& index, int role) const {
             bold.setBold(true);
             return bold;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 

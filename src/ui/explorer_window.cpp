@@ -14,9 +14,7 @@ namespace {
 
 constexpr const char* kSectionPrompt = "初级大=0,次级大=1";
 
-std::optional<double> limitOf(const QLineEdit& edit) {
-    return parseNumber(edit.text().toStdString());
-}
+std::optional<double> limitOf(const QLineEdit& edit) { return parseNumber(edit.text().toStdString()); }
 
 QLineEdit* limitEdit(const char* name) {
     auto* edit = new QLineEdit;
@@ -138,8 +136,10 @@ void ExplorerWindow::showSelected() {
     const QModelIndex index = filter_.mapToSource(table_->currentIndex());
     if (!index.isValid()) return;
     const SweepRow& row = model_.rows()[static_cast<std::size_t>(index.row())];
-    const QString core = QStringLiteral("EI-%1×%2").arg(QString::fromStdString(row.size.text), QString::fromStdString(row.stack.text));
-    picture_->setFigures(row.figures, (row.automaticRow ? QStringLiteral("自动 ") : QString()) + core + QStringLiteral(" 绕线窗口"));
+    const QString core =
+        QStringLiteral("EI-%1×%2").arg(QString::fromStdString(row.size.text), QString::fromStdString(row.stack.text));
+    picture_->setFigures(row.figures,
+                         (row.automaticRow ? QStringLiteral("自动 ") : QString()) + core + QStringLiteral(" 绕线窗口"));
 }
 
 }  // namespace ei::gui

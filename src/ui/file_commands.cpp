@@ -26,7 +26,9 @@ const QString kSuffix = QStringLiteral(".eis");
 const QString kRecentKey = QStringLiteral("recentFiles");
 
 // The recent files, most recent first, kept in the user's settings.
-QStringList readRecent() { return QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).value(kRecentKey).toStringList(); }
+QStringList readRecent() {
+    return QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).value(kRecentKey).toStringList();
+}
 void writeRecent(const QStringList& files) {
     QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).setValue(kRecentKey, files);
 }
@@ -62,7 +64,8 @@ void copyCostSheet(const CostSheet& from, CostSheet& to) {
     }
 }
 
-FileCommands::FileCommands(DesignWindow& design, const Desktop& desktop) : QObject(&design), design_(design), desktop_(desktop) {}
+FileCommands::FileCommands(DesignWindow& design, const Desktop& desktop)
+    : QObject(&design), design_(design), desktop_(desktop) {}
 
 void FileCommands::attach(SheetForm& window) {
     attached_.push_back({&window, window.windowTitle()});
@@ -127,7 +130,8 @@ bool FileCommands::load(const QString& path) {
     DesignFileInfo info;
     if (const auto error = readDesignFile(file.text, design, cost, info)) {
         warn(&front(), QStringLiteral("打开"),
-             QStringLiteral("%1 不是可以打开的设计文件：\n%2").arg(fileName(path), QString::fromStdString(error->message)));
+             QStringLiteral("%1 不是可以打开的设计文件：\n%2")
+                 .arg(fileName(path), QString::fromStdString(error->message)));
         return false;
     }
     takeOrder(design, cost, std::move(info), QFileInfo(path).absoluteFilePath());
@@ -187,9 +191,12 @@ bool FileCommands::settleChanges() {
     box.setObjectName(QStringLiteral("unsavedChanges"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
-        case QMessageBox::Save: return save();
-        case QMessageBox::Discard: return true;
-        default: return false;
+        case QMessageBox::Save:
+            return save();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -17,10 +17,13 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 
 Qt::Alignment alignmentOf(Align align) {
     switch (align) {
-        case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+        case Align::Left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
         case Align::Center:
-        case Align::Wrap: return Qt::AlignCenter;
-        case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+        case Align::Wrap:
+            return Qt::AlignCenter;
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -88,7 +91,8 @@ QFont fontFor(FontRole role) {
         case FontRole::Button:
         case FontRole::Bold:
             // Liberation Sans has Arial's metrics; the Chinese captions come from Noto.
-            font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans CJK SC")});
+            font.setFamilies(
+                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans CJK SC")});
             font.setPointSize(9);
             font.setBold(role == FontRole::Bold);
             break;
@@ -111,7 +115,7 @@ QWidget* buildField(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* 
         // it first opens, not for every list at the start.
         list->setLineEdit(new QLineEdit(list));
         list->setInsertPolicy(QComboBox::NoInsert);  // a typed text stays the field's text only
-        list->setCompleter(nullptr);                  // and is not completed to an item ("1" to "1.5")
+        list->setCompleter(nullptr);                 // and is not completed to an item ("1" to "1.5")
         for (std::string_view item : fieldSpec.items) list->addItem(qs(item));
         list->setEditText(qs(fieldSpec.defaultText));
         list->lineEdit()->setAlignment(alignmentOf(row.align));

@@ -14,14 +14,14 @@
 namespace ei::gui {
 
 enum class ControlKind : std::uint8_t {
-    Field,    // a field of the record: text box, list or row label by its kind
-    Frame,    // an option group of the record, titled with its label
-    Option,   // an option of a group; x, y relative to its group
-    Caption,  // fixed text
-    Vertical, // fixed text written top to bottom, its characters spread over the height
-    Button,   // a command; `text` is its caption
-    Line,     // ruled line from (x, y) to (x + w, y + h); `pen` is its width [px]
-    Box,      // ruled rectangle; `pen` is its width [px]
+    Field,     // a field of the record: text box, list or row label by its kind
+    Frame,     // an option group of the record, titled with its label
+    Option,    // an option of a group; x, y relative to its group
+    Caption,   // fixed text
+    Vertical,  // fixed text written top to bottom, its characters spread over the height
+    Button,    // a command; `text` is its caption
+    Line,      // ruled line from (x, y) to (x + w, y + h); `pen` is its width [px]
+    Box,       // ruled rectangle; `pen` is its width [px]
 };
 
 enum class FontRole : std::uint8_t {
@@ -55,7 +55,7 @@ inline constexpr Rgb kPink{255, 192, 192};
 struct ControlRow {
     std::string_view name;  // objectName; for fields, frames and options the record's name
     ControlKind kind;
-    int x, y, w, h;         // [twips]
+    int x, y, w, h;  // [twips]
     Rgb back, fore;
     FontRole font;
     Align align;

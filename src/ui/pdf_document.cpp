@@ -50,7 +50,8 @@ PdfPage windowPage(QWidget& window) {
 std::vector<PdfPage> listingPages(const QStringList& lines, const QPaintDevice& device) {
     const QFontMetricsF metrics(listingFont(), &device);
     const qreal height = a4(QPageLayout::Portrait).paintRectPixels(device.logicalDpiY()).height();
-    const auto perPage = qMax<qsizetype>(1, static_cast<qsizetype>((height - metrics.height()) / metrics.lineSpacing()) + 1);
+    const auto perPage =
+        qMax<qsizetype>(1, static_cast<qsizetype>((height - metrics.height()) / metrics.lineSpacing()) + 1);
     std::vector<PdfPage> pages;
     for (qsizetype first = 0; first < lines.size(); first += perPage) {
         const QStringList part = lines.mid(first, perPage);
@@ -116,7 +117,9 @@ PrintResult writeOrderPdf(const OrderDocument& document, const QString& path) {
     const QByteArray bytes = renderPdf(document);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return {false, QStringLiteral("无法写入 PDF 文件“%1”：%2").arg(QFileInfo(path).absoluteFilePath(), file.errorString())};
+        return {
+            false,
+            QStringLiteral("无法写入 PDF 文件“%1”：%2").arg(QFileInfo(path).absoluteFilePath(), file.errorString())};
     }
     return {};
 }

@@ -29,8 +29,8 @@ PrintResult DesignWindow::writePdf(const QString& path) {
 
 void DesignWindow::exportPdf() {
     QWidget* front = cost_ && cost_->isVisible() ? static_cast<QWidget*>(cost_.get()) : this;
-    QString path = QFileDialog::getSaveFileName(front, QStringLiteral("导出 PDF"), QString(),
-                                                QStringLiteral("PDF 文件 (*.pdf)"));
+    QString path =
+        QFileDialog::getSaveFileName(front, QStringLiteral("导出 PDF"), QString(), QStringLiteral("PDF 文件 (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     const PrintResult result = writePdf(path);

@@ -13,8 +13,7 @@
 
 namespace ei::gui {
 
-QFont listingFont()
-{
+QFont listingFont() {
     QFont font(QStringLiteral("Noto Sans Mono CJK SC"));
     font.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC"),
                       QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("AR PL UKai CN")});
@@ -27,8 +26,7 @@ QFont listingFont()
 namespace {
 
 // How the user knows the printer: its queue name, or the file it writes.
-QString printerLabel(const QPrinter& printer)
-{
+QString printerLabel(const QPrinter& printer) {
     if (!printer.outputFileName().isEmpty()) return printer.outputFileName();
     if (!printer.printerName().isEmpty()) return printer.printerName();
     return QStringLiteral("默认打印机");
@@ -36,38 +34,32 @@ QString printerLabel(const QPrinter& printer)
 
 PrintResult failure(const QString& message) { return {false, message}; }
 
-PrintResult cannotStart(const QPrinter& printer)
-{
+PrintResult cannotStart(const QPrinter& printer) {
     return failure(QStringLiteral("打印机“%1”无法开始打印（未连接、未开机或出错），请检查打印机后再打印。")
                        .arg(printerLabel(printer)));
 }
 
-PrintResult notFinished(const QPrinter& printer)
-{
-    return failure(QStringLiteral("打印机“%1”出错，打印未能完成，请检查打印机后再打印。")
-                       .arg(printerLabel(printer)));
+PrintResult notFinished(const QPrinter& printer) {
+    return failure(QStringLiteral("打印机“%1”出错，打印未能完成，请检查打印机后再打印。").arg(printerLabel(printer)));
 }
 
-bool printerFailed(const QPrinter& printer)
-{
+bool printerFailed(const QPrinter& printer) {
     const QPrinter::PrinterState state = printer.printerState();
     return state == QPrinter::Error || state == QPrinter::Aborted;
 }
 
 // The system's default printer, or why it cannot be used.
-std::unique_ptr<QPrinter> openDefaultPrinter(PrintResult& why)
-{
+std::unique_ptr<QPrinter> openDefaultPrinter(PrintResult& why) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         if (QPrinterInfo::availablePrinterNames().isEmpty())
             why = failure(QStringLiteral("没有可用的打印机，无法打印。请先安装一台打印机并设为默认打印机。"));
-        else
-            why = failure(QStringLiteral("没有设置默认打印机，无法打印。请在系统中选择一台默认打印机。"));
+        else why = failure(QStringLiteral("没有设置默认打印机，无法打印。请在系统中选择一台默认打印机。"));
         return {};
     }
     if (info.state() == QPrinter::Error) {
-        why = failure(QStringLiteral("打印机“%1”已停用或出错，无法打印。请检查打印机后再打印。")
-                          .arg(info.printerName()));
+        why =
+            failure(QStringLiteral("打印机“%1”已停用或出错，无法打印。请检查打印机后再打印。").arg(info.printerName()));
         return {};
     }
     why = {};
@@ -76,8 +68,7 @@ std::unique_ptr<QPrinter> openDefaultPrinter(PrintResult& why)
 
 }  // namespace
 
-PrintResult printListing(const QStringList& lines, QPrinter* printer)
-{
+PrintResult printListing(const QStringList& lines, QPrinter* printer) {
     std::unique_ptr<QPrinter> own;
     if (printer == nullptr) {
         PrintResult why;
@@ -113,8 +104,7 @@ PrintResult printListing(const QStringList& lines, QPrinter* printer)
     return {};
 }
 
-PrintResult printWindowImage(QWidget& window, QPrinter* printer)
-{
+PrintResult printWindowImage(QWidget& window, QPrinter* printer) {
     // The window as it looks, children included; a hidden window gets its
     // pending layout done first so that the image matches what it would show.
     window.ensurePolished();

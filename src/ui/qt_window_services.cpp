@@ -51,8 +51,6 @@ void QtWindowServices::endPrinterDocument() {
     if (!result.ok) warn(&sheet_, QStringLiteral("打印"), result.message);
 }
 
-std::string QtWindowServices::longDate() {
-    return sheetLongDate(QDate::currentDate()).toStdString();
-}
+std::string QtWindowServices::longDate() { return sheetLongDate(QDate::currentDate()).toStdString(); }
 
 }  // namespace ei::gui

@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
+#include "sheets/window_services.h"
 #include "ui/desktop.h"
 #include "ui/sheet_form.h"
-#include "sheets/window_services.h"
 
 namespace ei::gui {
 

@@ -103,7 +103,8 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
             case ControlKind::Option: {
                 const auto group = record.groupOfOption(row.name);
                 if (!group || !fields_[*group]) throw std::logic_error("option placed before its group");
-                auto* radio = static_cast<QRadioButton*>(buildOption(row, captionOf(options, row.name), fields_[*group]));
+                auto* radio =
+                    static_cast<QRadioButton*>(buildOption(row, captionOf(options, row.name), fields_[*group]));
                 radio->setChecked(record.isSelected(*group, row.name));
                 const FieldId g = *group;
                 const std::string_view name = row.name;
@@ -118,7 +119,9 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                 break;
             }
             case ControlKind::Caption:
-            case ControlKind::Vertical: widget = buildCaption(row, this); break;
+            case ControlKind::Vertical:
+                widget = buildCaption(row, this);
+                break;
             case ControlKind::Button: {
                 widget = buildButton(row, this);
                 const QString name = qs(row.name);
@@ -127,7 +130,8 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                 break;
             }
             case ControlKind::Line:
-            case ControlKind::Box: continue;
+            case ControlKind::Box:
+                continue;
         }
         if (!focusable(row.kind)) continue;
         const QWidget* placed = row.kind == ControlKind::Option ? widget->parentWidget() : widget;
@@ -144,9 +148,9 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
     });
     record.setUndoListener([this](FieldId id, const std::string& text) { showText(id, text); });
     for (FieldId id = 0; id < fields_.size(); ++id) showTip(id);
-    addShortcut("cmdcaculate", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                                QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
-                                QKeySequence(Qt::Key_F9)});
+    addShortcut("cmdcaculate",
+                {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                 QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::Key_F9)});
     addShortcut("cmdPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)});
     findFreeSpace();
 }
@@ -154,7 +158,8 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
 // The keys act as the button does, on the window in front only.
 void SheetForm::addShortcut(std::string_view button, const QList<QKeySequence>& keys) {
     bool placed = false;
-    for (const ControlRow& row : layout_->controls) placed = placed || (row.kind == ControlKind::Button && row.name == button);
+    for (const ControlRow& row : layout_->controls)
+        placed = placed || (row.kind == ControlKind::Button && row.name == button);
     if (!placed) return;
     auto* action = new QAction(this);
     action->setShortcuts(keys);
@@ -374,7 +379,8 @@ void SheetForm::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < stripRects_.size(); ++i) {
         const SurfaceLine& line = strip_[first + i];
         painter.setFont(line.font);
-        painter.drawText(QPoint(stripRects_[i].left(), stripRects_[i].top() + QFontMetrics(line.font).ascent()), line.text);
+        painter.drawText(QPoint(stripRects_[i].left(), stripRects_[i].top() + QFontMetrics(line.font).ascent()),
+                         line.text);
     }
     if (!layout_) return;
     for (const ControlRow& row : layout_->controls) {
@@ -394,7 +400,8 @@ void SheetForm::mousePressEvent(QMouseEvent* event) {
 }
 
 void SheetForm::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressedOnBackground_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressedOnBackground_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressedOnBackground_ = false;
     event->accept();
     if (click) emit backgroundClicked();

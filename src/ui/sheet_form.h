@@ -89,7 +89,7 @@ private:
     void showTip(FieldId id);
     void wire(FieldId id, QWidget* widget);
     void showText(FieldId id, const std::string& text);  // record to widget
-    void takeText(FieldId id, const QString& text);       // widget to record
+    void takeText(FieldId id, const QString& text);      // widget to record
 
     SheetRecord* record_ = nullptr;
     const FormLayout* layout_ = nullptr;
@@ -101,13 +101,13 @@ private:
 
     QFont surfaceFont_;
     std::vector<SurfaceLine> surface_;  // only the lines that start inside the client area
-    int printTop_ = 0;  // print position [px]
-    int printed_ = 0;   // lines printed since the surface was cleared
+    int printTop_ = 0;                  // print position [px]
+    int printed_ = 0;                   // lines printed since the surface was cleared
     std::vector<QRect> covered_;        // controls and ruled lines inside the client area
     QRect stripBand_;
-    std::vector<SurfaceLine> strip_;    // lines for the strip, oldest first
-    std::vector<QRect> stripRects_;     // where the newest of them are drawn, in order
-    std::vector<QString> hints_;        // tooltip of each field, by FieldId
+    std::vector<SurfaceLine> strip_;  // lines for the strip, oldest first
+    std::vector<QRect> stripRects_;   // where the newest of them are drawn, in order
+    std::vector<QString> hints_;      // tooltip of each field, by FieldId
     struct KeptSurface {
         QFont font;
         std::vector<SurfaceLine> lines;

@@ -63,7 +63,8 @@ void SheetMenu::attach(SheetForm& window) {
 
 std::unique_ptr<QMenu> SheetMenu::contextMenu(SheetForm& window) {
     auto menu = std::make_unique<QMenu>(&window);
-    const auto attached = std::find_if(attached_.begin(), attached_.end(), [&](const Attached& a) { return a.window == &window; });
+    const auto attached =
+        std::find_if(attached_.begin(), attached_.end(), [&](const Attached& a) { return a.window == &window; });
     if (attached == attached_.end()) return menu;
     std::size_t next = 0;
     for (const MenuRow& row : kMenu) {

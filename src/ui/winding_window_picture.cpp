@@ -17,9 +17,9 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 QString windingName(std::size_t w) { return w == 0 ? QStringLiteral("P1") : QStringLiteral("S%1").arg(w); }
 
 QString bandLabel(std::size_t w, const WindingFill& f) {
-    return windingName(w) + QStringLiteral(" %1×%2 N=%3")
-                                .arg(qs(formatSingle(f.bareDiameter)), qs(formatDouble(f.strands)),
-                                     qs(formatDouble(f.turns)));
+    return windingName(w) +
+           QStringLiteral(" %1×%2 N=%3")
+               .arg(qs(formatSingle(f.bareDiameter)), qs(formatDouble(f.strands)), qs(formatDouble(f.turns)));
 }
 
 // The windows in mm, their titles and the windings each holds.
@@ -41,7 +41,8 @@ std::vector<WindowPlan> planWindows(const WindingWindowFigures& f) {
         return {{f.primaryWindow, QStringLiteral("工字：共用窗口"), all, f.K1}};
     }
     const bool bigSmall = f.sections == WindowSections::BigSmall;
-    const bool primaryBig = f.primaryWindow.width * f.primaryWindow.depth >= f.secondaryWindow.width * f.secondaryWindow.depth;
+    const bool primaryBig =
+        f.primaryWindow.width * f.primaryWindow.depth >= f.secondaryWindow.width * f.secondaryWindow.depth;
     const QString primaryTitle = bigSmall ? (primaryBig ? QStringLiteral("大槽：初级") : QStringLiteral("小槽：初级"))
                                           : QStringLiteral("初级窗口");
     const QString secondaryTitle = bigSmall ? (primaryBig ? QStringLiteral("小槽：次级") : QStringLiteral("大槽：次级"))
@@ -55,7 +56,7 @@ double stackedDepth(const WindingWindowFigures& f, const WindowPlan& plan) {
     return depth;
 }
 
-const QColor kBandColours[] = {{120, 170, 230}, {240, 170, 90}, {130, 200, 130}, {200, 150, 210},
+const QColor kBandColours[] = {{120, 170, 230}, {240, 170, 90},  {130, 200, 130}, {200, 150, 210},
                                {230, 210, 110}, {150, 210, 210}, {220, 140, 140}, {170, 170, 170}};
 
 }  // namespace

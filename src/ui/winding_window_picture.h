@@ -24,7 +24,7 @@ struct PictureWindow {
 };
 
 struct PictureBand {
-    QRectF rect;  // full window width; height fill / width, stacked from the top
+    QRectF rect;              // full window width; height fill / width, stacked from the top
     std::size_t winding = 0;  // 0 is P1, k is Sk
     std::size_t window = 0;   // index into windows
     QString label;            // name, wire and turns

@@ -59,7 +59,8 @@ void expectRecordIs(const SheetRecord& record, const std::map<std::string, std::
 
 TEST(EicalcDesignFile, SaveWritesBothSheetsAsPrinted) {
     TempPath saved;
-    const std::string input = "# ei-design 1\n# order: A-17\ncboU2=12\nText3=王 = 工 #1\n[cost]\ntxtY4=0.3\ncboX9=1.7\n";
+    const std::string input =
+        "# ei-design 1\n# order: A-17\ncboU2=12\nText3=王 = 工 #1\n[cost]\ntxtY4=0.3\ncboX9=1.7\n";
     const EicalcRun r = eicalc(withDate({"--cost", "--save", saved.path}), input);
     ASSERT_EQ(r.status, 0) << r.err;
     const ReadBack file = readBack(saved.path);
@@ -87,7 +88,8 @@ TEST(EicalcDesignFile, FilledInMarkOfThePriceIsHonouredAndKept) {
     // The same price, once marked as filled in from the table, once typed.
     const std::string body = "[cost]\ntxtX1=99\n";
     TempPath saved;
-    const EicalcRun marked = eicalc(withDate({"--cost", "--save", saved.path}), "# ei-design 1\n# filled: txtX1\n" + body);
+    const EicalcRun marked =
+        eicalc(withDate({"--cost", "--save", saved.path}), "# ei-design 1\n# filled: txtX1\n" + body);
     const EicalcRun typed = eicalc(withDate({"--cost"}), body);
     ASSERT_EQ(marked.status, 0) << marked.err;
     ASSERT_EQ(typed.status, 0) << typed.err;

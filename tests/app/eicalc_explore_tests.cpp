@@ -26,7 +26,9 @@ std::vector<std::string> csvLines(const std::string& sheet, std::vector<std::str
     return lines;
 }
 
-std::size_t columns(const std::string& line) { return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1; }
+std::size_t columns(const std::string& line) {
+    return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+}
 
 TEST(EicalcExplore, PrintsOneHeaderAndOneRowPerCoreWithTheAutomaticDesignFirst) {
     struct Case {
@@ -34,14 +36,16 @@ TEST(EicalcExplore, PrintsOneHeaderAndOneRowPerCoreWithTheAutomaticDesignFirst) 
         std::size_t rows;
         const char* firstRow;  // its first two cells and the last
     };
-    for (const Case& c : {Case{"", 66, "28,11.5,"}, Case{"cboU2=24\ncboI2=3\ncboU3=12\ncboI3=1\n", 67, "76.2,40.5,自动"}}) {
+    for (const Case& c :
+         {Case{"", 66, "28,11.5,"}, Case{"cboU2=24\ncboI2=3\ncboU3=12\ncboI3=1\n", 67, "76.2,40.5,自动"}}) {
         SCOPED_TRACE(c.sheet);
         const auto lines = csvLines(c.sheet, {"--explore", "--date", "D"});
         ASSERT_EQ(lines.size(), 1 + c.rows);
         EXPECT_EQ(lines[0].substr(0, lines[0].find(',', lines[0].find(',') + 1)), "尺寸EI,迭厚H(mm)");
         EXPECT_EQ(lines[0].substr(lines[0].rfind(',') + 1), "选择");
         const std::string first = c.firstRow;
-        EXPECT_EQ(lines[1].substr(0, first.find(',', first.find(',') + 1) + 1), first.substr(0, first.find(',', first.find(',') + 1) + 1));
+        EXPECT_EQ(lines[1].substr(0, first.find(',', first.find(',') + 1) + 1),
+                  first.substr(0, first.find(',', first.find(',') + 1) + 1));
         EXPECT_EQ(lines[1].substr(lines[1].rfind(',') + 1), first.substr(first.rfind(',') + 1));
         for (const std::string& line : lines) EXPECT_EQ(columns(line), columns(lines[0])) << line;
     }

@@ -244,7 +244,8 @@ bool contains(const std::vector<std::string>& lines, const std::string& line) {
 TEST(EicalcThen, AnEmptyStepIsOneMorePress) {
     const EditsFile nothing("# no edits\n");
     for (const char* sheet : {"", "cboU2=12\ncboI2=1\ncboU3=5\ncboI3=0.2\n", "TxtEI=48\ncboU2=12\ncboI2=1.2\n"}) {
-        const EicalcRun stepped = eicalc(withDate({"--cost", "--trace", "--answer", "26.5", "--then", nothing.path}), sheet);
+        const EicalcRun stepped =
+            eicalc(withDate({"--cost", "--trace", "--answer", "26.5", "--then", nothing.path}), sheet);
         const EicalcRun pressed = eicalc(withDate({"--cost", "--trace", "--answer", "26.5", "--presses", "2"}), sheet);
         ASSERT_EQ(stepped.status, 0) << stepped.err;
         EXPECT_EQ(stepped.out, pressed.out) << sheet;
@@ -298,7 +299,6 @@ TEST(Eicalc, DateOfTheLocaleWhenNotGiven) {
     }
     QLocale::setDefault(saved);
 }
-
 
 // --pdf hands the writer the sheets as the run left them: the surface, the
 // listing of the last press, the cost sheet only with --cost; a writer that

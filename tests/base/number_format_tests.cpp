@@ -32,9 +32,14 @@ TEST(NumberFormat, AgreesWithPrintfOverManyValues) {
                 if (!std::isfinite(x)) continue;
                 break;
             }
-            case 1: x = std::floor(static_cast<double>(random() % 2000000001) - 1e9) * 0.001; break;
-            case 2: x = static_cast<double>(random() % 100000) * 0.01; break;
-            default: x = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80);
+            case 1:
+                x = std::floor(static_cast<double>(random() % 2000000001) - 1e9) * 0.001;
+                break;
+            case 2:
+                x = static_cast<double>(random() % 100000) * 0.01;
+                break;
+            default:
+                x = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80);
         }
         ASSERT_EQ(ei::formatDouble(x), printfText(x, 15)) << "double " << x;
         const float f = static_cast<float>(x);
@@ -53,8 +58,8 @@ namespace {
 // Values whose digits after the last one kept are exactly a half, or that
 // round up into the next power of ten: the exact digits decide.
 TEST(NumberFormat, HalvesAndCarriesAgreeWithPrintf) {
-    for (double x : {123456789012345.5, 123456789012344.5, -123456789012345.5, 9.9999999999999995,
-                     99999.999999999999, 0.00099999999999999999, 999999999999999.4}) {
+    for (double x : {123456789012345.5, 123456789012344.5, -123456789012345.5, 9.9999999999999995, 99999.999999999999,
+                     0.00099999999999999999, 999999999999999.4}) {
         EXPECT_EQ(ei::formatDouble(x), printfText(x, 15)) << x;
     }
     for (float f : {1234567.5f, 1234566.5f, 9999999.5f, 0.0999999985f}) {

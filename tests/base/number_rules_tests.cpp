@@ -39,30 +39,27 @@ constexpr Precision S = Precision::Single;
 
 INSTANTIATE_TEST_SUITE_P(
     DoublesAndSingles, NumberToText,
-    ::testing::Values(
-        TextCase{"Double9Times0_1", 9 * 0.1, D, "0.9"},       // 0.9000000000000000222
-        TextCase{"Double12Times0_3", 12 * 0.3, D, "3.6"},     // 3.5999999999999996
-        TextCase{"Double0_1Plus0_2", 0.1 + 0.2, D, "0.3"},    // 0.30000000000000004
-        TextCase{"Double11_5", 11.5, D, "11.5"}, TextCase{"Double28", 28, D, "28"},
-        TextCase{"Double4685", 4685, D, "4685"},
-        TextCase{"Single0_05", 0.05, S, "0.05"},              // the single nearest 0.05 is 0.0500000007
-        TextCase{"Single0_35", 0.35, S, "0.35"}, TextCase{"Single76_2", 76.2, S, "76.2"},
-        TextCase{"Single0_289", 0.289, S, "0.289"}, TextCase{"Single123_4", 123.4, S, "123.4"},
-        TextCase{"Single13_5", 13.5, S, "13.5"},
-        TextCase{"Single0_1Times3", 0.1 * 3, S, "0.3"},
-        TextCase{"SingleSevenDigits", 1234.5678, S, "1234.568"},  // seven digits of a single
-        TextCase{"SingleThird", 1.0 / 3, S, "0.3333333"}, TextCase{"DoubleThird", 1.0 / 3, D, "0.333333333333333"},
-        TextCase{"DoubleTwoThirds", 2.0 / 3, D, "0.666666666666667"},  // the 15th digit rounded
-        TextCase{"DoubleFifteenDigits", 123.4567890123456, D, "123.456789012346"},
-        TextCase{"DoubleCarryToOne", 0.99999999999999994, D, "1"},  // rounding carries into a new digit
-        TextCase{"Double28_884992", 28.884992, D, "28.884992"},
-        TextCase{"Double0_001", 0.001, D, "0.001"}, TextCase{"Double0_5", 0.5, D, "0.5"},
-        TextCase{"Single0_5", 0.5, S, "0.5"},
-        TextCase{"DoubleMinus2_5", -2.5, D, "-2.5"}, TextCase{"DoubleMinus0_25", -0.25, D, "-0.25"},
-        TextCase{"SingleMinus0_05", -0.05, S, "-0.05"},
-        TextCase{"DoubleMinus28", -28, D, "-28"},
-        TextCase{"DoubleMinusZero", -0.0, D, "0"}, TextCase{"SingleMinusZero", -0.0, S, "0"},
-        TextCase{"DoubleZero", 0.0, D, "0"}),
+    ::testing::Values(TextCase{"Double9Times0_1", 9 * 0.1, D, "0.9"},     // 0.9000000000000000222
+                      TextCase{"Double12Times0_3", 12 * 0.3, D, "3.6"},   // 3.5999999999999996
+                      TextCase{"Double0_1Plus0_2", 0.1 + 0.2, D, "0.3"},  // 0.30000000000000004
+                      TextCase{"Double11_5", 11.5, D, "11.5"}, TextCase{"Double28", 28, D, "28"},
+                      TextCase{"Double4685", 4685, D, "4685"},
+                      TextCase{"Single0_05", 0.05, S, "0.05"},  // the single nearest 0.05 is 0.0500000007
+                      TextCase{"Single0_35", 0.35, S, "0.35"}, TextCase{"Single76_2", 76.2, S, "76.2"},
+                      TextCase{"Single0_289", 0.289, S, "0.289"}, TextCase{"Single123_4", 123.4, S, "123.4"},
+                      TextCase{"Single13_5", 13.5, S, "13.5"}, TextCase{"Single0_1Times3", 0.1 * 3, S, "0.3"},
+                      TextCase{"SingleSevenDigits", 1234.5678, S, "1234.568"},  // seven digits of a single
+                      TextCase{"SingleThird", 1.0 / 3, S, "0.3333333"},
+                      TextCase{"DoubleThird", 1.0 / 3, D, "0.333333333333333"},
+                      TextCase{"DoubleTwoThirds", 2.0 / 3, D, "0.666666666666667"},  // the 15th digit rounded
+                      TextCase{"DoubleFifteenDigits", 123.4567890123456, D, "123.456789012346"},
+                      TextCase{"DoubleCarryToOne", 0.99999999999999994, D, "1"},  // rounding carries into a new digit
+                      TextCase{"Double28_884992", 28.884992, D, "28.884992"},
+                      TextCase{"Double0_001", 0.001, D, "0.001"}, TextCase{"Double0_5", 0.5, D, "0.5"},
+                      TextCase{"Single0_5", 0.5, S, "0.5"}, TextCase{"DoubleMinus2_5", -2.5, D, "-2.5"},
+                      TextCase{"DoubleMinus0_25", -0.25, D, "-0.25"}, TextCase{"SingleMinus0_05", -0.05, S, "-0.05"},
+                      TextCase{"DoubleMinus28", -28, D, "-28"}, TextCase{"DoubleMinusZero", -0.0, D, "0"},
+                      TextCase{"SingleMinusZero", -0.0, S, "0"}, TextCase{"DoubleZero", 0.0, D, "0"}),
     testing::ByName());
 
 TEST(ListingItem, SpaceBeforeNonNegativeAndAfterEveryNumber) {

@@ -16,9 +16,9 @@ TEST(CopperPrices, LastThresholdExceededWins) {
     EXPECT_EQ(kCopperPrices[0].price, 57);
     EXPECT_EQ(kCopperPrices[19].above, 1.25);
     EXPECT_EQ(kCopperPrices[19].price, 26.5);
-    const std::vector<std::pair<float, double>> cases = {
-        {0.041f, 57}, {0.05f, 57}, {0.056f, 52}, {0.3f, 28}, {0.29f, 28.5}, {0.5f, 27.3},
-        {0.8f, 27},   {0.85f, 26.5}, {2.5f, 26.5}, {0.1f, 35}, {0.11f, 33}};
+    const std::vector<std::pair<float, double>> cases = {{0.041f, 57},  {0.05f, 57},  {0.056f, 52}, {0.3f, 28},
+                                                         {0.29f, 28.5}, {0.5f, 27.3}, {0.8f, 27},   {0.85f, 26.5},
+                                                         {2.5f, 26.5},  {0.1f, 35},   {0.11f, 33}};
     for (const auto& [d, price] : cases) EXPECT_EQ(lookupCopperPrice(d), std::optional<double>(price)) << d;
     EXPECT_FALSE(lookupCopperPrice(0.04f));
     EXPECT_FALSE(lookupCopperPrice(0.0f));

@@ -27,7 +27,8 @@ TEST(CoreCurves, GroupsHaveTheirStepsAndLosses) {
     EXPECT_EQ(kCoreCurves41.steps.size(), 18u);
     EXPECT_EQ(kCoreCurves48.steps.size(), 19u);
     EXPECT_EQ(kCoreCurvesLarge.steps.size(), 21u);
-    for (const CoreCurveGroup* g : {&kCoreCurves28, &kCoreCurves35, &kCoreCurves41, &kCoreCurves48, &kCoreCurvesLarge}) {
+    for (const CoreCurveGroup* g :
+         {&kCoreCurves28, &kCoreCurves35, &kCoreCurves41, &kCoreCurves48, &kCoreCurvesLarge}) {
         EXPECT_EQ(g->steps.front().fromB, g == &kCoreCurves28 ? 1.02 : 1.0);
         for (std::size_t i = 1; i < g->steps.size(); ++i) {
             EXPECT_LT(g->steps[i - 1].fromB, g->steps[i].fromB) << "step " << i;
@@ -35,7 +36,8 @@ TEST(CoreCurves, GroupsHaveTheirStepsAndLosses) {
     }
     // Only group 35 has strict steps, at 1.525 and 1.551.
     int strict = 0;
-    for (const CoreCurveGroup* g : {&kCoreCurves28, &kCoreCurves35, &kCoreCurves41, &kCoreCurves48, &kCoreCurvesLarge}) {
+    for (const CoreCurveGroup* g :
+         {&kCoreCurves28, &kCoreCurves35, &kCoreCurves41, &kCoreCurves48, &kCoreCurvesLarge}) {
         for (const CurveStep& s : g->steps) {
             if (!s.strict) continue;
             ++strict;
@@ -70,8 +72,7 @@ TEST_P(LookupCoreCurvesForce, GivesHighestStepReached) {
 INSTANTIATE_TEST_SUITE_P(
     Group35, LookupCoreCurvesForce,
     ::testing::Values(CurveCase{"At1_525Strict", 35, 1.525, 8.2},  // strict step: 1.525 itself stays below
-                      CurveCase{"JustAbove1_525", 35, above(1.525), 8.7},
-                      CurveCase{"At1_551Strict", 35, 1.551, 8.7},
+                      CurveCase{"JustAbove1_525", 35, above(1.525), 8.7}, CurveCase{"At1_551Strict", 35, 1.551, 8.7},
                       CurveCase{"JustAbove1_551", 35, above(1.551), 9.4},
                       CurveCase{"JustBelow1_575", 35, below(1.575), 9.4}, CurveCase{"At1_575", 35, 1.575, 10},
                       CurveCase{"At1_475", 35, 1.475, 8.3}, CurveCase{"JustBelow1_5", 35, below(1.5), 8.3},
@@ -95,15 +96,14 @@ INSTANTIATE_TEST_SUITE_P(SizesToGroups, LookupCoreCurvesForce,
                                            CurveCase{"Size41", 41, 1.8, 18.5}, CurveCase{"Size48", 48, 1.8, 12.5},
                                            CurveCase{"Size54", 54, 1.8, 9}, CurveCase{"Size57", 57, 1.8, 9},
                                            CurveCase{"Size60", 60, 1.8, 9}, CurveCase{"Size66", 66, 1.8, 9},
-                                           CurveCase{"Size76_2", 76.2f, 1.8, 9},
-                                           CurveCase{"Size85_8", 85.8f, 1.8, 9}, CurveCase{"Size96", 96, 1.8, 9},
-                                           CurveCase{"Size105", 105, 1.8, 9}, CurveCase{"Size114", 114, 1.8, 9},
-                                           CurveCase{"Size133_2", 133.2f, 1.8, 9},
+                                           CurveCase{"Size76_2", 76.2f, 1.8, 9}, CurveCase{"Size85_8", 85.8f, 1.8, 9},
+                                           CurveCase{"Size96", 96, 1.8, 9}, CurveCase{"Size105", 105, 1.8, 9},
+                                           CurveCase{"Size114", 114, 1.8, 9}, CurveCase{"Size133_2", 133.2f, 1.8, 9},
                                            CurveCase{"Size49_5", 49.5f, 1.8, 9}),
                          testing::ByName());
 
 TEST(LookupCoreCurves, SpecificLossBySize) {
-    const std::vector<std::pair<float, double>> cases = {{28, 8.4}, {35, 8.1}, {41, 8.1}, {48, 6.6},
+    const std::vector<std::pair<float, double>> cases = {{28, 8.4},  {35, 8.1},     {41, 8.1},     {48, 6.6},
                                                          {54, 6.42}, {76.2f, 6.42}, {133.2f, 6.42}};
     for (const auto& [size, loss] : cases) {
         CoreCurveLookup lookup;

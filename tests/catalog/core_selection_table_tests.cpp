@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/core_selection_table.h"
 #include "base/number_rules.h"
+#include "catalog/core_selection_table.h"
 #include "support/case_names.h"
 #include "support/next_double.h"
 
@@ -143,19 +143,18 @@ std::string classAndPowerName(const ::testing::TestParamInfo<ChoiceCase>& info) 
     return "Class" + std::to_string(info.param.regulationClass) + "Power" + testing::namePart(info.param.P2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ClassesAndPowers, CoreChoiceLookup,
-    ::testing::Values(ChoiceCase{15, 0.9, 3}, ChoiceCase{15, 0.84, 2}, ChoiceCase{15, 0.85, 3},
-                      ChoiceCase{15, 19, 13}, ChoiceCase{15, 22, 12}, ChoiceCase{30, 16.8, 7},
-                      ChoiceCase{30, 17, 10}, ChoiceCase{15, 30, 16}, ChoiceCase{15, 200, 31},
-                      ChoiceCase{10, 500, 45}, ChoiceCase{15, 500, 45}, ChoiceCase{20, 500, 45},
-                      ChoiceCase{25, 500, 45}, ChoiceCase{30, 500, 45}, ChoiceCase{10, 501, 0},
-                      ChoiceCase{15, 501, 0}, ChoiceCase{20, 501, 0}, ChoiceCase{25, 501, 0},
-                      ChoiceCase{30, 501, 0}, ChoiceCase{10, 0.1, 1}, ChoiceCase{15, 0.1, 1},
-                      ChoiceCase{20, 0.1, 1}, ChoiceCase{25, 0.1, 1}, ChoiceCase{30, 0.1, 1},
-                      ChoiceCase{15, 0, 1}, ChoiceCase{15, -3, 1}, ChoiceCase{25, 28.3, 15},
-                      ChoiceCase{25, 28.31, 16}),
-    classAndPowerName);
+INSTANTIATE_TEST_SUITE_P(ClassesAndPowers, CoreChoiceLookup,
+                         ::testing::Values(ChoiceCase{15, 0.9, 3}, ChoiceCase{15, 0.84, 2}, ChoiceCase{15, 0.85, 3},
+                                           ChoiceCase{15, 19, 13}, ChoiceCase{15, 22, 12}, ChoiceCase{30, 16.8, 7},
+                                           ChoiceCase{30, 17, 10}, ChoiceCase{15, 30, 16}, ChoiceCase{15, 200, 31},
+                                           ChoiceCase{10, 500, 45}, ChoiceCase{15, 500, 45}, ChoiceCase{20, 500, 45},
+                                           ChoiceCase{25, 500, 45}, ChoiceCase{30, 500, 45}, ChoiceCase{10, 501, 0},
+                                           ChoiceCase{15, 501, 0}, ChoiceCase{20, 501, 0}, ChoiceCase{25, 501, 0},
+                                           ChoiceCase{30, 501, 0}, ChoiceCase{10, 0.1, 1}, ChoiceCase{15, 0.1, 1},
+                                           ChoiceCase{20, 0.1, 1}, ChoiceCase{25, 0.1, 1}, ChoiceCase{30, 0.1, 1},
+                                           ChoiceCase{15, 0, 1}, ChoiceCase{15, -3, 1}, ChoiceCase{25, 28.3, 15},
+                                           ChoiceCase{25, 28.31, 16}),
+                         classAndPowerName);
 
 }  // namespace
 }  // namespace ei

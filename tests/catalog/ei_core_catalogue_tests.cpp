@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "catalog/ei_core_catalogue.h"
 #include "base/number_rules.h"
+#include "catalog/ei_core_catalogue.h"
 #include "support/case_names.h"
 
 namespace ei {
@@ -51,8 +51,8 @@ TEST(EiCoreCatalogue, RowsOfTheTable) {
 }
 
 TEST(EiCoreCatalogue, SizesMatchExactlyInSinglePrecision) {
-    for (float size : {28.0f, 35.0f, 41.0f, 48.0f, 54.0f, 57.0f, 60.0f, 66.0f, 76.2f, 85.8f, 96.0f, 105.0f, 114.0f,
-                       133.2f}) {
+    for (float size :
+         {28.0f, 35.0f, 41.0f, 48.0f, 54.0f, 57.0f, 60.0f, 66.0f, 76.2f, 85.8f, 96.0f, 105.0f, 114.0f, 133.2f}) {
         const auto d = lookupCoreDimensions(size);
         ASSERT_TRUE(d) << size;
         EXPECT_EQ(toSingle(d->overallWidth), size);
@@ -78,21 +78,18 @@ std::string sizeName(const ::testing::TestParamInfo<PromptCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(
     CoreSizes, StackHeightPromptText,
-    ::testing::Values(PromptCase{28, "输入铁芯迭厚 H=(11.5)"}, PromptCase{35, "输入铁芯迭厚 H=(11.5,13.5,15.5)"},
-                      PromptCase{41, "输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"},
-                      PromptCase{48, "输入铁芯迭厚 H=(16,21,23.5,26.5,30.5,34,40)"},
-                      PromptCase{54, "输入铁芯迭厚EI-54 H=(18,22,25)"},
-                      PromptCase{57, "输入铁芯迭厚 H=(19,22,25,30)"},
-                      PromptCase{60, "输入铁芯迭厚 H=(19,22,25,30)"},
-                      PromptCase{66, "输入铁芯迭厚 H=(25,28,32,36,45,50)"},
-                      PromptCase{76.2f, "输入铁芯迭厚 H=(24,33,35.5,40.5,42.5,50.5,56.5)"},
-                      PromptCase{85.8f, "输入铁芯迭厚 H=(42,45,50,57)"},
-                      PromptCase{96, "输入铁芯迭厚 H=(30,40,45,50,55,60,65)"},
-                      PromptCase{105, "输入铁芯迭厚 H=(50,65)"}, PromptCase{114, "输入铁芯迭厚 H=(40,50,60,70,80)"},
-                      PromptCase{120, "输入铁芯迭厚 H=(60,65,73)"},
-                      PromptCase{133.2f, "输入铁芯迭厚 H=(52,55,60,65,70,75,80,85)"},
-                      PromptCase{76, "输入铁芯迭厚 H=(11.5)"},  // any other size: the text of size 28
-                      PromptCase{0, "输入铁芯迭厚 H=(11.5)"}),
+    ::testing::Values(
+        PromptCase{28, "输入铁芯迭厚 H=(11.5)"}, PromptCase{35, "输入铁芯迭厚 H=(11.5,13.5,15.5)"},
+        PromptCase{41, "输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"},
+        PromptCase{48, "输入铁芯迭厚 H=(16,21,23.5,26.5,30.5,34,40)"}, PromptCase{54, "输入铁芯迭厚EI-54 H=(18,22,25)"},
+        PromptCase{57, "输入铁芯迭厚 H=(19,22,25,30)"}, PromptCase{60, "输入铁芯迭厚 H=(19,22,25,30)"},
+        PromptCase{66, "输入铁芯迭厚 H=(25,28,32,36,45,50)"},
+        PromptCase{76.2f, "输入铁芯迭厚 H=(24,33,35.5,40.5,42.5,50.5,56.5)"},
+        PromptCase{85.8f, "输入铁芯迭厚 H=(42,45,50,57)"}, PromptCase{96, "输入铁芯迭厚 H=(30,40,45,50,55,60,65)"},
+        PromptCase{105, "输入铁芯迭厚 H=(50,65)"}, PromptCase{114, "输入铁芯迭厚 H=(40,50,60,70,80)"},
+        PromptCase{120, "输入铁芯迭厚 H=(60,65,73)"}, PromptCase{133.2f, "输入铁芯迭厚 H=(52,55,60,65,70,75,80,85)"},
+        PromptCase{76, "输入铁芯迭厚 H=(11.5)"},  // any other size: the text of size 28
+        PromptCase{0, "输入铁芯迭厚 H=(11.5)"}),
     sizeName);
 
 }  // namespace

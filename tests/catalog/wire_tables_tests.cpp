@@ -153,16 +153,11 @@ TEST_P(LookupEnamelBuild, GivesBuildOfLastRowReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BareDiameters, LookupEnamelBuild,
-                         ::testing::Values(EnamelCase{0.21f, 0.026},   // a single equal to a bound reaches it
-                                           EnamelCase{0.209f, 0.024},
-                                           EnamelCase{0.7f, 0.052},
-                                           EnamelCase{0.699f, 0.049},
-                                           EnamelCase{0.05f, 0.01},
-                                           EnamelCase{0.056f, 0.01},
+                         ::testing::Values(EnamelCase{0.21f, 0.026},  // a single equal to a bound reaches it
+                                           EnamelCase{0.209f, 0.024}, EnamelCase{0.7f, 0.052},
+                                           EnamelCase{0.699f, 0.049}, EnamelCase{0.05f, 0.01}, EnamelCase{0.056f, 0.01},
                                            EnamelCase{0.045f, 0.123},  // below 0.05: unchanged
-                                           EnamelCase{0.0f, 0.123},
-                                           EnamelCase{2.507f, 0.078},
-                                           EnamelCase{3.0f, 0.078}),
+                                           EnamelCase{0.0f, 0.123}, EnamelCase{2.507f, 0.078}, EnamelCase{3.0f, 0.078}),
                          bareName<EnamelCase>);
 
 struct InsulatedCase {
@@ -186,24 +181,22 @@ INSTANTIATE_TEST_SUITE_P(OwnRow, LookupInsulatedDiameter,
                                            InsulatedCase{0.056f, 0.07, 0.056}, InsulatedCase{0.06f, 0.075, 0.06},
                                            InsulatedCase{0.063f, 0.078, 0.063}, InsulatedCase{0.07f, 0.085, 0.07},
                                            InsulatedCase{0.08f, 0.097, 0.08}, InsulatedCase{0.09f, 0.107, 0.09},
-                                           InsulatedCase{0.0001f, 0.06, 0.045},
-                                           InsulatedCase{2.55f, 2.578, 2.5}),
+                                           InsulatedCase{0.0001f, 0.06, 0.045}, InsulatedCase{2.55f, 2.578, 2.5}),
                          bareName<InsulatedCase>);
 
 // From 0.5 upward the bounds lie 0.02 to 0.05 above the bare diameter.
-INSTANTIATE_TEST_SUITE_P(
-    AnotherRow, LookupInsulatedDiameter,
-    ::testing::Values(InsulatedCase{0.51f, 0.544, 0.5}, InsulatedCase{0.55f, 0.574, 0.53},
-                      InsulatedCase{0.57f, 0.574, 0.53}, InsulatedCase{0.59f, 0.596, 0.55},
-                      InsulatedCase{0.62f, 0.649, 0.6}, InsulatedCase{0.63f, 0.649, 0.6},
-                      InsulatedCase{0.64f, 0.649, 0.6}, InsulatedCase{0.65f, 0.669, 0.62},
-                      InsulatedCase{0.67f, 0.679, 0.63}, InsulatedCase{0.7f, 0.722, 0.67},
-                      InsulatedCase{0.71f, 0.722, 0.67}, InsulatedCase{0.72f, 0.746, 0.7},
-                      InsulatedCase{0.74f, 0.746, 0.7}, InsulatedCase{0.75f, 0.756, 0.71},
-                      InsulatedCase{0.77f, 0.798, 0.75}, InsulatedCase{1.04f, 1.062, 1},
-                      InsulatedCase{1.08f, 1.164, 1.1}, InsulatedCase{1.25f, 1.368, 1.3},
-                      InsulatedCase{1.74f, 1.772, 1.7}),
-    bareName<InsulatedCase>);
+INSTANTIATE_TEST_SUITE_P(AnotherRow, LookupInsulatedDiameter,
+                         ::testing::Values(InsulatedCase{0.51f, 0.544, 0.5}, InsulatedCase{0.55f, 0.574, 0.53},
+                                           InsulatedCase{0.57f, 0.574, 0.53}, InsulatedCase{0.59f, 0.596, 0.55},
+                                           InsulatedCase{0.62f, 0.649, 0.6}, InsulatedCase{0.63f, 0.649, 0.6},
+                                           InsulatedCase{0.64f, 0.649, 0.6}, InsulatedCase{0.65f, 0.669, 0.62},
+                                           InsulatedCase{0.67f, 0.679, 0.63}, InsulatedCase{0.7f, 0.722, 0.67},
+                                           InsulatedCase{0.71f, 0.722, 0.67}, InsulatedCase{0.72f, 0.746, 0.7},
+                                           InsulatedCase{0.74f, 0.746, 0.7}, InsulatedCase{0.75f, 0.756, 0.71},
+                                           InsulatedCase{0.77f, 0.798, 0.75}, InsulatedCase{1.04f, 1.062, 1},
+                                           InsulatedCase{1.08f, 1.164, 1.1}, InsulatedCase{1.25f, 1.368, 1.3},
+                                           InsulatedCase{1.74f, 1.772, 1.7}),
+                         bareName<InsulatedCase>);
 
 TEST(LookupInsulatedDiameterBuild, Row0056ReplacesEnamelBuild) {
     for (float bare : {0.056f, 0.053f, 0.0501f}) {

@@ -182,27 +182,26 @@ TEST_P(ComputeCostBadInput, StopsBeforeAnyWriteNamingTheField) {
     EXPECT_FALSE(o.computed);
     EXPECT_EQ(o.field, std::optional<FieldId>(r.id(GetParam().field)));
     // Told in Chinese: the message holds characters beyond ASCII.
-    EXPECT_TRUE(std::any_of(o.message.begin(), o.message.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-        << o.message;
+    EXPECT_TRUE(std::any_of(o.message.begin(), o.message.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80;
+    })) << o.message;
     EXPECT_TRUE(written.empty()) << written.size() << " writes";
     EXPECT_EQ(r.text(GetParam().field), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadFields, ComputeCostBadInput,
-    ::testing::Values(BadCostField{"txtX1Letters", "txtX1", "abc"}, BadCostField{"txtX8Empty", "txtX8", ""},
-                      BadCostField{"txtG12ChineseNumeral", "txtG12", "八"},
-                      BadCostField{"txtV3TwoPoints", "txtV3", "1.2.3"}, BadCostField{"txtX12Blank", "txtX12", " "},
-                      BadCostField{"txtY4Letter", "txtY4", "x"}, BadCostField{"txtX13WithUnit", "txtX13", "5元"},
-                      BadCostField{"cboX9Letters", "cboX9", "abc"},
-                      // numbers whose cost overflows
-                      BadCostField{"txtX1Overflows", "txtX1", "1e308"},
-                      BadCostField{"txtG12Overflows", "txtG12", "-1e307"},
-                      BadCostField{"txtX12Overflows", "txtX12", "1.7e308"},
-                      BadCostField{"cboX9Overflows", "cboX9", "1.7e308"},
-                      // negative prices and labour factor
-                      BadCostField{"txtY4Negative", "txtY4", "-5"}, BadCostField{"txtX1Negative", "txtX1", "-0.5"},
-                      BadCostField{"txtG12Negative", "txtG12", "-1"}, BadCostField{"cboX9Negative", "cboX9", "-0.2"}),
+    ::testing::Values(
+        BadCostField{"txtX1Letters", "txtX1", "abc"}, BadCostField{"txtX8Empty", "txtX8", ""},
+        BadCostField{"txtG12ChineseNumeral", "txtG12", "八"}, BadCostField{"txtV3TwoPoints", "txtV3", "1.2.3"},
+        BadCostField{"txtX12Blank", "txtX12", " "}, BadCostField{"txtY4Letter", "txtY4", "x"},
+        BadCostField{"txtX13WithUnit", "txtX13", "5元"}, BadCostField{"cboX9Letters", "cboX9", "abc"},
+        // numbers whose cost overflows
+        BadCostField{"txtX1Overflows", "txtX1", "1e308"}, BadCostField{"txtG12Overflows", "txtG12", "-1e307"},
+        BadCostField{"txtX12Overflows", "txtX12", "1.7e308"}, BadCostField{"cboX9Overflows", "cboX9", "1.7e308"},
+        // negative prices and labour factor
+        BadCostField{"txtY4Negative", "txtY4", "-5"}, BadCostField{"txtX1Negative", "txtX1", "-0.5"},
+        BadCostField{"txtG12Negative", "txtG12", "-1"}, BadCostField{"cboX9Negative", "cboX9", "-0.2"}),
     testing::ByName());
 
 }  // namespace

@@ -61,9 +61,9 @@ TEST_P(BobbinOverride, ShowsBuiltInSizesThenAsks) {
     run.select("opt10");
     run.press();
     ASSERT_GE(run.services.surface.size(), GetParam().lines.size());
-    EXPECT_EQ(std::vector<std::string>(run.services.surface.begin(),
-                                       run.services.surface.begin() + GetParam().lines.size()),
-              GetParam().lines);
+    EXPECT_EQ(
+        std::vector<std::string>(run.services.surface.begin(), run.services.surface.begin() + GetParam().lines.size()),
+        GetParam().lines);
     EXPECT_EQ(run.services.prompts, GetParam().prompts);
 
     SheetRun cancelled;

@@ -21,7 +21,7 @@ class CoreWeight : public ::testing::TestWithParam<CoreCase> {};
 
 TEST_P(CoreWeight, CutToWholeGrams) {
     SheetRun run;
-    run.apply({std::string("TxtEI=") .append(GetParam().size), std::string("txtH=").append(GetParam().stack)});
+    run.apply({std::string("TxtEI=").append(GetParam().size), std::string("txtH=").append(GetParam().stack)});
     run.press();
     EXPECT_EQ(run.text("txtG11"), GetParam().weight);
     EXPECT_EQ(run.module1.Gc, toSingle(*parseNumber(GetParam().weight)));
@@ -61,7 +61,7 @@ TEST_P(StackHeightPromptStep, CancelledPromptStopsWithoutWriting) {
     EXPECT_TRUE(hasChinese(outcome.message)) << outcome.message;
     EXPECT_EQ(run.text("txtH"), "0");
     EXPECT_EQ(run.writtenNames(), std::vector<std::string>{"txtP2"});  // as it happened
-    EXPECT_TRUE(differences(before, run.snapshot()).empty());           // and put back
+    EXPECT_TRUE(differences(before, run.snapshot()).empty());          // and put back
     EXPECT_TRUE(run.services.surface.empty());
 }
 

@@ -108,9 +108,9 @@ TEST(DesignCalculation, FirstPassFiguresOfTheStartSheet) {
 // Every figure that the formulas cut to a number of decimals shows no more.
 TEST(DesignCalculation, FiguresAreCutToTheirDecimals) {
     const std::vector<std::pair<std::string, int>> decimals = {
-        {"txtPc", 3}, {"txtPm", 2}, {"txtI1", 4}, {"txtI7", 1}, {"TextK1", 2}, {"TextK2", 2}, {"txtU21", 2},
+        {"txtPc", 3},  {"txtPm", 2},  {"txtI1", 4},  {"txtI7", 1},  {"TextK1", 2}, {"TextK2", 2}, {"txtU21", 2},
         {"txtU20", 2}, {"txtU22", 2}, {"txtU30", 2}, {"txtU33", 2}, {"txtU40", 2}, {"txtU44", 2}, {"TextR1", 3},
-        {"TextR2", 3}, {"TextR3", 3}, {"TextR4", 3}, {"txtG1", 2}, {"txtG2", 2}, {"txtG3", 2}, {"txtG4", 2},
+        {"TextR2", 3}, {"TextR3", 3}, {"TextR4", 3}, {"txtG1", 2},  {"txtG2", 2},  {"txtG3", 2},  {"txtG4", 2},
         {"TextN1", 0}, {"TextN2", 0}, {"TexTN3", 0}, {"TextN4", 0}, {"txtG11", 3}, {"txtT", 2}};
     for (const bool hot : {false, true}) {
         SheetRun run;
@@ -139,9 +139,11 @@ TEST(DesignCalculation, FiguresAreCutToTheirDecimals) {
 // regulation, rounded half up to a whole percent, equals the one it assumed
 // (that of pass 2); pass 4 is always the last.
 TEST(DesignCalculation, ThreePassesOnlyWhenTheRegulationSettles) {
-    const std::vector<std::vector<std::string>> sheets = {
-        {}, {"Opt5", "cboU2=12", "cboI2=1"}, {"cboU2=12", "cboI2=0.5", "cboU3=5", "cboI3=0.2"},
-        {"cboE5=25", "cboU2=24", "cboI2=0.2"}, {"cboE5=10", "cboU2=6", "cboI2=0.5"}};
+    const std::vector<std::vector<std::string>> sheets = {{},
+                                                          {"Opt5", "cboU2=12", "cboI2=1"},
+                                                          {"cboU2=12", "cboI2=0.5", "cboU3=5", "cboI3=0.2"},
+                                                          {"cboE5=25", "cboU2=24", "cboI2=0.2"},
+                                                          {"cboE5=10", "cboU2=6", "cboI2=0.5"}};
     for (const auto& lines : sheets) {
         SheetRun run;
         for (const std::string& line : lines) run.apply({line});
@@ -156,7 +158,9 @@ TEST(DesignCalculation, ThreePassesOnlyWhenTheRegulationSettles) {
         ASSERT_EQ(noLoad.size(), static_cast<std::size_t>(passes));
         ASSERT_EQ(load.size(), noLoad.size());
         ASSERT_TRUE(passes == 3 || passes == 4) << passes;
-        auto rounded = [&](int pass) { return Int((noLoad[pass - 1] - load[pass - 1]) * 100 / noLoad[pass - 1] + 0.5); };
+        auto rounded = [&](int pass) {
+            return Int((noLoad[pass - 1] - load[pass - 1]) * 100 / noLoad[pass - 1] + 0.5);
+        };
         EXPECT_EQ(passes == 3, rounded(3) == rounded(2))
             << ::testing::PrintToString(lines) << ": " << passes << " passes, rounded regulation of pass 2 "
             << rounded(2) << ", of pass 3 " << rounded(3);

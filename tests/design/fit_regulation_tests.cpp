@@ -57,7 +57,7 @@ TEST(RegulationValues, FirstPassFeedsTheRegulationBack) {
     s.run.record();
     EXPECT_EQ(checkFitAndRegulation(s.c), PassDecision::NextPass);
     EXPECT_EQ(s.run.writes, (std::vector<std::string>{"txtU22=10", "txtU20=10.67", "TextK1=1", "TextK2=0.57",
-                                                       "txtU21=6.27", "txtU33=5.02", "txtU30=5.61"}));
+                                                      "txtU21=6.27", "txtU33=5.02", "txtU30=5.61"}));
     EXPECT_EQ(s.c.regulation.assumed, 6);
     EXPECT_TRUE(s.run.services.surface.empty());
 }

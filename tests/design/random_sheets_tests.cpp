@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "design/design_calculation.h"
 #include "base/number_rules.h"
-#include "support/sheet_fixtures.h"
 #include "cost/cost_calculation.h"
+#include "design/design_calculation.h"
 #include "sheets/cost_sheet.h"
+#include "support/sheet_fixtures.h"
 
 namespace ei::testing {
 namespace {
@@ -33,10 +33,10 @@ namespace {
 struct RandomCase {
     std::vector<std::pair<std::string, std::string>> entries;  // name, text ("" name unused)
     std::vector<std::string> options;
-    std::map<std::string, std::string> answers;  // prompt → answer; missing: a plausible one
-    std::vector<std::pair<std::string, std::string>> prices;   // cost sheet fields
-    std::string badField;                        // the entry spoiled, if any
-    std::string badPrompt;                       // the prompt spoiled, if any
+    std::map<std::string, std::string> answers;               // prompt → answer; missing: a plausible one
+    std::vector<std::pair<std::string, std::string>> prices;  // cost sheet fields
+    std::string badField;                                     // the entry spoiled, if any
+    std::string badPrompt;                                    // the prompt spoiled, if any
 
     std::string describe() const {
         std::string out;
@@ -98,13 +98,16 @@ std::string typed(double value, int digits = 4) {
     return text;
 }
 
-constexpr const char* kCoreSizes[] = {"28", "35", "41", "48", "54", "57", "60", "66", "76.2", "85.8", "96", "105", "114", "133.2"};
+constexpr const char* kCoreSizes[] = {"28", "35",   "41",   "48", "54",  "57",  "60",
+                                      "66", "76.2", "85.8", "96", "105", "114", "133.2"};
 constexpr const char* kPrimaryVoltages[] = {"100", "110", "115", "120", "127", "200", "220", "230", "240"};
 constexpr const char* kDiameters[] = {"0.06", "0.1", "0.15", "0.2", "0.25", "0.3", "0.35", "0.4", "0.45", "0.5",
-                                      "0.6", "0.7", "0.8", "0.9", "1", "1.2", "1.5", "1.8", "2", "2.5"};
+                                      "0.6",  "0.7", "0.8",  "0.9", "1",    "1.2", "1.5",  "1.8", "2",    "2.5"};
 
-constexpr const char* kWindingStrands[] = {"txtNpp", "txtNaa", "txtNbb", "txtNcc", "txtNdd", "txtNee", "txtNff", "txtNgg"};
-constexpr const char* kWindingDiameters[] = {"txtd10", "txtd20", "txtd30", "txtd40", "txtd50", "txtd60", "txtd80", "txtd90"};
+constexpr const char* kWindingStrands[] = {"txtNpp", "txtNaa", "txtNbb", "txtNcc",
+                                           "txtNdd", "txtNee", "txtNff", "txtNgg"};
+constexpr const char* kWindingDiameters[] = {"txtd10", "txtd20", "txtd30", "txtd40",
+                                             "txtd50", "txtd60", "txtd80", "txtd90"};
 constexpr const char* kVoltages[] = {"cboU2", "cboU3", "cboU4", "cboU5", "cboU6", "cboU7", "cboU8"};
 constexpr const char* kCurrents[] = {"cboI2", "cboI3", "cboI4", "cboI5", "cboI6", "cboI11", "cboI12"};
 
@@ -120,9 +123,9 @@ std::vector<std::string> neverNegativeInputs() {
 // How a refusal names its field: by the field's label, or by the words of
 // the older stops that refuse a number not above 0 (or a size not listed).
 std::string refusalNames(const DesignSheet& sheet, const std::string& name) {
-    static const std::map<std::string, std::string> older = {
-        {"cboU1", "初级电压"}, {"txtH", "迭厚"}, {"txtB", "磁通密度"},
-        {"txtW1", "初级匝数"}, {"txtd00", "最大线径"}, {"cboF1", "频率"}};
+    static const std::map<std::string, std::string> older = {{"cboU1", "初级电压"},  {"txtH", "迭厚"},
+                                                             {"txtB", "磁通密度"},   {"txtW1", "初级匝数"},
+                                                             {"txtd00", "最大线径"}, {"cboF1", "频率"}};
     const std::string label(sheet.fieldSpec(*sheet.find(name)).label);
     const auto o = older.find(name);
     return o == older.end() ? label : label + "|" + o->second;
@@ -183,16 +186,18 @@ RandomCase randomDesign(Rng& rng) {
     }
     c.answers["初级大=0,次级大=1"] = chance(rng, 0.5) ? "0" : "1";
 
-    constexpr const char* prices[] = {"txtX1", "txtX2", "txtX3", "txtX8", "txtG12", "txtV3", "txtX12", "txtY4", "txtX13", "cboX9"};
+    constexpr const char* prices[] = {"txtX1", "txtX2",  "txtX3", "txtX8",  "txtG12",
+                                      "txtV3", "txtX12", "txtY4", "txtX13", "cboX9"};
     for (const char* p : prices) {
         if (chance(rng, 0.2)) c.prices.emplace_back(p, typed(uniform(rng, 0, 200), 3));
     }
     return c;
 }
 
-constexpr const char* kBadTexts[] = {"abc", "", "   ", "1e999", "-1e999", "nan", "NaN", "inf", "-inf", "1e308", "-1e308",
-                                     "3.5e38", "1e38", "1e-320", "-5", "-0.001", "0", "-0", " 12 ", "\t3\t", "1,5",
-                                     "1.2.3", "0x10", "+", "-", ".", "1e", "１２", "12abc", "99999999999", "5e-300"};
+constexpr const char* kBadTexts[] = {"abc",  "",      "   ",    "1e999",  "-1e999", "nan",         "NaN",   "inf",
+                                     "-inf", "1e308", "-1e308", "3.5e38", "1e38",   "1e-320",      "-5",    "-0.001",
+                                     "0",    "-0",    " 12 ",   "\t3\t",  "1,5",    "1.2.3",       "0x10",  "+",
+                                     "-",    ".",     "1e",     "１２",   "12abc",  "99999999999", "5e-300"};
 
 // The design with one number input or one prompt answer replaced by a text
 // that is not a sound number.
@@ -201,8 +206,8 @@ RandomCase spoiledDesign(Rng& rng) {
     const std::string bad = pickOf(rng, kBadTexts);
     if (chance(rng, 0.2)) {
         // A prompt answer; the stack prompt only comes with a typed size and no stack.
-        constexpr const char* prompts[] = {"输入铁芯迭厚", "胶芯绕线宽度(mm)", "胶芯绕线深度(mm)", "初级大=0,次级大=1",
-                                           "胶芯绕线宽度(大)(mm)", "胶芯绕线深度(小)(mm)"};
+        constexpr const char* prompts[] = {"输入铁芯迭厚",      "胶芯绕线宽度(mm)",     "胶芯绕线深度(mm)",
+                                           "初级大=0,次级大=1", "胶芯绕线宽度(大)(mm)", "胶芯绕线深度(小)(mm)"};
         c.badPrompt = pickOf(rng, prompts);
         c.answers[c.badPrompt] = bad;
         return c;
@@ -339,8 +344,9 @@ std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen 
         }
     }
     if (!rc.badPrompt.empty() && outcome.verdict == Verdict::Stopped &&
-        outcome.message.find("计算停止") == std::string::npos && outcome.message.find("胶芯尺寸") == std::string::npos &&
-        outcome.message.find("迭厚") == std::string::npos && !outcome.field) {
+        outcome.message.find("计算停止") == std::string::npos &&
+        outcome.message.find("胶芯尺寸") == std::string::npos && outcome.message.find("迭厚") == std::string::npos &&
+        !outcome.field) {
         return "a stop after a prompt names neither prompt nor field: " + outcome.message;
     }
 
@@ -349,7 +355,8 @@ std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen 
     CostSheet cost;
     for (const auto& [name, text] : rc.prices) cost.setText(*cost.find(name), text);
     std::vector<std::pair<FieldId, std::string>> costWrites;
-    cost.setWriteListener([&costWrites](FieldId field, const std::string& text) { costWrites.emplace_back(field, text); });
+    cost.setWriteListener(
+        [&costWrites](FieldId field, const std::string& text) { costWrites.emplace_back(field, text); });
     const CostOutcome priced = computeCost(cost, module1, kTestDate);
     if (!priced.computed) {
         if (!priced.field || !hasChinese(priced.message)) return "a refused price names no field in Chinese";
@@ -375,7 +382,8 @@ std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen 
         if (auto broken = checkPress(second, fitted, module1Fitted, sheet, module1)) return "second press: " + *broken;
         for (const auto& [name, text] : kept) {
             if (sheet.text(*sheet.find(name)) != text)
-                return "the second press changed " + name + " from “" + text + "” to “" + sheet.text(*sheet.find(name)) + "”";
+                return "the second press changed " + name + " from “" + text + "” to “" +
+                       sheet.text(*sheet.find(name)) + "”";
         }
     }
     return std::nullopt;
@@ -407,8 +415,8 @@ RandomCase shrink(RandomCase rc) {
         }
         return false;
     };
-    while (dropOne(&RandomCase::entries) || dropOne(&RandomCase::prices) || dropOne(&RandomCase::options) || dropAnswer()) {
-    }
+    while (dropOne(&RandomCase::entries) || dropOne(&RandomCase::prices) || dropOne(&RandomCase::options) ||
+           dropAnswer()) {}
     return rc;
 }
 

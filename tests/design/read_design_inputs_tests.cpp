@@ -97,36 +97,35 @@ TEST_P(StoppedDesign, StopsNamingTheField) {
     EXPECT_TRUE(run.services.surface.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BadSheets, StoppedDesign,
-    ::testing::Values(
-        // sizes without catalogue data
-        StopCase{"UnknownSize76", {"TxtEI=76", "txtH=20"}, "TxtEI", "76"},
-        StopCase{"UnknownSize120", {"TxtEI=120", "txtH=60"}, "TxtEI", "120"},
-        StopCase{"UnknownSizeWithoutStack", {"TxtEI=77", "txtH=0"}, "TxtEI", "77"},
-        // beyond the automatic choice: 501 W
-        StopCase{"PowerBeyondAutomaticChoice", {"cboU2=100", "cboI2=5.01"}, nullptr, "501"},
-        // a secondary after an empty one
-        StopCase{"S3AfterEmptyS2", {"cboU3=0", "cboU4=12", "cboI4=1"}, "cboU4", "S3"},
-        StopCase{"S5AfterEmptyS3", {"cboU3=5", "cboI3=1", "cboU6=12", "cboI6=1"}, "cboU6", "S5"},
-        // a secondary with a voltage, no current and no diameter
-        StopCase{"S2WithoutCurrent", {"cboU3=12", "cboI3=0"}, "cboI3", "S2"},
-        StopCase{"S3WithoutCurrent", {"cboU3=12", "cboI3=1", "cboU4=5", "cboI4=0"}, "cboI4", "S3"},
-        // S1 without voltage or current
-        StopCase{"S1WithoutVoltage", {"cboU2=0", "cboU3=12", "cboI3=1"}, "cboU2", "S1"},
-        StopCase{"S1WithoutCurrent", {"cboI2=0"}, "cboI2", "S1"},
-        // typed wires outside the tables, or without strands
-        StopCase{"PrimaryWireTooThick", {"txtd10=3"}, "txtd10", "P1|初级"},
-        StopCase{"S1WireTooThick", {"txtd20=2.6"}, "txtd20", "S1"},
-        StopCase{"S1WireNegative", {"txtd20=-0.3"}, "txtd20", "S1"},
-        StopCase{"PrimaryWireWithoutStrands", {"txtd10=0.3", "txtNpp=0"}, "txtNpp", "P1|初级"},
-        StopCase{"S1WireNegativeStrands", {"txtd20=0.3", "txtNaa=-1"}, "txtNaa", "S1"},
-        // primary voltage and frequency
-        StopCase{"PrimaryVoltageZero", {"cboU1=0"}, "cboU1", "P1|初级|U1"},
-        StopCase{"PrimaryVoltageNegative", {"cboU1=-220"}, "cboU1", "P1|初级|U1"},
-        StopCase{"FrequencyZero", {"TxtEI=35", "txtH=13.5", "cboF1=0"}, "cboF1", "频率"},
-        StopCase{"FrequencyNegative", {"TxtEI=35", "txtH=13.5", "cboF1=-50"}, "cboF1", "频率"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(BadSheets, StoppedDesign,
+                         ::testing::Values(
+                             // sizes without catalogue data
+                             StopCase{"UnknownSize76", {"TxtEI=76", "txtH=20"}, "TxtEI", "76"},
+                             StopCase{"UnknownSize120", {"TxtEI=120", "txtH=60"}, "TxtEI", "120"},
+                             StopCase{"UnknownSizeWithoutStack", {"TxtEI=77", "txtH=0"}, "TxtEI", "77"},
+                             // beyond the automatic choice: 501 W
+                             StopCase{"PowerBeyondAutomaticChoice", {"cboU2=100", "cboI2=5.01"}, nullptr, "501"},
+                             // a secondary after an empty one
+                             StopCase{"S3AfterEmptyS2", {"cboU3=0", "cboU4=12", "cboI4=1"}, "cboU4", "S3"},
+                             StopCase{"S5AfterEmptyS3", {"cboU3=5", "cboI3=1", "cboU6=12", "cboI6=1"}, "cboU6", "S5"},
+                             // a secondary with a voltage, no current and no diameter
+                             StopCase{"S2WithoutCurrent", {"cboU3=12", "cboI3=0"}, "cboI3", "S2"},
+                             StopCase{"S3WithoutCurrent", {"cboU3=12", "cboI3=1", "cboU4=5", "cboI4=0"}, "cboI4", "S3"},
+                             // S1 without voltage or current
+                             StopCase{"S1WithoutVoltage", {"cboU2=0", "cboU3=12", "cboI3=1"}, "cboU2", "S1"},
+                             StopCase{"S1WithoutCurrent", {"cboI2=0"}, "cboI2", "S1"},
+                             // typed wires outside the tables, or without strands
+                             StopCase{"PrimaryWireTooThick", {"txtd10=3"}, "txtd10", "P1|初级"},
+                             StopCase{"S1WireTooThick", {"txtd20=2.6"}, "txtd20", "S1"},
+                             StopCase{"S1WireNegative", {"txtd20=-0.3"}, "txtd20", "S1"},
+                             StopCase{"PrimaryWireWithoutStrands", {"txtd10=0.3", "txtNpp=0"}, "txtNpp", "P1|初级"},
+                             StopCase{"S1WireNegativeStrands", {"txtd20=0.3", "txtNaa=-1"}, "txtNaa", "S1"},
+                             // primary voltage and frequency
+                             StopCase{"PrimaryVoltageZero", {"cboU1=0"}, "cboU1", "P1|初级|U1"},
+                             StopCase{"PrimaryVoltageNegative", {"cboU1=-220"}, "cboU1", "P1|初级|U1"},
+                             StopCase{"FrequencyZero", {"TxtEI=35", "txtH=13.5", "cboF1=0"}, "cboF1", "频率"},
+                             StopCase{"FrequencyNegative", {"TxtEI=35", "txtH=13.5", "cboF1=-50"}, "cboF1", "频率"}),
+                         CaseName());
 
 // The message offers every size of the catalogue, in its order.
 TEST(StoppedDesign, UnknownSizeOffersTheCatalogueSizes) {

@@ -11,9 +11,7 @@ namespace {
 
 const std::string kSeparator = "--------------------------------";
 
-std::string item(const std::string& fieldText) {
-    return (fieldText.rfind('-', 0) == 0 ? "" : " ") + fieldText + " ";
-}
+std::string item(const std::string& fieldText) { return (fieldText.rfind('-', 0) == 0 ? "" : " ") + fieldText + " "; }
 
 TEST(ResultListing, DesignListingShowsTheSheetsFinalFigures) {
     SheetRun run;

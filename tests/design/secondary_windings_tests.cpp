@@ -49,7 +49,8 @@ TEST(SecondaryWindings, AllSevenRowsInEveryPass) {
     for (auto name : {"TextR2", "TextR3", "TextR4", "TextR5", "TextR6", "TextR7", "TextR8"})
         EXPECT_EQ(run.writeCount(name), passes) << name;
     // Equal voltage and current: the same turn estimate, so the same wire.
-    for (auto name : {"txtd30", "txtd40", "txtd50", "txtd60", "txtd80", "txtd90"}) EXPECT_EQ(run.text(name), run.text("txtd20"));
+    for (auto name : {"txtd30", "txtd40", "txtd50", "txtd60", "txtd80", "txtd90"})
+        EXPECT_EQ(run.text(name), run.text("txtd20"));
 }
 
 TEST(SecondaryWindings, VoltagesOfEverySecondaryInUse) {
@@ -104,7 +105,8 @@ TEST_P(SecondaryBuildValues, MeanTurnOverTheWindingsBelow) {
     run.select(GetParam().shape);
     Calculation c(run.sheet, run.module1, run.services);
     readWireMaterial(c);
-    c.bobbin.shape = run.sheet.isSelected(designOption("opt8")) ? BobbinShape::SharedWindow : BobbinShape::EqualSections;
+    c.bobbin.shape =
+        run.sheet.isSelected(designOption("opt8")) ? BobbinShape::SharedWindow : BobbinShape::EqualSections;
     c.bobbin.windingWidth = 10;
     c.bobbin.turnBaseA = 30;
     c.bobbin.turnBaseC = 10;
@@ -126,10 +128,12 @@ TEST_P(SecondaryBuildValues, MeanTurnOverTheWindingsBelow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SecondaryBuildValues,
-                         ::testing::Values(BuildCase{"opt7", "0.353", "0.551"},    // S2 over S1
+                         ::testing::Values(BuildCase{"opt7", "0.353", "0.551"},  // S2 over S1
                                            BuildCase{"opt9", "0.353", "0.551"},
                                            BuildCase{"opt8", "0.397", "0.594"}),  // over the primary too
-                         [](const ::testing::TestParamInfo<BuildCase>& info) { return bobbinShapeName(info.param.shape); });
+                         [](const ::testing::TestParamInfo<BuildCase>& info) {
+                             return bobbinShapeName(info.param.shape);
+                         });
 
 }  // namespace
 }  // namespace ei::testing

@@ -32,27 +32,30 @@ TEST_P(CoreSelectionStep, WritesSizeStackAndFluxDensity) {
 INSTANTIATE_TEST_SUITE_P(
     Powers, CoreSelectionStep,
     ::testing::Values(
-        SelectionCase{"Class15At0_84W", {"cboU2=0.84", "cboI2=1"},
-                      {"txtP2=0.84", "TxtEI=35", "txtH=11.5", "txtH=11.5"}},
-        SelectionCase{"Class15At0_85W", {"cboU2=0.85", "cboI2=1"},
-                      {"txtP2=0.85", "TxtEI=35", "txtH=13.5", "txtH=13.5"}},
+        SelectionCase{
+            "Class15At0_84W", {"cboU2=0.84", "cboI2=1"}, {"txtP2=0.84", "TxtEI=35", "txtH=11.5", "txtH=11.5"}},
+        SelectionCase{
+            "Class15At0_85W", {"cboU2=0.85", "cboI2=1"}, {"txtP2=0.85", "TxtEI=35", "txtH=13.5", "txtH=13.5"}},
         SelectionCase{"Class15At19W", {"cboU2=19", "cboI2=1"}, {"txtP2=19", "TxtEI=57", "txtH=19", "txtH=19"}},
         SelectionCase{"Class15At22W", {"cboU2=22", "cboI2=1"}, {"txtP2=22", "TxtEI=48", "txtH=30.5", "txtH=30.5"}},
-        SelectionCase{"Class30At16_8W", {"cboE5=30", "cboU2=16.8", "cboI2=1"},
-                      {"txtP2=16.8", "TxtEI=41", "txtH=20", "txtH=20"}},
-        SelectionCase{"Class30At17W", {"cboE5=30", "cboU2=17", "cboI2=1"},
-                      {"txtP2=17", "TxtEI=48", "txtH=23.5", "txtH=23.5"}},
+        SelectionCase{
+            "Class30At16_8W", {"cboE5=30", "cboU2=16.8", "cboI2=1"}, {"txtP2=16.8", "TxtEI=41", "txtH=20", "txtH=20"}},
+        SelectionCase{
+            "Class30At17W", {"cboE5=30", "cboU2=17", "cboI2=1"}, {"txtP2=17", "TxtEI=48", "txtH=23.5", "txtH=23.5"}},
         SelectionCase{"Class12At0_3W", {"cboE5=12", "cboU2=1", "cboI2=0.3"}, {"txtP2=0.3", "TxtEI=28", "txtH=11.5"}},
         SelectionCase{"Class40At0_3W", {"cboE5=40", "cboU2=1", "cboI2=0.3"}, {"txtP2=0.3", "TxtEI=35", "txtH=11.5"}},
         SelectionCase{"Class10At0_1W", {"cboE5=10", "cboU2=1", "cboI2=0.1"}, {"txtP2=0.1", "TxtEI=28", "txtH=11.5"}},
         SelectionCase{"Class30At0_1W", {"cboE5=30", "cboU2=1", "cboI2=0.1"}, {"txtP2=0.1", "TxtEI=28", "txtH=11.5"}},
         // large cores bring their flux density
-        SelectionCase{"LargeCoreBringsFluxDensity", {"cboU2=100", "cboI2=2"},
+        SelectionCase{"LargeCoreBringsFluxDensity",
+                      {"cboU2=100", "cboI2=2"},
                       {"txtP2=200", "TxtEI=96", "txtH=55", "txtB=1.45", "txtH=55"}},
-        SelectionCase{"LargeCoreReplacesTypedFluxDensity", {"txtB=1.6", "cboU2=100", "cboI2=2"},
+        SelectionCase{"LargeCoreReplacesTypedFluxDensity",
+                      {"txtB=1.6", "cboU2=100", "cboI2=2"},
                       {"txtP2=200", "TxtEI=96", "txtH=55", "txtB=1.45", "txtH=55"}},
         // two secondaries: P2 summed in double
-        SelectionCase{"TwoSecondariesSummed", {"cboU2=12", "cboI2=0.3", "cboU3=3", "cboI3=0.3"},
+        SelectionCase{"TwoSecondariesSummed",
+                      {"cboU2=12", "cboI2=0.3", "cboU3=3", "cboI3=0.3"},
                       {"txtP2=4.5", "TxtEI=41", "txtH=16.5"}}),
     CaseName());
 
@@ -84,9 +87,7 @@ TEST_P(AutomaticFrequency, ChosenCoreComputesAt50Hz) {
     EXPECT_EQ(changed[0].substr(0, 6), "cboF1:");
 }
 
-std::string frequencyName(const ::testing::TestParamInfo<const char*>& info) {
-    return "Typed" + testName(info.param);
-}
+std::string frequencyName(const ::testing::TestParamInfo<const char*>& info) { return "Typed" + testName(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(TypedFrequencies, AutomaticFrequency, ::testing::Values("60", "0", "50.0"), frequencyName);
 

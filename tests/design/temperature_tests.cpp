@@ -70,8 +70,8 @@ TEST_P(TemperatureValues, Block) {
     EXPECT_EQ(run.text("TextN5"), "77") << p.name;  // after a row without voltage: the estimate
     EXPECT_EQ(run.text("txtT"), p.rise) << p.name;
     EXPECT_NEAR(c.losses.hotFactor, p.hotFactor, 1e-12) << p.name;
-    EXPECT_EQ(run.services.surface, p.goesOn ? std::vector<std::string>{}
-                                             : std::vector<std::string>{"温升超过150度计算停止"});
+    EXPECT_EQ(run.services.surface,
+              p.goesOn ? std::vector<std::string>{} : std::vector<std::string>{"温升超过150度计算停止"});
     EXPECT_EQ(run.writeCount("txtPm"), p.hot ? 4 : 1) << p.name;
 }
 

@@ -11,10 +11,10 @@ namespace {
 
 struct WindingCase {
     const char* name;
-    const char* material;   // option of Frame1
+    const char* material;  // option of Frame1
     double strands;
-    double buildBelow;      // [mm²]
-    double windingWidth;    // [mm]
+    double buildBelow;    // [mm²]
+    double windingWidth;  // [mm]
     const char* resistance;
     const char* weight;
 };

@@ -47,8 +47,7 @@ struct SinglePress {
     CalculationOutcome outcome;
     std::string quote;
 
-    SinglePress(const std::string& name, const std::string& size, const std::string& stack)
-        : sheet(loadSheet(name)) {
+    SinglePress(const std::string& name, const std::string& size, const std::string& stack) : sheet(loadSheet(name)) {
         for (const char* field : kClearedNames) setByName(sheet, field, "0");
         setByName(sheet, "TxtEI", size);
         setByName(sheet, "txtH", stack);
@@ -78,8 +77,8 @@ struct SinglePress {
         }
         EXPECT_EQ(cell(kVerdictColumn), services.surface.back());
         const std::pair<std::size_t, const char*> fields[] = {
-            {kFluxDensityColumn, "txtB"}, {kPrimaryTurnsColumn, "TextN1"}, {kIronLossColumn, "txtPc"},
-            {kCopperLossColumn, "txtPm"}, {kNoLoadCurrentColumn, "txtI7"}, {kTemperatureRiseColumn, "txtT"},
+            {kFluxDensityColumn, "txtB"},  {kPrimaryTurnsColumn, "TextN1"}, {kIronLossColumn, "txtPc"},
+            {kCopperLossColumn, "txtPm"},  {kNoLoadCurrentColumn, "txtI7"}, {kTemperatureRiseColumn, "txtT"},
             {kRegulationColumn, "txtU21"}, {kK1Column, "TextK1"},           {kK2Column, "TextK2"},
             {kCoreWeightColumn, "txtG11"}};
         for (const auto& [column, field] : fields) EXPECT_EQ(cell(column), textByName(sheet, field)) << field;

@@ -94,19 +94,19 @@ TEST(ResultListing, SecondaryBlockLabels) {
         return std::vector<std::string>(at, at + 4);
     };
     // Only S2's regulation label starts with a space.
-    EXPECT_EQ(block(" U3= 5 V    I3=0.2A"), (std::vector<std::string>{" U3= 5 V    I3=0.2A", "U30= 5.5  U3%= 9.09 ",
-                                                                       " R3= 1.5 ohm  G3= 2 g ",
-                                                                       " D3= 0.3 mm  N3= 60 "}));
-    EXPECT_EQ(block(" U5= 6 V    I5=0.4A"), (std::vector<std::string>{" U5= 6 V    I5=0.4A", "U50= 6.6 U5%= 9.1 ",
-                                                                       " R5= 1.25 ohm  G5= 2.5 g ",
-                                                                       " D5= 0.35 mm  N5= 70 "}));
-    EXPECT_EQ(block(" U6= 7 V    I6=0.5A"), (std::vector<std::string>{" U6= 7 V    I6=0.5A", "U60= 7.7 U6%= 9.2 ",
-                                                                       " R6= 1.125 ohm  G6= 3 g ",
-                                                                       " D6= 0.4 mm  N6= 80 "}));
+    EXPECT_EQ(block(" U3= 5 V    I3=0.2A"),
+              (std::vector<std::string>{" U3= 5 V    I3=0.2A", "U30= 5.5  U3%= 9.09 ", " R3= 1.5 ohm  G3= 2 g ",
+                                        " D3= 0.3 mm  N3= 60 "}));
+    EXPECT_EQ(block(" U5= 6 V    I5=0.4A"),
+              (std::vector<std::string>{" U5= 6 V    I5=0.4A", "U50= 6.6 U5%= 9.1 ", " R5= 1.25 ohm  G5= 2.5 g ",
+                                        " D5= 0.35 mm  N5= 70 "}));
+    EXPECT_EQ(block(" U6= 7 V    I6=0.5A"),
+              (std::vector<std::string>{" U6= 7 V    I6=0.5A", "U60= 7.7 U6%= 9.2 ", " R6= 1.125 ohm  G6= 3 g ",
+                                        " D6= 0.4 mm  N6= 80 "}));
     // S6: diameter d80 and the current typed in cboI11.
-    EXPECT_EQ(block(" U7= 8 V    I7=0.6A"), (std::vector<std::string>{" U7= 8 V    I7=0.6A", "U70= 8.8 U7%= 9.3 ",
-                                                                       " R7= 1 ohm  G7= 3.5 g ",
-                                                                       " D7= 0.5 mm  N7= 90 "}));
+    EXPECT_EQ(block(" U7= 8 V    I7=0.6A"),
+              (std::vector<std::string>{" U7= 8 V    I7=0.6A", "U70= 8.8 U7%= 9.3 ", " R7= 1 ohm  G7= 3.5 g ",
+                                        " D7= 0.5 mm  N7= 90 "}));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), kSeparator), 7);
 }
 

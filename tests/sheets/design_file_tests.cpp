@@ -48,7 +48,8 @@ class DesignFileRoundTrip : public ::testing::TestWithParam<HostileText> {};
 // including fields whose names both sheets have (txtRO, txtd10).
 TEST_P(DesignFileRoundTrip, EveryFieldKeepsItsText) {
     Sheets a;
-    for (const char* name : {"Text15", "cboU2", "txtRO", "txtd10", "Text3"}) a.design.setText(*a.design.find(name), GetParam().text);
+    for (const char* name : {"Text15", "cboU2", "txtRO", "txtd10", "Text3"})
+        a.design.setText(*a.design.find(name), GetParam().text);
     for (const char* name : {"txtX1", "cboX9", "txtRO", "txtd10"}) a.cost.setText(*a.cost.find(name), GetParam().text);
     a.design.select(designOption("opt9"));
     a.design.select(designOption("opt12"));
@@ -62,15 +63,15 @@ TEST_P(DesignFileRoundTrip, EveryFieldKeepsItsText) {
     expectSame(a, b);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DesignFileRoundTrip,
-    ::testing::Values(HostileText{"Empty", ""}, HostileText{"Chinese", "明远电子 王工"},
-                      HostileText{"SpacesAtBothEnds", "  12 V  "}, HostileText{"OnlySpaces", "   "},
-                      HostileText{"EqualsSigns", "a=b==c="}, HostileText{"HashFirst", "# not a comment"},
-                      HostileText{"CostSectionLine", "[cost]"}, HostileText{"Brackets", "[a]"},
-                      HostileText{"Backslashes", "C:\\订单\\n\\\\"}, HostileText{"Tab", "a\tb"},
-                      HostileText{"HeaderLookalike", "# order: x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, DesignFileRoundTrip,
+                         ::testing::Values(HostileText{"Empty", ""}, HostileText{"Chinese", "明远电子 王工"},
+                                           HostileText{"SpacesAtBothEnds", "  12 V  "},
+                                           HostileText{"OnlySpaces", "   "}, HostileText{"EqualsSigns", "a=b==c="},
+                                           HostileText{"HashFirst", "# not a comment"},
+                                           HostileText{"CostSectionLine", "[cost]"}, HostileText{"Brackets", "[a]"},
+                                           HostileText{"Backslashes", "C:\\订单\\n\\\\"}, HostileText{"Tab", "a\tb"},
+                                           HostileText{"HeaderLookalike", "# order: x"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignFile, DefaultSheetsRoundTripAndStartWithTheFormatLine) {
     Sheets a;
@@ -85,7 +86,8 @@ TEST(DesignFile, DefaultSheetsRoundTripAndStartWithTheFormatLine) {
 
 TEST(DesignFile, ARunnerSheetWithoutHeaderStillOpens) {
     Sheets s;
-    const auto error = readDesignFile("# a sheet of the runner\ncboU2=12\n\nFrameS11=opt8\r\n", s.design, s.cost, s.info);
+    const auto error =
+        readDesignFile("# a sheet of the runner\ncboU2=12\n\nFrameS11=opt8\r\n", s.design, s.cost, s.info);
     ASSERT_FALSE(error) << error->message;
     EXPECT_EQ(s.design.text(designField("cboU2")), "12");
     EXPECT_TRUE(s.design.isSelected(designOption("opt8")));
@@ -125,22 +127,23 @@ TEST_P(DesignFileRefused, NamesTheLineAndChangesNothing) {
 
 const std::string kGoodHead = "# ei-design 1\ncboU2=12\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DesignFileRefused,
-    ::testing::Values(BadFile{"UnknownField", kGoodHead + "cboU99=1\n", 3},
-                      BadFile{"CostFieldInDesignPart", kGoodHead + "txtX1=5\n", 3},
-                      BadFile{"DesignFieldInCostPart", kGoodHead + "[cost]\ncboU2=5\n", 4},
-                      BadFile{"OptionNotInItsGroup", kGoodHead + "FrameS11=opt12\n", 3},
-                      BadFile{"NoEqualsSign", kGoodHead + "cboU3 12\n", 3},
-                      BadFile{"EmptyName", kGoodHead + "=12\n", 3},
-                      BadFile{"SecondCostSection", kGoodHead + "[cost]\n[cost]\n", 4},
-                      BadFile{"NewerVersion", "# ei-design 2\ncboU2=12\n", 1},
-                      BadFile{"UnknownFilledPrice", "# ei-design 1\n# filled: txtX1 txtZZ\n", 2},
-                      BadFile{"NotUtf8", kGoodHead + "Text15=\xC3\x28\n", 0},
-                      BadFile{"OverlongUtf8", kGoodHead + "Text15=\xC0\xAF\n", 0},
-                      BadFile{"Binary", kGoodHead + std::string("Text15=a\0b\n", 11), 0},
-                      BadFile{"OverOneMebibyte", kGoodHead + "Text15=" + std::string(kDesignFileMaxSize, 'x') + "\n", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DesignFileRefused,
+                         ::testing::Values(BadFile{"UnknownField", kGoodHead + "cboU99=1\n", 3},
+                                           BadFile{"CostFieldInDesignPart", kGoodHead + "txtX1=5\n", 3},
+                                           BadFile{"DesignFieldInCostPart", kGoodHead + "[cost]\ncboU2=5\n", 4},
+                                           BadFile{"OptionNotInItsGroup", kGoodHead + "FrameS11=opt12\n", 3},
+                                           BadFile{"NoEqualsSign", kGoodHead + "cboU3 12\n", 3},
+                                           BadFile{"EmptyName", kGoodHead + "=12\n", 3},
+                                           BadFile{"SecondCostSection", kGoodHead + "[cost]\n[cost]\n", 4},
+                                           BadFile{"NewerVersion", "# ei-design 2\ncboU2=12\n", 1},
+                                           BadFile{"UnknownFilledPrice", "# ei-design 1\n# filled: txtX1 txtZZ\n", 2},
+                                           BadFile{"NotUtf8", kGoodHead + "Text15=\xC3\x28\n", 0},
+                                           BadFile{"OverlongUtf8", kGoodHead + "Text15=\xC0\xAF\n", 0},
+                                           BadFile{"Binary", kGoodHead + std::string("Text15=a\0b\n", 11), 0},
+                                           BadFile{"OverOneMebibyte",
+                                                   kGoodHead + "Text15=" + std::string(kDesignFileMaxSize, 'x') + "\n",
+                                                   0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ei

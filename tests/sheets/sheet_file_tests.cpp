@@ -66,15 +66,15 @@ TEST_P(SheetFileError, NamesTheLineAndLeavesTheRecord) {
     EXPECT_EQ(allTexts(s), before);  // the good lines before it are not applied either
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BadLines, SheetFileError,
-    ::testing::Values(BadFileCase{"UnknownField", "cboU2=12\ntxtFoo=1\n", "txtFoo=1"},
-                      BadFileCase{"NoEqualsSign", "cboU2=12\nno equals sign\n", "no equals sign"},
-                      BadFileCase{"NoName", "cboU2=12\n=5\n", "=5"},
-                      BadFileCase{"OptionOfAnotherGroup", "cboU2=12\nFrameS11=opt14\n", "FrameS11=opt14"},
-                      BadFileCase{"OptionAlone", "FrameS11=opt9\nopt9\n", "opt9"},
-                      BadFileCase{"NameInWrongCase", "cboU2=12\ncbou2=12\n", "cbou2=12"}),
-    testing::ByName());
+INSTANTIATE_TEST_SUITE_P(BadLines, SheetFileError,
+                         ::testing::Values(BadFileCase{"UnknownField", "cboU2=12\ntxtFoo=1\n", "txtFoo=1"},
+                                           BadFileCase{"NoEqualsSign", "cboU2=12\nno equals sign\n", "no equals sign"},
+                                           BadFileCase{"NoName", "cboU2=12\n=5\n", "=5"},
+                                           BadFileCase{"OptionOfAnotherGroup", "cboU2=12\nFrameS11=opt14\n",
+                                                       "FrameS11=opt14"},
+                                           BadFileCase{"OptionAlone", "FrameS11=opt9\nopt9\n", "opt9"},
+                                           BadFileCase{"NameInWrongCase", "cboU2=12\ncbou2=12\n", "cbou2=12"}),
+                         testing::ByName());
 
 TEST(SheetFile, ErrorGivesTheLineNumber) {
     DesignSheet s;

@@ -35,7 +35,8 @@ protected:
     }
     // Nothing but the named files is left in the folder: no temporary file.
     void expectOnly(std::size_t count) const {
-        EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator())), count);
+        EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator())),
+                  count);
     }
 
     fs::path dir;

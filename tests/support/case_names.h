@@ -30,8 +30,7 @@ inline std::string namePart(std::string_view text) {
 
 // The shortest text that reads back as the same number.
 template <typename Number>
-    requires std::is_arithmetic_v<Number>
-std::string namePart(Number x) {
+requires std::is_arithmetic_v<Number> std::string namePart(Number x) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, x).ptr;
     return namePart(std::string_view(text, static_cast<std::size_t>(end - text)));

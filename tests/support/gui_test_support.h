@@ -5,11 +5,11 @@
 #include <map>
 
 #include <QComboBox>
-#include <QSet>
 #include <QLineEdit>
+#include <QSet>
 #include <QString>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include "ui/desktop.h"

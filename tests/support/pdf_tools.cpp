@@ -24,9 +24,9 @@ QString run(const QString& program, const QStringList& args, QString& error) {
 
 PdfFacts readPdf(const QString& path) {
     PdfFacts facts;
-    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                         QStringLiteral("-l"), QStringLiteral("999"), path},
-                             facts.error);
+    const QString info = run(
+        QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("999"), path}, facts.error);
     const QRegularExpression title(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption);
     facts.title = title.match(info).captured(1).trimmed();
     const QRegularExpression size(QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"),
@@ -39,8 +39,8 @@ PdfFacts readPdf(const QString& path) {
     for (int page = 1; page <= facts.pages.size(); ++page) {
         const QString number = QString::number(page);
         const QString text = run(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number, path,
-                                  QStringLiteral("-")},
+                                 {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                  path, QStringLiteral("-")},
                                  facts.error);
         facts.texts.append(text.simplified());
     }
@@ -49,11 +49,12 @@ PdfFacts readPdf(const QString& path) {
     const QStringList fontRows = run(QStringLiteral("pdffonts"), {path}, facts.error).split(QLatin1Char('\n'));
     for (const QString& row : fontRows.mid(2)) {
         const QStringList columns = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (columns.size() >= 6) facts.fonts.append(columns.first() + QLatin1Char(' ') + columns.at(columns.size() - 5));
+        if (columns.size() >= 6)
+            facts.fonts.append(columns.first() + QLatin1Char(' ') + columns.at(columns.size() - 5));
     }
 
-    const QStringList imageRows = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}, facts.error)
-                                      .split(QLatin1Char('\n'));
+    const QStringList imageRows =
+        run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}, facts.error).split(QLatin1Char('\n'));
     for (const QString& row : imageRows.mid(2)) {
         const QStringList columns = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (columns.size() > 4)

@@ -42,16 +42,15 @@ inline const std::vector<std::string_view> kDesignSheetOrder = {
     // results block
     "txtPm", "txtPc", "txtI7", "txtI1", "txtT", "txtU21", "TextK1", "TextK2",
     // winding table
-    "Text5", "cboU1", "cboC11", "txtNpp", "TextN1", "txtd10", "TextR1", "txtG1",
-    "Text6", "cboC12", "cboC13", "txtL2", "txtL3", "TextN24",
-    "Text7", "Combo2", "TextN34",
-    "Text8", "cboU2", "cboI2", "Combo3", "txtNaa", "TextN2", "txtd20", "TextR2", "txtG2", "txtU20", "txtU22",
-    "Text9", "cboU3", "cboI3", "Combo16", "txtNbb", "TexTN3", "txtd30", "TextR3", "txtG3", "txtU30", "txtU33",
-    "Text10", "cboU4", "cboI4", "Combo17", "txtNcc", "TextN4", "txtd40", "TextR4", "txtG4", "txtU40", "txtU44",
-    "Text11", "cboU5", "cboI5", "Combo18", "txtNdd", "TextN5", "txtd50", "TextR5", "txtG5", "txtU50", "txtU55",
-    "Text12", "cboU6", "cboI6", "Combo19", "txtNee", "TexTN6", "txtd60", "TextR6", "txtG6", "txtU60", "txtU66",
-    "Text13", "cboU7", "cboI11", "Combo20", "txtNff", "TextN7", "txtd80", "TextR7", "txtG7", "txtU70", "txtU77",
-    "Text114", "cboU8", "cboI12", "Combo21", "txtNgg", "TextN8", "txtd90", "TextR8", "txtG8", "txtU80", "txtU88",
+    "Text5", "cboU1", "cboC11", "txtNpp", "TextN1", "txtd10", "TextR1", "txtG1", "Text6", "cboC12", "cboC13", "txtL2",
+    "txtL3", "TextN24", "Text7", "Combo2", "TextN34", "Text8", "cboU2", "cboI2", "Combo3", "txtNaa", "TextN2", "txtd20",
+    "TextR2", "txtG2", "txtU20", "txtU22", "Text9", "cboU3", "cboI3", "Combo16", "txtNbb", "TexTN3", "txtd30", "TextR3",
+    "txtG3", "txtU30", "txtU33", "Text10", "cboU4", "cboI4", "Combo17", "txtNcc", "TextN4", "txtd40", "TextR4", "txtG4",
+    "txtU40", "txtU44", "Text11", "cboU5", "cboI5", "Combo18", "txtNdd", "TextN5", "txtd50", "TextR5", "txtG5",
+    "txtU50", "txtU55", "Text12", "cboU6", "cboI6", "Combo19", "txtNee", "TexTN6", "txtd60", "TextR6", "txtG6",
+    "txtU60", "txtU66", "Text13", "cboU7", "cboI11", "Combo20", "txtNff", "TextN7", "txtd80", "TextR7", "txtG7",
+    "txtU70", "txtU77", "Text114", "cboU8", "cboI12", "Combo21", "txtNgg", "TextN8", "txtd90", "TextR8", "txtG8",
+    "txtU80", "txtU88",
     // option groups
     "Frame1", "FrameH18", "FrameW11", "FrameH22", "FrameQ2", "FrameS31", "FrameS11",
     // outside the visible area

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "design/design_calculation.h"
 #include "base/number_rules.h"
+#include "design/design_calculation.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "sheets/scripted_services.h"
@@ -103,7 +103,6 @@ inline bool hasChinese(const std::string& text) {
     }
     return false;
 }
-
 
 // The fields two snapshots differ in.
 inline std::vector<std::string> differences(const FieldTexts& a, const FieldTexts& b) {

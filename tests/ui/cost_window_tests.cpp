@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "base/number_rules.h"
-#include "support/gui_test_support.h"
 #include "cost/cost_calculation.h"
+#include "support/gui_test_support.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
 
@@ -100,18 +100,26 @@ void CostWindowTest::typedPriceWins() {
     alone.setText(costField("txtX1"), "40");
     alone.setText(costField("cboX9"), "1.7");
     QVERIFY(computeCost(alone, design.module1(), longDate().toStdString()).computed);
-    for (const FieldSpec& f : kCostFields) QCOMPARE(shownText(cost, qs(f.name)), QString::fromStdString(alone.text(*alone.find(f.name))));
+    for (const FieldSpec& f : kCostFields)
+        QCOMPARE(shownText(cost, qs(f.name)), QString::fromStdString(alone.text(*alone.find(f.name))));
     const double g1 = design.module1().G[0];
-    QCOMPARE(shownText(cost, "txtJ1"), QString::fromStdString(formatDouble(Int((g1 * 40 * 0.001 + 0.005) * 100) * 0.01)));
+    QCOMPARE(shownText(cost, "txtJ1"),
+             QString::fromStdString(formatDouble(Int((g1 * 40 * 0.001 + 0.005) * 100) * 0.01)));
 }
 
 void CostWindowTest::priceNotANumber_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("label");
-    QTest::newRow("core price") << "txtG12" << "abc" << "铁心单价(元/Kg)";
-    QTest::newRow("labour factor empty") << "cboX9" << "" << "人工系数";
-    QTest::newRow("S2 copper price") << "txtX3" << "1,5" << "S2 铜线单价(元/Kg)";
+    QTest::newRow("core price") << "txtG12"
+                                << "abc"
+                                << "铁心单价(元/Kg)";
+    QTest::newRow("labour factor empty") << "cboX9"
+                                         << ""
+                                         << "人工系数";
+    QTest::newRow("S2 copper price") << "txtX3"
+                                     << "1,5"
+                                     << "S2 铜线单价(元/Kg)";
 }
 
 void CostWindowTest::priceNotANumber() {

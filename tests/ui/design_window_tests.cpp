@@ -13,8 +13,8 @@
 
 #include <utility>
 
-#include "support/gui_test_support.h"
 #include "sheets/design_sheet.h"
+#include "support/gui_test_support.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
 
@@ -98,7 +98,8 @@ void DesignWindowTest::startState() {
             QCOMPARE(list->count(), static_cast<int>(f.items.size()));
         }
     }
-    for (const OptionSpec& o : kDesignOptions) QCOMPARE(qobject_cast<QRadioButton*>(child(w, qs(o.name)))->text(), qs(o.caption));
+    for (const OptionSpec& o : kDesignOptions)
+        QCOMPARE(qobject_cast<QRadioButton*>(child(w, qs(o.name)))->text(), qs(o.caption));
     QCOMPARE(qobject_cast<QPushButton*>(child(w, "cmdclear"))->text(), QStringLiteral("清  零"));
 }
 
@@ -107,8 +108,9 @@ void DesignWindowTest::fontsOfHeadingAndButtons() {
     auto* heading = qobject_cast<QLabel*>(child(w, "Label1"));
     QCOMPARE(heading->text(), QStringLiteral("EI 型变压器技术数据单(输入负载电压）"));
     const QFontInfo headingFont(heading->font());
-    QVERIFY2(headingFont.family() == QStringLiteral("华文新魏") || headingFont.family() == QStringLiteral("AR PL UKai CN"),
-             qPrintable(headingFont.family()));
+    QVERIFY2(
+        headingFont.family() == QStringLiteral("华文新魏") || headingFont.family() == QStringLiteral("AR PL UKai CN"),
+        qPrintable(headingFont.family()));
     QCOMPARE(headingFont.pointSize(), 18);
     QVERIFY(headingFont.bold());
     QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -142,7 +144,8 @@ void DesignWindowTest::tabOrderFollowsRows() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
         const bool reached = now == child(w, to) || child(w, to)->isAncestorOf(now);
-        QVERIFY2(reached, qPrintable(QStringLiteral("Tab from %1 went to %2").arg(from, now ? now->objectName() : "nothing")));
+        QVERIFY2(reached,
+                 qPrintable(QStringLiteral("Tab from %1 went to %2").arg(from, now ? now->objectName() : "nothing")));
     }
 }
 
@@ -157,8 +160,8 @@ void DesignWindowTest::editsReachTheRecordAndWritesShow() {
     // "12" is not "120", "6" is not "6.0".
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    for (const auto& [field, typed] : {std::pair{"cboU2", "1"}, std::pair{"cboU1", "12"}, std::pair{"cboU3", "6"},
-                                       std::pair{"cboI2", "0."}}) {
+    for (const auto& [field, typed] :
+         {std::pair{"cboU2", "1"}, std::pair{"cboU1", "12"}, std::pair{"cboU3", "6"}, std::pair{"cboI2", "0."}}) {
         type(w, field, typed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(w.sheet().text(*w.sheet().find(field)), std::string(typed));
@@ -247,7 +250,8 @@ void DesignWindowTest::stackPrompt() {
     QCOMPARE(label, QStringLiteral("输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"));
     QVERIFY(title.trimmed().isEmpty());
     QVERIFY(preset.isEmpty());
-    const QStringList options = answer ? QStringList{"--answer", "16.5", "--date", longDate()} : QStringList{"--date", longDate()};
+    const QStringList options =
+        answer ? QStringList{"--answer", "16.5", "--date", longDate()} : QStringList{"--date", longDate()};
     const EicalcOutput expected = runEicalc({"TxtEI=41"}, options);
     expectSheetLike(w, expected.at("sheet"));
     if (answer) {
@@ -267,10 +271,18 @@ void DesignWindowTest::stopShowsWarningAndFocuses_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("primary voltage") << "cboU1" << "2x0" << "cboU1";
-    QTest::newRow("flux density") << "txtB" << "abc" << "txtB";
-    QTest::newRow("S1 current") << "cboI2" << "0,1" << "cboI2";
-    QTest::newRow("no core for 900 W") << "cboI2" << "100" << "TxtEI";
+    QTest::newRow("primary voltage") << "cboU1"
+                                     << "2x0"
+                                     << "cboU1";
+    QTest::newRow("flux density") << "txtB"
+                                  << "abc"
+                                  << "txtB";
+    QTest::newRow("S1 current") << "cboI2"
+                                << "0,1"
+                                << "cboI2";
+    QTest::newRow("no core for 900 W") << "cboI2"
+                                       << "100"
+                                       << "TxtEI";
 }
 
 void DesignWindowTest::stopShowsWarningAndFocuses() {
@@ -317,8 +329,8 @@ void DesignWindowTest::backgroundSwitchesSheets() {
 
 void DesignWindowTest::captionsAndFieldsDoNotSwitch_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"Label1", "lblP2", "lblCurrent", "lblPrimary", "lblResults", "Frame1", "FrameQ2", "txtP2",
-                             "Text5", "cboE5"})
+    for (const char* name :
+         {"Label1", "lblP2", "lblCurrent", "lblPrimary", "lblResults", "Frame1", "FrameQ2", "txtP2", "Text5", "cboE5"})
         QTest::newRow(name) << name;
 }
 
@@ -338,13 +350,27 @@ void DesignWindowTest::dropSelectsFixedOption_data() {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("导线种类") << "Frame1" << "opt16" << "opt14";
-    QTest::newRow("铁心状态") << "FrameH18" << "opt4" << "opt3";
-    QTest::newRow("测试方法 (hot, not the default)") << "FrameW11" << "Opt6" << "Opt5";
-    QTest::newRow("结构") << "FrameH22" << "Opt22" << "Opt21";
-    QTest::newRow("数据要否打印") << "FrameQ2" << "opt12" << "opt13";
-    QTest::newRow("胶心形状") << "FrameS11" << "opt9" << "opt7";
-    QTest::newRow("要否改变胶芯尺寸") << "FrameS31" << "opt10" << "opt11";
+    QTest::newRow("导线种类") << "Frame1"
+                              << "opt16"
+                              << "opt14";
+    QTest::newRow("铁心状态") << "FrameH18"
+                              << "opt4"
+                              << "opt3";
+    QTest::newRow("测试方法 (hot, not the default)") << "FrameW11"
+                                                     << "Opt6"
+                                                     << "Opt5";
+    QTest::newRow("结构") << "FrameH22"
+                          << "Opt22"
+                          << "Opt21";
+    QTest::newRow("数据要否打印") << "FrameQ2"
+                                  << "opt12"
+                                  << "opt13";
+    QTest::newRow("胶心形状") << "FrameS11"
+                              << "opt9"
+                              << "opt7";
+    QTest::newRow("要否改变胶芯尺寸") << "FrameS31"
+                                      << "opt10"
+                                      << "opt11";
 }
 
 void DesignWindowTest::dropSelectsFixedOption() {

@@ -81,9 +81,7 @@ private slots:
         QCOMPARE(p.k2, QStringLiteral("K2=1.3"));
     }
 
-    void noPictureWithoutAResult() {
-        QVERIFY(layoutWindingWindow(WindingWindowFigures{}, kArea).windows.empty());
-    }
+    void noPictureWithoutAResult() { QVERIFY(layoutWindingWindow(WindingWindowFigures{}, kArea).windows.empty()); }
 };
 
 QTEST_MAIN(ExplorerPictureTest)

@@ -122,8 +122,8 @@ private slots:
             int target = -1;
             const auto& rows = explorer.model().rows();
             for (std::size_t r = 0; r < rows.size(); ++r) {
-                const bool match = c.automatic ? rows[r].automaticRow
-                                               : rows[r].size.text == c.size && rows[r].stack.text == c.stack;
+                const bool match =
+                    c.automatic ? rows[r].automaticRow : rows[r].size.text == c.size && rows[r].stack.text == c.stack;
                 if (match) target = static_cast<int>(r);
             }
             QVERIFY(target >= 0);
@@ -135,7 +135,8 @@ private slots:
             QCOMPARE(sheet.text(designField("txtB")), row.B.text);
             QCOMPARE(sheet.text(designField("txtPc")), row.Pc.text);
             QCOMPARE(sheet.text(designField("txtT")), row.temperatureRise.text);
-            QCOMPARE(sheet.text(designField("txtd20")) + "×" + sheet.text(designField("txtNaa")), row.secondaryWire[0].text);
+            QCOMPARE(sheet.text(designField("txtd20")) + "×" + sheet.text(designField("txtNaa")),
+                     row.secondaryWire[0].text);
             QVERIFY(window.isVisible());
         }
     }

@@ -13,8 +13,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSettings>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -67,8 +67,9 @@ QByteArray fileBytes(const QString& path) {
 // Every text and selection of both sheets, the surface and the order's state.
 QStringList snapshot(DesignWindow& w) {
     QStringList all;
-    for (const SheetRecord* record : {static_cast<const SheetRecord*>(&w.sheet()),
-                                      w.costWindow() ? static_cast<const SheetRecord*>(&w.costWindow()->sheet()) : nullptr}) {
+    for (const SheetRecord* record :
+         {static_cast<const SheetRecord*>(&w.sheet()),
+          w.costWindow() ? static_cast<const SheetRecord*>(&w.costWindow()->sheet()) : nullptr}) {
         if (!record) continue;
         for (FieldId id = 0; id < record->fields().size(); ++id) all << qs(record->text(id));
     }
@@ -249,7 +250,8 @@ void FileCommandsTest::openThenComputeGivesEicalcsFields() {
     {
         EveryDialog dialogs([](const QString&) { return QString(); });
         click(w, "cmdcaculate");
-        QVERIFY2(dialogs.prompts.isEmpty() && dialogs.warnings.isEmpty(), qPrintable((dialogs.prompts + dialogs.warnings).join('\n')));
+        QVERIFY2(dialogs.prompts.isEmpty() && dialogs.warnings.isEmpty(),
+                 qPrintable((dialogs.prompts + dialogs.warnings).join('\n')));
     }
     for (const auto& [name, text] : entries(expected.at("sheet"))) {
         QWidget* c = child(w, name);
@@ -332,7 +334,8 @@ void FileCommandsTest::failedSaveChangesNothing() {
     QVERIFY(!ok);
     QVERIFY(warning.dialog.seen());
     QVERIFY2(warning.text.contains(QFileInfo(target).fileName()), qPrintable(warning.text));
-    if (cause == QLatin1String("line break")) QVERIFY2(warning.text.contains(QStringLiteral("换行")), qPrintable(warning.text));
+    if (cause == QLatin1String("line break"))
+        QVERIFY2(warning.text.contains(QStringLiteral("换行")), qPrintable(warning.text));
     QCOMPARE(fileBytes(f.path("order.eis")), old);
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("order.eis")});  // no temporary left
     QCOMPARE(snapshot(w), before);
@@ -492,7 +495,8 @@ void FileCommandsTest::rightClickShowsTheCommands() {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) return;
             for (QAction* a : menu->actions())
-                seen << (a->isSeparator() ? QStringLiteral("—") : a->text() + QLatin1Char(' ') + a->shortcut().toString());
+                seen << (a->isSeparator() ? QStringLiteral("—")
+                                          : a->text() + QLatin1Char(' ') + a->shortcut().toString());
             look.stop();
             menu->close();
         });
@@ -503,9 +507,9 @@ void FileCommandsTest::rightClickShowsTheCommands() {
         QApplication::sendEvent(window, &request);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
         QVERIFY(!look.isActive());
-        QCOMPARE(seen, (QStringList{"新建 Ctrl+N", "打开… Ctrl+O", "保存 Ctrl+S", "另存为… Ctrl+Shift+S", "最近打开的文件 ",
-                                    "—", "导出 PDF… Ctrl+E", "—", "存档 ", "档案… Ctrl+Shift+A", "—", "选型… Ctrl+F",
-                                    "绕线窗口… Ctrl+I"}));
+        QCOMPARE(seen, (QStringList{"新建 Ctrl+N", "打开… Ctrl+O", "保存 Ctrl+S", "另存为… Ctrl+Shift+S",
+                                    "最近打开的文件 ", "—", "导出 PDF… Ctrl+E", "—", "存档 ", "档案… Ctrl+Shift+A", "—",
+                                    "选型… Ctrl+F", "绕线窗口… Ctrl+I"}));
         QVERIFY(window->isVisible());  // a right click does not switch sheets
     }
 }
@@ -522,7 +526,8 @@ void FileCommandsTest::eachKeyHasOneCommand() {
             for (const QKeySequence& keys : a->shortcuts()) owners[keys.toString()] << a;
         }
         for (QShortcut* s : window->findChildren<QShortcut*>()) owners[s->key().toString()] << s;
-        for (const auto& [keys, actions] : owners) QVERIFY2(actions.size() == 1, qPrintable(window->objectName() + ": " + keys));
+        for (const auto& [keys, actions] : owners)
+            QVERIFY2(actions.size() == 1, qPrintable(window->objectName() + ": " + keys));
         const auto menu = w.menu().contextMenu(*window);
         int keyed = 0;
         for (QAction* a : menu->actions()) {

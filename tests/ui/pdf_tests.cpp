@@ -43,7 +43,8 @@ void checkPages(const PdfFacts& pdf, const Turns& turns) {
     QCOMPARE(pdf.pages.size(), turns.size());
     for (int i = 0; i < turns.size(); ++i) {
         const QSizeF a4 = turns[i] == P ? QSizeF(595.3, 841.9) : QSizeF(841.9, 595.3);
-        const QString where = QStringLiteral("page %1: %2 x %3 pt").arg(i + 1).arg(pdf.pages[i].width()).arg(pdf.pages[i].height());
+        const QString where =
+            QStringLiteral("page %1: %2 x %3 pt").arg(i + 1).arg(pdf.pages[i].width()).arg(pdf.pages[i].height());
         QVERIFY2(qAbs(pdf.pages[i].width() - a4.width()) < 1 && qAbs(pdf.pages[i].height() - a4.height()) < 1,
                  qPrintable(where));
     }
@@ -255,7 +256,7 @@ void PdfTests::runnerPdf_data() {
     QTest::newRow("fits, --cost") << QStringList{QStringLiteral("--cost")} << QByteArray() << Turns{L, P, L, L};
     QTest::newRow("绕不下") << QStringList{} << noFit << Turns{L};
     QTest::newRow("two presses, --cost") << QStringList{QStringLiteral("--presses"), QStringLiteral("2"),
-                                                         QStringLiteral("--cost")}
+                                                        QStringLiteral("--cost")}
                                          << QByteArray() << Turns{L, P, L, L};
 }
 
@@ -282,7 +283,9 @@ void PdfTests::runnerPdf() {
     if (turns.size() > 1 && turns[1] == P) QVERIFY(pdf.texts[1].contains(QStringLiteral("铁心重量 Gc=")));
     if (turns.size() > 1) {  // the core the run chose, as its sheet section gives it
         const auto field = [&](const char* name) {
-            return QRegularExpression(QStringLiteral("\\n%1=([^\\n]*)").arg(QLatin1String(name))).match(withPdf.out).captured(1);
+            return QRegularExpression(QStringLiteral("\\n%1=([^\\n]*)").arg(QLatin1String(name)))
+                .match(withPdf.out)
+                .captured(1);
         };
         checkPicturePage(pdf.texts.back(), field("TxtEI"), field("txtH"));
     }
@@ -325,17 +328,21 @@ void PdfTests::radicalTable() {
 void PdfTests::radicalMaps_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
-    const QByteArray head = "1 0 obj\n<< /Length 9 >>\nstream\nbegincmap\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    const QByteArray head =
+        "1 0 obj\n<< /Length 9 >>\nstream\nbegincmap\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
     const QByteArray tail = "endcmap\nendstream\n";
-    const auto ranges = [&](const QByteArray& rows) { return head + "2 beginbfrange\n" + rows + "endbfrange\n" + tail; };
+    const auto ranges = [&](const QByteArray& rows) {
+        return head + "2 beginbfrange\n" + rows + "endbfrange\n" + tail;
+    };
     QTest::newRow("array") << ranges("<0001> <0004> [<94C1> <2F3C> <2F2F> <5B57>]\n")
                            << ranges("<0001> <0004> [<94C1> <5FC3> <5DE5> <5B57>]\n");
-    QTest::newRow("one glyph, supplement radical") << ranges("<0005> <0005> <2ED3>\n") << ranges("<0005> <0005> <957F>\n");
+    QTest::newRow("one glyph, supplement radical")
+        << ranges("<0005> <0005> <2ED3>\n") << ranges("<0005> <0005> <957F>\n");
     QTest::newRow("lower-case digits") << ranges("<0006> <0006> <2f08>\n") << ranges("<0006> <0006> <4EBA>\n");
-    QTest::newRow("run onto consecutive characters") << ranges("<0010> <0019> <2F00>\n")
-                                                     << ranges("<0010> <0019> <2F00>\n");
-    QTest::newRow("glyph numbers are not characters") << ranges("<2F3C> <2F3C> <0041>\n")
-                                                      << ranges("<2F3C> <2F3C> <0041>\n");
+    QTest::newRow("run onto consecutive characters")
+        << ranges("<0010> <0019> <2F00>\n") << ranges("<0010> <0019> <2F00>\n");
+    QTest::newRow("glyph numbers are not characters")
+        << ranges("<2F3C> <2F3C> <0041>\n") << ranges("<2F3C> <2F3C> <0041>\n");
     QTest::newRow("bfchar") << head + "2 beginbfchar\n<0007> <2F24>\n<0008> <2F3C>\nendbfchar\n" + tail
                             << head + "2 beginbfchar\n<0007> <5927>\n<0008> <5FC3>\nendbfchar\n" + tail;
     QTest::newRow("outside a map") << QByteArray("stream\n<0001> <0001> <2F3C>\nendstream\n")

@@ -26,8 +26,8 @@
 #include <memory>
 #include <optional>
 
-using ei::gui::PrintResult;
 using ei::gui::printListing;
+using ei::gui::PrintResult;
 using ei::gui::printWindowImage;
 
 // How the window stands when it is printed.
@@ -60,8 +60,7 @@ const QStringList kListing = {
 };
 
 // Several designs one after the other: more lines than a page holds.
-QStringList manyListings(int count)
-{
+QStringList manyListings(int count) {
     QStringList lines;
     for (int i = 1; i <= count; ++i) {
         lines << QStringLiteral("第%1份").arg(i);
@@ -73,8 +72,7 @@ QStringList manyListings(int count)
 // What pdftotext gives back of a printed line: runs of blanks become one, and
 // a character shares its glyph with its compatibility twin (月 and the radical
 // ⽉ are one glyph of the font, so the PDF may name either).
-QStringList simplified(const QStringList& lines)
-{
+QStringList simplified(const QStringList& lines) {
     QStringList out;
     for (const QString& line : lines) {
         const QString s = line.normalized(QString::NormalizationForm_KC).simplified();
@@ -89,8 +87,7 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun runTool(const QString& program, const QStringList& args)
-{
+ToolRun runTool(const QString& program, const QStringList& args) {
     QProcess process;
     process.start(program, args);
     ToolRun run;
@@ -108,30 +105,27 @@ ToolRun runTool(const QString& program, const QStringList& args)
     return run;
 }
 
-QStringList pdfTextLines(const QString& pdf)
-{
+QStringList pdfTextLines(const QString& pdf) {
     const ToolRun run = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!run.ok) return {QStringLiteral("pdftotext failed: ") + run.err};
     return simplified(run.out.split(QRegularExpression(QStringLiteral("[\\n\\f]"))));
 }
 
-int pdfPages(const QString& pdf)
-{
+int pdfPages(const QString& pdf) {
     const ToolRun run = runTool(QStringLiteral("pdfinfo"), {pdf});
-    const auto match = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-                           .match(run.out);
+    const auto match =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(run.out);
     return run.ok && match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 QString pdfFonts(const QString& pdf) { return runTool(QStringLiteral("pdffonts"), {pdf}).out; }
 
-QImage pdfPageImage(const QString& pdf, int page, int dpi = 100)
-{
+QImage pdfPageImage(const QString& pdf, int page, int dpi = 100) {
     const QString base = pdf + QStringLiteral("-page%1-%2dpi").arg(page).arg(dpi);
     const QString number = QString::number(page);
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
-                                         QStringLiteral("-l"), number, QStringLiteral("-singlefile"),
-                                         QStringLiteral("-png"), pdf, base});
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+             QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, base});
     return QImage(base + QStringLiteral(".png"));
 }
 
@@ -142,8 +136,7 @@ QImage pdfPageImage(const QString& pdf, int page, int dpi = 100)
 
 // Darkness (0 white paper .. 255 black) smoothed over 3 × 3 pixels, so that
 // the two renderings' different edge pixels count little.
-QImage darkness(const QImage& page)
-{
+QImage darkness(const QImage& page) {
     const QImage gray = page.convertToFormat(QImage::Format_Grayscale8);
     QImage dark(gray.size(), QImage::Format_Grayscale8);
     for (int y = 0; y < gray.height(); ++y) {
@@ -165,8 +158,7 @@ struct TextRows {
     QList<QPair<int, int>> rows;  // first and one past the last pixel row
 };
 
-TextRows textRows(const QImage& dark)
-{
+TextRows textRows(const QImage& dark) {
     TextRows text;
     int start = -1;
     for (int y = 0; y <= dark.height(); ++y) {
@@ -193,8 +185,7 @@ TextRows textRows(const QImage& dark)
 // 1 no ink in common; the best of small shifts, since the two renderings place
 // the glyphs a pixel or two apart.
 double rowDifference(const QImage& darkA, const TextRows& textA, int a, const QImage& darkB, const TextRows& textB,
-                     int b)
-{
+                     int b) {
     const int top = textA.rows[a].first - 2;
     const int bottom = textA.rows[a].second + 2;
     const int left = textA.ink.left() - 2;
@@ -224,8 +215,7 @@ double rowDifference(const QImage& darkA, const TextRows& textA, int a, const QI
 
 // The printed page shows `lines` in order: each of its rows of text looks most
 // like the reference row of the same text, and close enough to it.
-void checkSameRows(const QImage& printed, const QImage& reference, const QStringList& lines)
-{
+void checkSameRows(const QImage& printed, const QImage& reference, const QStringList& lines) {
     const QStringList expected = simplified(lines);
     const QImage darkP = darkness(printed);
     const QImage darkR = darkness(reference);
@@ -258,8 +248,7 @@ const QSize kWindowSize(600, 300);
 const QRect kRedField(420, 180, 150, 100);
 const QColor kSheetColour(255, 245, 176);
 
-std::unique_ptr<QWidget> sampleSheet()
-{
+std::unique_ptr<QWidget> sampleSheet() {
     auto sheet = std::make_unique<QWidget>();
     sheet->resize(kWindowSize);
     QPalette palette = sheet->palette();
@@ -295,8 +284,7 @@ struct PageMarks {
     int dark = 0;   // text pixels
 };
 
-PageMarks markPage(const QImage& page)
-{
+PageMarks markPage(const QImage& page) {
     PageMarks marks;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
@@ -312,8 +300,7 @@ PageMarks markPage(const QImage& page)
 
 // The page shows the sample sheet whole, scaled up to the printable area,
 // with its aspect ratio kept and its parts in place.
-void checkSheetOnPage(const QImage& page)
-{
+void checkSheetOnPage(const QImage& page) {
     QVERIFY2(!page.isNull(), "no page image");
     const PageMarks marks = markPage(page);
     QVERIFY2(!marks.content.isEmpty(), "the page is blank");
@@ -325,8 +312,8 @@ void checkSheetOnPage(const QImage& page)
     QVERIFY2(qAbs(ratio / wanted - 1) < 0.03,
              qPrintable(QStringLiteral("aspect ratio %1, window %2").arg(ratio).arg(wanted)));
 
-    const double fill = qMax(double(marks.content.width()) / page.width(),
-                             double(marks.content.height()) / page.height());
+    const double fill =
+        qMax(double(marks.content.width()) / page.width(), double(marks.content.height()) / page.height());
     QVERIFY2(fill > 0.75, qPrintable(QStringLiteral("the image fills only %1 of the page").arg(fill)));
 
     // Where the red field sits inside the image, as fractions of its size.
@@ -338,8 +325,7 @@ void checkSheetOnPage(const QImage& page)
     QVERIFY(qAbs(marks.red.width() / image.width() - double(kRedField.width()) / kWindowSize.width()) < 0.03);
 }
 
-std::unique_ptr<QPrinter> pdfPrinter(const QString& path)
-{
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
@@ -348,8 +334,7 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& path)
     return printer;
 }
 
-bool isChinese(const QString& text)
-{
+bool isChinese(const QString& text) {
     for (const QChar c : text)
         if (c.script() == QChar::Script_Han) return true;
     return false;
@@ -360,8 +345,7 @@ bool isChinese(const QString& text)
 const char* const kQueue = "TestPDF";
 
 // Why the private scheduler cannot be used, or empty when it can.
-QString cupsdMissing()
-{
+QString cupsdMissing() {
     const QString dir = qEnvironmentVariable("EI_CUPS_DIR");
     if (dir.isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER"))
         return QStringLiteral("needs the private cupsd of the ctest fixture (EI_CUPS_DIR, CUPS_SERVER)");
@@ -376,8 +360,7 @@ struct Job {
 };
 
 // The queue's jobs, oldest first; nullopt when the scheduler does not answer.
-std::optional<QList<Job>> queueJobs(int which)
-{
+std::optional<QList<Job>> queueJobs(int which) {
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, kQueue, 0, which);
     if (count < 0) return std::nullopt;
@@ -389,8 +372,7 @@ std::optional<QList<Job>> queueJobs(int which)
 }
 
 // Waits until the queue has worked off its jobs (two minutes at most).
-bool queueDrained()
-{
+bool queueDrained() {
     for (int i = 0; i < 600; ++i) {
         const auto active = queueJobs(CUPS_WHICHJOBS_ACTIVE);
         if (active && active->isEmpty()) return true;
@@ -400,8 +382,7 @@ bool queueDrained()
 }
 
 // The PDF file that cups-pdf wrote for a job ("job_<id>" in its name).
-QString cupsPdfOf(int jobId)
-{
+QString cupsPdfOf(int jobId) {
     const QDir out(qEnvironmentVariable("EI_CUPS_DIR") + QStringLiteral("/out"));
     const QRegularExpression label(QStringLiteral("job_%1(?!\\d)").arg(jobId));
     for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files))
@@ -410,8 +391,7 @@ QString cupsPdfOf(int jobId)
 }
 
 // Pauses or resumes the queue (what cupsdisable and cupsenable do).
-bool setQueuePaused(bool paused)
-{
+bool setQueuePaused(bool paused) {
     ipp_t* request = ippNewRequest(paused ? IPP_OP_PAUSE_PRINTER : IPP_OP_RESUME_PRINTER);
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", kQueue);
@@ -421,8 +401,7 @@ bool setQueuePaused(bool paused)
     return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 
-QString jobStates(const QList<Job>& jobs)
-{
+QString jobStates(const QList<Job>& jobs) {
     QStringList states;
     for (const Job& job : jobs) states << QStringLiteral("%1:%2").arg(job.id).arg(int(job.state));
     return states.join(QLatin1Char(' '));
@@ -449,8 +428,7 @@ private:
     QTemporaryDir scratch_;
 };
 
-void PrintTest::listingToPdf_data()
-{
+void PrintTest::listingToPdf_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("minPages");
     QTest::addColumn<int>("maxPages");
@@ -459,8 +437,7 @@ void PrintTest::listingToPdf_data()
     QTest::newRow("six designs") << manyListings(6) << 2 << 4;
 }
 
-void PrintTest::listingToPdf()
-{
+void PrintTest::listingToPdf() {
     QFETCH(QStringList, lines);
     QFETCH(int, minPages);
     QFETCH(int, maxPages);
@@ -476,16 +453,14 @@ void PrintTest::listingToPdf()
     QVERIFY2(pdfFonts(pdf).contains(QStringLiteral("CJK")), qPrintable(pdfFonts(pdf)));
 }
 
-void PrintTest::windowImageToPdf_data()
-{
+void PrintTest::windowImageToPdf_data() {
     QTest::addColumn<Showing>("showing");
     QTest::newRow("shown") << Showing::Shown;
     QTest::newRow("hidden after showing") << Showing::HiddenAfterShowing;
     QTest::newRow("never shown") << Showing::NeverShown;
 }
 
-void PrintTest::windowImageToPdf()
-{
+void PrintTest::windowImageToPdf() {
     QFETCH(Showing, showing);
     auto sheet = sampleSheet();
     if (showing != Showing::NeverShown) {
@@ -503,8 +478,7 @@ void PrintTest::windowImageToPdf()
     checkSheetOnPage(pdfPageImage(pdf, 1));
 }
 
-void PrintTest::unwritableFileFails()
-{
+void PrintTest::unwritableFileFails() {
     // A file below a plain file cannot be created, not even by root.
     QFile plain(scratch_.filePath(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
@@ -526,8 +500,7 @@ void PrintTest::unwritableFileFails()
     QVERIFY(!QFile::exists(target));
 }
 
-void PrintTest::cupsDefaultPrinter()
-{
+void PrintTest::cupsDefaultPrinter() {
     if (const QString missing = cupsdMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
     QCOMPARE(QPrinterInfo::defaultPrinterName(), QString::fromLatin1(kQueue));
     const auto before = queueJobs(CUPS_WHICHJOBS_ALL);
@@ -575,8 +548,7 @@ void PrintTest::cupsDefaultPrinter()
     checkSheetOnPage(page.transformed(QTransform().rotate(90)));
 }
 
-void PrintTest::cupsStoppedQueue()
-{
+void PrintTest::cupsStoppedQueue() {
     if (const QString missing = cupsdMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
     const auto before = queueJobs(CUPS_WHICHJOBS_ALL);
     QVERIFY2(before, cupsLastErrorString());
@@ -601,8 +573,7 @@ void PrintTest::cupsStoppedQueue()
     QCOMPARE(after->size(), before->size());
 }
 
-void PrintTest::noPrinter()
-{
+void PrintTest::noPrinter() {
     const QString server = qEnvironmentVariable("CUPS_SERVER");
     if (server.isEmpty() || QFile::exists(server))
         QSKIP("needs CUPS_SERVER pointing at a scheduler that is not there (as ctest sets it)");

@@ -128,9 +128,9 @@ void SheetReadingTest::surfaceLinesStayReadable() {
         QVERIFY2(dialogs.warnings.isEmpty(), qPrintable(dialogs.warnings.join(" | ")));
         for (int a = 0; a < (shape == "opt9" ? 5 : 2); ++a) options << "--answer" << (a == 4 ? "0" : "20");
         // What the presses so far printed, as eicalc has it.
-        const QStringList printed =
-            runEicalc({"FrameS31=opt10", "FrameS11=" + shape}, QStringList(options) << "--presses" << QString::number(p + 1))
-                .at("surface");
+        const QStringList printed = runEicalc({"FrameS31=opt10", "FrameS11=" + shape},
+                                              QStringList(options) << "--presses" << QString::number(p + 1))
+                                        .at("surface");
         const QList<SheetForm::ShownLine> shown = w.shownLines();
         const qsizetype perPress = printed.size() / (p + 1);
         QVERIFY(perPress >= 3);
@@ -139,7 +139,8 @@ void SheetReadingTest::surfaceLinesStayReadable() {
             QCOMPARE(shown[shown.size() - perPress + i].text, printed[printed.size() - perPress + i]);
         for (const SheetForm::ShownLine& line : shown) {
             const QString cover = coverOf(w, line.rect);
-            QVERIFY2(cover.isEmpty(), qPrintable(QStringLiteral("press %1: “%2” under %3").arg(p + 1).arg(line.text, cover)));
+            QVERIFY2(cover.isEmpty(),
+                     qPrintable(QStringLiteral("press %1: “%2” under %3").arg(p + 1).arg(line.text, cover)));
         }
     }
     // The newest line is still background: a click on it leads to the cost sheet.
@@ -253,8 +254,10 @@ void SheetReadingTest::keysCompute_data() {
     for (bool onCost : {false, true}) {
         const char* sheet = onCost ? "cost: " : "design: ";
         QTest::newRow(qPrintable(QString(sheet) + "Enter")) << onCost << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow(qPrintable(QString(sheet) + "keypad Enter")) << onCost << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-        QTest::newRow(qPrintable(QString(sheet) + "Ctrl+Return")) << onCost << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow(qPrintable(QString(sheet) + "keypad Enter"))
+            << onCost << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow(qPrintable(QString(sheet) + "Ctrl+Return"))
+            << onCost << int(Qt::Key_Return) << int(Qt::ControlModifier);
         QTest::newRow(qPrintable(QString(sheet) + "F9")) << onCost << int(Qt::Key_F9) << int(Qt::NoModifier);
     }
 }
@@ -294,8 +297,8 @@ void SheetReadingTest::ctrlPPrintsDesignSheet() {
 void SheetReadingTest::inputsCarryHints() {
     DesignWindow design;
     design.showCostSheet();
-    const QStringList choosing{"TxtEI", "txtH", "txtB", "txtW1", "txtd10", "txtd20", "txtd30",
-                               "txtd40", "txtd50", "txtd60", "txtd80", "txtd90"};
+    const QStringList choosing{"TxtEI",  "txtH",   "txtB",   "txtW1",  "txtd10", "txtd20",
+                               "txtd30", "txtd40", "txtd50", "txtd60", "txtd80", "txtd90"};
     const auto check = [](QWidget& window, std::span<const FieldSpec> fields, const QStringList& zeroChooses) {
         for (const FieldSpec& f : fields) {
             if (f.kind == FieldKind::OptionGroup || (f.role != FieldRole::Input && f.role != FieldRole::Both)) continue;
@@ -304,7 +307,8 @@ void SheetReadingTest::inputsCarryHints() {
             QVERIFY2(tip.contains(QStringLiteral("（")) || tip.contains(QStringLiteral("根数")) ||
                          tip.contains(QStringLiteral("系数")),
                      qPrintable(name + ": " + tip));  // a unit, or a count or factor
-            QVERIFY2(tip.contains(QStringLiteral("0 = 自动选择")) == zeroChooses.contains(name), qPrintable(name + ": " + tip));
+            QVERIFY2(tip.contains(QStringLiteral("0 = 自动选择")) == zeroChooses.contains(name),
+                     qPrintable(name + ": " + tip));
         }
     };
     check(design, kDesignFields, choosing);

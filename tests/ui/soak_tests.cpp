@@ -39,7 +39,8 @@ long residentBytes() {
 
 double mib(long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
-const QStringList kVerdicts = {QStringLiteral("能绕下"), QStringLiteral("绕不下"), QStringLiteral("温升超过150度计算停止")};
+const QStringList kVerdicts = {QStringLiteral("能绕下"), QStringLiteral("绕不下"),
+                               QStringLiteral("温升超过150度计算停止")};
 
 bool isBobbinLine(const QString& line) { return line.startsWith(QStringLiteral("胶芯绕线")); }
 
@@ -66,67 +67,165 @@ struct Press {
     std::vector<const char*> clicked;  // options, clicked before the press
     std::vector<Entry> answers;        // prompt (how it starts) and the answer; other prompts are cancelled
     Ends ends;
-    const char* verdict = nullptr;     // the verdict expected, when the sheet is made for one
-    int repeat = 1;                    // presses on the same sheet
-    std::vector<Entry> costTyped = {}; // cost sheet fields, typed on the trip
-    bool costStops = false;            // the cost calculation on the trip stops
+    const char* verdict = nullptr;      // the verdict expected, when the sheet is made for one
+    int repeat = 1;                     // presses on the same sheet
+    std::vector<Entry> costTyped = {};  // cost sheet fields, typed on the trip
+    bool costStops = false;             // the cost calculation on the trip stops
 };
 
 // One round of sheets. It starts with a clear and the inputs it varies, so
 // from the second time round every round starts from the same sheets.
 const std::vector<Press>& round() {
     static const std::vector<Press> presses = {
-        {"the start sheet after a clear", Before::Clear,
-         {{"cboU1", "220"}, {"cboE5", "15"}, {"cboF1", "50"}, {"txtd00", "2.12"}, {"cboU2", "9"}, {"cboI2", "0.1"},
-          {"cboU3", "0"}, {"cboI3", "0"}, {"cboU4", "0"}, {"cboI4", "0"}, {"cboU5", "0"}, {"cboI5", "0"}, {"cboU6", "0"},
-          {"cboI6", "0"}, {"cboU7", "0"}, {"cboI11", "0"}, {"cboU8", "0"}, {"cboI12", "0"}, {"txtNpp", "1"},
-          {"txtNaa", "1"}, {"txtNbb", "1"}, {"txtNcc", "1"}, {"txtNdd", "1"}, {"txtNee", "1"}, {"txtNff", "1"},
-          {"txtNgg", "1"}},
-         {"opt13", "opt11", "opt7", "Opt21", "Opt6", "opt14", "opt3"}, {}, Ends::Verdict, "能绕下"},
+        {"the start sheet after a clear",
+         Before::Clear,
+         {{"cboU1", "220"}, {"cboE5", "15"}, {"cboF1", "50"}, {"txtd00", "2.12"}, {"cboU2", "9"},  {"cboI2", "0.1"},
+          {"cboU3", "0"},   {"cboI3", "0"},  {"cboU4", "0"},  {"cboI4", "0"},     {"cboU5", "0"},  {"cboI5", "0"},
+          {"cboU6", "0"},   {"cboI6", "0"},  {"cboU7", "0"},  {"cboI11", "0"},    {"cboU8", "0"},  {"cboI12", "0"},
+          {"txtNpp", "1"},  {"txtNaa", "1"}, {"txtNbb", "1"}, {"txtNcc", "1"},    {"txtNdd", "1"}, {"txtNee", "1"},
+          {"txtNff", "1"},  {"txtNgg", "1"}},
+         {"opt13", "opt11", "opt7", "Opt21", "Opt6", "opt14", "opt3"},
+         {},
+         Ends::Verdict,
+         "能绕下"},
         {"the same sheet again, its choices as inputs", Before::Nothing, {}, {}, {}, Ends::Verdict, "能绕下", 2},
         {"with the listing", Before::Nothing, {{"Text3", "王工"}}, {"opt12"}, {}, Ends::Verdict, "能绕下"},
-        {"an adapter too hot for EI-35 × 11.5", Before::Clear, {{"TxtEI", "35"}, {"txtH", "11.5"}, {"cboU2", "12"}, {"cboI2", "0.5"}},
-         {"Opt22"}, {}, Ends::Verdict, "温升超过150度计算停止"},
-        {"open, EI-35 × 13.5 does not hold 12 V 0.5 A", Before::Clear, {{"TxtEI", "35"}, {"txtH", "13.5"}}, {"Opt21"}, {},
-         Ends::Verdict, "绕不下"},
-        {"110 V, two secondaries, 60 Hz, after a clear", Before::Clear,
-         {{"cboU1", "110"}, {"cboF1", "60"}, {"cboU2", "12"}, {"cboI2", "1"}, {"cboU3", "6.0"}, {"cboI3", "0.5"},
+        {"an adapter too hot for EI-35 × 11.5",
+         Before::Clear,
+         {{"TxtEI", "35"}, {"txtH", "11.5"}, {"cboU2", "12"}, {"cboI2", "0.5"}},
+         {"Opt22"},
+         {},
+         Ends::Verdict,
+         "温升超过150度计算停止"},
+        {"open, EI-35 × 13.5 does not hold 12 V 0.5 A",
+         Before::Clear,
+         {{"TxtEI", "35"}, {"txtH", "13.5"}},
+         {"Opt21"},
+         {},
+         Ends::Verdict,
+         "绕不下"},
+        {"110 V, two secondaries, 60 Hz, after a clear",
+         Before::Clear,
+         {{"cboU1", "110"},
+          {"cboF1", "60"},
+          {"cboU2", "12"},
+          {"cboI2", "1"},
+          {"cboU3", "6.0"},
+          {"cboI3", "0.5"},
           {"Text15", "华东电器厂"}},
-         {}, {}, Ends::Verdict},
+         {},
+         {},
+         Ends::Verdict},
         {"hot test, aluminium", Before::Nothing, {}, {"Opt5", "opt15"}, {}, Ends::Verdict},
-        {"bobbin sizes typed, equal sections", Before::Nothing, {}, {"opt10"},
-         {{"胶芯绕线宽度(mm)", "18"}, {"胶芯绕线深度(mm)", "7.5"}}, Ends::Verdict},
-        {"bobbin sizes typed, shared window", Before::Nothing, {}, {"opt8"},
-         {{"胶芯绕线宽度(mm)", "17.4"}, {"胶芯绕线深度(mm)", "6.3"}}, Ends::Verdict, nullptr, 3},
-        {"big and small sections, the primary in the small one", Before::Nothing, {}, {"opt9"},
-         {{"胶芯绕线宽度(大)(mm)", "12"}, {"胶芯绕线深度(大)(mm)", "7"}, {"胶芯绕线宽度(小)(mm)", "8"},
-          {"胶芯绕线深度(小)(mm)", "7"}, {"初级大=0,次级大=1", "1"}},
-         Ends::Verdict, nullptr, 2},
-        {"a bobbin size cancelled", Before::Nothing, {}, {},
-         {{"胶芯绕线宽度(大)(mm)", "12"}, {"胶芯绕线深度(大)(mm)", "7"}}, Ends::Stop},
-        {"built-in sizes, the primary in the big section", Before::Nothing, {}, {"opt11"}, {{"初级大=0,次级大=1", "0"}},
+        {"bobbin sizes typed, equal sections",
+         Before::Nothing,
+         {},
+         {"opt10"},
+         {{"胶芯绕线宽度(mm)", "18"}, {"胶芯绕线深度(mm)", "7.5"}},
          Ends::Verdict},
-        {"priced on the cost sheet, then equal sections", Before::CostByClick, {}, {"opt7"}, {}, Ends::Verdict, nullptr, 1,
+        {"bobbin sizes typed, shared window",
+         Before::Nothing,
+         {},
+         {"opt8"},
+         {{"胶芯绕线宽度(mm)", "17.4"}, {"胶芯绕线深度(mm)", "6.3"}},
+         Ends::Verdict,
+         nullptr,
+         3},
+        {"big and small sections, the primary in the small one",
+         Before::Nothing,
+         {},
+         {"opt9"},
+         {{"胶芯绕线宽度(大)(mm)", "12"},
+          {"胶芯绕线深度(大)(mm)", "7"},
+          {"胶芯绕线宽度(小)(mm)", "8"},
+          {"胶芯绕线深度(小)(mm)", "7"},
+          {"初级大=0,次级大=1", "1"}},
+         Ends::Verdict,
+         nullptr,
+         2},
+        {"a bobbin size cancelled",
+         Before::Nothing,
+         {},
+         {},
+         {{"胶芯绕线宽度(大)(mm)", "12"}, {"胶芯绕线深度(大)(mm)", "7"}},
+         Ends::Stop},
+        {"built-in sizes, the primary in the big section",
+         Before::Nothing,
+         {},
+         {"opt11"},
+         {{"初级大=0,次级大=1", "0"}},
+         Ends::Verdict},
+        {"priced on the cost sheet, then equal sections",
+         Before::CostByClick,
+         {},
+         {"opt7"},
+         {},
+         Ends::Verdict,
+         nullptr,
+         1,
          {{"txtX1", "62"}, {"txtX2", "65"}, {"txtY4", "0.35"}, {"txtG12", "8"}}},
-        {"copper, cold test, no listing", Before::Nothing, {}, {"opt14", "Opt6", "opt13"}, {},
-         Ends::Verdict},
+        {"copper, cold test, no listing", Before::Nothing, {}, {"opt14", "Opt6", "opt13"}, {}, Ends::Verdict},
         {"primary voltage not a number", Before::Nothing, {{"cboU1", "2x0"}}, {}, {}, Ends::Stop},
-        {"240 V, class 30, S1 24 V 2 A alone", Before::Nothing,
-         {{"cboU1", "240"}, {"cboE5", "30"}, {"cboU2", "24"}, {"cboI2", "2"}, {"cboU3", "0"}, {"cboI3", "0"},
-          {"TxtEI", "0"}, {"txtH", "0"}},
-         {}, {}, Ends::Verdict},
-        {"all seven secondaries, with the listing", Before::Nothing,
-         {{"cboE5", "20"}, {"cboU2", "12"}, {"cboI2", "0.2"}, {"cboU3", "9.0"}, {"cboI3", "0.2"}, {"cboU4", "6.0"},
-          {"cboI4", "0.2"}, {"cboU5", "5.0"}, {"cboI5", "0.1"}, {"cboU6", "3.0"}, {"cboI6", "0.1"}, {"cboU7", "1.5"},
-          {"cboI11", "0.1"}, {"cboU8", "24"}, {"cboI12", "0.1"}, {"TxtEI", "0"}, {"txtH", "0"}},
-         {"opt12"}, {}, Ends::Verdict, nullptr, 2},
-        {"a core size typed, the stack asked", Before::Nothing, {{"TxtEI", "48"}, {"txtH", "0"}}, {},
-         {{"输入铁芯迭厚", "26.5"}}, Ends::Verdict},
+        {"240 V, class 30, S1 24 V 2 A alone",
+         Before::Nothing,
+         {{"cboU1", "240"},
+          {"cboE5", "30"},
+          {"cboU2", "24"},
+          {"cboI2", "2"},
+          {"cboU3", "0"},
+          {"cboI3", "0"},
+          {"TxtEI", "0"},
+          {"txtH", "0"}},
+         {},
+         {},
+         Ends::Verdict},
+        {"all seven secondaries, with the listing",
+         Before::Nothing,
+         {{"cboE5", "20"},
+          {"cboU2", "12"},
+          {"cboI2", "0.2"},
+          {"cboU3", "9.0"},
+          {"cboI3", "0.2"},
+          {"cboU4", "6.0"},
+          {"cboI4", "0.2"},
+          {"cboU5", "5.0"},
+          {"cboI5", "0.1"},
+          {"cboU6", "3.0"},
+          {"cboI6", "0.1"},
+          {"cboU7", "1.5"},
+          {"cboI11", "0.1"},
+          {"cboU8", "24"},
+          {"cboI12", "0.1"},
+          {"TxtEI", "0"},
+          {"txtH", "0"}},
+         {"opt12"},
+         {},
+         Ends::Verdict,
+         nullptr,
+         2},
+        {"a core size typed, the stack asked",
+         Before::Nothing,
+         {{"TxtEI", "48"}, {"txtH", "0"}},
+         {},
+         {{"输入铁芯迭厚", "26.5"}},
+         Ends::Verdict},
         {"the stack prompt cancelled", Before::Nothing, {{"txtH", "0"}}, {}, {}, Ends::Stop},
         {"the sheet printed, then pressed", Before::Print, {{"txtH", "23.5"}}, {}, {}, Ends::Verdict},
-        {"a core price not a number on the cost sheet", Before::CostByCall, {}, {}, {}, Ends::Verdict, nullptr, 1,
-         {{"txtG12", "8元"}}, true},
-        {"S1 at 100 A: no core below 500 W", Before::Nothing, {{"cboI2", "100"}, {"TxtEI", "0"}, {"txtH", "0"}}, {}, {},
+        {"a core price not a number on the cost sheet",
+         Before::CostByCall,
+         {},
+         {},
+         {},
+         Ends::Verdict,
+         nullptr,
+         1,
+         {{"txtG12", "8元"}},
+         true},
+        {"S1 at 100 A: no core below 500 W",
+         Before::Nothing,
+         {{"cboI2", "100"}, {"TxtEI", "0"}, {"txtH", "0"}},
+         {},
+         {},
          Ends::Stop},
         {"S1 without a voltage", Before::Nothing, {{"cboI2", "0.1"}, {"cboU2", "0"}}, {}, {}, Ends::Stop},
     };
@@ -174,7 +273,8 @@ private slots:
 };
 
 void SoakTest::thousandsOfPresses() {
-    const int wanted = qEnvironmentVariableIsSet("EI_SOAK_PRESSES") ? qEnvironmentVariableIntValue("EI_SOAK_PRESSES") : 2500;
+    const int wanted =
+        qEnvironmentVariableIsSet("EI_SOAK_PRESSES") ? qEnvironmentVariableIntValue("EI_SOAK_PRESSES") : 2500;
     const QuietPlatform quiet;
     const std::vector<Press>& presses = round();
     int perRound = 0;
@@ -217,7 +317,8 @@ void SoakTest::thousandsOfPresses() {
             current = &p;
             const QString where = QStringLiteral("round %1, “%2”").arg(r).arg(p.what);
             switch (p.before) {
-                case Before::Nothing: break;
+                case Before::Nothing:
+                    break;
                 case Before::Clear:
                     click(w, "cmdclear");
                     QVERIFY2(w.surfaceLines().isEmpty() && w.printPosition() == 0, qPrintable(where));
@@ -264,7 +365,7 @@ void SoakTest::thousandsOfPresses() {
                 const int spacing = QFontMetrics(w.surfaceFont()).lineSpacing();
                 const auto& s = w.sheet();
                 const bool listing = s.isSelected(designOption("opt12"));
-                const int bobbinLines = s.isSelected(designOption("opt11")) ? 0
+                const int bobbinLines = s.isSelected(designOption("opt11"))  ? 0
                                         : s.isSelected(designOption("opt9")) ? 4
                                                                              : 2;
 
@@ -299,8 +400,9 @@ void SoakTest::thousandsOfPresses() {
                 // The press ended: with a warning, or with its bobbin lines and
                 // one verdict, of which the window keeps what it can show.
                 if (p.ends == Ends::Stop) {
-                    QVERIFY2(dialogs.warnings.size() == 1 && dialogs.warnings[0].startsWith(QStringLiteral("计算停止: ")),
-                             qPrintable(where + ": " + dialogs.warnings.join(" | ")));
+                    QVERIFY2(
+                        dialogs.warnings.size() == 1 && dialogs.warnings[0].startsWith(QStringLiteral("计算停止: ")),
+                        qPrintable(where + ": " + dialogs.warnings.join(" | ")));
                     QVERIFY2(printed <= bobbinLines, qPrintable(where));
                     for (const QString& line : added) QVERIFY2(isBobbinLine(line), qPrintable(where + ": " + line));
                     ++stops;
@@ -322,7 +424,8 @@ void SoakTest::thousandsOfPresses() {
                 // while 要 is selected, and only then.
                 QVERIFY2(desk.listings.size() <= (listing ? 1u : 0u), qPrintable(where));
                 if (shown == printed && !added.isEmpty())
-                    QVERIFY2((desk.listings.size() == 1) == (listing && added.last() == kVerdicts[0]), qPrintable(where));
+                    QVERIFY2((desk.listings.size() == 1) == (listing && added.last() == kVerdicts[0]),
+                             qPrintable(where));
                 for (const QStringList& l : desk.listings) QCOMPARE(l.value(0), longDate());
 
                 // Typed texts and chosen options stay as typed and clicked.
@@ -334,7 +437,8 @@ void SoakTest::thousandsOfPresses() {
                     QVERIFY2(s.isSelected(*s.groupOfOption(option), option), qPrintable(where + ": " + option));
                 }
                 if (CostWindow* cost = w.costWindow()) {
-                    for (const auto& [name, text] : typedCost) QVERIFY2(shownText(*cost, name) == text, qPrintable(where + ": " + name));
+                    for (const auto& [name, text] : typedCost)
+                        QVERIFY2(shownText(*cost, name) == text, qPrintable(where + ": " + name));
                 }
 
                 // The same round leaves the same sheets.
@@ -343,7 +447,9 @@ void SoakTest::thousandsOfPresses() {
                 left << dialogs.prompts << dialogs.warnings << QString::number(printed);
                 for (const QStringList& l : desk.listings) left << l.mid(1);
                 if (r == 1) reference.push_back(left);
-                if (r > 1) QVERIFY2(left == reference[static_cast<std::size_t>(index)], qPrintable(where + ": differs from round 1"));
+                if (r > 1)
+                    QVERIFY2(left == reference[static_cast<std::size_t>(index)],
+                             qPrintable(where + ": differs from round 1"));
 
                 listings += static_cast<int>(desk.listings.size());
                 desk.listings.clear();
@@ -358,20 +464,23 @@ void SoakTest::thousandsOfPresses() {
         }
     }
     const long endRss = residentBytes();
-    qInfo("%d presses in %d rounds, %lld ms; surface: at most %d of %d fitting lines (%d px apart) kept, %d lines dropped; "
-          "%d stops, %d listings, %d grabs",
-          total, rounds, static_cast<long long>(clock.elapsed()), mostKept, fitting, tightest, dropped, stops, listings, grabs);
+    qInfo(
+        "%d presses in %d rounds, %lld ms; surface: at most %d of %d fitting lines (%d px apart) kept, %d lines "
+        "dropped; "
+        "%d stops, %d listings, %d grabs",
+        total, rounds, static_cast<long long>(clock.elapsed()), mostKept, fitting, tightest, dropped, stops, listings,
+        grabs);
     for (const auto& [verdict, count] : verdicts) qInfo("%s seen on the window %d times", qPrintable(verdict), count);
-    qInfo("resident: %.1f MiB at start, %.1f MiB after %d warm-up rounds, %.1f MiB at the end (+%.2f MiB)", mib(startRss),
-          mib(warmRss), warmRounds, mib(endRss), mib(endRss - warmRss));
+    qInfo("resident: %.1f MiB at start, %.1f MiB after %d warm-up rounds, %.1f MiB at the end (+%.2f MiB)",
+          mib(startRss), mib(warmRss), warmRounds, mib(endRss), mib(endRss - warmRss));
 
     QVERIFY(total >= wanted);
     QVERIFY(dropped > 0);  // the surface did run past the window's bottom
     for (const QString& v : kVerdicts) QVERIFY2(verdicts[v] > 0, qPrintable(v));
 #if defined(__SANITIZE_ADDRESS__)
-    // The address sanitizer holds freed memory in quarantine and adds shadow
-    // pages, so the resident size says nothing about leaks there; its leak
-    // checker does at the end.
+        // The address sanitizer holds freed memory in quarantine and adds shadow
+        // pages, so the resident size says nothing about leaks there; its leak
+        // checker does at the end.
 #else
     // The test takes back what each press hands it (listings, prompts,
     // warnings) and keeps one round of snapshots, and the allocator and Qt's
@@ -380,7 +489,8 @@ void SoakTest::thousandsOfPresses() {
     // rounds after the warm-up; kept surface lines (some 100 bytes each) would
     // not, which is why the surface is checked line by line above.
     QVERIFY(startRss > 0 && warmRss > 0 && endRss > 0);
-    QVERIFY2(endRss - warmRss < 4L * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 MiB").arg(mib(endRss - warmRss))));
+    QVERIFY2(endRss - warmRss < 4L * 1024 * 1024,
+             qPrintable(QStringLiteral("grew by %1 MiB").arg(mib(endRss - warmRss))));
 #endif
 }
 

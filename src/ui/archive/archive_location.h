@@ -10,9 +10,9 @@ namespace ei::archive {
 
 struct ArchiveLocation {
     enum class Engine { Sqlite, Postgres } engine = Engine::Sqlite;
-    QString path;      // SQLite file
-    QString user;      // PostgreSQL: empty for libpq's default
-    QString host;      // empty for libpq's default
+    QString path;  // SQLite file
+    QString user;  // PostgreSQL: empty for libpq's default
+    QString host;  // empty for libpq's default
     int port = 5432;
     QString database;
 

@@ -2,10 +2,10 @@
 // header, PRAGMA quick_check, the schema version); only a sound file of a
 // schema this program knows is opened for writing, and only then are WAL
 // mode and the busy timeout set.
-#include <QFile>
-#include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>

@@ -74,7 +74,9 @@ SchemaVersion readSchemaVersion(QSqlDatabase& db, Engine engine) {
 
 std::optional<QString> refuseSchema(int version) {
     if (version <= kSchemaVersion) return std::nullopt;
-    return QStringLiteral("档案的格式版本为 %1，比本程序所用的版本 %2 新：请用新版的程序打开它").arg(version).arg(kSchemaVersion);
+    return QStringLiteral("档案的格式版本为 %1，比本程序所用的版本 %2 新：请用新版的程序打开它")
+        .arg(version)
+        .arg(kSchemaVersion);
 }
 
 std::optional<QString> upgradeSchema(QSqlDatabase& db, Engine engine) {

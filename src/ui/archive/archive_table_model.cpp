@@ -7,31 +7,60 @@ namespace ei::archive {
 
 namespace {
 
-enum Column { Stored, Customer, Contact, OrderDate, DeliveryDate, Quantity, U1, Windings, P2, Core, Verdict, Rise,
-              Quote, File, ColumnCount };
+enum Column {
+    Stored,
+    Customer,
+    Contact,
+    OrderDate,
+    DeliveryDate,
+    Quantity,
+    U1,
+    Windings,
+    P2,
+    Core,
+    Verdict,
+    Rise,
+    Quote,
+    File,
+    ColumnCount
+};
 
-const char* const kHeaders[ColumnCount] = {"存档时间", "定货单位", "联系人", "定货日期", "交货日期",
-                                           "数量",     "U1(V)",    "次级",   "P2(W)",    "铁心",
-                                           "结论",     "温升",     "报价",   "文件"};
+const char* const kHeaders[ColumnCount] = {"存档时间", "定货单位", "联系人", "定货日期", "交货日期", "数量", "U1(V)",
+                                           "次级",     "P2(W)",    "铁心",   "结论",     "温升",     "报价", "文件"};
 
 const QString& textOf(const ArchiveRow& r, int column) {
     static const QString none;
     switch (column) {
-    case Stored: return r.storedAt;
-    case Customer: return r.customer;
-    case Contact: return r.contact;
-    case OrderDate: return r.orderDate;
-    case DeliveryDate: return r.deliveryDate;
-    case Quantity: return r.quantity;
-    case U1: return r.u1;
-    case Windings: return r.windings;
-    case P2: return r.p2;
-    case Core: return r.core;
-    case Verdict: return r.verdict;
-    case Rise: return r.rise;
-    case Quote: return r.quote;
-    case File: return r.filePath;
-    default: return none;
+        case Stored:
+            return r.storedAt;
+        case Customer:
+            return r.customer;
+        case Contact:
+            return r.contact;
+        case OrderDate:
+            return r.orderDate;
+        case DeliveryDate:
+            return r.deliveryDate;
+        case Quantity:
+            return r.quantity;
+        case U1:
+            return r.u1;
+        case Windings:
+            return r.windings;
+        case P2:
+            return r.p2;
+        case Core:
+            return r.core;
+        case Verdict:
+            return r.verdict;
+        case Rise:
+            return r.rise;
+        case Quote:
+            return r.quote;
+        case File:
+            return r.filePath;
+        default:
+            return none;
     }
 }
 
@@ -63,7 +92,9 @@ QVariant ArchiveTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
     const ArchiveRow& r = row(index.row());
     if (index.column() == Stored)
-        return QDateTime::fromString(r.storedAt, Qt::ISODateWithMs).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        return QDateTime::fromString(r.storedAt, Qt::ISODateWithMs)
+            .toLocalTime()
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     return textOf(r, index.column());
 }
 
@@ -83,7 +114,9 @@ void ArchiveTableModel::sort(int column, Qt::SortOrder order) {
         return textOf(a, column).localeAwareCompare(textOf(b, column)) < 0;
     };
     if (order == Qt::AscendingOrder) std::stable_sort(rows_.begin(), rows_.end(), less);
-    else std::stable_sort(rows_.begin(), rows_.end(), [&](const ArchiveRow& a, const ArchiveRow& b) { return less(b, a); });
+    else
+        std::stable_sort(rows_.begin(), rows_.end(),
+                         [&](const ArchiveRow& a, const ArchiveRow& b) { return less(b, a); });
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

@@ -105,9 +105,18 @@ Failure OrderArchive::list(const ArchiveQuery& q, std::vector<ArchiveRow>& rows)
                                                : QStringLiteral(" AND strpos(search_text, ?) > 0");
         values << needle;
     }
-    if (q.powerMin) { sql += QStringLiteral(" AND p2_value >= ?"); values << *q.powerMin; }
-    if (q.powerMax) { sql += QStringLiteral(" AND p2_value <= ?"); values << *q.powerMax; }
-    if (q.primaryVoltage) { sql += QStringLiteral(" AND u1_value = ?"); values << *q.primaryVoltage; }
+    if (q.powerMin) {
+        sql += QStringLiteral(" AND p2_value >= ?");
+        values << *q.powerMin;
+    }
+    if (q.powerMax) {
+        sql += QStringLiteral(" AND p2_value <= ?");
+        values << *q.powerMax;
+    }
+    if (q.primaryVoltage) {
+        sql += QStringLiteral(" AND u1_value = ?");
+        values << *q.primaryVoltage;
+    }
     if (!q.allVersions) sql += QStringLiteral(" AND id IN (SELECT max(id) FROM versions GROUP BY order_id)");
     sql += QStringLiteral(" ORDER BY id DESC");
 
@@ -119,15 +128,16 @@ Failure OrderArchive::list(const ArchiveQuery& q, std::vector<ArchiveRow>& rows)
     while (query.next()) {
         ArchiveRow r;
         r.id = query.value(0).toLongLong();
-        QString* texts[] = {&r.storedAt, &r.orderId, &r.filePath, &r.customer, &r.contact, &r.orderDate,
-                            &r.deliveryDate, &r.quantity, &r.u1, &r.windings, &r.p2, &r.core,
-                            &r.verdict, &r.rise, &r.quote};
+        QString* texts[] = {&r.storedAt,  &r.orderId,      &r.filePath, &r.customer, &r.contact,
+                            &r.orderDate, &r.deliveryDate, &r.quantity, &r.u1,       &r.windings,
+                            &r.p2,        &r.core,         &r.verdict,  &r.rise,     &r.quote};
         for (int i = 0; i < int(std::size(texts)); ++i) *texts[i] = query.value(i + 1).toString();
         r.u1Value = optionalNumber(query.value(16));
         r.p2Value = optionalNumber(query.value(17));
         rows.push_back(std::move(r));
     }
-    if (query.lastError().isValid()) return QStringLiteral("档案 %1 读不了：%2").arg(where_.display(), query.lastError().text());
+    if (query.lastError().isValid())
+        return QStringLiteral("档案 %1 读不了：%2").arg(where_.display(), query.lastError().text());
     return std::nullopt;
 }
 

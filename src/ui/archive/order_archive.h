@@ -25,7 +25,7 @@ struct ArchiveRow {
 };
 
 struct ArchiveQuery {
-    QString text;  // matched literally in the orders' field texts, ignoring case
+    QString text;                              // matched literally in the orders' field texts, ignoring case
     std::optional<double> powerMin, powerMax;  // P2 in W
     std::optional<double> primaryVoltage;      // U1 in V
     bool allVersions = true;                   // false: the latest version of each order

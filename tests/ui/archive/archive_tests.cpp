@@ -79,7 +79,11 @@ protected:
 
     qint64 count(const QString& table) {
         if (GetParam() == Engine::Postgres)
-            return [&] { auto q = onServer("SELECT count(*) FROM " + table, database); q.next(); return q.value(0).toLongLong(); }();
+            return [&] {
+                auto q = onServer("SELECT count(*) FROM " + table, database);
+                q.next();
+                return q.value(0).toLongLong();
+            }();
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
         db.setDatabaseName(location);
         db.open();
@@ -99,7 +103,8 @@ protected:
         DesignSheet design;
         CostSheet cost;
         for (const auto& [name, text] : fields) design.setText(*design.find(name), text);
-        const StoreOutcome stored = storeOrder(location, design, cost, info, QStringLiteral("/orders/x.eitrafo"), state);
+        const StoreOutcome stored =
+            storeOrder(location, design, cost, info, QStringLiteral("/orders/x.eitrafo"), state);
         EXPECT_TRUE(stored.ok || qEnvironmentVariableIsSet("EI_ARCHIVE_FAULT")) << stored.message.toStdString();
         return stored;
     }
@@ -116,13 +121,23 @@ std::vector<QString> customers(const std::vector<ArchiveRow>& rows) {
 
 TEST_P(ArchiveTest, StoresListsFiltersOpensAndRemoves) {
     DesignFileInfo first, second;
-    ASSERT_TRUE(store({{"Text15", "Müller & Co"}, {"Text3", "Li"}, {"cboU1", "230"}, {"txtP2", "24"},
-                       {"cboU2", "12"}, {"cboI2", "2"}, {"TxtEI", "57"}, {"txtH", "30"}},
-                      first).ok);
+    ASSERT_TRUE(store({{"Text15", "Müller & Co"},
+                       {"Text3", "Li"},
+                       {"cboU1", "230"},
+                       {"txtP2", "24"},
+                       {"cboU2", "12"},
+                       {"cboI2", "2"},
+                       {"TxtEI", "57"},
+                       {"txtH", "30"}},
+                      first)
+                    .ok);
     ASSERT_FALSE(first.orderId.empty());
-    const StoreOutcome again = store({{"Text15", "Müller & Co"}, {"Text3", "Wang"}, {"cboU1", "230"}, {"txtP2", "24"}}, first);
+    const StoreOutcome again =
+        store({{"Text15", "Müller & Co"}, {"Text3", "Wang"}, {"cboU1", "230"}, {"txtP2", "24"}}, first);
     ASSERT_TRUE(again.ok) << again.message.toStdString();
-    ASSERT_TRUE(store({{"Text15", "Acme"}, {"txtP2", "3.5"}}, second, {QStringLiteral("绕不下"), {}, QStringLiteral("6.075")}).ok);
+    ASSERT_TRUE(
+        store({{"Text15", "Acme"}, {"txtP2", "3.5"}}, second, {QStringLiteral("绕不下"), {}, QStringLiteral("6.075")})
+            .ok);
 
     auto archive = open();
     ASSERT_TRUE(archive);
@@ -182,7 +197,7 @@ TEST_P(ArchiveTest, StoresListsFiltersOpensAndRemoves) {
 
 TEST_P(ArchiveTest, SearchTextsAreMatchedLiterally) {
     const std::vector<std::string> names = {"O'Brien", "50%", "a_b", "back\\slash", "x'); DROP TABLE versions; --",
-                                            "ABCdef", "aXb"};
+                                            "ABCdef",  "aXb"};
     for (const std::string& name : names) {
         DesignFileInfo info;
         ASSERT_TRUE(store({{"Text15", name}}, info).ok) << name;
@@ -235,9 +250,10 @@ TEST_P(ArchiveTest, EightProgramsStoreAtOnce) {
     std::vector<std::unique_ptr<QProcess>> runners;
     for (int i = 0; i < 8; ++i) {
         auto p = std::make_unique<QProcess>();
-        p->start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                        QStringLiteral("for i in $(seq 50); do \"$0\" --archive \"$1\" \"$2\" >/dev/null || exit 1; done"),
-                                        QStringLiteral(EICALC_PATH), location, sheet.fileName()});
+        p->start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("for i in $(seq 50); do \"$0\" --archive \"$1\" \"$2\" >/dev/null || exit 1; done"),
+                  QStringLiteral(EICALC_PATH), location, sheet.fileName()});
         runners.push_back(std::move(p));
     }
     for (auto& p : runners) {
@@ -347,7 +363,8 @@ TEST(PostgresServer, NewerSchemaAndRefusedLoginAreReported) {
     const ArchiveLocation newer = *parseArchiveLocation(QString(url).replace("/postgres", "/" + db)).location;
     EXPECT_FALSE(OrderArchive::open(newer, error));
     EXPECT_TRUE(error.contains(QStringLiteral("版本为 7"))) << error.toStdString();
-    auto tables = onServer(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = 'public'"), db);
+    auto tables =
+        onServer(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = 'public'"), db);
     ASSERT_TRUE(tables.next());
     EXPECT_EQ(tables.value(0).toInt(), 1);
 
@@ -392,7 +409,8 @@ TEST(ArchiveLocation, EnvironmentOverSettingOverDataFolder) {
     QCoreApplication::setApplicationName(QStringLiteral("eisheet"));
 
     EXPECT_EQ(archiveLocationText(), home.filePath(QStringLiteral("share/eicalc/eisheet/archive.sqlite")));
-    QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).setValue(QStringLiteral("archive"), QStringLiteral("postgresql://eng@db/orders"));
+    QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet"))
+        .setValue(QStringLiteral("archive"), QStringLiteral("postgresql://eng@db/orders"));
     EXPECT_EQ(archiveLocationText(), "postgresql://eng@db/orders");
     qputenv("EI_ARCHIVE", "/srv/orders.sqlite");
     EXPECT_EQ(archiveLocationText(), "/srv/orders.sqlite");
