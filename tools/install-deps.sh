@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl1-mesa-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
   libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql postgresql-15
-  python3
+  python3 clang-format git
   fonts-noto-cjk fonts-arphic-ukai fonts-liberation
   cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
   xvfb xauth
