@@ -6,19 +6,13 @@
 
 #include "ui/design_window.h"
 #include "ui/file_commands.h"
-#include "ui/form_builder.h"
 #include "ui/sheet_locale.h"
 
 namespace ei::gui {
 
 int runEisheet(int& argc, char** argv, const std::function<void(DesignWindow&)>& beforeShow) {
     QApplication app(argc, argv);
-    // Qt's own texts (dialog buttons) in the sheets' language, in the sans face.
-    installQtTranslation(app);
-    QApplication::setFont(fontFor(FontRole::Base));
-    // Where QSettings keeps the setting `archive` and the archive's own folder.
-    QApplication::setOrganizationName(QStringLiteral("eicalc"));
-    QApplication::setApplicationName(QStringLiteral("eisheet"));
+    setUpApplication(app);
     // Qt has taken its own options out; what is left is at most the file.
     if (argc > 2) {
         std::fputs("eisheet: more than one file given\nusage: eisheet [FILE]\n", stderr);

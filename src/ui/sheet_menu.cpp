@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 
 #include "ui/archive_commands.h"
@@ -63,6 +64,7 @@ void SheetMenu::attach(SheetForm& window) {
 
 std::unique_ptr<QMenu> SheetMenu::contextMenu(SheetForm& window) {
     auto menu = std::make_unique<QMenu>(&window);
+    menu->setFont(QApplication::font());  // the sans face of the dialogs, not the sheet's kai face
     const auto attached =
         std::find_if(attached_.begin(), attached_.end(), [&](const Attached& a) { return a.window == &window; });
     if (attached == attached_.end()) return menu;

@@ -19,6 +19,7 @@
 
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
+#include "ui/sheet_locale.h"
 #include "ui/sheet_menu.h"
 
 namespace ei::gui {
@@ -80,6 +81,7 @@ int takeScreenshots(DesignWindow& design, const QString& dir) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    ei::gui::setUpApplication(app);
     if (argc != 2) {
         QTextStream(stderr) << "usage: eisheet_screenshots DIR\n";
         return 2;
