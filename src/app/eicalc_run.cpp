@@ -171,6 +171,25 @@ void printRecord(std::ostream& out, const char* name, const SheetRecord& sheet) 
     writeSheetFile(out, sheet);
 }
 
+// The edits of every --then, read and checked before the first press.
+std::optional<std::vector<SheetFileEntries>> readEdits(const std::vector<std::string>& paths, const DesignSheet& sheet,
+                                                       std::ostream& err) {
+    std::vector<SheetFileEntries> edits;
+    for (const std::string& path : paths) {
+        std::ifstream file(path);
+        if (!file) {
+            err << "eicalc: cannot open " << path << '\n';
+            return std::nullopt;
+        }
+        edits.push_back(parseSheetFile(file, sheet));
+        if (!edits.back().result.ok) {
+            err << "eicalc: " << path << ": " << edits.back().result.error << '\n';
+            return std::nullopt;
+        }
+    }
+    return edits;
+}
+
 }  // namespace
 
 int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -217,20 +236,8 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         return 0;
     }
 
-    // The edits of every --then, read and checked before the first press.
-    std::vector<SheetFileEntries> edits;
-    for (const std::string& path : options->thenEdits) {
-        std::ifstream file(path);
-        if (!file) {
-            err << "eicalc: cannot open " << path << '\n';
-            return 2;
-        }
-        edits.push_back(parseSheetFile(file, sheet));
-        if (!edits.back().result.ok) {
-            err << "eicalc: " << path << ": " << edits.back().result.error << '\n';
-            return 2;
-        }
-    }
+    const std::optional<std::vector<SheetFileEntries>> edits = readEdits(options->thenEdits, sheet, err);
+    if (!edits) return 2;
 
     std::vector<std::string> writes;
     const SheetRecord::WriteListener listWrite = [&](FieldId id, const std::string& text) {
@@ -244,7 +251,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     auto priceDesign = [&] {
         if (!options->cost) return;
         const CostOutcome costOutcome = computeCost(cost, module1, date);
-        costComputed = costOutcome.computed;
+        if (costOutcome.computed) costComputed = true;  // a later refused price leaves the quote shown
         if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
     };
     CalculationOutcome outcome;
@@ -261,7 +268,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     for (std::size_t step = 0; step < options->thenEdits.size(); ++step) {
         // Typed as the user types: not writes of the calculation.
         sheet.setWriteListener({});
-        applySheetEntries(sheet, edits[step].entries);
+        applySheetEntries(sheet, (*edits)[step].entries);
         if (options->trace) sheet.setWriteListener(listWrite);
         press();
         priceDesign();
