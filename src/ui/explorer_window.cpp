@@ -76,6 +76,7 @@ ExplorerWindow::ExplorerWindow(ExplorerSource source, QWidget* parent)
     split->addWidget(right);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setSizes({740, 520});  // the table's columns first; the chart and the picture read at half the width
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
