@@ -52,7 +52,7 @@ std::optional<QString> beginWrite(QSqlDatabase& db, Engine engine) {
     return execute(db, engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
 }
 
-void rollback(QSqlDatabase& db) { execute(db, QStringLiteral("ROLLBACK")); }
+bool rollback(QSqlDatabase& db) { return !execute(db, QStringLiteral("ROLLBACK")); }
 
 SchemaVersion readSchemaVersion(QSqlDatabase& db, Engine engine) {
     QSqlQuery query(db);

@@ -36,6 +36,7 @@ std::optional<QString> execute(QSqlDatabase& db, const QString& sql);
 // Starts a writing transaction: on SQLite it takes the write lock at once,
 // waiting up to the busy timeout, so two programs never deadlock.
 std::optional<QString> beginWrite(QSqlDatabase& db, Engine engine);
-void rollback(QSqlDatabase& db);
+// False when the ROLLBACK itself failed.
+bool rollback(QSqlDatabase& db);
 
 }  // namespace ei::archive

@@ -36,9 +36,24 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QStri
     return false;
 }
 
-// A fault point for the tests: EI_ARCHIVE_FAULT=store makes a store fail
-// after its rows are written and before it commits.
-bool faultBeforeCommit() { return qEnvironmentVariable("EI_ARCHIVE_FAULT") == QLatin1String("store"); }
+// Test hook, read from the environment only, between a store's rows and its
+// COMMIT: EI_ARCHIVE_FAULT=store fails the store there; =disconnect ends the
+// session's own server process there, as when the server goes away.
+QString faultBeforeCommit() { return qEnvironmentVariable("EI_ARCHIVE_FAULT"); }
+
+// Part of that hook: a second session ends this one's server process and
+// waits until it is gone, so the next statement meets a closed connection.
+void endServerSession(const QSqlDatabase& db) {
+    const QString name = db.connectionName() + QStringLiteral("-fault");
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db, name);
+        QSqlQuery pid(db);
+        if (other.open() && pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next())
+            QSqlQuery(other).exec(
+                QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(pid.value(0).toLongLong()));
+    }
+    QSqlDatabase::removeDatabase(name);
+}
 
 const char* const kColumns =
     "id, stored_at, order_id, file_path, customer, contact, order_date, delivery_date, quantity,"
@@ -55,7 +70,15 @@ Failure OrderArchive::writeInOneTransaction(const std::function<Failure()>& work
         if (auto failed = execute(db, QStringLiteral("COMMIT"))) failure = *failed;
     }
     if (failure) {
-        rollback(db);
+        // A server session that the driver has closed, or that cannot even roll
+        // back, is gone, and the server drops its open transaction with it.
+        const bool rolledBack = db.isOpen() && rollback(db);
+        if (!rolledBack && where_.engine == Engine::Postgres) {
+            const QString lost =
+                QStringLiteral("与档案服务器 %1 的连接断了，这次什么也没有写入档案").arg(where_.display());
+            const QString detail = failure->simplified();  // the driver's, empty once it has closed the session
+            return detail.isEmpty() ? lost : lost + QStringLiteral("：") + detail;
+        }
         return QStringLiteral("档案 %1 没有收下，已全部撤销：%2").arg(where_.display(), *failure);
     }
     return std::nullopt;
@@ -90,7 +113,9 @@ Failure OrderArchive::store(const OrderEntry& e, qint64* versionId) {
         if (!version.next()) return version.lastError().text();
         if (versionId) *versionId = version.value(0).toLongLong();
         version.finish();
-        if (faultBeforeCommit()) return QStringLiteral("测试故障点");
+        const QString fault = faultBeforeCommit();
+        if (fault == QLatin1String("store")) return QStringLiteral("测试故障点");
+        if (fault == QLatin1String("disconnect") && where_.engine == Engine::Postgres) endServerSession(db);
         return std::nullopt;
     });
 }

@@ -55,6 +55,11 @@ QSqlQuery onServer(const QString& sql, const QString& database = QStringLiteral(
     return query;
 }
 
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // An empty archive of either engine: a new file, or a new database.
 class ArchiveTest : public ::testing::TestWithParam<Engine> {
 protected:
@@ -107,6 +112,13 @@ protected:
             storeOrder(location, design, cost, info, QStringLiteral("/orders/x.eitrafo"), state);
         EXPECT_TRUE(stored.ok || qEnvironmentVariableIsSet("EI_ARCHIVE_FAULT")) << stored.message.toStdString();
         return stored;
+    }
+
+    // A sheet file with no fields for the runner.
+    QString emptySheet() {
+        QFile sheet(folder.filePath(QStringLiteral("plain.sheet")));
+        EXPECT_TRUE(sheet.open(QIODevice::WriteOnly));
+        return sheet.fileName();
     }
 
     QTemporaryDir folder;
@@ -228,32 +240,59 @@ TEST_P(ArchiveTest, SearchTextsAreMatchedLiterally) {
     EXPECT_EQ(count("versions"), qint64(names.size()));
 }
 
+// A store that fails between its rows and COMMIT, by the fault point or by the
+// server going away, leaves nothing behind, in the library and in the runner;
+// the next store, on a new connection, works.
 TEST_P(ArchiveTest, StoreFailingBeforeCommitLeavesNothing) {
     DesignFileInfo info;
     ASSERT_TRUE(store({{"Text15", "before"}}, info).ok);  // the tables exist
-    qputenv("EI_ARCHIVE_FAULT", "store");
-    DesignFileInfo fresh;
-    const StoreOutcome failed = store({{"Text15", "half"}}, fresh);
-    qunsetenv("EI_ARCHIVE_FAULT");
-    EXPECT_FALSE(failed.ok);
-    EXPECT_EQ(count("orders"), 1);
-    EXPECT_EQ(count("versions"), 1);
-    EXPECT_TRUE(store({{"Text15", "after"}}, fresh).ok);
-    EXPECT_EQ(count("orders"), 2);
+    const QString sheet = emptySheet();
+    const QString password = serverFile("password");
+    const struct {
+        const char* fault;
+        const char* message;
+        bool serverOnly;
+    } faults[] = {
+        {"store", "已全部撤销", false},
+        {"disconnect", "连接断了，这次什么也没有写入档案", true},
+    };
+    qint64 orders = 1;
+    for (const auto& f : faults) {
+        if (f.serverOnly && GetParam() != Engine::Postgres) continue;
+        qputenv("EI_ARCHIVE_FAULT", f.fault);
+        DesignFileInfo fresh;
+        const StoreOutcome failed = store({{"Text15", "half"}}, fresh);
+        QProcess runner;
+        runner.start(QStringLiteral(EICALC_PATH), {QStringLiteral("--archive"), location, sheet});
+        const bool finished = runner.waitForFinished(60000);
+        qunsetenv("EI_ARCHIVE_FAULT");
+        EXPECT_FALSE(failed.ok) << f.fault;
+        EXPECT_TRUE(failed.message.contains(QString::fromUtf8(f.message))) << failed.message.toStdString();
+        if (!password.isEmpty()) {
+            EXPECT_FALSE(failed.message.contains(password)) << f.fault;
+        }
+        ASSERT_TRUE(finished) << f.fault;
+        EXPECT_EQ(runner.exitCode(), 1) << f.fault;
+        const QString said = QString::fromUtf8(runner.readAllStandardError());
+        EXPECT_TRUE(said.contains(QString::fromUtf8(f.message))) << said.toStdString();
+        EXPECT_TRUE(bytesOf(sheet).isEmpty()) << f.fault;
+        EXPECT_EQ(count("orders"), orders) << f.fault;
+        EXPECT_EQ(count("versions"), orders) << f.fault;
+        EXPECT_TRUE(store({{"Text15", "after"}}, fresh).ok) << f.fault;
+        EXPECT_EQ(count("orders"), ++orders) << f.fault;
+    }
 }
 
 // Eight runners at once, each storing 50 new orders through eicalc.
 TEST_P(ArchiveTest, EightProgramsStoreAtOnce) {
-    QFile sheet(folder.filePath(QStringLiteral("plain.sheet")));
-    ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
-    sheet.close();
+    const QString sheet = emptySheet();
     std::vector<std::unique_ptr<QProcess>> runners;
     for (int i = 0; i < 8; ++i) {
         auto p = std::make_unique<QProcess>();
         p->start(QStringLiteral("sh"),
                  {QStringLiteral("-c"),
                   QStringLiteral("for i in $(seq 50); do \"$0\" --archive \"$1\" \"$2\" >/dev/null || exit 1; done"),
-                  QStringLiteral(EICALC_PATH), location, sheet.fileName()});
+                  QStringLiteral(EICALC_PATH), location, sheet});
         runners.push_back(std::move(p));
     }
     for (auto& p : runners) {
@@ -277,11 +316,6 @@ TEST_P(ArchiveTest, EightProgramsStoreAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Engines, ArchiveTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
                          [](const auto& info) { return info.param == Engine::Sqlite ? "Sqlite" : "Postgres"; });
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A file that is not a sound archive of a known schema is refused with its
 // bytes as they were.
