@@ -66,16 +66,23 @@ Failure OrderArchive::writeInOneTransaction(const std::function<Failure()>& work
     if (auto failed = beginWrite(db, where_.engine))
         return QStringLiteral("档案 %1 现在写不了：%2").arg(where_.display(), *failed);
     Failure failure = work();
+    bool atCommit = false;
     if (!failure) {
+        atCommit = true;
         if (auto failed = execute(db, QStringLiteral("COMMIT"))) failure = *failed;
     }
     if (failure) {
         // A server session that the driver has closed, or that cannot even roll
-        // back, is gone, and the server drops its open transaction with it.
+        // back, is gone, and the server drops its open transaction with it;
+        // unless it went while COMMIT was on its way, when nobody can tell.
         const bool rolledBack = db.isOpen() && rollback(db);
         if (!rolledBack && where_.engine == Engine::Postgres) {
             const QString lost =
-                QStringLiteral("与档案服务器 %1 的连接断了，这次什么也没有写入档案").arg(where_.display());
+                atCommit ? QStringLiteral(
+                               "与档案服务器 %1 的连接在提交时断了，无法确定这次是否已写入档案，"
+                               "请在“档案”中查看这份订单")
+                               .arg(where_.display())
+                         : QStringLiteral("与档案服务器 %1 的连接断了，这次什么也没有写入档案").arg(where_.display());
             const QString detail = failure->simplified();  // the driver's, empty once it has closed the session
             return detail.isEmpty() ? lost : lost + QStringLiteral("：") + detail;
         }

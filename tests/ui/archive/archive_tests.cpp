@@ -254,7 +254,9 @@ TEST_P(ArchiveTest, StoreFailingBeforeCommitLeavesNothing) {
         bool serverOnly;
     } faults[] = {
         {"store", "已全部撤销", false},
-        {"disconnect", "连接断了，这次什么也没有写入档案", true},
+        // The server goes before COMMIT, but the program learns it at COMMIT,
+        // when it cannot tell: the message says so, the archive holds nothing.
+        {"disconnect", "的连接在提交时断了，无法确定这次是否已写入档案", true},
     };
     qint64 orders = 1;
     for (const auto& f : faults) {
