@@ -127,10 +127,10 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
         const SheetRecord& sheet = inCost ? static_cast<const SheetRecord&>(cost) : design;
         const auto id = sheet.find(name);
         if (!id) return lineError(number, line, "的栏目 “" + std::string(name) + "” 不存在");
-        const FieldSpec& spec = sheet.fieldSpec(*id);
+        const FieldSpec& fieldSpec = sheet.fieldSpec(*id);
         const std::string_view value = line.substr(eq + 1);
-        if (spec.kind == FieldKind::OptionGroup &&
-            std::find(spec.items.begin(), spec.items.end(), value) == spec.items.end()) {
+        if (fieldSpec.kind == FieldKind::OptionGroup &&
+            std::find(fieldSpec.items.begin(), fieldSpec.items.end(), value) == fieldSpec.items.end()) {
             return lineError(number, line, "的 “" + std::string(value) + "” 不是 " + std::string(name) + " 的选项");
         }
         entries.push_back({inCost, *id, std::string(value)});
@@ -163,14 +163,14 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
     auto append = [&](const SheetRecord& sheet) {
         for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
             const auto id = static_cast<FieldId>(i);
-            const FieldSpec& spec = sheet.fieldSpec(id);
+            const FieldSpec& fieldSpec = sheet.fieldSpec(id);
             const std::string& text = sheet.text(id);
             if (text.find_first_of("\r\n") != std::string::npos) {
-                out.error = DesignFileError{0, std::string(spec.label.empty() ? spec.name : spec.label) +
+                out.error = DesignFileError{0, std::string(fieldSpec.label.empty() ? fieldSpec.name : fieldSpec.label) +
                                                    " 的内容含有换行，无法保存。请删去换行后再保存。"};
                 return;
             }
-            t.append(spec.name).append("=").append(text).append("\n");
+            t.append(fieldSpec.name).append("=").append(text).append("\n");
         }
     };
     append(design);
