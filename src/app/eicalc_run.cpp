@@ -14,6 +14,7 @@
 #include "design/design_calculation.h"
 #include "explore/core_sweep.h"
 #include "explore/sweep_csv.h"
+#include "language/sheet_locale.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
@@ -22,7 +23,6 @@
 #include "sheets/text_file.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace ei {
 
@@ -116,11 +116,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
 
 // Today's date when --date is not given: the long date of the locale, as the
 // windows show it; Chinese when the locale is C/POSIX, as the sheets are.
-std::string todayLongDate() {
-    QLocale locale;
-    if (locale.language() == QLocale::C) locale = QLocale(QLocale::Chinese, QLocale::China);
-    return locale.toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
-}
+std::string todayLongDate() { return gui::sheetLongDate(QDate::currentDate()).toStdString(); }
 
 // The scripted services, noting the font size of every surface line.
 class RunServices : public ScriptedServices {

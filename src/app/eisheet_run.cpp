@@ -4,9 +4,9 @@
 
 #include <QApplication>
 
+#include "ui/application_setup.h"
 #include "ui/design_window.h"
 #include "ui/file_commands.h"
-#include "ui/sheet_locale.h"
 
 namespace ei::gui {
 

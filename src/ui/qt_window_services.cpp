@@ -4,8 +4,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "language/sheet_locale.h"
 #include "ui/form_builder.h"
-#include "ui/sheet_locale.h"
 
 namespace ei::gui {
 

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/sheet_locale.h"
+#include "language/sheet_locale.h"
 
 namespace ei::gui::test {
 

@@ -17,9 +17,9 @@
 #include <QThread>
 #include <QWindow>
 
+#include "ui/application_setup.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
-#include "ui/sheet_locale.h"
 #include "ui/sheet_menu.h"
 
 namespace ei::gui {

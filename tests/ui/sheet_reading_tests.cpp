@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "language/sheet_locale.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 #include "support/gui_test_support.h"
@@ -19,7 +20,6 @@
 #include "ui/design_layout.h"
 #include "ui/design_window.h"
 #include "ui/form_builder.h"
-#include "ui/sheet_locale.h"
 
 using namespace ei;
 using namespace ei::gui;

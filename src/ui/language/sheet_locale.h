@@ -23,9 +23,4 @@ QString sheetLongDate(const QDate& date);
 // the translation is not installed.
 QTranslator* installQtTranslation(QCoreApplication& app);
 
-// The program's own setup of `app`: Qt's texts as above, dialogs and menus in
-// the sans face, and the names under which QSettings keeps the recent files
-// and the setting `archive`.
-void setUpApplication(QCoreApplication& app);
-
 }  // namespace ei::gui

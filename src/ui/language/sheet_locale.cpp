@@ -1,11 +1,8 @@
-#include "ui/sheet_locale.h"
+#include "language/sheet_locale.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-#include "ui/form_builder.h"
 
 namespace ei::gui {
 
@@ -25,13 +22,6 @@ QTranslator* installQtTranslation(QCoreApplication& app) {
         return nullptr;
     }
     return translator;
-}
-
-void setUpApplication(QCoreApplication& app) {
-    installQtTranslation(app);
-    QApplication::setFont(fontFor(FontRole::Base));
-    QCoreApplication::setOrganizationName(QStringLiteral("eicalc"));
-    QCoreApplication::setApplicationName(QStringLiteral("eisheet"));
 }
 
 }  // namespace ei::gui
