@@ -86,7 +86,6 @@ public:
     std::optional<FieldId> groupOfOption(std::string_view option) const;
 
     void setWriteListener(WriteListener listener) { listener_ = std::move(listener); }
-    const WriteListener& writeListener() const { return listener_; }
 
     // Every text of the record, to be put back by restore. A restored field
     // is told to the undo listener, not to the write listener: putting back
