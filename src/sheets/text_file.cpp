@@ -1,5 +1,7 @@
 #include "sheets/text_file.h"
 
+#include "sheets/system_reason.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,7 @@ namespace ei {
 
 namespace {
 
-std::string reason(int error) { return std::strerror(error); }
+std::string reason(int error) { return systemReason(error); }
 
 // Closes the descriptor when it goes out of scope.
 struct Descriptor {

@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "sheets/system_reason.h"
 #include "sheets/text_file.h"
 
 namespace ei {
@@ -94,6 +97,13 @@ TEST_F(TextFile, ReadingRefusesLargeFilesAndFolders) {
     EXPECT_FALSE(readTextFile(p, 2000).error);
     EXPECT_TRUE(readTextFile(dir.string(), 1000).error);
     EXPECT_TRUE(readTextFile(path("missing"), 1000).error);
+}
+
+// The usual reasons read in Chinese, with the system's words kept after them.
+TEST(SystemReason, ChineseFirstSystemWordsInBrackets) {
+    EXPECT_EQ(systemReason(EROFS), "只读文件系统（" + std::string(std::strerror(EROFS)) + "）");
+    EXPECT_EQ(systemReason(ENOSPC), "磁盘已满（" + std::string(std::strerror(ENOSPC)) + "）");
+    EXPECT_EQ(systemReason(EOWNERDEAD), std::string(std::strerror(EOWNERDEAD)));
 }
 
 }  // namespace
