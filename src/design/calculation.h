@@ -66,8 +66,7 @@ struct DesignInputs {
     std::array<TypedValue, kSecondaryCount> U{};  // load voltages of S1..S7
     std::array<TypedValue, kSecondaryCount> I{};  // load currents of S1..S7
     TypedValue typedRegulation;                   // cboE5
-    TypedValue F;                                 // frequency [Hz]; selectCore sets 50
-    bool frequencyFromSheet = true;               // false when selectCore set F
+    TypedValue F;                                 // frequency [Hz]
     TypedValue primaryTurnsInput;                 // txtW1; computeTurns puts its turns here
     bool primaryTurnsTyped = false;               // txtW1 held turns at the press
     std::array<double, kWindingCount> strands{};  // P1, S1..S7; chooseWire sets those it chooses
@@ -120,7 +119,6 @@ struct LossFigures {
     double hotFactor = 0;
     double temperatureRise = 0;  // [K]
     int heatLoopCount = 0;
-    bool noLoadCurrentWritten = false;
 };
 
 // Fill ratios, voltages and regulation (checkFitAndRegulation); read by the

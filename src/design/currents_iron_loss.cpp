@@ -49,12 +49,15 @@ void computeNoLoadAndLoadCurrents(Calculation& c) {
     const double N1 = c.turns.N1;
     const double pathLength = c.core.dimensions.magneticPathLength;
     // Both loops run their body first and test the lookup count afterwards.
+    // The no-load current follows each pass's B and N1, so that the sheet
+    // shows the one of the design it shows.
+    bool firstIteration = true;
     do {
         lookupCoreCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
-        if (!l.noLoadCurrentWritten) {
+        if (firstIteration) {
             const double noLoadCurrent = Int(10000 * l.curves.magnetisingForce * pathLength / N1) * 0.1;  // [mA]
             c.writeDouble(kNoLoadCurrent, noLoadCurrent);
-            l.noLoadCurrentWritten = true;
+            firstIteration = false;
         }
         l.lookupFluxDensity = 1e6 * U1 / fluxDivisor(c);
     } while (l.curves.curveLookupCount <= 3);

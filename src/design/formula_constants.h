@@ -7,10 +7,9 @@ namespace ei {
 
 // Core
 inline constexpr double kPi = 3.1416;
-inline constexpr double kSteelDensity = 7.85;       // [g/cm³], as 7.85 × 10⁻⁶ kg/mm³
-inline constexpr double kStackingFactor = 0.96;     // iron share of the stack height
-inline constexpr double kEmfFactor = 4.44;          // EMF per turn over F × flux of a sine wave (2π / √2)
-inline constexpr int kAutomaticCoreFrequency = 50;  // [Hz] the automatic core choice designs for
+inline constexpr double kSteelDensity = 7.85;    // [g/cm³], as 7.85 × 10⁻⁶ kg/mm³
+inline constexpr double kStackingFactor = 0.96;  // iron share of the stack height
+inline constexpr double kEmfFactor = 4.44;       // EMF per turn over F × flux of a sine wave (2π / √2)
 
 // Iron loss curves
 inline constexpr double kLossCurveFluxDensity = 1.5;    // [T] at which the specific iron loss is given

@@ -116,7 +116,7 @@ void readDesignInputs(Calculation& c) {
         c.stop("铁心尺寸 EI-" + s.text(kCoreSize) + " 不在铁心目录中。可用尺寸：" + coreSizeList() + "；0 为自动选择。",
                kCoreSize);
     }
-    if (EI != 0 && !(c.inputs.F.value > 0)) c.stop("工作频率必须大于 0。", kFrequency);
+    if (!(c.inputs.F.value > 0)) c.stop("工作频率必须大于 0。", kFrequency);
     if (H < 0) c.stop("铁心迭厚不能为负数。", kStackHeight);
     if (c.turns.B < 0) c.stop("磁通密度不能为负数。", kFluxDensity);
     if (c.inputs.primaryTurnsInput.value < 0) c.stop("初级匝数不能为负数。", kTypedPrimaryTurns);

@@ -12,7 +12,7 @@ ListingFigures listingFigures(const Calculation& c, const std::string& date) {
     f.B = c.turns.B;
     f.typedRegulation = c.inputs.typedRegulation.text;
     f.U1 = c.inputs.U1.text;
-    if (c.inputs.frequencyFromSheet) f.typedFrequency = c.inputs.F.text;
+    f.typedFrequency = c.inputs.F.text;
     f.frequency = c.inputs.F.value;
     f.P2 = c.inputs.P2;
     if (c.inputs.primaryTurnsTyped) f.typedPrimaryTurns = c.inputs.primaryTurnsInput.text;

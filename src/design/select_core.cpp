@@ -1,17 +1,15 @@
 // Automatic choice of the core when the sheet names no size: size, stack
 // height and, for the large sizes, flux density from P2 and the regulation
-// class.
+// class. The table is rated for 50 Hz; the design that follows runs at the
+// frequency of the sheet, as for a typed core.
 #include "base/number_rules.h"
 #include "catalog/core_selection_table.h"
-#include "design/formula_constants.h"
 #include "design/steps.h"
 
 namespace ei {
 
 void selectCore(Calculation& c) {
     if (c.module1.EI != 0) return;
-    c.inputs.F = {"", kAutomaticCoreFrequency};
-    c.inputs.frequencyFromSheet = false;
 
     const std::size_t classIndex = regulationClassIndex(c.regulation.assumed);
     const auto choice = lookupCoreChoice(classIndex, c.inputs.P2);

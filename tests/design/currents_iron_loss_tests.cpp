@@ -15,7 +15,8 @@ namespace {
 //           I0 = Int(10000 × 14 × 6.81 / 5000) × 0.1 = 19 mA; loop 1 twice, loop 2 once
 //           at (220 − 0.0247 × 50) × 10⁶ / (4.44 × 50 × 5000 × 0.96 × 9.6 × 13.5) = 1.58408 T
 //           (10 A/cm): magnetising current 0.01362 A, iron loss 0.903 W, current 0.0276863 A
-//   pass 2: Pc = 0.921, loop 1 and loop 2 once each, iron loss 0.902 W, current 0.0276824 A
+//   pass 2: Pc = 0.921, I0 = Int(10000 × 10 × 6.81 / 5000) × 0.1 = 13.6 mA (10 A/cm from 1.6 T);
+//           loop 1 and loop 2 once each, iron loss 0.902 W, current 0.0276824 A
 TEST(CurrentsValues, TwoPassesOfBlockOne) {
     SheetRun run;
     Calculation c(run.sheet, run.module1, run.services);
@@ -46,7 +47,8 @@ TEST(CurrentsValues, TwoPassesOfBlockOne) {
     computeNoLoadAndLoadCurrents(c);
     EXPECT_EQ(c.losses.curves.curveLookupCount, 8);
     EXPECT_EQ(run.text("txtPc"), "0.921");
-    EXPECT_EQ(run.writeCount("txtI7"), 1);  // once per press
+    EXPECT_EQ(run.text("txtI7"), "13.6");  // the pass's own B
+    EXPECT_EQ(run.writeCount("txtI7"), 2);
     EXPECT_NEAR(c.losses.loadIronLoss, 0.902, 1e-12);
     EXPECT_NEAR(c.losses.primaryCurrent, 0.02768238429037499, 1e-12);
 }

@@ -37,7 +37,7 @@ TEST(DesignCalculation, StartSheet) {
     EXPECT_EQ(run.module1.G[1], toSingle(run.number("txtG2")));
     const int passes = run.writeCount("TextN1");
     EXPECT_TRUE(passes == 3 || passes == 4) << passes << " passes";
-    EXPECT_EQ(run.writeCount("txtI7"), 1);
+    EXPECT_EQ(run.writeCount("txtI7"), passes);
     EXPECT_EQ(run.writes.at(0), "txtP2=0.9");
     EXPECT_TRUE(run.services.printed.empty());
     EXPECT_EQ(run.services.documents, 0);
@@ -57,7 +57,7 @@ TEST(DesignCalculation, WritesInTheOrderOfThePasses) {
     auto pass = [&](bool first) {
         std::vector<std::string> p = {"txtB", "TextN1", "txtW1", "txtPc"};
         if (first) p.push_back("txtNpp");
-        if (first) p.push_back("txtI7");
+        p.push_back("txtI7");
         p.insert(p.end(), {"txtd10", "TextR1", "txtG1"});
         if (first) p.push_back("txtNaa");
         p.insert(p.end(), {"txtd20", "TextR2", "txtG2", "txtPm", "txtI1"});
@@ -101,7 +101,7 @@ TEST(DesignCalculation, FirstPassFiguresOfTheStartSheet) {
     EXPECT_EQ(first("txtd10"), "0.063");
     EXPECT_EQ(first("txtNaa"), "1");
     EXPECT_EQ(first("txtd20"), "0.35");
-    EXPECT_EQ(run.text("txtI7"), "20.3");  // once per press
+    EXPECT_EQ(run.text("txtI7"), "20.3");  // the last pass's B is on the same 14 A/cm step
     EXPECT_EQ(run.text("txtW1"), "4685");  // held in every later pass
 }
 
@@ -188,6 +188,32 @@ TEST(SecondPress, ReusesCoreWiresAndTurns) {
     }
     EXPECT_EQ(run.services.surface, (std::vector<std::string>{"能绕下", "能绕下"}));  // lines accumulate
 }
+
+// A second press of the unchanged sheet reuses core, turns and wires, and so
+// shows the design the first press showed: the same frequency in every pass
+// of both presses, and the no-load current of the last pass.
+struct SheetCase {
+    const char* name;
+    std::vector<std::string> lines;
+};
+
+class SecondPressOfChosenCore : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SecondPressOfChosenCore, ShowsTheSameDesign) {
+    SheetRun run;
+    for (const std::string& line : GetParam().lines) run.apply({line});
+    ASSERT_EQ(run.press().verdict, Verdict::Fits);
+    const FieldTexts first = run.snapshot();
+    ASSERT_EQ(run.press().verdict, Verdict::Fits);
+    const auto changed = differences(first, run.snapshot());
+    EXPECT_TRUE(changed.empty()) << ::testing::PrintToString(changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SecondPressOfChosenCore,
+                         ::testing::Values(SheetCase{"StartSheetAt60Hz", {"cboF1=60"}},
+                                           SheetCase{"StartSheetAt400Hz", {"cboF1=400"}},
+                                           SheetCase{"TinyLoad", {"cboU2=24", "cboI2=0.001"}}),
+                         CaseName());
 
 }  // namespace
 }  // namespace ei::testing

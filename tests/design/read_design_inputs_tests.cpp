@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(BadSheets, StoppedDesign,
                              StopCase{"PrimaryVoltageZero", {"cboU1=0"}, "cboU1", "P1|初级|U1"},
                              StopCase{"PrimaryVoltageNegative", {"cboU1=-220"}, "cboU1", "P1|初级|U1"},
                              StopCase{"FrequencyZero", {"TxtEI=35", "txtH=13.5", "cboF1=0"}, "cboF1", "频率"},
+                             StopCase{"FrequencyZeroChosenCore", {"cboF1=0"}, "cboF1", "频率"},
                              StopCase{"FrequencyNegative", {"TxtEI=35", "txtH=13.5", "cboF1=-50"}, "cboF1", "频率"}),
                          CaseName());
 

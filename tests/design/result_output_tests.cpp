@@ -25,7 +25,7 @@ TEST(ResultListing, DesignListingShowsTheSheetsFinalFigures) {
     EXPECT_EQ(p[2], "  假设电压调整率 U%=15.0%");  // as typed, not the fed-back value
     EXPECT_EQ(p[3], "  实际电压调整率 U2%=" + t("txtU21") + "%");
     EXPECT_EQ(p[4], "  初  级  电  压 U1 = 220V");
-    EXPECT_EQ(p[5], "  频          率  F =  50 Hz");  // set by the automatic choice
+    EXPECT_EQ(p[5], "  频          率  F = 50Hz");  // as typed, though the core was chosen
     EXPECT_EQ(p[6], "  输  出  功  率 P2= 8.8 w");
     EXPECT_EQ(p[7], kSeparator);
     EXPECT_EQ(p[8], " R1=" + t("TextR1") + "ohm  G1=" + t("txtG1") + "g ");

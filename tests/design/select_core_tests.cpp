@@ -1,5 +1,5 @@
 // The automatic core choice: size, stack and flux density from P2 and the
-// regulation class, at 50 Hz.
+// regulation class; the design then runs at the sheet's frequency.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,20 +76,23 @@ TEST(CoreSelectionStep, SmallCoreKeepsTypedFluxDensity) {
 
 class AutomaticFrequency : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(AutomaticFrequency, ChosenCoreComputesAt50Hz) {
-    static const FieldTexts reference = defaultResult();
-    SheetRun run;
-    run.set("cboF1", GetParam());
-    EXPECT_EQ(run.press().verdict, Verdict::Fits);
-    EXPECT_EQ(run.text("cboF1"), GetParam());
-    const auto changed = differences(reference, run.snapshot());
-    ASSERT_EQ(changed.size(), 1u) << ::testing::PrintToString(changed);
-    EXPECT_EQ(changed[0].substr(0, 6), "cboF1:");
+// The start sheet chooses 35 × 13.5; typing that core instead gives the same
+// design at any frequency.
+TEST_P(AutomaticFrequency, ChosenCoreComputesAtTheTypedFrequency) {
+    SheetRun chosen, typed;
+    chosen.set("cboF1", GetParam());
+    typed.apply({"TxtEI=35", "txtH=13.5", std::string("cboF1=") + GetParam()});
+    EXPECT_EQ(chosen.press().verdict, Verdict::Fits);
+    EXPECT_EQ(typed.press().verdict, Verdict::Fits);
+    EXPECT_EQ(chosen.text("TxtEI"), "35");
+    EXPECT_EQ(chosen.text("cboF1"), GetParam());
+    const auto changed = differences(typed.snapshot(), chosen.snapshot());
+    EXPECT_TRUE(changed.empty()) << ::testing::PrintToString(changed);
 }
 
 std::string frequencyName(const ::testing::TestParamInfo<const char*>& info) { return "Typed" + testName(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(TypedFrequencies, AutomaticFrequency, ::testing::Values("60", "0", "50.0"), frequencyName);
+INSTANTIATE_TEST_SUITE_P(TypedFrequencies, AutomaticFrequency, ::testing::Values("60", "400", "50.0"), frequencyName);
 
 TEST(AutomaticFrequency, TypedCoreTakesTheSheetsFrequency) {
     SheetRun at50, at60;

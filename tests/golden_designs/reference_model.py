@@ -614,7 +614,7 @@ class Design:
         if self.U1 <= 0:
             raise Stop('primary voltage')
         if self.n('cboF1') <= 0:
-            raise Stop('frequency')
+            raise Stop('工作频率必须大于 0。')
         volts = [self.n(r.volt) for r in ROWS]
         if volts[0] == 0 or self.n(ROWS[0].cur) == 0:
             raise Stop('S1 needs a voltage and a current')
@@ -633,7 +633,6 @@ class Design:
         self.Upct = self.n('cboE5')
         self.Upct_text = s.get('cboE5')
         self.F = self.n('cboF1')
-        self.F_auto = False
         self.B = self.n('txtB')
         self.W1 = self.n('txtW1')
         self.W1_text = s.get('txtW1')
@@ -661,8 +660,7 @@ class Design:
         m, s = self.m, self.s
         if m['EI'] != 0:
             return
-        self.F = 50.0
-        self.F_auto = True
+        # the table is rated for 50 Hz; the design itself runs at cboF1
         cls = 0
         for i, c in enumerate((10, 15, 20, 25, 30)):
             if not (c < self.Upct):
@@ -962,10 +960,12 @@ class Design:
         if self.lookups <= 2:
             self.curves(self.Bx)
         self.primary_winding()
+        first = True
         while True:
             self.curves(self.Bx)
-            if not self.i7_done:
-                self.i7_done = True
+            if first:
+                # every pass: the no-load current of this pass's B and N1
+                first = False
                 nlc = Int(10000 * self.mf * self.mpl / N1) * 0.1
                 s.set('txtI7', dtext(nlc))
             self.Bx = 1e6 * U1 / self.denom()
@@ -1134,7 +1134,7 @@ class Design:
         P("  假设电压调整率 U%=" + self.Upct_text + "%")
         P("  实际电压调整率 U2%=" + item(self.volt[1][2]) + "%")
         P("  初  级  电  压 U1 = " + s.get('cboU1') + "V")
-        P("  频          率  F = " + (item(50) if self.F_auto else s.get('cboF1')) + "Hz")
+        P("  频          率  F = " + s.get('cboF1') + "Hz")
         P("  输  出  功  率 P2=" + item(self.P2) + "w")
         P(sep)
         P(" R1=" + item(self.R1) + "ohm  G1=" + item(m['G1'], True) + "g ")
@@ -1188,7 +1188,6 @@ class Design:
         self.lk_build = 0.0
         self.lk_ins = 0.0
         self.Bx = 0.0
-        self.i7_done = False
         # a stopped press leaves sheet, Module1 and surface as they were
         before = (dict(self.s.text), dict(self.s.group), dict(self.m),
                   list(self.svc.surface))
