@@ -13,7 +13,6 @@ ListingFigures listingFigures(const Calculation& c, const std::string& date) {
     f.typedRegulation = c.inputs.typedRegulation.text;
     f.U1 = c.inputs.U1.text;
     f.typedFrequency = c.inputs.F.text;
-    f.frequency = c.inputs.F.value;
     f.P2 = c.inputs.P2;
     if (c.inputs.primaryTurnsTyped) f.typedPrimaryTurns = c.inputs.primaryTurnsInput.text;
     for (std::size_t k = 0; k < kWindingCount; ++k) {

@@ -50,7 +50,7 @@ std::vector<std::string> resultListing(const ListingFigures& f) {
     out.push_back("  假设电压调整率 U%=" + f.typedRegulation + "%");
     out.push_back("  实际电压调整率 U2%=" + num(f.winding[1].regulation) + "%");
     out.push_back("  初  级  电  压 U1 = " + f.U1 + "V");
-    out.push_back("  频          率  F = " + f.typedFrequency.value_or(num(f.frequency)) + "Hz");
+    out.push_back("  频          率  F = " + f.typedFrequency + "Hz");
     out.push_back("  输  出  功  率 P2=" + num(f.P2) + "w");
     out.push_back(kSeparator);
     out.push_back(" R1=" + num(f.winding[0].resistance) + "ohm  G1=" + num(f.winding[0].weight) + "g ");

@@ -25,8 +25,7 @@ struct ListingFigures {
     double B = 0;                                  // flux density [T]
     std::string typedRegulation;                   // U% as typed
     std::string U1;                                // primary voltage as typed
-    std::optional<std::string> typedFrequency;     // as typed; none after the automatic core choice
-    double frequency = 0;                          // [Hz]
+    std::string typedFrequency;                    // cboF1 as typed
     double P2 = 0;                                 // [W]
     std::optional<std::string> typedPrimaryTurns;  // txtW1 as typed when it held turns at the press
     std::array<ListedWinding, 8> winding{};        // P1, S1..S7

@@ -22,7 +22,7 @@ struct HandListing {
         f.date = kDate;
         f.U1 = "220";
         f.typedRegulation = "15";
-        f.frequency = 50;  // set by the automatic core choice, so not typed
+        f.typedFrequency = "50";
         f.B = 1.55;
         f.P2 = 9.9;
         f.winding[0] = {2800, "", 120.5, 10.25f, 0.1f, 0, 0, 0};
@@ -51,7 +51,7 @@ TEST(ResultListing, LinesOfAListing) {
         "  假设电压调整率 U%=15%",
         "  实际电压调整率 U2%= 11.95 %",
         "  初  级  电  压 U1 = 220V",
-        "  频          率  F =  50 Hz",
+        "  频          率  F = 50Hz",
         "  输  出  功  率 P2= 9.9 w",
         kSeparator,
         " R1= 120.5 ohm  G1= 10.25 g ",
@@ -114,7 +114,6 @@ TEST(ResultListing, TypedFrequencyAndTurnsAsTyped) {
     HandListing h;
     h.f.date = "D";
     h.f.typedFrequency = "60";
-    h.f.frequency = 60;
     h.f.typedPrimaryTurns = "2800.0";
     h.f.U1 = " 230";
     h.f.typedRegulation = "12.5";
