@@ -217,16 +217,19 @@ TextFileRead readTextFile(const std::string& path, std::size_t maxSize) {
 }
 
 std::optional<std::string> writeTextFileAtomically(const std::string& path, std::string_view text) {
-    const std::optional<std::string> file = followLinks(path);
-    if (!file) return cannotWrite(path, ELOOP);
     struct stat old {};
-    if (::stat(file->c_str(), &old) != 0) {
-        if (errno != ENOENT) return cannotWrite(path, errno);
-        return replaceFile(path, *file, text, nullptr);
+    if (::stat(path.c_str(), &old) == 0) {
+        // Opened by its own name: /dev/stdout and /proc/self/fd/N reach the pipe.
+        if (!S_ISREG(old.st_mode)) return writeIntoDevice(path, path, text);
+        char file[PATH_MAX];
+        if (!::realpath(path.c_str(), file)) return cannotWrite(path, errno);
+        if (old.st_nlink > 1) return writeInPlace(path, file, text);
+        return replaceFile(path, file, text, &old);
     }
-    if (!S_ISREG(old.st_mode)) return writeIntoDevice(path, *file, text);
-    if (old.st_nlink > 1) return writeInPlace(path, *file, text);
-    return replaceFile(path, *file, text, &old);
+    if (errno != ENOENT) return cannotWrite(path, errno);
+    const std::optional<std::string> file = followLinks(path);  // a new file, or a link to one
+    if (!file) return cannotWrite(path, ELOOP);
+    return replaceFile(path, *file, text, nullptr);
 }
 
 }  // namespace ei

@@ -1,6 +1,7 @@
 // Whole text files: a failed write leaves the old file as it was and says why.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -129,6 +130,7 @@ struct stat statOf(const fs::path& p) {
     return st;
 }
 bool root() { return ::geteuid() == 0; }
+int pipeEnds[2] = {-1, -1};  // the pipe row's pipe
 
 const OddFile kOddFiles[] = {
     {"SymbolicLinkSavesItsTarget",
@@ -189,6 +191,19 @@ const OddFile kOddFiles[] = {
      [](const fs::path& dir) {
          EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
          EXPECT_EQ(entries(dir), 1u);
+     }},
+    {"PipeNamedByItsDescriptor",  // as --save /dev/stdout | ... names it
+     [](const fs::path&) {
+         EXPECT_EQ(::pipe2(pipeEnds, O_NONBLOCK), 0);
+         return "/proc/self/fd/" + std::to_string(pipeEnds[1]);
+     },
+     nullptr, 022, 0, true,
+     [](const fs::path&) {
+         char got[64] = {};
+         EXPECT_EQ(::read(pipeEnds[0], got, sizeof got - 1), static_cast<ssize_t>(kNew.size()));
+         EXPECT_EQ(got, kNew);
+         ::close(pipeEnds[0]);
+         ::close(pipeEnds[1]);
      }},
     {"NewFileUnderUmask077", [](const fs::path& dir) { return (dir / "new.eis").string(); }, nullptr, 077, 0, true,
      [](const fs::path& dir) { EXPECT_EQ(statOf(dir / "new.eis").st_mode & 07777, 0600u); }},
