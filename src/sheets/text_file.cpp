@@ -143,16 +143,16 @@ std::optional<std::string> writeInPlace(const std::string& path, const std::stri
         ::unlink(backupName.c_str());
         return why;
     }
-    const auto writeFrom0 = [&](std::string_view bytes) {
+    const auto rewrite = [&](std::string_view bytes) {
         return ::ftruncate(target.get(), 0) == 0 && ::lseek(target.get(), 0, SEEK_SET) == 0 &&
                writeAll(target.get(), bytes) && ::fsync(target.get()) == 0;
     };
-    if (writeFrom0(text)) {
+    if (rewrite(text)) {
         ::unlink(backupName.c_str());
         return std::nullopt;
     }
     const std::string why = cannotWrite(path, errno);
-    if (!writeFrom0(old)) return why + "；原来的内容保存在 " + backupName + "。";
+    if (!rewrite(old)) return why + "；原来的内容保存在 " + backupName + "。";
     ::unlink(backupName.c_str());
     return why;
 }
