@@ -8,6 +8,7 @@
 // prints the results in sections; --save writes both sheets afterwards,
 // --pdf the order's PDF document, and --archive stores the order in the
 // archive DB.
+#include <csignal>
 #include <iostream>
 
 #include "app/eicalc_run.h"
@@ -58,6 +59,7 @@ const char* const kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a write fails with EFBIG, which the writers report
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "--help") {
         std::cout << kHelp;

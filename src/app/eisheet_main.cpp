@@ -1,4 +1,5 @@
 // eisheet: the design data sheet and the cost sheet on the desktop.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +22,7 @@ const char* const kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a write fails with EFBIG, which the writers report
     // Answered before Qt starts, so that it works without a display.
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(kHelp, stdout);

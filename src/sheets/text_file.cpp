@@ -3,12 +3,15 @@
 #include "sheets/system_reason.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <vector>
+#include <climits>
+#include <random>
+#include <utility>
 
 namespace ei {
 
@@ -17,11 +20,21 @@ namespace {
 std::string reason(int error) { return systemReason(error); }
 
 // Closes the descriptor when it goes out of scope.
-struct Descriptor {
-    int fd = -1;
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
     ~Descriptor() {
-        if (fd >= 0) ::close(fd);
+        if (fd_ >= 0) ::close(fd_);
     }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
 };
 
 // Writes all of `text`; false with errno set when the file takes no more.
@@ -36,13 +49,154 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
+// Reads the file from where it stands to its end; false with errno set.
+bool readAll(int fd, std::string& text) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// Flushes the file and closes it; false with errno set.
+bool finish(Descriptor& file) {
+    if (::fsync(file.get()) != 0) return false;
+    return ::close(file.release()) == 0;
+}
+
+std::string cannotWrite(const std::string& path, int error) { return "无法写入文件 " + path + "：" + reason(error); }
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file that `path` names once its symbolic links are followed; the last
+// link may point to a file yet to be made. Nothing after too many links.
+std::optional<std::string> followLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        if (n < 0 || static_cast<std::size_t>(n) == sizeof target) return path;
+        const std::string link(target, static_cast<std::size_t>(n));
+        path = link.front() == '/' ? link : folderOf(path) + "/" + link;
+    }
+    return std::nullopt;
+}
+
+// In a folder marked append-only (chattr +a) a file can be added but never
+// renamed or removed, so a temporary file there could not be cleared away.
+bool appendOnly(const std::string& folder) {
+    const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    int flags = 0;
+    return dir.get() >= 0 && ::ioctl(dir.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
+}
+
+std::string appendOnlyRefusal(const std::string& path, const std::string& folder) {
+    return "无法保存文件 " + path + "：文件夹 " + folder + " 只许添加文件，不许替换或删除（chattr +a），文件没有改动。";
+}
+
+// A new file beside `path` that nobody else has ("order.eis.k3Zq9a"),
+// created with `mode` as the umask allows; its name in `name`.
+Descriptor createBeside(const std::string& path, mode_t mode, std::string& name) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device seed;
+    std::mt19937 pick(seed());
+    for (int tries = 0; tries < 100; ++tries) {
+        name = path + ".";
+        for (int i = 0; i < 6; ++i) name += kLetters[pick() % (sizeof kLetters - 1)];
+        Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        if (file.get() >= 0 || errno != EEXIST) return file;
+    }
+    return Descriptor();
+}
+
+// A device or a pipe is written as it is; a pipe nobody reads is refused
+// rather than waited for.
+std::optional<std::string> writeIntoDevice(const std::string& path, const std::string& device, std::string_view text) {
+    Descriptor file(::open(device.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) return cannotWrite(path, errno);
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0 || !writeAll(file.get(), text))
+        return cannotWrite(path, errno);
+    return std::nullopt;
+}
+
+// A file with more than one name is written in place, so that every name
+// sees the new text; its old text waits in a file beside it until the write
+// has succeeded, and is put back if it failed.
+std::optional<std::string> writeInPlace(const std::string& path, const std::string& file, std::string_view text) {
+    if (appendOnly(folderOf(file))) return appendOnlyRefusal(path, folderOf(file));
+    Descriptor target(::open(file.c_str(), O_RDWR | O_CLOEXEC));
+    std::string old;
+    if (target.get() < 0 || !readAll(target.get(), old)) return cannotWrite(path, errno);
+
+    std::string backupName;
+    Descriptor backup = createBeside(file, 0600, backupName);
+    if (backup.get() < 0) return "无法在 " + folderOf(file) + " 中写入文件：" + reason(errno);
+    if (!writeAll(backup.get(), old) || !finish(backup)) {
+        const std::string why = cannotWrite(path, errno);
+        ::unlink(backupName.c_str());
+        return why;
+    }
+    const auto rewrite = [&](std::string_view bytes) {
+        return ::ftruncate(target.get(), 0) == 0 && ::lseek(target.get(), 0, SEEK_SET) == 0 &&
+               writeAll(target.get(), bytes) && ::fsync(target.get()) == 0;
+    };
+    if (rewrite(text)) {
+        ::unlink(backupName.c_str());
+        return std::nullopt;
+    }
+    const std::string why = cannotWrite(path, errno);
+    if (!rewrite(old)) return why + "；原来的内容保存在 " + backupName + "。";
+    ::unlink(backupName.c_str());
+    return why;
+}
+
+// Writes a new file beside `file`, flushes it and renames it over `file`.
+// A file saved over keeps its mode, owner and group (when they cannot be
+// given to a new file, it is written in place); a new one gets the mode
+// the umask leaves.
+std::optional<std::string> replaceFile(const std::string& path, const std::string& file, std::string_view text,
+                                       const struct stat* old) {
+    const std::string folder = folderOf(file);
+    if (appendOnly(folder)) return appendOnlyRefusal(path, folder);
+    std::string tempName;
+    Descriptor temp = createBeside(file, old ? 0600 : 0666, tempName);
+    if (temp.get() < 0) return "无法在 " + folder + " 中写入文件：" + reason(errno);
+    const auto fail = [&](const std::string& what) {
+        const std::string why = what + reason(errno);
+        ::unlink(tempName.c_str());
+        return why;
+    };
+    if (old) {
+        struct stat made {};
+        if (::fstat(temp.get(), &made) != 0) return fail("无法写入文件 " + path + "：");
+        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+            ::fchown(temp.get(), old->st_uid, old->st_gid) != 0) {
+            ::unlink(tempName.c_str());
+            return writeInPlace(path, file, text);
+        }
+        if (::fchmod(temp.get(), old->st_mode & 07777) != 0) return fail("无法写入文件 " + path + "：");
+    }
+    if (!writeAll(temp.get(), text) || !finish(temp)) return fail("无法写入文件 " + path + "：");
+    if (::rename(tempName.c_str(), file.c_str()) != 0) return fail("无法保存文件 " + path + "：");
+    const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());  // the new name on the disk too
+    return std::nullopt;
+}
+
 }  // namespace
 
 TextFileRead readTextFile(const std::string& path, std::size_t maxSize) {
-    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) return {{}, "无法打开文件 " + path + "：" + reason(errno)};
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) return {{}, "无法打开文件 " + path + "：" + reason(errno)};
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0) return {{}, "无法读取文件 " + path + "：" + reason(errno)};
+    if (::fstat(file.get(), &st) != 0) return {{}, "无法读取文件 " + path + "：" + reason(errno)};
     if (!S_ISREG(st.st_mode)) return {{}, path + " 不是普通文件。"};
     if (static_cast<std::size_t>(st.st_size) > maxSize) {
         return {{}, "文件 " + path + " 太大（超过 " + std::to_string(maxSize / 1024) + " KiB），不是设计文件。"};
@@ -50,7 +204,7 @@ TextFileRead readTextFile(const std::string& path, std::size_t maxSize) {
     std::string text;
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return {{}, "无法读取文件 " + path + "：" + reason(errno)};
         if (n == 0) break;
@@ -63,37 +217,19 @@ TextFileRead readTextFile(const std::string& path, std::size_t maxSize) {
 }
 
 std::optional<std::string> writeTextFileAtomically(const std::string& path, std::string_view text) {
-    // A device or pipe cannot be replaced: it is written as it is.
-    struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-        Descriptor file{::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)};
-        if (file.fd < 0 || !writeAll(file.fd, text)) return "无法写入文件 " + path + "：" + reason(errno);
-        return std::nullopt;
-    }
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-    std::string name = path + ".XXXXXX";
-    std::vector<char> temp(name.begin(), name.end());
-    temp.push_back('\0');
-    Descriptor file{::mkostemp(temp.data(), O_CLOEXEC)};
-    if (file.fd < 0) return "无法在 " + dir + " 中写入文件：" + reason(errno);
-    const std::string tempPath(temp.data());
-    auto fail = [&](const std::string& what) {
-        const std::string why = what + reason(errno);
-        ::unlink(tempPath.c_str());
-        return why;
-    };
-    // A new file keeps the permissions of the one it replaces, else the usual ones.
     struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    if (::fchmod(file.fd, mode) != 0) return fail("无法写入文件 " + path + "：");
-    if (!writeAll(file.fd, text)) return fail("无法写入文件 " + path + "：");
-    if (::fsync(file.fd) != 0) return fail("无法写入文件 " + path + "：");
-    const int fd = file.fd;
-    file.fd = -1;
-    if (::close(fd) != 0) return fail("无法写入文件 " + path + "：");
-    if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail("无法保存文件 " + path + "：");
-    return std::nullopt;
+    if (::stat(path.c_str(), &old) == 0) {
+        // Opened by its own name: /dev/stdout and /proc/self/fd/N reach the pipe.
+        if (!S_ISREG(old.st_mode)) return writeIntoDevice(path, path, text);
+        char file[PATH_MAX];
+        if (!::realpath(path.c_str(), file)) return cannotWrite(path, errno);
+        if (old.st_nlink > 1) return writeInPlace(path, file, text);
+        return replaceFile(path, file, text, &old);
+    }
+    if (errno != ENOENT) return cannotWrite(path, errno);
+    const std::optional<std::string> file = followLinks(path);  // a new file, or a link to one
+    if (!file) return cannotWrite(path, ELOOP);
+    return replaceFile(path, *file, text, nullptr);
 }
 
 }  // namespace ei

@@ -1,14 +1,15 @@
 #include "ui/pdf_document.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QWidget>
 
+#include "sheets/text_file.h"
 #include "ui/pdf_unicode_maps.h"
 
 namespace ei::gui {
@@ -115,12 +116,11 @@ QString orderTitle(const DesignSheet& sheet) {
 
 PrintResult writeOrderPdf(const OrderDocument& document, const QString& path) {
     const QByteArray bytes = renderPdf(document);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return {
-            false,
-            QStringLiteral("无法写入 PDF 文件“%1”：%2").arg(QFileInfo(path).absoluteFilePath(), file.errorString())};
-    }
+    // Written as the design files are: links, devices and modes alike.
+    const std::optional<std::string> error =
+        writeTextFileAtomically(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString(),
+                                {bytes.constData(), std::size_t(bytes.size())});
+    if (error) return {false, QString::fromStdString(*error)};
     return {};
 }
 

@@ -1,7 +1,9 @@
 // Whole text files: a failed write leaves the old file as it was and says why.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +100,175 @@ TEST_F(TextFile, ReadingRefusesLargeFilesAndFolders) {
     EXPECT_TRUE(readTextFile(dir.string(), 1000).error);
     EXPECT_TRUE(readTextFile(path("missing"), 1000).error);
 }
+
+// Files that are not a plain file with one name: each is saved over in a
+// child process (umask and file-size limit as given, SIGXFSZ ignored as the
+// executables do), then the folder is looked at.
+struct OddFile {
+    const char* name;
+    std::string (*arrange)(const fs::path& dir);  // the path to save to; empty: cannot be made here
+    const char* rootFor = nullptr;                // why the row needs root, if it does
+    mode_t umask = 022;
+    rlim_t sizeLimit = 0;  // bytes; 0: none
+    bool saved = true;
+    void (*check)(const fs::path& dir) = nullptr;
+};
+
+void PrintTo(const OddFile& row, std::ostream* out) { *out << row.name; }
+
+const std::string kOld = "old design\n";
+const std::string kNew = "new design, longer\n";
+
+std::string read(const fs::path& p) { return readTextFile(p.string(), 1 << 20).text; }
+void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+std::size_t entries(const fs::path& dir) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+struct stat statOf(const fs::path& p) {
+    struct stat st {};
+    ::lstat(p.c_str(), &st);
+    return st;
+}
+bool root() { return ::geteuid() == 0; }
+int pipeEnds[2] = {-1, -1};  // the pipe row's pipe
+
+const OddFile kOddFiles[] = {
+    {"SymbolicLinkSavesItsTarget",
+     [](const fs::path& dir) {
+         fs::create_directory(dir / "real");
+         put(dir / "real" / "order.eis", kOld);
+         fs::create_symlink("real/order.eis", dir / "link.eis");
+         return (dir / "link.eis").string();
+     },
+     nullptr, 022, 0, true,
+     [](const fs::path& dir) {
+         EXPECT_TRUE(fs::is_symlink(dir / "link.eis"));
+         EXPECT_EQ(read(dir / "real" / "order.eis"), kNew);
+         EXPECT_EQ(entries(dir), 2u);
+         EXPECT_EQ(entries(dir / "real"), 1u);
+     }},
+    {"DanglingSymbolicLinkCreatesItsTarget",
+     [](const fs::path& dir) {
+         fs::create_directory(dir / "real");
+         fs::create_symlink(dir / "real" / "new.eis", dir / "link.eis");
+         return (dir / "link.eis").string();
+     },
+     nullptr, 022, 0, true,
+     [](const fs::path& dir) {
+         EXPECT_TRUE(fs::is_symlink(dir / "link.eis"));
+         EXPECT_EQ(read(dir / "real" / "new.eis"), kNew);
+     }},
+    {"SecondHardLinkSeesTheNewText",
+     [](const fs::path& dir) {
+         put(dir / "a.eis", kOld);
+         fs::create_hard_link(dir / "a.eis", dir / "b.eis");
+         return (dir / "a.eis").string();
+     },
+     nullptr, 022, 0, true,
+     [](const fs::path& dir) {
+         EXPECT_EQ(read(dir / "b.eis"), kNew);
+         EXPECT_EQ(statOf(dir / "a.eis").st_ino, statOf(dir / "b.eis").st_ino);
+         EXPECT_EQ(entries(dir), 2u);
+     }},
+    {"HardLinkedFileCutShortIsPutBack",
+     [](const fs::path& dir) {
+         put(dir / "a.eis", kOld);
+         fs::create_hard_link(dir / "a.eis", dir / "b.eis");
+         return (dir / "a.eis").string();
+     },
+     nullptr, 022, 4096, false,
+     [](const fs::path& dir) {
+         EXPECT_EQ(read(dir / "a.eis"), kOld);
+         EXPECT_EQ(statOf(dir / "b.eis").st_nlink, 2u);
+         EXPECT_EQ(entries(dir), 2u);
+     }},
+    {"FifoWithoutReaderIsRefused",
+     [](const fs::path& dir) {
+         ::mkfifo((dir / "pipe").c_str(), 0644);
+         return (dir / "pipe").string();
+     },
+     nullptr, 022, 0, false,
+     [](const fs::path& dir) {
+         EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+         EXPECT_EQ(entries(dir), 1u);
+     }},
+    {"PipeNamedByItsDescriptor",  // as --save /dev/stdout | ... names it
+     [](const fs::path&) {
+         EXPECT_EQ(::pipe2(pipeEnds, O_NONBLOCK), 0);
+         return "/proc/self/fd/" + std::to_string(pipeEnds[1]);
+     },
+     nullptr, 022, 0, true,
+     [](const fs::path&) {
+         char got[64] = {};
+         EXPECT_EQ(::read(pipeEnds[0], got, sizeof got - 1), static_cast<ssize_t>(kNew.size()));
+         EXPECT_EQ(got, kNew);
+         ::close(pipeEnds[0]);
+         ::close(pipeEnds[1]);
+     }},
+    {"NewFileUnderUmask077", [](const fs::path& dir) { return (dir / "new.eis").string(); }, nullptr, 077, 0, true,
+     [](const fs::path& dir) { EXPECT_EQ(statOf(dir / "new.eis").st_mode & 07777, 0600u); }},
+    {"NewFileUnderUmask002", [](const fs::path& dir) { return (dir / "new.eis").string(); }, nullptr, 002, 0, true,
+     [](const fs::path& dir) { EXPECT_EQ(statOf(dir / "new.eis").st_mode & 07777, 0664u); }},
+    {"SavedOverKeepsModeAndGroup",
+     [](const fs::path& dir) {
+         put(dir / "order.eis", kOld);
+         EXPECT_EQ(::chown((dir / "order.eis").c_str(), ::geteuid(), 4242), 0);
+         EXPECT_EQ(::chmod((dir / "order.eis").c_str(), 0640), 0);
+         return (dir / "order.eis").string();
+     },
+     "giving the file another group", 022, 0, true,
+     [](const fs::path& dir) {
+         const struct stat st = statOf(dir / "order.eis");
+         EXPECT_EQ(st.st_mode & 07777, 0640u);
+         EXPECT_EQ(st.st_gid, 4242u);
+         EXPECT_EQ(read(dir / "order.eis"), kNew);
+     }},
+    {"AppendOnlyFolderIsRefused",
+     [](const fs::path& dir) {
+         fs::create_directory(dir / "a");
+         put(dir / "a" / "order.eis", kOld);
+         const std::string chattr = "chattr +a " + (dir / "a").string() + " 2>/dev/null";
+         if (std::system(chattr.c_str()) != 0) return std::string();
+         return (dir / "a" / "order.eis").string();
+     },
+     "chattr +a", 022, 0, false,
+     [](const fs::path& dir) {
+         EXPECT_EQ(read(dir / "a" / "order.eis"), kOld);
+         EXPECT_EQ(entries(dir / "a"), 1u);
+         std::system(("chattr -a " + (dir / "a").string()).c_str());
+     }},
+};
+
+class OddFiles : public TextFile, public ::testing::WithParamInterface<OddFile> {};
+
+TEST_P(OddFiles, SaveKeepsEveryNameAndNothingElse) {
+    const OddFile& row = GetParam();
+    if (row.rootFor && !root()) GTEST_SKIP() << row.rootFor << " needs root";
+    const std::string target = row.arrange(dir);
+    if (target.empty()) GTEST_SKIP() << "no chattr, or the file system keeps no append-only flag";
+    const std::string text = row.sizeLimit ? std::string(2 * row.sizeLimit, 'x') : kNew;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(5);  // a save that hangs fails the row
+        ::umask(row.umask);
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (row.sizeLimit) {
+            const rlimit limit{row.sizeLimit, row.sizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        const auto error = writeTextFileAtomically(target, text);
+        std::_Exit(error ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the save died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), row.saved ? 0 : 1);
+    row.check(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotPlainFiles, OddFiles, ::testing::ValuesIn(kOddFiles),
+                         [](const ::testing::TestParamInfo<OddFile>& info) { return std::string(info.param.name); });
 
 // The usual reasons read in Chinese, with the system's words kept after them.
 TEST(SystemReason, ChineseFirstSystemWordsInBrackets) {

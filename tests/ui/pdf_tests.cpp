@@ -2,12 +2,19 @@
 // eicalc --pdf, read back with poppler's tools: pages, sizes, title, fonts,
 // searchable text; and the mending of the radicals in the text maps.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "support/gui_test_support.h"
 #include "support/pdf_tools.h"
@@ -83,8 +90,15 @@ struct Run {
     QString err;
 };
 
-Run eicalc(const QStringList& args, const QByteArray& sheet) {
+// `sizeLimit`: the largest file eicalc may write (bytes), as `ulimit -f` sets it.
+Run eicalc(const QStringList& args, const QByteArray& sheet, rlim_t sizeLimit = 0) {
     QProcess process;
+    if (sizeLimit > 0) {
+        process.setChildProcessModifier([sizeLimit] {
+            const rlimit limit{sizeLimit, sizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
@@ -110,9 +124,13 @@ private slots:
     void exportFromEitherSheet_data();
     void exportFromEitherSheet();
     void unwritableFile();
+    void notPlainFiles_data();
+    void notPlainFiles();
     void runnerPdf_data();
     void runnerPdf();
     void runnerUnwritable();
+    void runnerSizeLimit_data();
+    void runnerSizeLimit();
     void radicalTable();
     void radicalMaps_data();
     void radicalMaps();
@@ -247,6 +265,59 @@ void PdfTests::unwritableFile() {
     QVERIFY(!QFile::exists(path));
 }
 
+enum class Node { Fifo, NullDevice, FullDevice };
+Q_DECLARE_METATYPE(Node)
+
+void PdfTests::notPlainFiles_data() {
+    QTest::addColumn<Node>("node");
+    QTest::newRow("FIFO with a reader") << Node::Fifo;
+    QTest::newRow("null device") << Node::NullDevice;
+    QTest::newRow("full device") << Node::FullDevice;
+}
+
+// 导出 PDF… onto a pipe or a device writes into it and leaves it there; a
+// full device says why, in Chinese.
+void PdfTests::notPlainFiles() {
+    QFETCH(Node, node);
+    const QString path = dir_.filePath(QStringLiteral("node-%1").arg(int(node)));
+    const QByteArray local = QFile::encodeName(path);
+    int reader = -1;
+    if (node == Node::Fifo) {
+        QCOMPARE(::mkfifo(local.constData(), 0644), 0);
+        reader = ::open(local.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        if (::fcntl(reader, F_SETPIPE_SZ, 1 << 20) < 0) {  // the whole document waits in the pipe
+            ::close(reader);
+            QSKIP("the pipe cannot be made large enough for the document");
+        }
+    } else {
+        if (::geteuid() != 0) QSKIP("mknod needs root");
+        const dev_t device = ::makedev(1, node == Node::NullDevice ? 3 : 7);
+        QCOMPARE(::mknod(local.constData(), S_IFCHR | 0666, device), 0);
+    }
+    DesignWindow window(desktop_.desktop());
+    window.compute();
+    const PrintResult result = window.writePdf(path);
+
+    struct stat st {};
+    QCOMPARE(::lstat(local.constData(), &st), 0);
+    QVERIFY2(node == Node::Fifo ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode), "the node was replaced");
+    if (node == Node::FullDevice) {
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.contains(QStringLiteral("磁盘已满")), qPrintable(result.message));
+    } else {
+        QVERIFY2(result.ok, qPrintable(result.message));
+    }
+    if (node == Node::Fifo) {
+        char head[5] = {};
+        const ssize_t n = ::read(reader, head, 4);
+        ::close(reader);
+        QCOMPARE(n, ssize_t(4));
+        QCOMPARE(QByteArray(head), QByteArray("%PDF"));
+    }
+    QFile::remove(path);
+}
+
 void PdfTests::runnerPdf_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("sheet");
@@ -304,6 +375,30 @@ void PdfTests::runnerUnwritable() {
     const Run missing = eicalc({QStringLiteral("--pdf")}, {});
     QCOMPARE(missing.status, 2);
     QVERIFY(missing.err.contains(QLatin1String("usage: eicalc")));
+}
+
+void PdfTests::runnerSizeLimit_data() {
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("--save") << QStringLiteral("--save");
+    QTest::newRow("--pdf") << QStringLiteral("--pdf");
+}
+
+// Under a file-size limit smaller than the file (ulimit -f 1) eicalc says
+// why and exits 1; the old file stays whole and nothing is left beside it.
+void PdfTests::runnerSizeLimit() {
+    QFETCH(QString, flag);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("old.file"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\n");
+    old.close();
+    const Run run = eicalc({QStringLiteral("--cost"), flag, path}, {}, 1024);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("文件超过允许的大小")), qPrintable(run.err));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"old.file"});
 }
 
 // The radicals read back as the ideographs they stand for: the Kangxi ones
