@@ -9,7 +9,9 @@
 #include <QSaveFile>
 #include <QWidget>
 
+#include "ui/field_starts.h"
 #include "ui/pdf_unicode_maps.h"
+#include "ui/sheet_form.h"
 
 namespace ei::gui {
 
@@ -30,19 +32,22 @@ QString qs(const std::string& text) { return QString::fromStdString(text).trimme
 void drawWindow(QPainter& painter, QWidget& window, const QRectF& page) {
     window.ensurePolished();
     if (QLayout* layout = window.layout()) layout->activate();
-    const QSizeF size = window.size();
+    const QRect area = imageArea(window);
+    const QSizeF size = area.size();
     const qreal scale = qMin(page.width() / size.width(), page.height() / size.height());
     painter.save();
     // The shear, far below a point across the page, keeps the style from
     // drawing buttons and frames as cached pixmaps (it caches them only under
     // a plain scale), so they stay vectors too.
     painter.setTransform(QTransform(scale, 1e-9, 0, scale, page.left(), page.top()), true);
-    window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const FieldStartsShown starts(window);
+    window.render(&painter, QPoint(), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     painter.restore();
 }
 
 PdfPage windowPage(QWidget& window) {
-    const auto orientation = window.width() > window.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QSize size = imageArea(window).size();
+    const auto orientation = size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
     return {orientation, [&window](QPainter& painter, const QRectF& page) { drawWindow(painter, window, page); }};
 }
 
