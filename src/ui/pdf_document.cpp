@@ -51,6 +51,22 @@ PdfPage windowPage(QWidget& window) {
     return {orientation, [&window](QPainter& painter, const QRectF& page) { drawWindow(painter, window, page); }};
 }
 
+// The cost sheet; a quote for an earlier design says so in a line below it.
+PdfPage costPage(QWidget& window, bool quoteEarlier) {
+    PdfPage page = windowPage(window);
+    if (!quoteEarlier) return page;
+    page.paint = [&window](QPainter& painter, const QRectF& area) {
+        painter.setFont(listingFont());
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        const qreal line = metrics.lineSpacing();
+        drawWindow(painter, window, area.adjusted(0, 0, 0, -2 * line));
+        painter.setPen(Qt::red);
+        painter.drawText(QPointF(area.left(), area.bottom() - metrics.descent()),
+                         QStringLiteral("此报价是较早设计的报价，不是本设计的报价；请在成本单上重新计算。"));
+    };
+    return page;
+}
+
 // The listing in the font it is printed in, as many pages as it needs.
 std::vector<PdfPage> listingPages(const QStringList& lines, const QPaintDevice& device) {
     const QFontMetricsF metrics(listingFont(), &device);
@@ -76,7 +92,7 @@ std::vector<PdfPage> listingPages(const QStringList& lines, const QPaintDevice& 
 std::vector<PdfPage> orderPages(const OrderDocument& document, const QPaintDevice& device) {
     std::vector<PdfPage> pages{windowPage(*document.designSheet)};
     for (PdfPage& page : listingPages(document.listing, device)) pages.push_back(std::move(page));
-    if (document.costSheet) pages.push_back(windowPage(*document.costSheet));
+    if (document.costSheet) pages.push_back(costPage(*document.costSheet, document.quoteEarlier));
     pages.insert(pages.end(), document.morePages.begin(), document.morePages.end());
     return pages;
 }

@@ -9,6 +9,7 @@
 
 #include "cost/priced_design.h"
 #include "support/gui_test_support.h"
+#include "support/pdf_tools.h"
 #include "ui/archive_commands.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
@@ -227,6 +228,12 @@ void OrderStatusTest::quoteForAnEarlierDesign() {
     QVERIFY2(stripOf(cost).contains(earlier), qPrintable(stripOf(cost)));
     QVERIFY(orderState(w).quote.isEmpty());
     QVERIFY(w.withOrderState({}).quoteEarlier);
+    const QString pdf = dir_.filePath(QStringLiteral("earlier.pdf"));
+    QVERIFY(w.writePdf(pdf).ok);
+    const PdfFacts facts = readPdf(pdf);
+    QVERIFY2(facts.error.isEmpty(), qPrintable(facts.error));
+    QVERIFY(!facts.texts.front().contains(earlier));
+    QVERIFY2(facts.texts.value(2).contains(earlier), qPrintable(facts.texts.value(2)));
 
     type(w, "cboU1", "0");  // a stopped press changes nothing
     WarningCatcher warning;
