@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include "support/gui_test_support.h"
 #include "support/pdf_tools.h"
 #include "ui/archive_commands.h"
+#include "ui/archive_window.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
 #include "ui/field_starts.h"
@@ -43,6 +45,13 @@ int darkPixels(const QImage& image, const QRect& rect, int gray) {
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x) n += qGray(image.pixel(x, y)) < gray ? 1 : 0;
     return n;
+}
+
+int columnNamed(const QAbstractItemModel& model, const QString& header) {
+    for (int c = 0; c < model.columnCount(); ++c) {
+        if (model.headerData(c, Qt::Horizontal).toString() == header) return c;
+    }
+    return -1;
 }
 
 CostWindow& priceDesign(DesignWindow& w) {
@@ -234,6 +243,12 @@ void OrderStatusTest::quoteForAnEarlierDesign() {
     QVERIFY2(facts.error.isEmpty(), qPrintable(facts.error));
     QVERIFY(!facts.texts.front().contains(earlier));
     QVERIFY2(facts.texts.value(2).contains(earlier), qPrintable(facts.texts.value(2)));
+    w.archiveCommands().storeCurrent();
+    w.archiveCommands().showArchive();
+    const QAbstractItemModel* versions = w.archiveCommands().archiveWindow()->findChild<QTableView*>()->model();
+    const int quoteColumn = columnNamed(*versions, QStringLiteral("报价"));
+    QVERIFY(quoteColumn >= 0);
+    QCOMPARE(versions->index(0, quoteColumn).data().toString(), QStringLiteral("未计价"));
 
     type(w, "cboU1", "0");  // a stopped press changes nothing
     WarningCatcher warning;
