@@ -180,7 +180,8 @@ void DesignWindow::startNewOrder() {
     inputsTaken_ = false;
     savedVerdict_.clear();
     quoteEarlier_ = false;
-    status_ = {kNoPressYet};
+    status_ = OrderStatus();
+    status_.outcome = kNoPressYet;
     showStatus();
     updateWindingView();
 }

@@ -643,7 +643,9 @@ void FileCommandsTest::openingAVersionAsksFirst() {
     design.setText(designField("Text29"), "2026年1月2日");
     design.setText(designField("Text23"), "2026年2月3日");
     cost.setText(costField("txtY4"), "0.6");
-    const DesignFileText version = designFileText(design, cost, DesignFileInfo{"order-7"});
+    DesignFileInfo info;
+    info.orderId = "order-7";
+    const DesignFileText version = designFileText(design, cost, info);
     QVERIFY(!version.error);
 
     Answer answer(button);
