@@ -39,7 +39,8 @@ OrderArchive& benchArchive() {
             design.setText(designField("cboU1"), primaries[order % 4]);
             design.setText(designField("txtP2"), std::to_string(1 + order % 300));
             design.setText(designField("cboU2"), std::to_string(3 + order % 21));
-            DesignFileInfo info{"order-" + std::to_string(order)};
+            DesignFileInfo info;
+            info.orderId = "order-" + std::to_string(order);
             const EntryResult entry =
                 orderEntry(design, cost, info, {}, {QStringLiteral("能绕下"), QStringLiteral("42"), {}});
             if (a->store(*entry.entry)) std::exit(1);

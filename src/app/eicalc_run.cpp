@@ -11,6 +11,7 @@
 
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
+#include "cost/priced_design.h"
 #include "design/design_calculation.h"
 #include "explore/core_sweep.h"
 #include "explore/sweep_csv.h"
@@ -248,6 +249,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         if (!options->cost) return;
         const CostOutcome costOutcome = computeCost(cost, module1, date);
         if (costOutcome.computed) costComputed = true;  // a later refused price leaves the quote shown
+        if (costOutcome.computed) info.quoteEarlier = false;
         if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
     };
     CalculationOutcome outcome;
@@ -256,6 +258,8 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     auto press = [&] {
         WindingWindowFigures figures;
         outcome = DesignCalculation(sheet, module1, services, &figures);
+        // As in the window: a stopped press leaves the quote's design as it was.
+        if (outcome.verdict != Verdict::Stopped) info.quoteEarlier = quoteForEarlierDesign(cost, module1);
         if (!outcome.listing.empty()) lastListing = outcome.listing;
         if (outcome.verdict == Verdict::Fits) lastFigures = figures;
     };
@@ -270,6 +274,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         priceDesign();
     }
     sheet.setWriteListener({});
+    info.verdict = archivedVerdict(outcome.verdict);
 
     const std::string outcomeLine =
         outcome.verdict == Verdict::Stopped ? "stopped: " + outcome.message : verdictLine(outcome.verdict);
@@ -294,7 +299,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         const std::string filePath =
             options->sheetPath == "-" ? std::string() : std::filesystem::absolute(options->sheetPath).string();
         const RunOrderState state{archivedVerdict(outcome.verdict), sheet.text(kTemperatureRise),
-                                  costComputed ? cost.text(costField("txtQ5")) : std::string()};
+                                  costComputed && !info.quoteEarlier ? cost.text(costField("txtQ5")) : std::string()};
         if (auto failed = archive->store(*options->archive, sheet, cost, info, filePath, state)) {
             err << "eicalc: " << *failed << '\n';
             return 1;

@@ -26,7 +26,8 @@ enum SweepColumn : std::size_t {
     kCoreWeightColumn,
     kCopperWeightColumn,
     kQuoteColumn,
-    kChoiceColumn,  // "自动" for the automatic design, "自动选择" for the core it picks
+    kChoiceColumn,      // "自动" for the automatic design, "自动选择" for the core it picks
+    kFillAdviceColumn,  // a fill past the sheet's advice in a design that fits
     kSweepColumnCount
 };
 

@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view kMagic = "# ei-design ";
 constexpr std::string_view kOrderKey = "# order: ";
 constexpr std::string_view kFilledKey = "# filled: ";
+constexpr std::string_view kVerdictKey = "# verdict: ";
+constexpr std::string_view kEarlierQuoteLine = "# quote: earlier design";
 constexpr std::string_view kCostSection = "[cost]";
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -94,13 +96,17 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
             if (!inHead) continue;
             if (number == 1 && startsWith(line, kMagic)) {
                 const std::string_view version = line.substr(kMagic.size());
-                if (version != std::to_string(kDesignFileVersion)) {
-                    return lineError(
-                        number, line,
-                        "的文件格式版本不是本程序所能读的（本程序读版本 " + std::to_string(kDesignFileVersion) + "）");
+                if (version != "1" && version != std::to_string(kDesignFileVersion)) {
+                    return lineError(number, line,
+                                     "的文件格式版本不是本程序所能读的（本程序读版本 1 至 " +
+                                         std::to_string(kDesignFileVersion) + "）");
                 }
             } else if (startsWith(line, kOrderKey)) {
                 read.orderId = std::string(line.substr(kOrderKey.size()));
+            } else if (startsWith(line, kVerdictKey)) {
+                read.verdict = std::string(line.substr(kVerdictKey.size()));
+            } else if (line == kEarlierQuoteLine) {
+                read.quoteEarlier = true;
             } else if (startsWith(line, kFilledKey)) {
                 std::string_view names = line.substr(kFilledKey.size());
                 while (!names.empty()) {
@@ -160,6 +166,8 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
         if (cost.isFilledIn(id)) filled.append(filled.empty() ? "" : " ").append(cost.fieldSpec(id).name);
     }
     if (!filled.empty()) t.append(kFilledKey).append(filled).append("\n");
+    if (!info.verdict.empty()) t.append(kVerdictKey).append(info.verdict).append("\n");
+    if (info.quoteEarlier) t.append(kEarlierQuoteLine).append("\n");
     auto append = [&](const SheetRecord& sheet) {
         for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
             const auto id = static_cast<FieldId>(i);

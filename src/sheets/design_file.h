@@ -4,11 +4,14 @@
 // skipped): the design sheet first, then a line `[cost]` and the cost sheet.
 // Comment lines at the head carry what the sheets do not hold:
 //
-//   # ei-design 1                      format and version
+//   # ei-design 2                      format and version
 //   # order: <id>                      the order's id, when it has one
 //   # filled: txtX1 txtX3              prices filled in from the price table
+//   # verdict: 能绕下                  the verdict of the last press
+//   # quote: earlier design            the cost sheet's quote priced another design
 //
-// A file without the first line (a sheet of the runner) is read as version 1.
+// A file without the first line (a sheet of the runner) is read as version 1;
+// version 1 has no verdict or quote lines.
 #pragma once
 
 #include <optional>
@@ -20,12 +23,14 @@
 
 namespace ei {
 
-inline constexpr int kDesignFileVersion = 1;
+inline constexpr int kDesignFileVersion = 2;
 inline constexpr std::size_t kDesignFileMaxSize = 1024 * 1024;  // [bytes]
 
 // What a design file holds besides the two sheets.
 struct DesignFileInfo {
-    std::string orderId;  // empty when the order has none yet
+    std::string orderId;        // empty when the order has none yet
+    std::string verdict;        // of the last press; empty when none was saved
+    bool quoteEarlier = false;  // the quote is for an earlier design
 };
 
 struct DesignFileError {

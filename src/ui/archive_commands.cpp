@@ -13,9 +13,10 @@ namespace ei::gui {
 
 archive::OrderState orderState(DesignWindow& window) {
     archive::OrderState state;
-    if (window.lastVerdict()) state.verdict = QString::fromStdString(archivedVerdict(*window.lastVerdict()));
+    state.verdict = QString::fromStdString(window.withOrderState({}).verdict);
     state.rise = QString::fromStdString(window.sheet().text(kTemperatureRise));
-    if (const CostWindow* cost = window.costWindow(); cost && cost->computed())
+    // A quote for an earlier design is no quote of this version.
+    if (const CostWindow* cost = window.costWindow(); cost && cost->computed() && !window.quoteEarlier())
         state.quote = QString::fromStdString(cost->sheet().text(costField("txtQ5")));
     return state;
 }
@@ -28,15 +29,20 @@ archive::StoreOutcome ArchiveCommands::store() {
     FileCommands& files = window_.files();
     const CostSheet fresh;
     const CostWindow* cost = window_.costWindow();
+    // The version's file carries the order's state; the order keeps the id
+    // that storing gives it.
+    DesignFileInfo info = window_.withOrderState(files.info());
     const archive::StoreOutcome stored =
-        archive::storeOrder(archive::archiveLocationText(), window_.sheet(), cost ? cost->sheet() : fresh, files.info(),
+        archive::storeOrder(archive::archiveLocationText(), window_.sheet(), cost ? cost->sheet() : fresh, info,
                             files.path(), orderState(window_));
+    files.info().orderId = info.orderId;
     if (stored.ok && archiveWindow_ && archiveWindow_->isVisible()) archiveWindow_->reload();
     return stored;
 }
 
 void ArchiveCommands::storeCurrent() {
     const archive::StoreOutcome stored = store();
+    window_.tell(stored.ok ? QStringLiteral("已存档") : QStringLiteral("存档失败：") + stored.message);
     if (!stored.ok) warn(&window_, QStringLiteral("存档"), stored.message);
 }
 

@@ -61,6 +61,7 @@ void CostWindow::compute() {
     const CostOutcome outcome = computeCost(sheet_, design_.module1(), design_.services().longDate());
     showFilledIn();
     if (outcome.computed) computed_ = true;
+    if (outcome.computed) design_.quotePriced();
     if (outcome.computed) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
     if (outcome.field) focusField(*outcome.field);

@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 
+#include "base/number_rules.h"
+#include "cost/priced_design.h"
 #include "design/design_calculation.h"
+#include "report/fill_advice.h"
 #include "sheets/cleared_fields.h"
 #include "ui/archive_commands.h"
 #include "ui/cost_window.h"
@@ -14,6 +17,14 @@
 #include "ui/winding_window_picture.h"
 
 namespace ei::gui {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+const QString kNoPressYet = QStringLiteral("尚未计算");
+
+}  // namespace
 
 DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), services_(*this, desktop_) {
     build(sheet_, designLayout(), kDesignOptions);
@@ -29,6 +40,19 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
         if (lastFigures_.valid) pages.push_back(windingWindowPage(lastFigures_, lastCaption_));
         return pages;
     });
+    QStringList verdicts;
+    for (Verdict v : {Verdict::Fits, Verdict::DoesNotFit, Verdict::TooHot}) verdicts << qs(verdictLine(v));
+    setVerdictLines(verdicts);
+    for (std::size_t i = 0; i < sheet_.fields().size(); ++i) {
+        const FieldSpec& field = sheet_.fieldSpec(static_cast<FieldId>(i));
+        if (field.kind == FieldKind::OptionGroup || field.role == FieldRole::Input || field.role == FieldRole::Both)
+            inputs_.push_back(static_cast<FieldId>(i));
+    }
+    connect(this, &SheetForm::recordChanged, this, [this] {
+        if (lastVerdict_ && status_.inputsChanged != (inputsTaken_ || inputsDiffer())) showStatus();
+    });
+    status_.outcome = kNoPressYet;
+    showStatus();
 }
 
 DesignWindow::~DesignWindow() = default;
@@ -45,14 +69,24 @@ void DesignWindow::compute() {
     WindingWindowFigures figures;
     const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_, &figures);
     lastVerdict_ = outcome.verdict;
+    keepPressedInputs();
+    const bool stopped = outcome.verdict == Verdict::Stopped;
+    status_.outcome = qs(stopped ? outcome.message : verdictLine(outcome.verdict));
+    status_.advice = qs(
+        fillAdvice(outcome.verdict, parseNumber(sheet_.text(kPrimaryFill)), parseNumber(sheet_.text(kSecondaryFill))));
+    // A stopped press leaves Module1's design, and so the quote, as it was.
+    if (!stopped && cost_) quoteEarlier_ = quoteForEarlierDesign(cost_->sheet(), module1_);
+    showStatus();
     if (outcome.verdict == Verdict::Fits) {
         lastFigures_ = figures;
         lastCaption_ = windingWindowCaption(sheet_);
         if (windingView_) showWindingWindow();
         lastListing_.clear();
         for (const std::string& line : outcome.listing) lastListing_ << QString::fromStdString(line);
+    } else {
+        updateWindingView();
     }
-    if (outcome.verdict != Verdict::Stopped) return;
+    if (!stopped) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
     if (outcome.field) focusField(*outcome.field);
 }
@@ -60,6 +94,53 @@ void DesignWindow::compute() {
 void DesignWindow::clear() {
     services_.clearSurface();
     for (FieldId id : kClearedFields) sheet_.setText(id, "0");
+    inputsTaken_ = true;
+    showStatus();
+}
+
+void DesignWindow::keepPressedInputs() {
+    pressedInputs_.clear();
+    for (FieldId id : inputs_) pressedInputs_.push_back(sheet_.text(id));
+    inputsTaken_ = false;
+}
+
+bool DesignWindow::inputsDiffer() const {
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        if (i >= pressedInputs_.size() || sheet_.text(inputs_[i]) != pressedInputs_[i]) return true;
+    }
+    return false;
+}
+
+void DesignWindow::showStatus() {
+    status_.inputsChanged = inputsTaken_ || (lastVerdict_ && inputsDiffer());
+    status_.quoteEarlier = quoteEarlier_;
+    statusStrip().showStatus(status_);
+    if (cost_) cost_->statusStrip().showStatus(status_);
+}
+
+void DesignWindow::tell(const QString& message) {
+    status_.message = message;
+    showStatus();
+}
+
+void DesignWindow::quotePriced() {
+    quoteEarlier_ = false;
+    showStatus();
+}
+
+DesignFileInfo DesignWindow::withOrderState(DesignFileInfo info) const {
+    info.verdict = lastVerdict_ ? archivedVerdict(*lastVerdict_) : savedVerdict_;
+    info.quoteEarlier = quoteEarlier_;
+    return info;
+}
+
+void DesignWindow::takeOrderState(const DesignFileInfo& info) {
+    savedVerdict_ = info.verdict;
+    quoteEarlier_ = info.quoteEarlier;
+    inputsTaken_ = true;
+    status_.outcome =
+        savedVerdict_.empty() ? QStringLiteral("未保存结论") : QStringLiteral("保存时的结论：") + qs(savedVerdict_);
+    showStatus();
 }
 
 void DesignWindow::printImage() {
@@ -82,6 +163,7 @@ CostWindow& DesignWindow::costSheetWindow() {
         cost_ = std::make_unique<CostWindow>(*this);
         files_->attach(*cost_);
         menu_->attach(*cost_);
+        cost_->statusStrip().showStatus(status_);
     }
     return *cost_;
 }
@@ -94,7 +176,14 @@ void DesignWindow::startNewOrder() {
     if (cost_) copyCostSheet(CostSheet(), cost_->sheet());
     clearLastResults();
     lastVerdict_.reset();
-    if (windingView_) windingView_->setFigures(lastFigures_, {});
+    pressedInputs_.clear();
+    inputsTaken_ = false;
+    savedVerdict_.clear();
+    quoteEarlier_ = false;
+    status_ = OrderStatus();
+    status_.outcome = kNoPressYet;
+    showStatus();
+    updateWindingView();
 }
 
 // The sheet shown takes the place of the one hidden.
@@ -141,9 +230,15 @@ void DesignWindow::showWindingWindow() {
         windingView_->setWindowTitle(QStringLiteral("绕线窗口"));
         windingView_->resize(640, 360);
     }
-    windingView_->setFigures(lastFigures_, lastFigures_.valid ? lastCaption_ : QString());
+    updateWindingView();
     windingView_->show();
     windingView_->raise();
+}
+
+void DesignWindow::updateWindingView() {
+    if (!windingView_) return;
+    windingView_->setFigures(lastFigures_, lastFigures_.valid ? lastCaption_ : QString());
+    windingView_->setEmptyText(lastVerdict_ ? QString() : QStringLiteral("请先计算一次"));
 }
 
 void DesignWindow::applyCore(const QString& size, const QString& stack) {

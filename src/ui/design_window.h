@@ -12,12 +12,14 @@
 
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
+#include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "ui/desktop.h"
 #include "ui/pdf_document.h"
 #include "ui/qt_window_services.h"
 #include "ui/sheet_form.h"
+#include "ui/status_strip.h"
 
 namespace ei::gui {
 
@@ -79,11 +81,33 @@ public:
     // of the winding window of the last calculation that fitted.
     void setMorePdfPages(std::function<std::vector<PdfPage>()> pages);
 
+    // The state of the order that both sheets' strips show.
+    const OrderStatus& status() const { return status_; }
+    // A message of a file or archive command, in both strips.
+    void tell(const QString& message);
+    // Whether the cost sheet's quote is for an earlier design than the one
+    // Module1 holds after the last press.
+    bool quoteEarlier() const { return quoteEarlier_; }
+    // The cost sheet priced the design that Module1 holds.
+    void quotePriced();
+    // `info` with what the design file keeps of the order's state: the
+    // verdict of the last press (or the one the file was saved with) and
+    // whether the quote is for an earlier design.
+    DesignFileInfo withOrderState(DesignFileInfo info) const;
+    // A file or an archived version was taken into the sheets: its saved
+    // verdict and quote mark; its results are not from a press of this run.
+    void takeOrderState(const DesignFileInfo& info);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void command(const QString& button);
+    // The inputs as the last press read them, and whether they still are.
+    void keepPressedInputs();
+    bool inputsDiffer() const;
+    void showStatus();
+    void updateWindingView();
 
     DesignSheet sheet_;
     Module1 module1_;
@@ -100,6 +124,12 @@ private:
     QStringList lastListing_;
     std::function<std::vector<PdfPage>()> morePdfPages_;
     std::optional<Verdict> lastVerdict_;
+    std::vector<FieldId> inputs_;             // inputs, "both" fields and option groups
+    std::vector<std::string> pressedInputs_;  // their texts after the last press
+    bool inputsTaken_ = false;                // cleared or opened since the last press
+    std::string savedVerdict_;                // of the file or version opened
+    bool quoteEarlier_ = false;
+    OrderStatus status_;
     ArchiveCommands* archive_;  // a child of this window
 };
 

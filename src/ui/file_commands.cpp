@@ -135,6 +135,7 @@ bool FileCommands::load(const QString& path) {
         return false;
     }
     takeOrder(design, cost, std::move(info), QFileInfo(path).absoluteFilePath());
+    design_.tell(QStringLiteral("已打开 %1").arg(fileName(path)));
     return true;
 }
 
@@ -146,6 +147,7 @@ void FileCommands::takeOrder(const DesignSheet& design, const CostSheet& cost, D
     copyCostSheet(cost, design_.costSheetWindow().sheet());
     quiet_ = false;
     setOrder(path, std::move(info));
+    design_.takeOrderState(info_);
     if (unsaved) markChanged();
 }
 
@@ -163,7 +165,7 @@ bool FileCommands::saveTo(const QString& path) {
     CostWindow* cost = design_.costWindow();
     // The file carries the order's id, so that its versions in the archive
     // stay one order; a failed write keeps the order as it was.
-    DesignFileInfo info = info_;
+    DesignFileInfo info = design_.withOrderState(info_);
     archive::ensureOrderId(info);
     const DesignFileText text = designFileText(design_.sheet(), cost ? cost->sheet() : fresh, info);
     std::optional<std::string> error;
@@ -177,6 +179,8 @@ bool FileCommands::saveTo(const QString& path) {
     setOrder(QFileInfo(path).absoluteFilePath(), std::move(info));
     // The file is saved whatever the archive says.
     const archive::StoreOutcome stored = design_.archiveCommands().store();
+    design_.tell(stored.ok ? QStringLiteral("已保存 %1，已存档").arg(fileName(path))
+                           : QStringLiteral("已保存 %1，档案没有收下").arg(fileName(path)));
     if (!stored.ok)
         warn(&front(), QStringLiteral("保存"), QStringLiteral("文件已保存，但档案没有收下：") + stored.message);
     return true;

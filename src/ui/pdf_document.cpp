@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include "sheets/text_file.h"
+#include "ui/field_starts.h"
 #include "ui/pdf_unicode_maps.h"
+#include "ui/sheet_form.h"
 
 namespace ei::gui {
 
@@ -31,20 +33,39 @@ QString qs(const std::string& text) { return QString::fromStdString(text).trimme
 void drawWindow(QPainter& painter, QWidget& window, const QRectF& page) {
     window.ensurePolished();
     if (QLayout* layout = window.layout()) layout->activate();
-    const QSizeF size = window.size();
+    const QRect area = imageArea(window);
+    const QSizeF size = area.size();
     const qreal scale = qMin(page.width() / size.width(), page.height() / size.height());
     painter.save();
     // The shear, far below a point across the page, keeps the style from
     // drawing buttons and frames as cached pixmaps (it caches them only under
     // a plain scale), so they stay vectors too.
     painter.setTransform(QTransform(scale, 1e-9, 0, scale, page.left(), page.top()), true);
-    window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const FieldStartsShown starts(window);
+    window.render(&painter, QPoint(), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     painter.restore();
 }
 
 PdfPage windowPage(QWidget& window) {
-    const auto orientation = window.width() > window.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QSize size = imageArea(window).size();
+    const auto orientation = size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
     return {orientation, [&window](QPainter& painter, const QRectF& page) { drawWindow(painter, window, page); }};
+}
+
+// The cost sheet; a quote for an earlier design says so in a line below it.
+PdfPage costPage(QWidget& window, bool quoteEarlier) {
+    PdfPage page = windowPage(window);
+    if (!quoteEarlier) return page;
+    page.paint = [&window](QPainter& painter, const QRectF& area) {
+        painter.setFont(listingFont());
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        const qreal line = metrics.lineSpacing();
+        drawWindow(painter, window, area.adjusted(0, 0, 0, -2 * line));
+        painter.setPen(Qt::red);
+        painter.drawText(QPointF(area.left(), area.bottom() - metrics.descent()),
+                         QStringLiteral("此报价是较早设计的报价，不是本设计的报价；请在成本单上重新计算。"));
+    };
+    return page;
 }
 
 // The listing in the font it is printed in, as many pages as it needs.
@@ -72,7 +93,7 @@ std::vector<PdfPage> listingPages(const QStringList& lines, const QPaintDevice& 
 std::vector<PdfPage> orderPages(const OrderDocument& document, const QPaintDevice& device) {
     std::vector<PdfPage> pages{windowPage(*document.designSheet)};
     for (PdfPage& page : listingPages(document.listing, device)) pages.push_back(std::move(page));
-    if (document.costSheet) pages.push_back(windowPage(*document.costSheet));
+    if (document.costSheet) pages.push_back(costPage(*document.costSheet, document.quoteEarlier));
     pages.insert(pages.end(), document.morePages.begin(), document.morePages.end());
     return pages;
 }

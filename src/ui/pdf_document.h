@@ -33,6 +33,7 @@ struct OrderDocument {
     QWidget* designSheet = nullptr;  // always drawn
     QStringList listing;             // empty: no listing page
     QWidget* costSheet = nullptr;    // null: no cost page
+    bool quoteEarlier = false;       // the cost page says its quote is for an earlier design
     std::vector<PdfPage> morePages;  // after the others
 };
 

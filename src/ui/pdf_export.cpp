@@ -23,6 +23,7 @@ PrintResult DesignWindow::writePdf(const QString& path) {
     document.designSheet = this;
     document.listing = lastListing_;
     if (cost_ && cost_->computed()) document.costSheet = cost_.get();
+    document.quoteEarlier = quoteEarlier_;
     if (morePdfPages_) document.morePages = morePdfPages_();
     return writeOrderPdf(document, path);
 }

@@ -11,6 +11,9 @@
 
 #include <memory>
 
+#include "ui/field_starts.h"
+#include "ui/sheet_form.h"
+
 namespace ei::gui {
 
 QFont listingFont() {
@@ -109,7 +112,11 @@ PrintResult printWindowImage(QWidget& window, QPrinter* printer) {
     // pending layout done first so that the image matches what it would show.
     window.ensurePolished();
     if (QLayout* layout = window.layout()) layout->activate();
-    QPixmap image = window.grab();
+    QPixmap image;
+    {
+        const FieldStartsShown starts(window);
+        image = window.grab(imageArea(window));
+    }
     if (image.isNull()) return failure(QStringLiteral("窗口图像为空，无法打印。"));
     image.setDevicePixelRatio(1.0);
 

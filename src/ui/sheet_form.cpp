@@ -14,7 +14,9 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "ui/field_starts.h"
 #include "ui/form_builder.h"
+#include "ui/status_strip.h"
 
 namespace ei::gui {
 
@@ -53,6 +55,9 @@ bool fitsIn(const QLineEdit& edit, const QString& text) {
 constexpr std::size_t kStripKept = 64;
 constexpr int kStripGap = 12;  // between the columns of the strip [px]
 
+// An older verdict: readable, yet plainly not the current one.
+const QColor kFadedText(170, 170, 170);
+
 }  // namespace
 
 SheetForm::SheetForm(QWidget* parent) : QWidget(parent), surfaceFont_(fontFor(FontRole::Base)) {}
@@ -71,7 +76,7 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
     // Fixed size, close button, no minimise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(px(layout.width), px(layout.height));
+    setFixedSize(px(layout.width), px(layout.height) + StatusStrip::kHeight);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -80,7 +85,7 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
 
     fields_.assign(record.fields().size(), nullptr);
     hints_.assign(record.fields().size(), QString());
-    const QRect client = rect();
+    const QRect client = sheetArea();
     QWidget* previous = nullptr;
     for (const ControlRow& row : layout.controls) {
         QWidget* widget = nullptr;
@@ -93,6 +98,7 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                     widget = buildField(row, record.fieldSpec(*id), this);
                     hints_[*id] = qs(hintOf(layout.hints, row.name));
                     wire(*id, widget);
+                    showStartWithoutFocus(*widget);
                 } else {
                     widget = buildFrame(row, record.fieldSpec(*id), this);
                     widget->installEventFilter(this);
@@ -153,6 +159,17 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                  QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::Key_F9)});
     addShortcut("cmdPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)});
     findFreeSpace();
+    // Over the controls that lie below the sheet, never seen.
+    statusStrip_ = new StatusStrip(this);
+    statusStrip_->setGeometry(0, px(layout.height), width(), StatusStrip::kHeight);
+    statusStrip_->raise();
+}
+
+QRect SheetForm::sheetArea() const { return layout_ ? QRect(0, 0, px(layout_->width), px(layout_->height)) : rect(); }
+
+QRect imageArea(const QWidget& window) {
+    const auto* sheet = qobject_cast<const SheetForm*>(&window);
+    return sheet ? sheet->sheetArea() : window.rect();
 }
 
 // The keys act as the button does, on the window in front only.
@@ -171,7 +188,7 @@ void SheetForm::addShortcut(std::string_view button, const QList<QKeySequence>& 
 
 // What covers the surface, and the free band below all of it.
 void SheetForm::findFreeSpace() {
-    const QRect client = rect();
+    const QRect client = sheetArea();
     int lowest = 0;
     for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (c->isWindow() || !client.intersects(c->geometry())) continue;
@@ -188,7 +205,7 @@ void SheetForm::findFreeSpace() {
 }
 
 bool SheetForm::isFree(const QRect& r) const {
-    if (!rect().contains(r) || r.intersects(stripBand_)) return false;
+    if (!sheetArea().contains(r) || r.intersects(stripBand_)) return false;
     for (const QRect& c : covered_) {
         if (c.intersects(r)) return false;
     }
@@ -221,16 +238,35 @@ void SheetForm::layoutStrip() {
     if (first + 1 >= strip_.size()) layoutFrom(first, stripRects_);
 }
 
+int SheetForm::newestVerdict() const {
+    int newest = -1;
+    for (const auto* lines : {&surface_, &strip_}) {
+        for (const SurfaceLine& l : *lines) {
+            if (verdictLines_.contains(l.text)) newest = std::max(newest, l.serial);
+        }
+    }
+    return newest;
+}
+
+bool SheetForm::isOlderVerdict(const SurfaceLine& line, int newest) const {
+    return line.serial != newest && verdictLines_.contains(line.text);
+}
+
 QList<SheetForm::ShownLine> SheetForm::shownLines() const {
     std::vector<std::pair<int, ShownLine>> shown;
+    const int newest = newestVerdict();
     for (const SurfaceLine& l : surface_) {
         if (!l.atPosition) continue;
         const QFontMetrics metrics(l.font);
-        shown.push_back({l.serial, {l.text, QRect(0, l.top, metrics.horizontalAdvance(l.text) + 1, metrics.height())}});
+        shown.push_back({l.serial,
+                         {l.text, QRect(0, l.top, metrics.horizontalAdvance(l.text) + 1, metrics.height()),
+                          isOlderVerdict(l, newest)}});
     }
     const std::size_t first = strip_.size() - stripRects_.size();
-    for (std::size_t i = 0; i < stripRects_.size(); ++i)
-        shown.push_back({strip_[first + i].serial, {strip_[first + i].text, stripRects_[i]}});
+    for (std::size_t i = 0; i < stripRects_.size(); ++i) {
+        const SurfaceLine& l = strip_[first + i];
+        shown.push_back({l.serial, {l.text, stripRects_[i], isOlderVerdict(l, newest)}});
+    }
     std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<ShownLine> lines;
     for (auto& [serial, line] : shown) lines.push_back(std::move(line));
@@ -316,7 +352,7 @@ void SheetForm::printLine(const QString& line) {
     const QRect at(0, printTop_, metrics.horizontalAdvance(line) + 1, metrics.height());
     const bool free = isFree(at);
     const int serial = printed_++;
-    if (printTop_ < height()) {
+    if (printTop_ < sheetArea().height()) {
         surface_.push_back({line, surfaceFont_, printTop_, free, serial});
         if (free) update(at);
     }
@@ -369,15 +405,17 @@ QList<int> SheetForm::surfaceLineTops() const {
 
 void SheetForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(Qt::black);
+    const int newest = newestVerdict();
     for (const SurfaceLine& line : surface_) {
         if (!line.atPosition) continue;
+        painter.setPen(isOlderVerdict(line, newest) ? kFadedText : QColor(Qt::black));
         painter.setFont(line.font);
         painter.drawText(QPoint(0, line.top + QFontMetrics(line.font).ascent()), line.text);
     }
     const std::size_t first = strip_.size() - stripRects_.size();
     for (std::size_t i = 0; i < stripRects_.size(); ++i) {
         const SurfaceLine& line = strip_[first + i];
+        painter.setPen(isOlderVerdict(line, newest) ? kFadedText : QColor(Qt::black));
         painter.setFont(line.font);
         painter.drawText(QPoint(stripRects_[i].left(), stripRects_[i].top() + QFontMetrics(line.font).ascent()),
                          line.text);

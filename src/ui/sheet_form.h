@@ -5,7 +5,9 @@
 // position when nothing covers it there; otherwise (under a control or a
 // ruled line, or below the window) it goes to the strip, the free band below
 // the lowest control, where lines run in columns, newest last, the oldest
-// giving way when the band is full.
+// giving way when the band is full. Of the verdict lines the newest is drawn
+// black, the older ones faded. Below the sheet lies the status strip, which
+// is not part of the sheet's image.
 #pragma once
 
 #include <span>
@@ -22,6 +24,8 @@
 #include "ui/form_layout.h"
 
 namespace ei::gui {
+
+class StatusStrip;
 
 class SheetForm : public QWidget {
     Q_OBJECT
@@ -48,7 +52,8 @@ public:
     // A surface line as the window shows it: its text and where it is drawn.
     struct ShownLine {
         QString text;
-        QRect rect;  // [px]
+        QRect rect;          // [px]
+        bool faded = false;  // a verdict older than the newest
     };
     // Every line drawn, at its print position or in the strip, in the order
     // they were printed.
@@ -57,6 +62,12 @@ public:
 
     // Puts the focus on a field and selects its text.
     void focusField(FieldId id);
+
+    // The sheet itself, without the status strip below it [px].
+    QRect sheetArea() const;
+    StatusStrip& statusStrip() const { return *statusStrip_; }
+    // The texts of the verdict lines, of which the newest stands out.
+    void setVerdictLines(QStringList lines) { verdictLines_ = std::move(lines); }
 
 signals:
     void backgroundClicked();
@@ -82,6 +93,9 @@ private:
         int serial;       // order of printing
     };
 
+    // The serial of the newest verdict line drawn, -1 if none.
+    int newestVerdict() const;
+    bool isOlderVerdict(const SurfaceLine& line, int newest) const;
     void findFreeSpace();
     bool isFree(const QRect& rect) const;
     void layoutStrip();
@@ -108,6 +122,8 @@ private:
     std::vector<SurfaceLine> strip_;  // lines for the strip, oldest first
     std::vector<QRect> stripRects_;   // where the newest of them are drawn, in order
     std::vector<QString> hints_;      // tooltip of each field, by FieldId
+    QStringList verdictLines_;
+    StatusStrip* statusStrip_ = nullptr;
     struct KeptSurface {
         QFont font;
         std::vector<SurfaceLine> lines;
@@ -116,5 +132,9 @@ private:
         int printed = 0;
     } kept_;
 };
+
+// The part of a window that its image shows: a sheet without its status
+// strip, any other window whole [px].
+QRect imageArea(const QWidget& window);
 
 }  // namespace ei::gui

@@ -177,7 +177,14 @@ void WindingWindowView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(245, 245, 245));
     const double line = painter.fontMetrics().height() + 4;
     painter.drawText(QPointF(8, line - 4), caption_);
-    paintWindingWindow(painter, QRectF(8, line + 4, width() - 16, height() - line - 12), figures_);
+    const QRectF area(8, line + 4, width() - 16, height() - line - 12);
+    if (!figures_.valid && !emptyText_.isEmpty()) painter.drawText(area, Qt::AlignCenter, emptyText_);
+    else paintWindingWindow(painter, area, figures_);
+}
+
+void WindingWindowView::setEmptyText(const QString& text) {
+    emptyText_ = text;
+    update();
 }
 
 }  // namespace ei::gui

@@ -55,6 +55,9 @@ public:
     explicit WindingWindowView(QWidget* parent = nullptr);
     void setFigures(const WindingWindowFigures& figures, const QString& caption);
     const WindingWindowFigures& figures() const { return figures_; }
+    // What the view says instead of a picture, when not the default.
+    void setEmptyText(const QString& text);
+    QString emptyText() const { return emptyText_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +65,7 @@ protected:
 private:
     WindingWindowFigures figures_;
     QString caption_;
+    QString emptyText_;
 };
 
 }  // namespace ei::gui

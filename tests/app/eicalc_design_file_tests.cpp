@@ -77,6 +77,26 @@ TEST(EicalcDesignFile, SaveWritesBothSheetsAsPrinted) {
     EXPECT_EQ(uncomputed.cost.text(costField("txtQ5")), "0");
 }
 
+// A priced order run again without --cost: the quote stays current while the
+// presses give the design it priced, and is marked once a step changes it.
+TEST(EicalcDesignFile, SavedQuoteIsMarkedWhenALaterPressChangesTheDesign) {
+    TempPath priced, edit;
+    ASSERT_EQ(eicalc(withDate({"--cost", "--save", priced.path}), "TxtEI=66\ntxtH=32\n").status, 0);
+    EXPECT_EQ(readBack(priced.path).info.verdict, "能绕下");
+    EXPECT_FALSE(readBack(priced.path).info.quoteEarlier);
+    { std::ofstream(edit.path) << "txtH=45\n"; }
+    const std::string pricedFile = readTextFile(priced.path, kDesignFileMaxSize).text;
+    for (const bool changed : {false, true}) {
+        TempPath saved;
+        std::vector<std::string> args = withDate({"--save", saved.path});
+        if (changed) args.insert(args.end(), {"--then", edit.path});
+        ASSERT_EQ(eicalc(args, pricedFile).status, 0);
+        const ReadBack file = readBack(saved.path);
+        EXPECT_EQ(file.info.quoteEarlier, changed);
+        EXPECT_EQ(file.cost.text(costField("txtQ5")), readBack(priced.path).cost.text(costField("txtQ5")));
+    }
+}
+
 TEST(EicalcDesignFile, CostPartOfTheInputIsPriced) {
     // No design (U1 = 0 stops): the quote is Int((1 + 0.3 + 0.2) × 100 + 5) × 0.01 × (1 + 1.7).
     const EicalcRun r = eicalc(withDate({"--cost"}), "cboU1=0\n[cost]\ntxtY4=0.3\ntxtV3=0.2\ncboX9=1.7\n");

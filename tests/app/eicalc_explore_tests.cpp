@@ -34,19 +34,22 @@ TEST(EicalcExplore, PrintsOneHeaderAndOneRowPerCoreWithTheAutomaticDesignFirst) 
     struct Case {
         const char* sheet;
         std::size_t rows;
-        const char* firstRow;  // its first two cells and the last
+        const char* firstRow;  // its first two cells and the last two
     };
-    for (const Case& c :
-         {Case{"", 66, "28,11.5,"}, Case{"cboU2=24\ncboI2=3\ncboU3=12\ncboI3=1\n", 67, "76.2,40.5,自动"}}) {
+    for (const Case& c : {Case{"", 66, "28,11.5,,次级槽满率超出建议(要求小于0.85)"},
+                          Case{"cboU2=24\ncboI2=3\ncboU3=12\ncboI3=1\n", 67, "76.2,40.5,自动,"}}) {
         SCOPED_TRACE(c.sheet);
         const auto lines = csvLines(c.sheet, {"--explore", "--date", "D"});
         ASSERT_EQ(lines.size(), 1 + c.rows);
         EXPECT_EQ(lines[0].substr(0, lines[0].find(',', lines[0].find(',') + 1)), "尺寸EI,迭厚H(mm)");
-        EXPECT_EQ(lines[0].substr(lines[0].rfind(',') + 1), "选择");
+        EXPECT_EQ(lines[0].substr(lines[0].rfind(',', lines[0].rfind(',') - 1) + 1), "选择,槽满率建议");
         const std::string first = c.firstRow;
+        const auto lastTwo = [](const std::string& line) {
+            return line.substr(line.rfind(',', line.rfind(',') - 1) + 1);
+        };
         EXPECT_EQ(lines[1].substr(0, first.find(',', first.find(',') + 1) + 1),
                   first.substr(0, first.find(',', first.find(',') + 1) + 1));
-        EXPECT_EQ(lines[1].substr(lines[1].rfind(',') + 1), first.substr(first.rfind(',') + 1));
+        EXPECT_EQ(lastTwo(lines[1]), lastTwo(first));
         for (const std::string& line : lines) EXPECT_EQ(columns(line), columns(lines[0])) << line;
     }
 }

@@ -35,6 +35,8 @@ void expectSame(const Sheets& a, const Sheets& b) {
         EXPECT_EQ(a.cost.isFilledIn(id), b.cost.isFilledIn(id)) << "[cost] " << a.cost.fieldSpec(id).name;
     }
     EXPECT_EQ(a.info.orderId, b.info.orderId);
+    EXPECT_EQ(a.info.verdict, b.info.verdict);
+    EXPECT_EQ(a.info.quoteEarlier, b.info.quoteEarlier);
 }
 
 struct HostileText {
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DesignFileRoundTrip,
 TEST(DesignFile, DefaultSheetsRoundTripAndStartWithTheFormatLine) {
     Sheets a;
     const std::string text = fileText(a);
-    EXPECT_EQ(text.rfind("# ei-design 1\n", 0), 0u);
+    EXPECT_EQ(text.rfind("# ei-design 2\n", 0), 0u);
     EXPECT_NE(text.find("\n[cost]\n"), std::string::npos);
     Sheets b;
     b.design.setText(designField("cboU2"), "99");
@@ -91,6 +93,50 @@ TEST(DesignFile, ARunnerSheetWithoutHeaderStillOpens) {
     ASSERT_FALSE(error) << error->message;
     EXPECT_EQ(s.design.text(designField("cboU2")), "12");
     EXPECT_TRUE(s.design.isSelected(designOption("opt8")));
+}
+
+struct OrderHead {
+    const char* name;
+    const char* verdict;
+    bool quoteEarlier;
+};
+
+class DesignFileHead : public ::testing::TestWithParam<OrderHead> {};
+
+// The verdict of the last press and the mark of a quote for an earlier design
+// come back as they were written, the cost fields untouched.
+TEST_P(DesignFileHead, VerdictAndQuoteMarkRoundTrip) {
+    Sheets a;
+    a.info.orderId = "o-1";
+    a.info.verdict = GetParam().verdict;
+    a.info.quoteEarlier = GetParam().quoteEarlier;
+    a.cost.setText(*a.cost.find("txtQ5"), "27.85");
+    const std::string text = fileText(a);
+    EXPECT_EQ(text.find("# quote: earlier design\n") != std::string::npos, GetParam().quoteEarlier);
+    Sheets b;
+    b.info.verdict = "stale";
+    b.info.quoteEarlier = !GetParam().quoteEarlier;
+    const auto error = readDesignFile(text, b.design, b.cost, b.info);
+    ASSERT_FALSE(error) << error->message;
+    expectSame(a, b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heads, DesignFileHead,
+                         ::testing::Values(OrderHead{"Fits", "能绕下", false},
+                                           OrderHead{"DoesNotFitEarlierQuote", "绕不下", true},
+                                           OrderHead{"TooHot", "温升超过150度计算停止", false},
+                                           OrderHead{"NoPressEarlierQuote", "", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFile, AVersionOneFileOpensWithoutAVerdict) {
+    Sheets s;
+    s.info.verdict = "能绕下";
+    s.info.quoteEarlier = true;
+    const auto error = readDesignFile("# ei-design 1\n# order: x\ncboU2=12\n", s.design, s.cost, s.info);
+    ASSERT_FALSE(error) << error->message;
+    EXPECT_EQ(s.info.orderId, "x");
+    EXPECT_EQ(s.info.verdict, "");
+    EXPECT_FALSE(s.info.quoteEarlier);
 }
 
 TEST(DesignFile, ALineBreakInAFieldIsNotWritten) {
@@ -135,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DesignFileRefused,
                                            BadFile{"NoEqualsSign", kGoodHead + "cboU3 12\n", 3},
                                            BadFile{"EmptyName", kGoodHead + "=12\n", 3},
                                            BadFile{"SecondCostSection", kGoodHead + "[cost]\n[cost]\n", 4},
-                                           BadFile{"NewerVersion", "# ei-design 2\ncboU2=12\n", 1},
+                                           BadFile{"NewerVersion", "# ei-design 3\ncboU2=12\n", 1},
                                            BadFile{"UnknownFilledPrice", "# ei-design 1\n# filled: txtX1 txtZZ\n", 2},
                                            BadFile{"NotUtf8", kGoodHead + "Text15=\xC3\x28\n", 0},
                                            BadFile{"OverlongUtf8", kGoodHead + "Text15=\xC0\xAF\n", 0},

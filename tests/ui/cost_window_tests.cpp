@@ -52,7 +52,8 @@ void CostWindowTest::startState() {
     DesignWindow design;
     CostWindow& cost = openCostSheet(design);
     QCOMPARE(cost.windowTitle(), QStringLiteral("Form2 — 未命名 [*]"));
-    QCOMPARE(cost.size(), QSize(792, 566));
+    QCOMPARE(cost.sheetArea(), QRect(0, 0, 792, 566));
+    QCOMPARE(cost.size(), QSize(792, 566 + StatusStrip::kHeight));
     QVERIFY(!(cost.windowFlags() & Qt::WindowMinimizeButtonHint));
     for (const FieldSpec& f : kCostFields) QCOMPARE(shownText(cost, qs(f.name)), qs(f.defaultText));
     QCOMPARE(qobject_cast<QComboBox*>(child(cost, "cboX9"))->count(), 6);

@@ -79,7 +79,8 @@ void DesignWindowTest::startState() {
     DesignWindow w;
     w.show();
     QCOMPARE(w.windowTitle(), QStringLiteral("Form1 — 未命名 [*]"));
-    QCOMPARE(w.size(), QSize(792, 566));  // 11880 × 8490 twips
+    QCOMPARE(w.sheetArea(), QRect(0, 0, 792, 566));              // 11880 × 8490 twips
+    QCOMPARE(w.size(), QSize(792, 566 + StatusStrip::kHeight));  // the status strip below
     QCOMPARE(w.minimumSize(), w.maximumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
     QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::white));

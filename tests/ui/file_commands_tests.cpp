@@ -271,7 +271,7 @@ void FileCommandsTest::badFileLeavesSheetsUntouched_data() {
     QTest::newRow("line without =") << QByteArray("Text3=新\n[cost]\ntxtY4 0.5\n");
     QTest::newRow("not UTF-8") << QByteArray("Text3=\xff\xfe\n");
     QTest::newRow("binary") << QByteArray("Text3=a\0b\n", 10);
-    QTest::newRow("newer version") << QByteArray("# ei-design 2\nText3=新\n");
+    QTest::newRow("newer version") << QByteArray("# ei-design 3\nText3=新\n");
     QTest::newRow("over 1 MiB") << QByteArray("Text3=新\n") + QByteArray(1024 * 1024, '#');
     QTest::newRow("missing") << QByteArray();
 }
@@ -643,7 +643,9 @@ void FileCommandsTest::openingAVersionAsksFirst() {
     design.setText(designField("Text29"), "2026年1月2日");
     design.setText(designField("Text23"), "2026年2月3日");
     cost.setText(costField("txtY4"), "0.6");
-    const DesignFileText version = designFileText(design, cost, DesignFileInfo{"order-7"});
+    DesignFileInfo info;
+    info.orderId = "order-7";
+    const DesignFileText version = designFileText(design, cost, info);
     QVERIFY(!version.error);
 
     Answer answer(button);

@@ -285,7 +285,7 @@ void SoakTest::thousandsOfPresses() {
     RecordingDesktop desk;
     DesignWindow w(desk.desktop());
     w.show();
-    const int clientHeight = w.height();
+    const int clientHeight = w.sheetArea().height();
     // The most lines that can start inside the client area: in the smaller
     // of the two surface fonts (the base font, 10 points after a listing).
     QFont ten = w.surfaceFont();

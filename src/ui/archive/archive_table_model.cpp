@@ -95,6 +95,7 @@ QVariant ArchiveTableModel::data(const QModelIndex& index, int role) const {
         return QDateTime::fromString(r.storedAt, Qt::ISODateWithMs)
             .toLocalTime()
             .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (index.column() == Quote && r.quote.isEmpty()) return QStringLiteral("未计价");
     return textOf(r, index.column());
 }
 

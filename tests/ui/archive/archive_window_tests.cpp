@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(model->index(0, 10).data().toString(), QStringLiteral("能绕下"));
         QCOMPARE(model->index(0, 12).data().toString(),
                  QString::fromStdString(window.costWindow()->sheet().text(costField("txtQ5"))));
-        QCOMPARE(model->index(1, 12).data().toString(), QString());
+        QCOMPARE(model->index(1, 12).data().toString(), QStringLiteral("未计价"));  // no quote
 
         // Opening the older version brings back its sheets.
         window.sheet().setText(designField("Text15"), "changed");

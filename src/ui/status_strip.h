@@ -1,0 +1,32 @@
+// The strip below each sheet: the state of the order in one line, the same
+// on both sheets. It tells the outcome of the last press (or the verdict a
+// file was saved with), the fill past the sheet's advice, whether the inputs
+// shown are still those of the last press, whether the quote is for this
+// design, and the last message of the file and archive commands.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+namespace ei::gui {
+
+struct OrderStatus {
+    QString outcome;             // the verdict line or the stop message
+    QString advice;              // the fill past the advice, if any
+    bool inputsChanged = false;  // the results shown are not from the inputs shown
+    bool quoteEarlier = false;   // the cost sheet's quote is for an earlier design
+    QString message;             // of the last file or archive command
+};
+
+// The strip's text of a status.
+QString statusText(const OrderStatus& status);
+
+class StatusStrip : public QLabel {
+public:
+    static constexpr int kHeight = 24;  // [px]
+
+    explicit StatusStrip(QWidget* parent);
+    void showStatus(const OrderStatus& status);
+};
+
+}  // namespace ei::gui
