@@ -57,6 +57,7 @@ bool writeRunPdf(const RunDocument& run, std::ostream& err) {
     document.designSheet = &design;
     for (const std::string& line : run.listing) document.listing << QString::fromStdString(line);
     document.costSheet = cost.get();
+    document.quoteEarlier = run.quoteEarlier;
     if (run.figures.valid)
         document.morePages.push_back(windingWindowPage(run.figures, windingWindowCaption(*run.sheet)));
     const PrintResult result = writeOrderPdf(document, QString::fromStdString(run.path));

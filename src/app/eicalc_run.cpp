@@ -292,7 +292,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         const RunDocument document{*options->pdfPath, &sheet,
                                    services.sized,    services.surfaceFontSize,
                                    lastListing,       options->cost ? &cost : nullptr,
-                                   lastFigures};
+                                   lastFigures,       info.quoteEarlier};
         if (!writePdf(document, err)) return 1;
     }
     if (options->archive) {

@@ -22,6 +22,7 @@ struct RunDocument {
     std::vector<std::string> listing;                  // of the last press that fitted; empty when none did
     const CostSheet* cost = nullptr;                   // with --cost
     WindingWindowFigures figures;                      // of the last press that fitted; not valid when none did
+    bool quoteEarlier = false;                         // the cost sheet's quote is for an earlier design
 };
 
 // Writes the document; on failure tells `err` why and returns false.

@@ -128,6 +128,7 @@ private slots:
     void notPlainFiles();
     void runnerPdf_data();
     void runnerPdf();
+    void runnerEarlierQuote();
     void runnerUnwritable();
     void runnerSizeLimit_data();
     void runnerSizeLimit();
@@ -359,6 +360,38 @@ void PdfTests::runnerPdf() {
                 .captured(1);
         };
         checkPicturePage(pdf.texts.back(), field("TxtEI"), field("txtH"));
+    }
+}
+
+// A priced 66 × 32 run again as 66 × 45 while its cost compute is refused: the
+// cost page says that its quote is for an earlier design.
+void PdfTests::runnerEarlierQuote() {
+    const QString saved = dir_.filePath(QStringLiteral("priced.eis"));
+    const QStringList dated{QStringLiteral("--date"), QStringLiteral("2026年12月22日")};
+    QCOMPARE(
+        eicalc(dated + QStringList{QStringLiteral("--cost"), QStringLiteral("--save"), saved}, "TxtEI=66\ntxtH=32\n")
+            .status,
+        0);
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray priced = file.readAll();
+    const QString edit = dir_.filePath(QStringLiteral("stack45.sheet"));
+    QFile editFile(edit);
+    QVERIFY(editFile.open(QIODevice::WriteOnly));
+    editFile.write("txtH=45\n");
+    editFile.close();
+    const QString path = dir_.filePath(QStringLiteral("earlier-runner.pdf"));
+    for (const bool refused : {false, true}) {
+        QByteArray order = priced;
+        if (refused) order.replace("\ntxtY4=0\n", "\ntxtY4=-1\n");  // a negative price stops every cost compute
+        QFile::remove(path);
+        const Run run = eicalc(dated + QStringList{QStringLiteral("--cost"), QStringLiteral("--then"), edit,
+                                                   QStringLiteral("--pdf"), path},
+                               order);
+        QCOMPARE(run.status, 0);
+        const PdfFacts pdf = readPdf(path);
+        QVERIFY(pdf.texts.size() >= 3);
+        QCOMPARE(pdf.texts[2].contains(QStringLiteral("较早设计")), refused);
     }
 }
 
