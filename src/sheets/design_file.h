@@ -5,10 +5,12 @@
 // Comment lines at the head carry what the sheets do not hold:
 //
 //   # ei-design 1                      format and version
-//   # order: <id>                      the order's id, when it has one
+//   # order: <id>                      the order's id (a UUID, written in lower case)
 //   # filled: txtX1 txtX3              prices filled in from the price table
 //
-// A file without the first line (a sheet of the runner) is read as version 1.
+// A file without the first line (a sheet of the runner) is read as version 1;
+// a leading byte-order mark is skipped (none is written). Every field's text
+// keeps the text rules (sheets/text_rules.h).
 #pragma once
 
 #include <optional>
@@ -17,11 +19,12 @@
 
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
+#include "sheets/text_rules.h"
 
 namespace ei {
 
 inline constexpr int kDesignFileVersion = 1;
-inline constexpr std::size_t kDesignFileMaxSize = 1024 * 1024;  // [bytes]
+inline constexpr std::size_t kDesignFileMaxSize = kInputMaxBytes;  // [bytes]
 
 // What a design file holds besides the two sheets.
 struct DesignFileInfo {
@@ -43,8 +46,8 @@ struct DesignFileText {
     std::optional<DesignFileError> error;  // a field whose text would break the file
 };
 
-// The file text of both sheets. A text with a line break cannot be written:
-// the result names the field instead.
+// The file text of both sheets. A text that breaks the text rules cannot be
+// written: the result names the field instead.
 DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, const DesignFileInfo& info);
 
 }  // namespace ei
