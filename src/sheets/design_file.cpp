@@ -27,12 +27,6 @@ DesignFileError lineError(int number, std::string_view line, const std::string& 
     return {number, lineMessage(number, line, why)};
 }
 
-// "栏目 txtX1（label）的内容<why>", how a line names the field it sets.
-std::string fieldFault(const FieldSpec& field, const std::string& why) {
-    const std::string title = fieldTitle(field);
-    return "栏目 " + std::string(field.name) + (title == field.name ? "" : "（" + title + "）") + " 的内容" + why;
-}
-
 }  // namespace
 
 std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet& design, CostSheet& cost,
@@ -54,10 +48,9 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
         at = end + 1;
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.find('\0') != std::string_view::npos) return lineError(number, line, "含有 NUL 字符，不是设计文件");
-        if (!isUtf8(line)) return lineError(number, line, "不是有效的 UTF-8 文本，不是设计文件");
         if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
         if (line.front() == '#') {
+            if (const auto fault = lineTextFault(line)) return lineError(number, line, *fault);
             if (!inHead) continue;
             if (number == 1 && startsWith(line, kMagic)) {
                 const std::string_view version = line.substr(kMagic.size());
@@ -98,7 +91,7 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
         if (!id) return lineError(number, line, "的栏目 “" + std::string(name) + "” 不存在");
         const FieldSpec& fieldSpec = sheet.fieldSpec(*id);
         const std::string_view value = line.substr(eq + 1);
-        if (const auto fault = fieldTextFault(value)) return lineError(number, line, fieldFault(fieldSpec, *fault));
+        if (const auto fault = fieldTextFault(value)) return lineError(number, line, fieldContentFault(fieldSpec, *fault));
         if (fieldSpec.kind == FieldKind::OptionGroup &&
             std::find(fieldSpec.items.begin(), fieldSpec.items.end(), value) == fieldSpec.items.end()) {
             return lineError(number, line, "的 “" + std::string(value) + "” 不是 " + std::string(name) + " 的选项");

@@ -35,9 +35,14 @@ bool isUtf8(std::string_view s) {
     return true;
 }
 
+std::optional<std::string> lineTextFault(std::string_view line) {
+    if (line.find('\0') != std::string_view::npos) return "含有 NUL 字符（文本里不能有 NUL）";
+    if (!isUtf8(line)) return "不是有效的 UTF-8 文本";
+    return std::nullopt;
+}
+
 std::optional<std::string> fieldTextFault(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos) return "含有 NUL 字符（栏目里不能有 NUL）";
-    if (!isUtf8(text)) return "不是有效的 UTF-8 文本";
+    if (auto fault = lineTextFault(text)) return fault;
     if (text.find_first_of("\r\n") != std::string_view::npos) return "含有回车或换行（栏目只能是一行）";
     if (text.size() > kFieldMaxBytes) return "超过 " + std::to_string(kFieldMaxBytes) + " 字节（栏目最长 4 KiB）";
     return std::nullopt;
@@ -45,6 +50,11 @@ std::optional<std::string> fieldTextFault(std::string_view text) {
 
 std::string fieldTitle(const FieldSpec& field) {
     return std::string(field.label.empty() ? field.name : field.label);
+}
+
+std::string fieldContentFault(const FieldSpec& field, const std::string& why) {
+    const std::string title = fieldTitle(field);
+    return "栏目 " + std::string(field.name) + (title == field.name ? "" : "（" + title + "）") + " 的内容" + why;
 }
 
 std::string lineMessage(int number, std::string_view line, const std::string& why) {

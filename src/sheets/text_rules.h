@@ -25,8 +25,14 @@ bool isUtf8(std::string_view text);
 // valid UTF-8, no NUL, no carriage return or line feed, at most kFieldMaxBytes.
 std::optional<std::string> fieldTextFault(std::string_view text);
 
+// The same for a line that sets no field (a comment): NUL and UTF-8 only.
+std::optional<std::string> lineTextFault(std::string_view line);
+
 // The field as messages name it: its label, else its name.
 std::string fieldTitle(const FieldSpec& field);
+
+// "栏目 txtX1（label）的内容<why>": how a line names the field it sets.
+std::string fieldContentFault(const FieldSpec& field, const std::string& why);
 
 // "第 N 行<why>：<the line, cut to about 80 bytes>".
 std::string lineMessage(int number, std::string_view line, const std::string& why);
