@@ -16,6 +16,7 @@
 #endif
 #ifdef EI_WITH_ARCHIVE
 #include "app/eicalc_archive_qt.h"
+#include "app/qt_run.h"
 #endif
 
 namespace {
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef EI_WITH_ARCHIVE
+    const ei::QtRunScope qt;  // ends Qt before the exit handlers run
     ei::QtRunArchive archive;
     ei::RunArchive* const runArchive = &archive;
 #else
