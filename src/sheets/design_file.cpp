@@ -30,7 +30,14 @@ DesignFileError lineError(int number, std::string_view line, const std::string& 
 }  // namespace
 
 std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet& design, CostSheet& cost,
-                                              DesignFileInfo& info) {
+                                              DesignFileInfo& info, std::vector<DesignFileError>* tolerated) {
+    // A text fault refuses the file, or is noted and the text taken as it is.
+    auto textFault = [&](int number, std::string_view line, const std::string& why) -> std::optional<DesignFileError> {
+        DesignFileError error = lineError(number, line, why);
+        if (!tolerated) return error;
+        tolerated->push_back(std::move(error));
+        return std::nullopt;
+    };
     if (text.size() > kDesignFileMaxSize) return DesignFileError{0, "文件超过 1 MiB，不是设计文件。"};
     text = withoutBom(text);
 
@@ -50,7 +57,10 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
         if (line.front() == '#') {
-            if (const auto fault = lineTextFault(line)) return lineError(number, line, *fault);
+            if (const auto fault = lineTextFault(line)) {
+                if (auto error = textFault(number, line, *fault)) return error;
+                continue;
+            }
             if (!inHead) continue;
             if (number == 1 && startsWith(line, kMagic)) {
                 const std::string_view version = line.substr(kMagic.size());
@@ -61,8 +71,11 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                 }
             } else if (startsWith(line, kOrderKey)) {
                 const auto id = orderIdOf(line.substr(kOrderKey.size()));
-                if (!id) return lineError(number, line, "的订单号不是 UUID（8-4-4-4-12 位十六进制数）");
-                read.orderId = *id;
+                if (!id) {
+                    if (auto error = textFault(number, line, "的订单号不是 UUID（8-4-4-4-12 位十六进制数）"))
+                        return error;
+                }
+                read.orderId = id.value_or("");
             } else if (startsWith(line, kFilledKey)) {
                 std::string_view names = line.substr(kFilledKey.size());
                 while (!names.empty()) {
@@ -91,7 +104,9 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
         if (!id) return lineError(number, line, "的栏目 “" + std::string(name) + "” 不存在");
         const FieldSpec& fieldSpec = sheet.fieldSpec(*id);
         const std::string_view value = line.substr(eq + 1);
-        if (const auto fault = fieldTextFault(value)) return lineError(number, line, fieldContentFault(fieldSpec, *fault));
+        if (const auto fault = fieldTextFault(value)) {
+            if (auto error = textFault(number, line, fieldContentFault(fieldSpec, *fault))) return error;
+        }
         if (fieldSpec.kind == FieldKind::OptionGroup &&
             std::find(fieldSpec.items.begin(), fieldSpec.items.end(), value) == fieldSpec.items.end()) {
             return lineError(number, line, "的 “" + std::string(value) + "” 不是 " + std::string(name) + " 的选项");
@@ -133,7 +148,8 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
             const FieldSpec& fieldSpec = sheet.fieldSpec(id);
             const std::string& text = sheet.text(id);
             if (const auto fault = fieldTextFault(text)) {
-                out.error = DesignFileError{0, fieldTitle(fieldSpec) + " 的内容" + *fault + "，无法保存。请改正后再保存。"};
+                out.error =
+                    DesignFileError{0, fieldTitle(fieldSpec) + " 的内容" + *fault + "，无法保存。请改正后再保存。"};
                 return;
             }
             t.append(fieldSpec.name).append("=").append(text).append("\n");

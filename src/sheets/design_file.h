@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
@@ -37,9 +38,11 @@ struct DesignFileError {
 };
 
 // Reads a whole file into both sheets, the cost sheet's marks and `info`.
-// Nothing changes unless the whole text is good.
+// Nothing changes unless the whole text is good. With `tolerated` (an
+// archived version, which must open), a text that breaks the text rules is
+// taken as it is and an order id that is no UUID left out, each noted there.
 std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet& design, CostSheet& cost,
-                                              DesignFileInfo& info);
+                                              DesignFileInfo& info, std::vector<DesignFileError>* tolerated = nullptr);
 
 struct DesignFileText {
     std::string text;

@@ -14,7 +14,9 @@ SheetFileEntries parseSheetFile(std::istream& in, const SheetRecord& sheet) {
     std::vector<std::pair<FieldId, std::string>> entries;
     std::string line;
     int number = 0;
-    auto failure = [&](const std::string& why) { return SheetFileEntries{{false, lineMessage(number, line, why)}, {}}; };
+    auto failure = [&](const std::string& why) {
+        return SheetFileEntries{{false, lineMessage(number, line, why)}, {}};
+    };
     while (std::getline(in, line)) {
         ++number;
         if (number == 1) line = std::string(withoutBom(line));

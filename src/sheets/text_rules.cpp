@@ -48,9 +48,7 @@ std::optional<std::string> fieldTextFault(std::string_view text) {
     return std::nullopt;
 }
 
-std::string fieldTitle(const FieldSpec& field) {
-    return std::string(field.label.empty() ? field.name : field.label);
-}
+std::string fieldTitle(const FieldSpec& field) { return std::string(field.label.empty() ? field.name : field.label); }
 
 std::string fieldContentFault(const FieldSpec& field, const std::string& why) {
     const std::string title = fieldTitle(field);

@@ -643,7 +643,7 @@ void FileCommandsTest::openingAVersionAsksFirst() {
     design.setText(designField("Text29"), "2026年1月2日");
     design.setText(designField("Text23"), "2026年2月3日");
     cost.setText(costField("txtY4"), "0.6");
-    const DesignFileText version = designFileText(design, cost, DesignFileInfo{"order-7"});
+    const DesignFileText version = designFileText(design, cost, DesignFileInfo{"7c1e2d3f-4a5b-4c6d-8e7f-9a0b1c2d3e4f"});
     QVERIFY(!version.error);
 
     Answer answer(button);
@@ -663,7 +663,7 @@ void FileCommandsTest::openingAVersionAsksFirst() {
     QCOMPARE(w.files().isModified(), asNewOrder);
     QCOMPARE(w.isWindowModified(), asNewOrder);
     const std::string id = w.files().info().orderId;
-    QCOMPARE(id == "order-7", !asNewOrder);
+    QCOMPARE(id == "7c1e2d3f-4a5b-4c6d-8e7f-9a0b1c2d3e4f", !asNewOrder);
     QVERIFY(!id.empty() && id != ownId);
     QCOMPARE(shownText(w, "Text29").isEmpty(), asNewOrder);
     QCOMPARE(shownText(w, "Text23").isEmpty(), asNewOrder);
