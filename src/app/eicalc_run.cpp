@@ -186,22 +186,29 @@ public:
 
 // The whole input, at most a byte more than a file may hold, so that the
 // reader can refuse a longer one; devices and pipes are read as well. A
-// directory or a read error is a file that cannot be opened. Standard input
-// is the process's descriptor 0 when `in` is std::cin, so that its read errors
-// are seen.
-std::optional<std::string> readInput(const std::string& path, std::istream& in) {
-    if (path == "-" && &in != &std::cin) {
-        std::string text;
-        std::istreambuf_iterator<char> it(in), end;
-        for (; it != end && text.size() <= kInputMaxBytes; ++it) text.push_back(*it);
-        return text;
-    }
-    const int fd = path == "-" ? 0 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+// directory or a read error is a file that cannot be opened.
+std::optional<std::string> readOpened(int fd) {
     struct stat st {};
-    std::optional<std::string> text;
-    if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) text = readDescriptor(fd, kInputMaxBytes + 1);
-    if (fd != 0) ::close(fd);
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+    return readDescriptor(fd, kInputMaxBytes + 1);
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> text = readOpened(fd);
+    ::close(fd);
+    return text;
+}
+
+// SHEET, or "-" for `in`: when that is std::cin, the process's descriptor 0,
+// so that its read errors are seen.
+std::optional<std::string> readInput(const std::string& path, std::istream& in) {
+    if (path != "-") return readFile(path);
+    if (&in == &std::cin) return readOpened(0);
+    std::string text;
+    std::istreambuf_iterator<char> it(in), end;
+    for (; it != end && text.size() <= kInputMaxBytes; ++it) text.push_back(*it);
     return text;
 }
 
@@ -228,7 +235,7 @@ std::optional<std::vector<SheetFileEntries>> readEdits(const std::vector<std::st
                                                        std::ostream& err) {
     std::vector<SheetFileEntries> edits;
     for (const std::string& path : paths) {
-        const std::optional<std::string> text = path == "-" ? std::nullopt : readInput(path, std::cin);
+        const std::optional<std::string> text = path == "-" ? std::nullopt : readFile(path);
         if (!text) {
             err << "eicalc: cannot open " << path << '\n';
             return std::nullopt;
