@@ -1,6 +1,7 @@
 #include "app/eicalc_archive_qt.h"
 
-#include <QCoreApplication>
+#include "app/qt_run.h"
+
 #include <ostream>
 
 #include "archive/archive_csv.h"
@@ -11,14 +12,6 @@ namespace ei {
 
 namespace {
 
-void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "eicalc";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-}
-
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
@@ -26,7 +19,7 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 std::optional<std::string> QtRunArchive::store(const std::string& location, const DesignSheet& design,
                                                const CostSheet& cost, DesignFileInfo& info, const std::string& filePath,
                                                const RunOrderState& state) {
-    ensureApplication();
+    startQtRun(false);
     const archive::StoreOutcome stored = archive::storeOrder(q(location), design, cost, info, q(filePath),
                                                              {q(state.verdict), q(state.rise), q(state.quote)});
     if (stored.ok) return std::nullopt;
@@ -34,7 +27,7 @@ std::optional<std::string> QtRunArchive::store(const std::string& location, cons
 }
 
 std::optional<std::string> QtRunArchive::list(const std::string& location, const std::string& text, std::ostream& out) {
-    ensureApplication();
+    startQtRun(false);
     const archive::LocationParse where = archive::parseArchiveLocation(q(location));
     if (!where.location) return where.error.toStdString();
     QString error;

@@ -17,6 +17,7 @@
 #endif
 #ifdef EI_WITH_ARCHIVE
 #include "app/eicalc_archive_qt.h"
+#include "app/qt_run.h"
 #endif
 
 namespace {
@@ -32,7 +33,8 @@ const char* const kHelp =
     "[module1], [listing], [writes], [cost]. SHEET may be a design file (.eis): its\n"
     "[cost] part fills the cost sheet.\n"
     "\n"
-    "  --presses N     press the compute command N times on the same sheet (default 1)\n"
+    "  --presses N     press the compute command N times on the same sheet (1 to 1000,\n"
+    "                  default 1)\n"
     "  --answer TEXT   answer the next number prompt; once per prompt, in order\n"
     "                  (a prompt without an answer is cancelled)\n"
     "  --date TEXT     use TEXT as today's date\n"
@@ -53,8 +55,11 @@ const char* const kHelp =
     "                  (all when not given) as CSV, newest first; reads no sheet\n"
     "  --help          print this help and exit (as the first argument)\n"
     "\n"
-    "Exit status: 0 when the commands ran, 1 when an output file or the archive could\n"
-    "not be written (or the archive not opened), 2 for a bad command line or sheet file.\n";
+    "--list takes only --archive, --explore only --answer and --date. The outputs\n"
+    "--pdf, --archive and --save are done each on its own.\n"
+    "\n"
+    "Exit status: 0 when the commands ran, 1 when one or more outputs failed (each\n"
+    "told on standard error), 2 for a bad command line or sheet file.\n";
 
 }  // namespace
 
@@ -66,6 +71,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef EI_WITH_ARCHIVE
+    const ei::QtRunScope qt;  // ends Qt before the exit handlers run
     ei::QtRunArchive archive;
     ei::RunArchive* const runArchive = &archive;
 #else

@@ -1,10 +1,9 @@
 #include "app/eicalc_pdf.h"
 
-#include <cstdlib>
+#include "app/qt_run.h"
+
 #include <memory>
 #include <ostream>
-
-#include <QApplication>
 
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
@@ -23,19 +22,13 @@ void copyRecord(const SheetRecord& from, SheetRecord& to) {
     }
 }
 
-std::unique_ptr<QApplication> startQt() {
-    if (QCoreApplication::instance()) return {};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "eicalc";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-}
-
 }  // namespace
 
 bool writeRunPdf(const RunDocument& run, std::ostream& err) {
-    const std::unique_ptr<QApplication> app = startQt();
+    if (!startQtRun(true)) {
+        err << "eicalc: --pdf: the running Qt application cannot draw the sheets\n";
+        return false;
+    }
     Desktop desktop;
     desktop.quit = [] {};
     DesignWindow design(desktop);

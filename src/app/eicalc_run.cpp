@@ -1,13 +1,19 @@
 #include "app/eicalc_run.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
@@ -22,12 +28,27 @@
 #include "sheets/scripted_services.h"
 #include "sheets/sheet_file.h"
 #include "sheets/text_file.h"
+#include "sheets/text_rules.h"
 
 #include <QDate>
 
 namespace ei {
 
 namespace {
+
+// Up to `limit` bytes of the descriptor; nothing on a read error.
+std::optional<std::string> readDescriptor(int fd, std::size_t limit) {
+    std::string text;
+    char buffer[65536];
+    while (text.size() < limit) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - text.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
 
 struct Options {
     int presses = 1;
@@ -42,18 +63,37 @@ struct Options {
     std::string sheetPath = "-";
     std::optional<std::string> archive;  // store into, or list, this archive
     bool list = false;                   // list the archive; the positional argument is the search text
+    std::vector<std::string> flags;      // every flag given, in order
 };
+
+constexpr int kMaxPresses = 1000;
 
 const char* const kUsage =
     "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] "
     "[--save OUT.eis] [--explore] [--archive DB] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n";
 
+// --list reads only the archive and --explore only the sheet: a flag they do
+// not take is refused rather than ignored.
+std::optional<std::string> flagRefused(const Options& o) {
+    const auto takes = [](const std::vector<std::string_view>& allowed, const std::string& flag) {
+        return std::find(allowed.begin(), allowed.end(), flag) != allowed.end();
+    };
+    for (const std::string& flag : o.flags) {
+        if (o.list && !takes({"--list", "--archive"}, flag))
+            return flag + " cannot be used with --list (it takes only --archive DB and TEXT)";
+        if (!o.list && o.explore && !takes({"--explore", "--answer", "--date"}, flag))
+            return flag + " cannot be used with --explore (it takes only --answer, --date and SHEET)";
+    }
+    return std::nullopt;
+}
+
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
     Options o;
     bool sheetGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a.size() > 1 && a.front() == '-' && a != "-") o.flags.push_back(a);
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= args.size()) return std::nullopt;
             return args[++i];
@@ -61,8 +101,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
         if (a == "--presses") {
             const auto v = value();
             int n = 0;
-            if (!v || std::from_chars(v->data(), v->data() + v->size(), n).ptr != v->data() + v->size() || n < 1) {
-                err << "eicalc: --presses needs a whole number of at least 1\n" << kUsage;
+            if (!v || std::from_chars(v->data(), v->data() + v->size(), n).ptr != v->data() + v->size() || n < 1 ||
+                n > kMaxPresses) {
+                err << "eicalc: --presses needs a whole number from 1 to " << kMaxPresses << "\n" << kUsage;
                 return std::nullopt;
             }
             o.presses = n;
@@ -112,6 +153,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
         err << "eicalc: --list needs --archive DB\n" << kUsage;
         return std::nullopt;
     }
+    if (const auto refused = flagRefused(o)) {
+        err << "eicalc: " << *refused << '\n' << kUsage;
+        return std::nullopt;
+    }
+    if (o.date) {
+        if (const auto fault = fieldTextFault(*o.date)) {
+            err << "eicalc: --date: 日期" << *fault << '\n';
+            return std::nullopt;
+        }
+    }
     return o;
 }
 
@@ -134,19 +185,31 @@ public:
     std::vector<std::pair<std::string, int>> sized;
 };
 
-// The whole input, a byte more than a design file may hold at most, so that
-// the reader can refuse a longer one. Devices and pipes are read as well.
+// The whole input, at most a byte more than a file may hold, so that the
+// reader can refuse a longer one; devices and pipes are read as well. A
+// directory or a read error is a file that cannot be opened.
+std::optional<std::string> readOpened(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+    return readDescriptor(fd, kInputMaxBytes + 1);
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> text = readOpened(fd);
+    ::close(fd);
+    return text;
+}
+
+// SHEET, or "-" for `in`: when that is std::cin, the process's descriptor 0,
+// so that its read errors are seen.
 std::optional<std::string> readInput(const std::string& path, std::istream& in) {
-    std::ifstream file;
-    std::istream* from = &in;
-    if (path != "-") {
-        file.open(path, std::ios::binary);
-        if (!file) return std::nullopt;
-        from = &file;
-    }
+    if (path != "-") return readFile(path);
+    if (&in == &std::cin) return readOpened(0);
     std::string text;
-    std::istreambuf_iterator<char> it(*from), end;
-    for (; it != end && text.size() <= kDesignFileMaxSize; ++it) text.push_back(*it);
+    std::istreambuf_iterator<char> it(in), end;
+    for (; it != end && text.size() <= kInputMaxBytes; ++it) text.push_back(*it);
     return text;
 }
 
@@ -173,11 +236,16 @@ std::optional<std::vector<SheetFileEntries>> readEdits(const std::vector<std::st
                                                        std::ostream& err) {
     std::vector<SheetFileEntries> edits;
     for (const std::string& path : paths) {
-        std::ifstream file(path);
-        if (!file) {
+        const std::optional<std::string> text = path == "-" ? std::nullopt : readFile(path);
+        if (!text) {
             err << "eicalc: cannot open " << path << '\n';
             return std::nullopt;
         }
+        if (text->size() > kInputMaxBytes) {
+            err << "eicalc: " << path << ": 文件超过 1 MiB，不是栏目文件。\n";
+            return std::nullopt;
+        }
+        std::istringstream file(*text);
         edits.push_back(parseSheetFile(file, sheet));
         if (!edits.back().result.ok) {
             err << "eicalc: " << path << ": " << edits.back().result.error << '\n';
@@ -287,31 +355,33 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (!services.printed.empty()) printSection(out, "listing", services.printed);
     if (options->trace) printSection(out, "writes", writes);
     if (options->cost) printRecord(out, "cost", cost);
+    // Every output that can be done is done; each failure is told on its own.
+    bool failed = false;
     if (options->pdfPath) {
         out.flush();
         const RunDocument document{*options->pdfPath, &sheet,
                                    services.sized,    services.surfaceFontSize,
                                    lastListing,       options->cost ? &cost : nullptr,
                                    lastFigures,       info.quoteEarlier};
-        if (!writePdf(document, err)) return 1;
+        if (!writePdf(document, err)) failed = true;
     }
     if (options->archive) {
         const std::string filePath =
             options->sheetPath == "-" ? std::string() : std::filesystem::absolute(options->sheetPath).string();
         const RunOrderState state{archivedVerdict(outcome.verdict), sheet.text(kTemperatureRise),
                                   costComputed && !info.quoteEarlier ? cost.text(costField("txtQ5")) : std::string()};
-        if (auto failed = archive->store(*options->archive, sheet, cost, info, filePath, state)) {
-            err << "eicalc: " << *failed << '\n';
-            return 1;
+        if (auto stored = archive->store(*options->archive, sheet, cost, info, filePath, state)) {
+            err << "eicalc: " << *stored << '\n';
+            failed = true;
         }
     }
     if (options->savePath) {
         if (const auto error = saveDesignFile(*options->savePath, sheet, cost, info)) {
             err << "eicalc: " << *options->savePath << ": " << *error << '\n';
-            return 1;
+            failed = true;
         }
     }
-    return 0;
+    return failed ? 1 : 0;
 }
 
 }  // namespace ei

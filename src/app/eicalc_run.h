@@ -29,8 +29,10 @@ struct RunDocument {
 using DocumentWriter = std::function<bool(const RunDocument&, std::ostream& err)>;
 
 // The whole command: returns the exit status (0 ran, 1 an output file or the
-// archive could not be written, 2 bad command line or sheet). Without
-// `writePdf`, --pdf is refused; without `archive`, --archive.
+// archive could not be written, 2 bad command line or sheet). The outputs
+// (--pdf, --archive, --save) are done each on its own: one that fails is told
+// on `err` and does not stop the others. Without `writePdf`, --pdf is
+// refused; without `archive`, --archive.
 int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
               const DocumentWriter& writePdf = {}, RunArchive* archive = nullptr);
 

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "sheets/text_rules.h"
+
 namespace ei {
 
 namespace {
@@ -17,65 +19,29 @@ constexpr std::string_view kCostSection = "[cost]";
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-bool isUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        unsigned cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if (c >= 0xC2 && c <= 0xDF) {
-            n = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            n = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            n = 3;
-            cp = c & 0x07;
-        } else return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            if (i + k >= s.size()) return false;
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
-
 struct Entry {
     bool cost = false;
     FieldId id = 0;
     std::string text;
 };
 
-// The line as the message shows it: at most about 80 bytes, cut between characters.
-std::string shownLine(std::string_view line) {
-    if (line.size() <= 80) return std::string(line);
-    std::size_t cut = 80;
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(line.substr(0, cut)) + "…";
-}
-
 DesignFileError lineError(int number, std::string_view line, const std::string& why) {
-    return {number, "第 " + std::to_string(number) + " 行" + why + "：" + shownLine(line)};
+    return {number, lineMessage(number, line, why)};
 }
 
 }  // namespace
 
 std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet& design, CostSheet& cost,
-                                              DesignFileInfo& info) {
+                                              DesignFileInfo& info, std::vector<DesignFileError>* tolerated) {
+    // A text fault refuses the file, or is noted and the text taken as it is.
+    auto textFault = [&](int number, std::string_view line, const std::string& why) -> std::optional<DesignFileError> {
+        DesignFileError error = lineError(number, line, why);
+        if (!tolerated) return error;
+        tolerated->push_back(std::move(error));
+        return std::nullopt;
+    };
     if (text.size() > kDesignFileMaxSize) return DesignFileError{0, "文件超过 1 MiB，不是设计文件。"};
-    if (text.find('\0') != std::string_view::npos) return DesignFileError{0, "文件含有二进制数据，不是设计文件。"};
-    if (!isUtf8(text)) return DesignFileError{0, "文件不是 UTF-8 文本，不是设计文件。"};
+    text = withoutBom(text);
 
     std::vector<Entry> entries;
     std::vector<FieldId> filled;
@@ -93,6 +59,10 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
         if (line.front() == '#') {
+            if (const auto fault = lineTextFault(line)) {
+                if (auto error = textFault(number, line, *fault)) return error;
+                continue;
+            }
             if (!inHead) continue;
             if (number == 1 && startsWith(line, kMagic)) {
                 const std::string_view version = line.substr(kMagic.size());
@@ -102,7 +72,12 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                                          std::to_string(kDesignFileVersion) + "）");
                 }
             } else if (startsWith(line, kOrderKey)) {
-                read.orderId = std::string(line.substr(kOrderKey.size()));
+                const auto id = orderIdOf(line.substr(kOrderKey.size()));
+                if (!id) {
+                    if (auto error = textFault(number, line, "的订单号不是 UUID（8-4-4-4-12 位十六进制数）"))
+                        return error;
+                }
+                read.orderId = id.value_or("");
             } else if (startsWith(line, kVerdictKey)) {
                 read.verdict = std::string(line.substr(kVerdictKey.size()));
             } else if (line == kEarlierQuoteLine) {
@@ -135,6 +110,9 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
         if (!id) return lineError(number, line, "的栏目 “" + std::string(name) + "” 不存在");
         const FieldSpec& fieldSpec = sheet.fieldSpec(*id);
         const std::string_view value = line.substr(eq + 1);
+        if (const auto fault = fieldTextFault(value)) {
+            if (auto error = textFault(number, line, fieldContentFault(fieldSpec, *fault))) return error;
+        }
         if (fieldSpec.kind == FieldKind::OptionGroup &&
             std::find(fieldSpec.items.begin(), fieldSpec.items.end(), value) == fieldSpec.items.end()) {
             return lineError(number, line, "的 “" + std::string(value) + "” 不是 " + std::string(name) + " 的选项");
@@ -159,7 +137,11 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
     t += kMagic;
     t += std::to_string(kDesignFileVersion);
     t += '\n';
-    if (!info.orderId.empty()) t.append(kOrderKey).append(info.orderId).append("\n");
+    if (!info.orderId.empty()) {
+        const auto id = orderIdOf(info.orderId);
+        if (!id) return {{}, DesignFileError{0, "订单号 “" + info.orderId + "” 不是 UUID，无法保存。"}};
+        t.append(kOrderKey).append(*id).append("\n");
+    }
     std::string filled;
     for (std::size_t i = 0; i < cost.fields().size(); ++i) {
         const auto id = static_cast<FieldId>(i);
@@ -173,9 +155,9 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
             const auto id = static_cast<FieldId>(i);
             const FieldSpec& fieldSpec = sheet.fieldSpec(id);
             const std::string& text = sheet.text(id);
-            if (text.find_first_of("\r\n") != std::string::npos) {
-                out.error = DesignFileError{0, std::string(fieldSpec.label.empty() ? fieldSpec.name : fieldSpec.label) +
-                                                   " 的内容含有换行，无法保存。请删去换行后再保存。"};
+            if (const auto fault = fieldTextFault(text)) {
+                out.error =
+                    DesignFileError{0, fieldTitle(fieldSpec) + " 的内容" + *fault + "，无法保存。请改正后再保存。"};
                 return;
             }
             t.append(fieldSpec.name).append("=").append(text).append("\n");

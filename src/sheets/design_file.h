@@ -5,26 +5,30 @@
 // Comment lines at the head carry what the sheets do not hold:
 //
 //   # ei-design 2                      format and version
-//   # order: <id>                      the order's id, when it has one
+//   # order: <id>                      the order's id (a UUID, written in lower case)
 //   # filled: txtX1 txtX3              prices filled in from the price table
 //   # verdict: 能绕下                  the verdict of the last press
 //   # quote: earlier design            the cost sheet's quote priced another design
 //
 // A file without the first line (a sheet of the runner) is read as version 1;
-// version 1 has no verdict or quote lines.
+// version 1 has no verdict or quote lines. A leading byte-order mark is
+// skipped (none is written). Every field's text keeps the text rules
+// (sheets/text_rules.h).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
+#include "sheets/text_rules.h"
 
 namespace ei {
 
 inline constexpr int kDesignFileVersion = 2;
-inline constexpr std::size_t kDesignFileMaxSize = 1024 * 1024;  // [bytes]
+inline constexpr std::size_t kDesignFileMaxSize = kInputMaxBytes;  // [bytes]
 
 // What a design file holds besides the two sheets.
 struct DesignFileInfo {
@@ -39,17 +43,19 @@ struct DesignFileError {
 };
 
 // Reads a whole file into both sheets, the cost sheet's marks and `info`.
-// Nothing changes unless the whole text is good.
+// Nothing changes unless the whole text is good. With `tolerated` (an
+// archived version, which must open), a text that breaks the text rules is
+// taken as it is and an order id that is no UUID left out, each noted there.
 std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet& design, CostSheet& cost,
-                                              DesignFileInfo& info);
+                                              DesignFileInfo& info, std::vector<DesignFileError>* tolerated = nullptr);
 
 struct DesignFileText {
     std::string text;
     std::optional<DesignFileError> error;  // a field whose text would break the file
 };
 
-// The file text of both sheets. A text with a line break cannot be written:
-// the result names the field instead.
+// The file text of both sheets. A text that breaks the text rules cannot be
+// written: the result names the field instead.
 DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, const DesignFileInfo& info);
 
 }  // namespace ei

@@ -1,7 +1,8 @@
 // Sheet files: UTF-8 text, one `name=text` a line (the text exactly as it
 // follows the "="), option groups as `Frame1=opt14`. Blank lines (also lines
 // of spaces only) and lines beginning with "#" are ignored; fields not named
-// keep their texts.
+// keep their texts. Every text keeps the text rules (sheets/text_rules.h); a
+// leading byte-order mark is skipped.
 #pragma once
 
 #include <iosfwd>
@@ -15,7 +16,7 @@ namespace ei {
 
 struct SheetFileResult {
     bool ok = true;
-    std::string error;  // names the line that could not be read
+    std::string error;  // in Chinese, naming the line that could not be read
 };
 
 // The fields a sheet file names, with their texts, in the order of the file.

@@ -137,7 +137,7 @@ std::optional<std::string> writeInPlace(const std::string& path, const std::stri
 
     std::string backupName;
     Descriptor backup = createBeside(file, 0600, backupName);
-    if (backup.get() < 0) return "无法在 " + folderOf(file) + " 中写入文件：" + reason(errno);
+    if (backup.get() < 0) return cannotWrite(path, errno);
     if (!writeAll(backup.get(), old) || !finish(backup)) {
         const std::string why = cannotWrite(path, errno);
         ::unlink(backupName.c_str());
@@ -167,7 +167,7 @@ std::optional<std::string> replaceFile(const std::string& path, const std::strin
     if (appendOnly(folder)) return appendOnlyRefusal(path, folder);
     std::string tempName;
     Descriptor temp = createBeside(file, old ? 0600 : 0666, tempName);
-    if (temp.get() < 0) return "无法在 " + folder + " 中写入文件：" + reason(errno);
+    if (temp.get() < 0) return cannotWrite(path, errno);
     const auto fail = [&](const std::string& what) {
         const std::string why = what + reason(errno);
         ::unlink(tempName.c_str());

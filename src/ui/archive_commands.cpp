@@ -49,7 +49,8 @@ void ArchiveCommands::storeCurrent() {
 void ArchiveCommands::showArchive() {
     if (!archiveWindow_) {
         archiveWindow_ = std::make_unique<ArchiveWindow>(
-            [this](const QString& text, bool asNewOrder) { openVersion(text, asNewOrder); }, &window_);
+            [this](const QString& text, bool asNewOrder, qint64 version) { openVersion(text, asNewOrder, version); },
+            &window_);
     }
     archiveWindow_->show();
     archiveWindow_->raise();
@@ -57,15 +58,24 @@ void ArchiveCommands::showArchive() {
     archiveWindow_->reopen();
 }
 
-bool ArchiveCommands::openVersion(const QString& designFile, bool asNewOrder) {
+bool ArchiveCommands::openVersion(const QString& designFile, bool asNewOrder, qint64 version) {
     FileCommands& files = window_.files();
     if (!files.settleChanges()) return false;
     DesignSheet design;
     CostSheet cost;
     DesignFileInfo info;
-    if (const auto error = readDesignFile(designFile.toStdString(), design, cost, info)) {
+    std::vector<DesignFileError> faults;  // an archived version opens even so, and says what to mend
+    if (const auto error = readDesignFile(designFile.toStdString(), design, cost, info, &faults)) {
         warn(&window_, QStringLiteral("打开"), QString::fromStdString(error->message));
         return false;
+    }
+    if (!faults.empty()) {
+        QString message = version > 0 ? QStringLiteral("版本 %1 ").arg(version) : QStringLiteral("这个版本");
+        message += QStringLiteral("有不合规则的内容：");
+        for (const DesignFileError& fault : faults)
+            message += QLatin1Char('\n') + QString::fromStdString(fault.message);
+        message += QStringLiteral("\n请改正这些栏目后再存档或保存；不是 UUID 的订单号已去掉，存档时给新的订单号。");
+        warn(&window_, QStringLiteral("打开"), message);
     }
     if (asNewOrder) {
         info.orderId = archive::newOrderId().toStdString();

@@ -37,7 +37,10 @@ public:
     // Takes a version into both sheets after the unsaved-change question;
     // as a new order: a new id, the order dates emptied, and unsaved. The
     // order has no file either way. False when it did not replace the sheets.
-    bool openVersion(const QString& designFile, bool asNewOrder);
+    // A text that breaks the text rules opens, with a message naming the
+    // field and `version`; an order id that is no UUID is left out, so that
+    // the next store gives a new one.
+    bool openVersion(const QString& designFile, bool asNewOrder, qint64 version = 0);
 
 private:
     DesignWindow& window_;

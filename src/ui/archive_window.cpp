@@ -146,7 +146,7 @@ void ArchiveWindow::openSelected(bool asNewOrder) {
         warn(this, QStringLiteral("档案"), *failed);
         return;
     }
-    open_(text, asNewOrder);
+    open_(text, asNewOrder, model_.row(*row).id);
 }
 
 void ArchiveWindow::removeSelected() {

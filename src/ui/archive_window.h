@@ -24,7 +24,7 @@ class ArchiveWindow : public QWidget {
 public:
     // `open` takes a version's design file text into the sheets; as a new
     // order when its second argument is true.
-    using OpenVersion = std::function<void(const QString& designFile, bool asNewOrder)>;
+    using OpenVersion = std::function<void(const QString& designFile, bool asNewOrder, qint64 version)>;
     explicit ArchiveWindow(OpenVersion open, QWidget* parent = nullptr);
     ~ArchiveWindow() override;
 

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "ui/field_validator.h"
+
 namespace ei::gui {
 
 namespace {
@@ -119,6 +121,7 @@ QWidget* buildField(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* 
         for (std::string_view item : fieldSpec.items) list->addItem(qs(item));
         list->setEditText(qs(fieldSpec.defaultText));
         list->lineEdit()->setAlignment(alignmentOf(row.align));
+        guardFieldText(*list->lineEdit());
         return list;
     }
     auto* edit = new QLineEdit(parent);
@@ -127,6 +130,7 @@ QWidget* buildField(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* 
     edit->setAlignment(alignmentOf(row.align));
     edit->setText(qs(fieldSpec.defaultText));
     edit->setCursorPosition(0);
+    guardFieldText(*edit);
     return edit;
 }
 

@@ -60,13 +60,14 @@ void expectRecordIs(const SheetRecord& record, const std::map<std::string, std::
 TEST(EicalcDesignFile, SaveWritesBothSheetsAsPrinted) {
     TempPath saved;
     const std::string input =
-        "# ei-design 1\n# order: A-17\ncboU2=12\nText3=王 = 工 #1\n[cost]\ntxtY4=0.3\ncboX9=1.7\n";
+        "# ei-design 1\n# order: 0b7e3c1a-5d2f-4e8b-9c6a-1f2e3d4c5b6a\ncboU2=12\nText3=王 = 工 "
+        "#1\n[cost]\ntxtY4=0.3\ncboX9=1.7\n";
     const EicalcRun r = eicalc(withDate({"--cost", "--save", saved.path}), input);
     ASSERT_EQ(r.status, 0) << r.err;
     const ReadBack file = readBack(saved.path);
     expectRecordIs(file.design, r.values("sheet"));
     expectRecordIs(file.cost, r.values("cost"));
-    EXPECT_EQ(file.info.orderId, "A-17");
+    EXPECT_EQ(file.info.orderId, "0b7e3c1a-5d2f-4e8b-9c6a-1f2e3d4c5b6a");
     EXPECT_EQ(r.values("sheet").at("Text3"), "王 = 工 #1");
 
     // Without --cost the cost sheet is saved as it was read, not computed.

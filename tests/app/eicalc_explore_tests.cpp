@@ -56,7 +56,7 @@ TEST(EicalcExplore, PrintsOneHeaderAndOneRowPerCoreWithTheAutomaticDesignFirst) 
 
 TEST(EicalcExplore, PrintsOnlyTheCsvAndNoSections) {
     std::string err;
-    const auto lines = csvLines("", {"--explore", "--cost", "--trace"}, &err);
+    const auto lines = csvLines("", {"--explore", "--date", "2026年12月22日", "--answer", "26.5"}, &err);
     EXPECT_EQ(err, "");
     for (const std::string& line : lines) EXPECT_NE(line.front(), '[') << line;
 }

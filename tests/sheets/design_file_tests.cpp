@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sheets/design_file.h"
+#include "sheets/text_rules.h"
 
 namespace ei {
 namespace {
@@ -107,7 +108,7 @@ class DesignFileHead : public ::testing::TestWithParam<OrderHead> {};
 // come back as they were written, the cost fields untouched.
 TEST_P(DesignFileHead, VerdictAndQuoteMarkRoundTrip) {
     Sheets a;
-    a.info.orderId = "o-1";
+    a.info.orderId = "0b5e3c1a-7d2f-4e8a-9c6b-1f4d2a7e5c30";
     a.info.verdict = GetParam().verdict;
     a.info.quoteEarlier = GetParam().quoteEarlier;
     a.cost.setText(*a.cost.find("txtQ5"), "27.85");
@@ -132,9 +133,10 @@ TEST(DesignFile, AVersionOneFileOpensWithoutAVerdict) {
     Sheets s;
     s.info.verdict = "能绕下";
     s.info.quoteEarlier = true;
-    const auto error = readDesignFile("# ei-design 1\n# order: x\ncboU2=12\n", s.design, s.cost, s.info);
+    const auto error = readDesignFile("# ei-design 1\n# order: 0b5e3c1a-7d2f-4e8a-9c6b-1f4d2a7e5c30\ncboU2=12\n",
+                                      s.design, s.cost, s.info);
     ASSERT_FALSE(error) << error->message;
-    EXPECT_EQ(s.info.orderId, "x");
+    EXPECT_EQ(s.info.orderId, "0b5e3c1a-7d2f-4e8a-9c6b-1f4d2a7e5c30");
     EXPECT_EQ(s.info.verdict, "");
     EXPECT_FALSE(s.info.quoteEarlier);
 }
@@ -183,13 +185,94 @@ INSTANTIATE_TEST_SUITE_P(Files, DesignFileRefused,
                                            BadFile{"SecondCostSection", kGoodHead + "[cost]\n[cost]\n", 4},
                                            BadFile{"NewerVersion", "# ei-design 3\ncboU2=12\n", 1},
                                            BadFile{"UnknownFilledPrice", "# ei-design 1\n# filled: txtX1 txtZZ\n", 2},
-                                           BadFile{"NotUtf8", kGoodHead + "Text15=\xC3\x28\n", 0},
-                                           BadFile{"OverlongUtf8", kGoodHead + "Text15=\xC0\xAF\n", 0},
-                                           BadFile{"Binary", kGoodHead + std::string("Text15=a\0b\n", 11), 0},
                                            BadFile{"OverOneMebibyte",
                                                    kGoodHead + "Text15=" + std::string(kDesignFileMaxSize, 'x') + "\n",
                                                    0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The rules every text keeps on its way into a sheet. A refused file names
+// the line and the field or order id; an accepted one reads and is written
+// back in the program's own form.
+struct InputRuleCase {
+    const char* name;
+    std::string text;
+    int refusedLine;    // 0: accepted
+    std::string named;  // what the message names; for an accepted file, the order id as read
+};
+
+class DesignFileInputRules : public ::testing::TestWithParam<InputRuleCase> {};
+
+TEST_P(DesignFileInputRules, RefusesNamingLineAndFieldOrReadsAsWritten) {
+    const InputRuleCase& c = GetParam();
+    Sheets s;
+    const Sheets before = s;
+    const auto error = readDesignFile(c.text, s.design, s.cost, s.info);
+    if (c.refusedLine > 0) {
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->line, c.refusedLine);
+        EXPECT_EQ(error->message.rfind("第 " + std::to_string(c.refusedLine) + " 行", 0), 0u) << error->message;
+        EXPECT_NE(error->message.find(c.named), std::string::npos) << error->message;
+        expectSame(before, s);
+        return;
+    }
+    ASSERT_FALSE(error) << error->message;
+    EXPECT_EQ(s.design.text(designField("cboU2")), "12");
+    EXPECT_EQ(s.info.orderId, c.named);
+    const std::string written = fileText(s);
+    EXPECT_EQ(written.rfind("# ei-design " + std::to_string(kDesignFileVersion) + "\n", 0), 0u);  // no byte-order mark
+    if (!c.named.empty()) {
+        EXPECT_NE(written.find("\n# order: " + c.named + "\n"), std::string::npos) << written;
+    }
+}
+
+const std::string kUuidUpper = "5F0C8A9E-2B1D-4C7E-9A3F-6D2E1B0C4A71";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DesignFileInputRules,
+    ::testing::Values(InputRuleCase{"Nul", kGoodHead + std::string("Text15=a\0b\n", 11), 3, "NUL"},
+                      InputRuleCase{"NulInAComment", kGoodHead + std::string("# a\0b\n", 6), 3, "NUL"},
+                      InputRuleCase{"InvalidUtf8", kGoodHead + "Text15=\xC3\x28\n", 3, "UTF-8"},
+                      InputRuleCase{"OverlongUtf8", kGoodHead + "Text15=\xC0\xAF\n", 3, "UTF-8"},
+                      InputRuleCase{"CarriageReturnInAField", kGoodHead + "[cost]\ntxtX3=1\r2\n", 4, "txtX3"},
+                      InputRuleCase{"FieldOverTheLimit",
+                                    kGoodHead + "Text15=" + std::string(kFieldMaxBytes + 1, 'x') + "\n", 3, "Text15"},
+                      InputRuleCase{"OrderIdASpace", "# ei-design 1\n# order:  \ncboU2=12\n", 2, "订单号"},
+                      InputRuleCase{"OrderIdVeryLong",
+                                    "# ei-design 1\n# order: " + std::string(300000, 'a') + "\ncboU2=12\n", 2,
+                                    "订单号"},
+                      InputRuleCase{"OrderIdWithoutDashes",
+                                    "# ei-design 1\n# order: 5f0c8a9e2b1d4c7e9a3f6d2e1b0c4a71\ncboU2=12\n", 2,
+                                    "订单号"},
+                      InputRuleCase{"ByteOrderMark", "\xEF\xBB\xBF" + kGoodHead, 0, ""},
+                      InputRuleCase{"UpperCaseUuid", "# ei-design 1\n# order: " + kUuidUpper + "\ncboU2=12\r\n", 0,
+                                    "5f0c8a9e-2b1d-4c7e-9a3f-6d2e1b0c4a71"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every field of both sheets full to the limit still makes a file that reads;
+// a byte more is not written.
+TEST(DesignFile, BothSheetsFullToTheFieldLimitStayUnderTheFileLimit) {
+    Sheets a;
+    const std::string full(kFieldMaxBytes, 'x');
+    for (SheetRecord* sheet : {static_cast<SheetRecord*>(&a.design), static_cast<SheetRecord*>(&a.cost)}) {
+        for (std::size_t i = 0; i < sheet->fields().size(); ++i) {
+            const auto id = static_cast<FieldId>(i);
+            if (sheet->fieldSpec(id).kind != FieldKind::OptionGroup) sheet->setText(id, full);
+        }
+    }
+    for (std::size_t i = 0; i < a.cost.fields().size(); ++i) a.cost.setFilledIn(static_cast<FieldId>(i), true);
+    a.info.orderId = "5f0c8a9e-2b1d-4c7e-9a3f-6d2e1b0c4a71";
+    const std::string text = fileText(a);
+    EXPECT_LE(text.size(), kDesignFileMaxSize);
+    Sheets b;
+    const auto error = readDesignFile(text, b.design, b.cost, b.info);
+    ASSERT_FALSE(error) << error->message;
+    expectSame(a, b);
+
+    a.design.setText(designField("Text15"), full + "x");
+    const DesignFileText over = designFileText(a.design, a.cost, a.info);
+    ASSERT_TRUE(over.error);
+    EXPECT_NE(over.error->message.find("4096"), std::string::npos) << over.error->message;
+}
 
 }  // namespace
 }  // namespace ei

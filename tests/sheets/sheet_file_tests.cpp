@@ -7,6 +7,7 @@
 
 #include "sheets/design_sheet.h"
 #include "sheets/sheet_file.h"
+#include "sheets/text_rules.h"
 #include "support/case_names.h"
 #include "support/sheet_fields.h"
 
@@ -51,7 +52,7 @@ TEST(SheetFile, ReadsTextsExactlyAsTheyFollow) {
 
 struct BadFileCase {
     const char* name;
-    const char* file;
+    std::string file;
     const char* badLine;
 };
 
@@ -66,15 +67,30 @@ TEST_P(SheetFileError, NamesTheLineAndLeavesTheRecord) {
     EXPECT_EQ(allTexts(s), before);  // the good lines before it are not applied either
 }
 
-INSTANTIATE_TEST_SUITE_P(BadLines, SheetFileError,
-                         ::testing::Values(BadFileCase{"UnknownField", "cboU2=12\ntxtFoo=1\n", "txtFoo=1"},
-                                           BadFileCase{"NoEqualsSign", "cboU2=12\nno equals sign\n", "no equals sign"},
-                                           BadFileCase{"NoName", "cboU2=12\n=5\n", "=5"},
-                                           BadFileCase{"OptionOfAnotherGroup", "cboU2=12\nFrameS11=opt14\n",
-                                                       "FrameS11=opt14"},
-                                           BadFileCase{"OptionAlone", "FrameS11=opt9\nopt9\n", "opt9"},
-                                           BadFileCase{"NameInWrongCase", "cboU2=12\ncbou2=12\n", "cbou2=12"}),
-                         testing::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    BadLines, SheetFileError,
+    ::testing::Values(BadFileCase{"UnknownField", "cboU2=12\ntxtFoo=1\n", "txtFoo=1"},
+                      BadFileCase{"NoEqualsSign", "cboU2=12\nno equals sign\n", "no equals sign"},
+                      BadFileCase{"NoName", "cboU2=12\n=5\n", "=5"},
+                      BadFileCase{"OptionOfAnotherGroup", "cboU2=12\nFrameS11=opt14\n", "FrameS11=opt14"},
+                      BadFileCase{"OptionAlone", "FrameS11=opt9\nopt9\n", "opt9"},
+                      BadFileCase{"NameInWrongCase", "cboU2=12\ncbou2=12\n", "cbou2=12"},
+                      BadFileCase{"NulInAField", std::string("cboU2=12\nText15=a\0b\n", 20), "Text15"},
+                      BadFileCase{"FieldOverTheLimit", "Text15=" + std::string(kFieldMaxBytes + 1, 'x') + "\n",
+                                  "Text15"},
+                      BadFileCase{"CarriageReturnInAField", "cboU2=12\nText15=a\rb\n", "Text15"},
+                      BadFileCase{"NotUtf8", "cboU2=12\nText15=\xC3\x28\n", "UTF-8"}),
+    testing::ByName());
+
+TEST(SheetFile, ALeadingByteOrderMarkIsSkipped) {
+    DesignSheet s;
+    const SheetFileResult r = readText(
+        "\xEF\xBB\xBF"
+        "cboU2=7\n",
+        s);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(textOf(s, "cboU2"), "7");
+}
 
 TEST(SheetFile, ErrorGivesTheLineNumber) {
     DesignSheet s;

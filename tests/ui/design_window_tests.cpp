@@ -1,15 +1,18 @@
 // The design sheet window driven through its widgets: start state, the four
 // commands, prompts, stops, switching sheets, drops and the printer.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <utility>
 
@@ -57,6 +60,8 @@ private slots:
     void controlsDoNotOverlap();
     void tabOrderFollowsRows();
     void editsReachTheRecordAndWritesShow();
+    void pasteBreakingTheTextRulesIsRefused_data();
+    void pasteBreakingTheTextRulesIsRefused();
     void computeOnDefaults();
     void clearResetsTwelveFields();
     void secondPressTakesFirstChoices();
@@ -176,6 +181,40 @@ void DesignWindowTest::editsReachTheRecordAndWritesShow() {
     QCOMPARE(shownText(w, "TextN1"), QStringLiteral("77"));
     w.sheet().select(designOption("Opt22"));
     QCOMPARE(checkedOption(w, "FrameH22"), QStringLiteral("Opt22"));
+}
+
+void DesignWindowTest::pasteBreakingTheTextRulesIsRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("rule");  // what the tooltip names
+    QTest::newRow("NUL in a text") << "Text15" << QStringLiteral("华东") + QChar(0) + QStringLiteral("电器") << "NUL";
+    QTest::newRow("line feed in a list") << "cboU2"
+                                         << "12\n24"
+                                         << "换行";
+    QTest::newRow("carriage return in a text") << "Text15"
+                                               << "a\rb"
+                                               << "回车";
+    QTest::newRow("over 4 KiB") << "Text15" << QString(4097, QLatin1Char('x')) << "4096";
+}
+
+void DesignWindowTest::pasteBreakingTheTextRulesIsRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, rule);
+    DesignWindow w;
+    w.show();
+    QWidget* widget = child(w, field);
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) edit = list->lineEdit();
+    QVERIFY(edit);
+    const std::string before = w.sheet().text(*w.sheet().find(field.toStdString()));
+    QGuiApplication::clipboard()->setText(pasted);
+    edit->setFocus();
+    edit->end(false);
+    edit->paste();
+    QCOMPARE(w.sheet().text(*w.sheet().find(field.toStdString())), before);
+    QCOMPARE(shownText(w, field), QString::fromStdString(before));
+    QVERIFY2(QToolTip::isVisible() && QToolTip::text().contains(rule), qPrintable(QToolTip::text()));
 }
 
 void DesignWindowTest::computeOnDefaults() {

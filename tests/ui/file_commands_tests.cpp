@@ -136,6 +136,7 @@ private slots:
     void refusingArchiveStillSaves();
     void openingAVersionAsksFirst_data();
     void openingAVersionAsksFirst();
+    void aVersionBreakingTheRulesOpensAndMustBeMended();
 
 private:
     QTemporaryDir settings_;
@@ -644,7 +645,7 @@ void FileCommandsTest::openingAVersionAsksFirst() {
     design.setText(designField("Text23"), "2026年2月3日");
     cost.setText(costField("txtY4"), "0.6");
     DesignFileInfo info;
-    info.orderId = "order-7";
+    info.orderId = "7c1e2d3f-4a5b-4c6d-8e7f-9a0b1c2d3e4f";
     const DesignFileText version = designFileText(design, cost, info);
     QVERIFY(!version.error);
 
@@ -665,10 +666,38 @@ void FileCommandsTest::openingAVersionAsksFirst() {
     QCOMPARE(w.files().isModified(), asNewOrder);
     QCOMPARE(w.isWindowModified(), asNewOrder);
     const std::string id = w.files().info().orderId;
-    QCOMPARE(id == "order-7", !asNewOrder);
+    QCOMPARE(id == "7c1e2d3f-4a5b-4c6d-8e7f-9a0b1c2d3e4f", !asNewOrder);
     QVERIFY(!id.empty() && id != ownId);
     QCOMPARE(shownText(w, "Text29").isEmpty(), asNewOrder);
     QCOMPARE(shownText(w, "Text23").isEmpty(), asNewOrder);
+}
+
+// An archived version whose texts break the rules still opens, naming the
+// version and the field; it cannot be saved until the field is mended, and an
+// order id that is no UUID is left for the next store to replace.
+void FileCommandsTest::aVersionBreakingTheRulesOpensAndMustBeMended() {
+    Files f;
+    DesignWindow w(f.desktop());
+    w.show();
+    const QString version = QStringLiteral("# ei-design 1\n# order: order-7\nText3=王") + QChar(0) +
+                            QStringLiteral("工\n[cost]\ntxtY4=0.6\n");
+    {
+        WarningCatcher warning;
+        QVERIFY(w.archiveCommands().openVersion(version, false, 7));
+        QVERIFY(warning.dialog.seen());
+        for (const QString& named : {QStringLiteral("版本 7"), QStringLiteral("Text3"), QStringLiteral("订单号")})
+            QVERIFY2(warning.text.contains(named), qPrintable(warning.text));
+    }
+    QCOMPARE(shownText(w.costSheetWindow(), "txtY4"), QStringLiteral("0.6"));
+    QVERIFY(w.files().info().orderId.empty());
+    {
+        WarningCatcher warning;
+        QVERIFY(!w.files().saveTo(f.path("mended.eis")));
+        QVERIFY2(warning.text.contains(QStringLiteral("NUL")), qPrintable(warning.text));
+    }
+    QVERIFY(!QFile::exists(f.path("mended.eis")));
+    w.sheet().setText(designField("Text3"), "王工");
+    QVERIFY(w.files().saveTo(f.path("mended.eis")));
 }
 
 QTEST_MAIN(FileCommandsTest)
