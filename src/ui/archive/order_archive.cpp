@@ -1,11 +1,13 @@
 #include "archive/order_archive.h"
 
 #include <QDateTime>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "archive/archive_schema.h"
+#include "archive/server_fault.h"
 
 namespace ei::archive {
 
@@ -22,6 +24,10 @@ std::optional<double> optionalNumber(const QVariant& value) {
 
 // Runs a prepared statement with its values bound in order.
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString& error) {
+    if (!query.driver() || !query.driver()->isOpen()) {
+        error = lostConnection();
+        return false;
+    }
     if (!query.prepare(sql)) {
         error = query.lastError().text();
         return false;
@@ -34,25 +40,6 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QStri
     if (query.exec()) return true;
     error = query.lastError().text();
     return false;
-}
-
-// Test hook, read from the environment only, between a store's rows and its
-// COMMIT: EI_ARCHIVE_FAULT=store fails the store there; =disconnect ends the
-// session's own server process there, as when the server goes away.
-QString faultBeforeCommit() { return qEnvironmentVariable("EI_ARCHIVE_FAULT"); }
-
-// Part of that hook: a second session ends this one's server process and
-// waits until it is gone, so the next statement meets a closed connection.
-void endServerSession(const QSqlDatabase& db) {
-    const QString name = db.connectionName() + QStringLiteral("-fault");
-    {
-        QSqlDatabase other = QSqlDatabase::cloneDatabase(db, name);
-        QSqlQuery pid(db);
-        if (other.open() && pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next())
-            QSqlQuery(other).exec(
-                QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(pid.value(0).toLongLong()));
-    }
-    QSqlDatabase::removeDatabase(name);
 }
 
 const char* const kColumns =
@@ -120,7 +107,7 @@ Failure OrderArchive::store(const OrderEntry& e, qint64* versionId) {
         if (!version.next()) return version.lastError().text();
         if (versionId) *versionId = version.value(0).toLongLong();
         version.finish();
-        const QString fault = faultBeforeCommit();
+        const QString fault = faultPoint();
         if (fault == QLatin1String("store")) return QStringLiteral("测试故障点");
         if (fault == QLatin1String("disconnect") && where_.engine == Engine::Postgres) endServerSession(db);
         return std::nullopt;

@@ -85,7 +85,7 @@ protected:
     qint64 count(const QString& table) {
         if (GetParam() == Engine::Postgres)
             return [&] {
-                auto q = onServer("SELECT count(*) FROM " + table, database);
+                auto q = onServer("SELECT count(*) FROM eicalc." + table, database);
                 q.next();
                 return q.value(0).toLongLong();
             }();
@@ -314,6 +314,29 @@ TEST_P(ArchiveTest, EightProgramsStoreAtOnce) {
     EXPECT_EQ(rows.size(), 400u);
     EXPECT_EQ(orders.size(), 400u);
     EXPECT_EQ(ids.size(), 400u);
+}
+
+// A program that keeps the archive open, as 档案 does, stores versions while
+// another program lists the archive in between: nothing is lost, and both
+// see every version.
+TEST_P(ArchiveTest, ListingFromAnotherProgramBetweenStoresLosesNothing) {
+    DesignFileInfo info;
+    ASSERT_TRUE(store({{"Text15", "v1"}}, info).ok);
+    auto kept = open();
+    ASSERT_TRUE(kept);
+    for (std::size_t v = 2; v <= 4; ++v) {
+        ASSERT_TRUE(store({{"Text15", "v" + std::to_string(v)}}, info).ok) << v;
+        QProcess list;
+        list.start(QStringLiteral(EICALC_PATH), {QStringLiteral("--archive"), location, QStringLiteral("--list")});
+        ASSERT_TRUE(list.waitForFinished(30000));
+        EXPECT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
+        EXPECT_EQ(list.readAllStandardOutput().count("\r\n"), qsizetype(v + 1)) << v;  // and the header
+        std::vector<ArchiveRow> rows;
+        ASSERT_FALSE(kept->list({}, rows));
+        EXPECT_EQ(rows.size(), v);
+    }
+    kept.reset();
+    EXPECT_EQ(count("versions"), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ArchiveTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
