@@ -126,7 +126,7 @@ std::unique_ptr<OrderArchive> OrderArchive::open(const ArchiveLocation& where, Q
         return nullptr;
     }
     if (where.engine == Engine::Sqlite) {
-        markSound(where.path);
+        if (!file.readOnly) markSound(where.path);  // else checked again: it may become writable
         execute(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     }
     return archive;

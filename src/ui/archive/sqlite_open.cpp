@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 #include <cerrno>
 
@@ -89,12 +90,50 @@ Check checkIntegrity(QSqlDatabase& db, const ArchiveLocation& where) {
     return {};
 }
 
-void connectTo(QSqlDatabase& db, const QString& path, bool readOnly) {
+enum class Mode { ReadWrite, ReadOnly, Immutable };
+
+void connectTo(QSqlDatabase& db, const QString& path, Mode mode) {
     db.close();
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("%1QSQLITE_BUSY_TIMEOUT=%2")
-                             .arg(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") : QString())
-                             .arg(kBusyTimeoutMs));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (mode != Mode::ReadWrite) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (mode == Mode::Immutable) {
+        // No log can be made beside it, and none is there to read.
+        QUrl url = QUrl::fromLocalFile(path);
+        url.setQuery(QStringLiteral("immutable=1"));
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+    } else {
+        db.setDatabaseName(path);
+    }
+    db.setConnectOptions(options);
+}
+
+Check checkReadOnly(QSqlDatabase& db, const ArchiveLocation& where, Mode mode) {
+    connectTo(db, where.path, mode);
+    if (!db.open()) return {driverReason(db.lastError(), Engine::Sqlite), sqliteCode(db.lastError())};
+    return checkIntegrity(db, where);
+}
+
+// The file or its folder cannot be written: the file is read as it stands.
+Check checkUnwritable(QSqlDatabase& db, const ArchiveLocation& where, Access access) {
+    Check check = checkReadOnly(db, where, Mode::ReadOnly);
+    const QFileInfo wal(where.path + QStringLiteral("-wal"));
+    if (check.code == kSqliteCantOpen && (!wal.exists() || wal.size() == 0))
+        check = checkReadOnly(db, where, Mode::Immutable);
+    if (check.code == kSqliteReadOnly)
+        return {QStringLiteral("档案文件 %1 上次没有写完（程序被中断），要先恢复才能用；"
+                               "但它或它所在的文件夹只能读，恢复不了：没有写入任何东西")
+                    .arg(where.display()),
+                check.code};
+    if (check.code == kSqliteCantOpen)
+        return {QStringLiteral("档案文件 %1 所在的文件夹只能读，它的日志 %2-wal 旁边又缺少 -shm：读不了，"
+                               "没有写入任何东西")
+                    .arg(where.display(), QFileInfo(where.path).fileName()),
+                check.code};
+    if (!check.failure && access == Access::Write)
+        return {QStringLiteral("档案文件 %1 只能读：它或它所在的文件夹不让写，没有写入任何东西").arg(where.display()),
+                0};
+    return check;
 }
 
 }  // namespace
@@ -127,7 +166,7 @@ SqliteOpen openSqlite(QSqlDatabase& db, const ArchiveLocation& where, Access acc
         return opened;
     }
     opened.before = sideFilesOf(where.path);
-    connectTo(db, where.path, false);
+    connectTo(db, where.path, Mode::ReadWrite);
     if (!db.open()) {
         opened.failure =
             QStringLiteral("档案文件 %1 打不开：%2").arg(where.display(), driverReason(db.lastError(), Engine::Sqlite));
@@ -137,18 +176,8 @@ SqliteOpen openSqlite(QSqlDatabase& db, const ArchiveLocation& where, Access acc
 
     Check check = checkIntegrity(db, where);
     if (check.code == kSqliteReadOnly || check.code == kSqliteCantOpen) {
-        // The file or its folder cannot be written: read it as it stands.
-        connectTo(db, where.path, true);
         opened.readOnly = true;
-        check = db.open() ? checkIntegrity(db, where) : Check{driverReason(db.lastError(), Engine::Sqlite), 0};
-        if (check.code == kSqliteReadOnly)
-            check.failure = QStringLiteral(
-                                "档案文件 %1 上次没有写完（程序被中断），要先恢复才能用；"
-                                "但它或它所在的文件夹只能读，恢复不了：没有写入任何东西")
-                                .arg(where.display());
-        else if (!check.failure && access == Access::Write)
-            check.failure =
-                QStringLiteral("档案文件 %1 只能读：它或它所在的文件夹不让写，没有写入任何东西").arg(where.display());
+        check = checkUnwritable(db, where, access);
     }
     opened.failure = check.failure;
     return opened;

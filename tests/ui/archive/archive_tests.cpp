@@ -19,46 +19,12 @@
 #include "archive/archive_csv.h"
 #include "archive/order_archive.h"
 #include "archive/store_order.h"
+#include "archive_test_support.h"
 
 namespace ei::archive {
 namespace {
 
 using Engine = ArchiveLocation::Engine;
-
-QString serverFile(const char* name) {
-    QFile file(qEnvironmentVariable("EI_TEST_PG_DIR") + QLatin1Char('/') + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).trimmed();
-}
-
-// Why the private server is not there, or empty when it is.
-QString serverMissing() {
-    if (qEnvironmentVariable("EI_TEST_PG_DIR").isEmpty()) return QStringLiteral("EI_TEST_PG_DIR not set");
-    if (const QString skip = serverFile("skip"); !skip.isEmpty()) return skip;
-    if (serverFile("url").isEmpty()) return QStringLiteral("the private server wrote no address");
-    return {};
-}
-
-// Runs statements on the server's maintenance database or on `database`.
-QSqlQuery onServer(const QString& sql, const QString& database = QStringLiteral("postgres")) {
-    const ArchiveLocation server = *parseArchiveLocation(serverFile("url")).location;
-    const QString name = QStringLiteral("admin-") + database;
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-    db.setHostName(server.host);
-    db.setPort(server.port);
-    db.setUserName(server.user);
-    db.setDatabaseName(database);
-    EXPECT_TRUE(db.isOpen() || db.open()) << db.lastError().text().toStdString();
-    QSqlQuery query(db);
-    EXPECT_TRUE(query.exec(sql)) << sql.toStdString() << ": " << query.lastError().text().toStdString();
-    return query;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // An empty archive of either engine: a new file, or a new database.
 class ArchiveTest : public ::testing::TestWithParam<Engine> {
