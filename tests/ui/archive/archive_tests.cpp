@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <cctype>
 #include <set>
 
 #include "archive/archive_csv.h"
@@ -339,6 +340,34 @@ TEST(SqliteFile, DamagedOrNewerFilesAreRefusedUntouched) {
         QSqlDatabase::removeDatabase(QStringLiteral("newer"));
         newer = bytesOf(copy);
     }
+    // One changed key of the orders' primary-key index, which only the
+    // whole check finds; and a schema_version that is there but empty.
+    QByteArray indexDamaged = sound;
+    QByteArray emptyVersion;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(good);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_orders_1'")));
+        ASSERT_TRUE(q.next());
+        const qsizetype pageEnd = q.value(0).toLongLong() * 4096;
+        q.finish();
+        db.close();
+        qsizetype at = pageEnd - 1;
+        while (!std::isxdigit(static_cast<unsigned char>(indexDamaged[at]))) --at;
+        indexDamaged[at] = indexDamaged[at] == '0' ? '1' : '0';
+
+        const QString empty = folder.filePath(QStringLiteral("empty.sqlite"));
+        db.setDatabaseName(empty);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)")));
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+        emptyVersion = bytesOf(empty);
+    }
     const struct {
         const char* name;
         QByteArray bytes;
@@ -347,6 +376,8 @@ TEST(SqliteFile, DamagedOrNewerFilesAreRefusedUntouched) {
         {"text", "name=not a database\n", "已损坏"},
         {"short", sound.left(60), "已损坏"},
         {"page", pageDamaged, "已损坏"},
+        {"index", indexDamaged, "missing from index"},
+        {"empty schema_version", emptyVersion, "不是订单档案"},
         {"newer", newer, "版本为 99"},
     };
     for (const auto& c : cases) {
@@ -364,8 +395,9 @@ TEST(SqliteFile, DamagedOrNewerFilesAreRefusedUntouched) {
         DesignFileInfo info;
         EXPECT_FALSE(storeOrder(path, design, cost, info, {}, {}).ok) << c.name;
         EXPECT_EQ(bytesOf(path), c.bytes) << c.name;
-        // A write to a WAL database would go to its log first.
-        EXPECT_EQ(QFileInfo(path + QStringLiteral("-wal")).size(), 0) << c.name;
+        // Nothing is left beside it: a write to a WAL database would go to its log.
+        EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal"))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-shm"))) << c.name;
 
         QProcess list;  // the runner says so on standard error, exit status 1
         list.start(QStringLiteral(EICALC_PATH), {QStringLiteral("--archive"), path, QStringLiteral("--list")});
