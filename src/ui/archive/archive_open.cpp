@@ -101,6 +101,7 @@ std::unique_ptr<OrderArchive> OrderArchive::open(const ArchiveLocation& where, Q
                                                                 : QStringLiteral("libqt6sql6-psql"));
         return nullptr;
     }
+    quietDriverWarnings();
     std::unique_ptr<OrderArchive> archive(new OrderArchive(where, uniqueConnection()));
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, archive->connection_);
     bool none = false;

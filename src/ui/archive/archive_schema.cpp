@@ -114,7 +114,7 @@ std::optional<QString> execute(QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
     if (query.exec(sql)) return std::nullopt;
     if (connectionLost(db)) return lostConnection();
-    return query.lastError().text();
+    return driverReason(query.lastError(), db.driver());
 }
 
 std::optional<QString> beginWrite(QSqlDatabase& db, Engine engine) {

@@ -1,5 +1,7 @@
 #include "archive/driver_reason.h"
 
+#include <mutex>
+
 namespace ei::archive {
 
 namespace {
@@ -52,12 +54,43 @@ constexpr TextRow kPostgresReasons[] = {
     {"SSL", "加密连接出了问题"},
 };
 
+// How the Qt SQL drivers' warnings begin.
+constexpr const char* kDriverWarnings[] = {"QSqlQuery::",
+                                           "QSqlDatabase",
+                                           "QSqlDatabasePrivate::",
+                                           "QPSQL",
+                                           "QSQLITE",
+                                           "Unable to free statement",
+                                           "Unable to subscribe",
+                                           "Unable to unsubscribe"};
+
+QtMessageHandler handlerBefore = nullptr;
+
+void filterDriverWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg) {
+        for (const char* start : kDriverWarnings) {
+            if (message.startsWith(QLatin1String(start))) return;
+        }
+    }
+    if (handlerBefore) handlerBefore(type, context, message);
+}
+
 QString withWords(const char* words, const QString& system) {
     const QString chinese = QString::fromUtf8(words);
     return system.isEmpty() ? chinese : chinese + QStringLiteral("（") + system + QStringLiteral("）");
 }
 
 }  // namespace
+
+QString driverReason(const QSqlError& error, const QSqlDriver* driver) {
+    const bool server = driver && driver->dbmsType() == QSqlDriver::PostgreSQL;
+    return driverReason(error, server ? ArchiveLocation::Engine::Postgres : ArchiveLocation::Engine::Sqlite);
+}
+
+void quietDriverWarnings() {
+    static std::once_flag once;
+    std::call_once(once, [] { handlerBefore = qInstallMessageHandler(filterDriverWarnings); });
+}
 
 int sqliteCode(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0xff; }
 

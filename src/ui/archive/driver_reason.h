@@ -2,6 +2,7 @@
 // brackets after it: "服务器没有在这个地址和端口上接受连接（Connection refused …）".
 #pragma once
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QString>
 
@@ -14,5 +15,13 @@ int sqliteCode(const QSqlError& error);
 bool isSqliteDamage(const QSqlError& error);
 
 QString driverReason(const QSqlError& error, ArchiveLocation::Engine engine);
+// The same for the engine of `driver` (a query's or a connection's).
+QString driverReason(const QSqlError& error, const QSqlDriver* driver);
+
+// Keeps the drivers' own warnings ("QSqlQuery::exec: database not open",
+// "Unable to free statement: …") off standard error: every failure they
+// stand for comes back as a message of the archive. Other messages go on to
+// the handler before.
+void quietDriverWarnings();
 
 }  // namespace ei::archive

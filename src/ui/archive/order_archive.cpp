@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "archive/archive_schema.h"
+#include "archive/driver_reason.h"
 #include "archive/server_fault.h"
 
 namespace ei::archive {
@@ -29,7 +30,7 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QStri
         return false;
     }
     if (!query.prepare(sql)) {
-        error = query.lastError().text();
+        error = driverReason(query.lastError(), query.driver());
         return false;
     }
     for (const QVariant& v : values) {
@@ -38,7 +39,7 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QStri
         query.addBindValue(nullText ? QVariant(QStringLiteral("")) : v);
     }
     if (query.exec()) return true;
-    error = query.lastError().text();
+    error = driverReason(query.lastError(), query.driver());
     return false;
 }
 
@@ -70,7 +71,8 @@ Failure OrderArchive::writeInOneTransaction(const std::function<Failure()>& work
                                "请在“档案”中查看这份订单")
                                .arg(where_.display())
                          : QStringLiteral("与档案服务器 %1 的连接断了，这次什么也没有写入档案").arg(where_.display());
-            const QString detail = failure->simplified();  // the driver's, empty once it has closed the session
+            // The driver's reason, unless it only says that the session is closed.
+            const QString detail = *failure == lostConnection() ? QString() : failure->simplified();
             return detail.isEmpty() ? lost : lost + QStringLiteral("：") + detail;
         }
         return QStringLiteral("档案 %1 没有收下，已全部撤销：%2").arg(where_.display(), *failure);
@@ -104,7 +106,7 @@ Failure OrderArchive::store(const OrderEntry& e, qint64* versionId) {
                   e.searchText, e.designFile},
                  error))
             return error;
-        if (!version.next()) return version.lastError().text();
+        if (!version.next()) return driverReason(version.lastError(), version.driver());
         if (versionId) *versionId = version.value(0).toLongLong();
         version.finish();
         const QString fault = faultPoint();
@@ -156,7 +158,8 @@ Failure OrderArchive::list(const ArchiveQuery& q, std::vector<ArchiveRow>& rows)
         rows.push_back(std::move(r));
     }
     if (query.lastError().isValid())
-        return QStringLiteral("档案 %1 读不了：%2").arg(where_.display(), query.lastError().text());
+        return QStringLiteral("档案 %1 读不了：%2")
+            .arg(where_.display(), driverReason(query.lastError(), query.driver()));
     return std::nullopt;
 }
 
