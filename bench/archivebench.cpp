@@ -1,10 +1,14 @@
 // The order archive with 5 000 orders (1.2 versions each) in an SQLite file:
 // listing the latest versions and every version, searches that hit many,
 // few and no orders, a power filter, and filling and sorting the window's
-// table model. Prints figures; asserts nothing.
+// table model; and the whole check (PRAGMA integrity_check) that a program
+// runs on its first open of the file. Prints figures; asserts nothing.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -18,11 +22,15 @@ using namespace ei::archive;
 
 constexpr int kOrders = 5000;
 
-OrderArchive& benchArchive() {
+QString benchPath() {
     static QTemporaryDir folder;
+    return folder.filePath("bench.sqlite");
+}
+
+OrderArchive& benchArchive() {
     static std::unique_ptr<OrderArchive> opened = [] {
         QString error;
-        auto a = OrderArchive::open(*parseArchiveLocation(folder.filePath("bench.sqlite")).location, error);
+        auto a = OrderArchive::open(*parseArchiveLocation(benchPath()).location, error);
         if (!a) {
             std::fprintf(stderr, "archivebench: %s\n", qPrintable(error));
             std::exit(1);
@@ -89,6 +97,23 @@ void BM_ModelFillAndSort(benchmark::State& state) {
     state.counters["rows"] = double(rows.size());
 }
 
+void BM_IntegrityCheck(benchmark::State& state) {
+    benchArchive();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(benchPath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.open();
+        for (auto _ : state) {
+            QSqlQuery check(db);
+            check.exec(QStringLiteral("PRAGMA integrity_check"));
+            while (check.next()) benchmark::DoNotOptimize(check.value(0));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    state.counters["MB"] = double(QFileInfo(benchPath()).size()) / 1e6;
+}
+
 BENCHMARK(BM_ListLatest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListAllVersions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchMany)->Unit(benchmark::kMillisecond);
@@ -96,6 +121,7 @@ BENCHMARK(BM_SearchFew)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchNone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerRange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelFillAndSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntegrityCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 #include "app/eicalc_archive_qt.h"
 
-#include "app/qt_run.h"
-
+#include <iostream>
 #include <ostream>
+
+#include "app/qt_run.h"
 
 #include "archive/archive_csv.h"
 #include "archive/order_archive.h"
@@ -22,6 +23,7 @@ std::optional<std::string> QtRunArchive::store(const std::string& location, cons
     startQtRun(false);
     const archive::StoreOutcome stored = archive::storeOrder(q(location), design, cost, info, q(filePath),
                                                              {q(state.verdict), q(state.rise), q(state.quote)});
+    if (!stored.notice.isEmpty()) std::cerr << "eicalc: " << stored.notice.toStdString() << '\n';
     if (stored.ok) return std::nullopt;
     return stored.message.toStdString();
 }
@@ -31,7 +33,7 @@ std::optional<std::string> QtRunArchive::list(const std::string& location, const
     const archive::LocationParse where = archive::parseArchiveLocation(q(location));
     if (!where.location) return where.error.toStdString();
     QString error;
-    const auto opened = archive::OrderArchive::open(*where.location, error);
+    const auto opened = archive::OrderArchive::open(*where.location, error, archive::Access::Read);
     if (!opened) return error.toStdString();
     archive::ArchiveQuery query;
     query.text = q(text);

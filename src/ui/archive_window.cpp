@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "archive/archive_location.h"
@@ -26,6 +27,7 @@ std::optional<double> numberIn(const QLineEdit* edit) {
 }
 
 const QString kAll = QStringLiteral("全部");
+constexpr int kRetryMs = 3000;
 
 }  // namespace
 
@@ -45,6 +47,11 @@ ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent)
         primary_->addItem(QString::fromUtf8(v.data(), qsizetype(v.size())));
     allVersions_ = new QCheckBox(QStringLiteral("显示所有版本"));
     count_ = new QLabel;
+    retry_ = new QTimer(this);
+    retry_->setInterval(kRetryMs);
+    connect(retry_, &QTimer::timeout, this, [this] {
+        if (isVisible()) connectArchive(false);
+    });
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(search_, 1);
@@ -93,23 +100,33 @@ ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent)
 
 ArchiveWindow::~ArchiveWindow() = default;
 
-void ArchiveWindow::reopen() {
+void ArchiveWindow::reopen() { connectArchive(true); }
+
+bool ArchiveWindow::connectArchive(bool tellFailure) {
     archive_.reset();
     model_.setRows({});
     const archive::LocationParse where = archive::parseArchiveLocation(archive::archiveLocationText());
     QString error = where.error;
-    if (where.location) archive_ = archive::OrderArchive::open(*where.location, error);
+    bool missing = false;
+    if (where.location) archive_ = archive::OrderArchive::open(*where.location, error, archive::Access::Read, &missing);
     if (!archive_) {
-        count_->setText(QStringLiteral("档案打不开"));
-        warn(this, QStringLiteral("档案"), error);
-        return;
+        count_->setText(missing ? QStringLiteral("还没有存档") : QStringLiteral("档案打不开"));
+        if (missing) return false;  // the first store creates it and lists it
+        retry_->start();
+        if (tellFailure) warn(this, QStringLiteral("档案"), error);
+        return false;
     }
+    retry_->stop();
     setWindowTitle(QStringLiteral("档案 - %1").arg(archive_->location().display()));
     reload();
+    return true;
 }
 
 void ArchiveWindow::reload() {
-    if (!archive_) return;
+    if (!archive_) {
+        connectArchive(false);
+        return;
+    }
     archive::ArchiveQuery query;
     query.text = search_->text();
     query.powerMin = numberIn(powerMin_);
@@ -123,6 +140,9 @@ void ArchiveWindow::reload() {
     std::vector<archive::ArchiveRow> rows;
     if (auto failed = archive_->list(query, rows)) {
         count_->setText(*failed);
+        archive_.reset();  // a new connection next time
+        model_.setRows({});
+        retry_->start();
         return;
     }
     const int n = int(rows.size());
@@ -146,6 +166,12 @@ void ArchiveWindow::openSelected(bool asNewOrder) {
         warn(this, QStringLiteral("档案"), *failed);
         return;
     }
+    QString oldId;
+    text = archive::withoutForeignOrderId(text, oldId);
+    if (!oldId.isNull())
+        warn(this, QStringLiteral("档案"),
+             QStringLiteral("这一版的订单编号“%1”不是 UUID：打开后作为没有编号的订单，存档时给它新的编号")
+                 .arg(oldId.left(60)));
     open_(text, asNewOrder, model_.row(*row).id);
 }
 

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
+class QTimer;
 
 namespace ei::gui {
 
@@ -28,7 +29,8 @@ public:
     explicit ArchiveWindow(OpenVersion open, QWidget* parent = nullptr);
     ~ArchiveWindow() override;
 
-    // Opens the archive of the setting (again) and lists it.
+    // Opens the archive of the setting (again) and lists it; an archive
+    // not there yet is an empty list, and none is created.
     void reopen();
     void reload();
     int rowCount() const { return model_.rowCount(); }
@@ -39,6 +41,9 @@ private:
     void openSelected(bool asNewOrder);
     void removeSelected();
     std::optional<int> selectedRow() const;
+    // False when the archive cannot be read; then it is tried again a little
+    // later, so the list comes back by itself once the server is back.
+    bool connectArchive(bool tellFailure);
 
     OpenVersion open_;
     std::unique_ptr<archive::OrderArchive> archive_;
@@ -50,6 +55,7 @@ private:
     QCheckBox* allVersions_;
     QLabel* count_;
     QTableView* table_;
+    QTimer* retry_;
 };
 
 }  // namespace ei::gui

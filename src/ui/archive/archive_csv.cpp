@@ -6,6 +6,32 @@ namespace ei::archive {
 
 namespace {
 
+// What cannot be text (a NUL, another control character but tab and line
+// breaks, half of a surrogate pair) is written as U+FFFD.
+QString printable(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool control =
+            c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r');
+        bool halfPair = false;
+        if (c.isHighSurrogate()) {
+            halfPair = i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
+            if (!halfPair) ++i;
+        } else {
+            halfPair = c.isLowSurrogate();
+        }
+        if (control || halfPair) text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+// A spreadsheet would run a cell that begins like a formula.
+QString notFormula(const QString& text) {
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && starts.contains(text.front())) return QLatin1Char('\'') + text;
+    return text;
+}
+
 QString csvField(QString text) {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
         !text.contains(QLatin1Char('\r')))
@@ -31,8 +57,23 @@ QByteArray archiveCsv(const std::vector<ArchiveRow>& rows) {
               QStringLiteral("交货日期"), QStringLiteral("数量"), QStringLiteral("U1"), QStringLiteral("P2"),
               QStringLiteral("core"), QStringLiteral("verdict"), QStringLiteral("rise"), QStringLiteral("quote")});
     for (const ArchiveRow& r : rows) {
-        appendLine(out, {QString::number(r.id), r.storedAt, r.orderId, r.filePath, r.customer, r.contact, r.orderDate,
-                         r.deliveryDate, r.quantity, r.u1, r.p2, r.core, r.verdict, r.rise, r.quote});
+        QStringList fields = {QString::number(r.id),
+                              r.storedAt,
+                              r.orderId,
+                              notFormula(r.filePath),
+                              notFormula(r.customer),
+                              notFormula(r.contact),
+                              notFormula(r.orderDate),
+                              notFormula(r.deliveryDate),
+                              r.quantity,
+                              r.u1,
+                              r.p2,
+                              r.core,
+                              r.verdict,
+                              r.rise,
+                              r.quote};
+        for (QString& f : fields) f = printable(f);
+        appendLine(out, fields);
     }
     return out;
 }

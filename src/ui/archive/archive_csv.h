@@ -1,5 +1,7 @@
 // The archive's versions as CSV (RFC 4180: CRLF line ends, a field quoted
 // when it holds a comma, a quote or a line break), UTF-8, one header line.
+// A cell of 定货单位, 联系人, file, 定货日期 or 交货日期 that a spreadsheet
+// would take for a formula gets a leading '; what is not text is U+FFFD.
 #pragma once
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
 #include "archive/archive_location.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -13,15 +14,40 @@ QString ArchiveLocation::display() const {
     return QStringLiteral("postgresql://%1%2:%3/%4").arg(who, host).arg(port).arg(database);
 }
 
+namespace {
+
+// A file path: a leading ~/ is the home folder; another user's ~name/ is not
+// taken, so that no folder named "~" is ever made.
+LocationParse parseFilePath(const QString& text) {
+    QString path = text;
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
+        path = QDir::homePath() + path.mid(1);
+    } else if (path.startsWith(QLatin1Char('~'))) {
+        return {
+            std::nullopt,
+            QStringLiteral("档案的位置 %1 以 ~用户名/ 开头，这种写法不认：请写出完整的路径，或用 ~/ 表示自己的主文件夹")
+                .arg(text)};
+    }
+    ArchiveLocation where;
+    where.path = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    return {where, {}};
+}
+
+}  // namespace
+
 LocationParse parseArchiveLocation(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return {std::nullopt, QStringLiteral("没有给出档案的位置")};
     const bool server = trimmed.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
                         trimmed.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
     if (!server) {
-        ArchiveLocation where;
-        where.path = QDir::cleanPath(QDir::current().absoluteFilePath(trimmed));
-        return {where, {}};
+        // Only the scheme is named: the rest may hold a password.
+        static const QRegularExpression otherScheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*)://"));
+        if (const auto match = otherScheme.match(trimmed); match.hasMatch())
+            return {std::nullopt, QStringLiteral("档案的位置用了不认识的方式 %1://：只认 postgresql:// 和 "
+                                                 "postgres://（PostgreSQL 服务器），或者一个文件的路径")
+                                      .arg(match.captured(1))};
+        return parseFilePath(trimmed);
     }
     const QUrl url(trimmed, QUrl::StrictMode);
     const QString bad = QStringLiteral("档案服务器的地址不对（应为 postgresql://用户@主机:端口/数据库）");

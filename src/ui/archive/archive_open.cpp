@@ -1,11 +1,8 @@
-// Opening the archive. An SQLite file is looked at read-only first (its
-// header, PRAGMA quick_check, the schema version); only a sound file of a
-// schema this program knows is opened for writing, and only then are WAL
-// mode and the busy timeout set.
-#include <QDir>
+// Opening the archive. An SQLite file is checked before anything is written
+// (sqlite_open.cpp); on both engines the schema version is read first, a
+// newer or foreign schema is refused, an older one upgraded in one
+// transaction. Reading never creates an archive.
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -13,64 +10,19 @@
 #include <QVariant>
 
 #include "archive/archive_schema.h"
+#include "archive/driver_reason.h"
 #include "archive/order_archive.h"
+#include "archive/server_fault.h"
+#include "archive/sqlite_open.h"
 
 namespace ei::archive {
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
-constexpr char kSqliteMagic[] = "SQLite format 3";  // and its terminating zero: 16 bytes
-
-QString damaged(const ArchiveLocation& where, const QString& why) {
-    return QStringLiteral("档案文件 %1 已损坏或不是订单档案（%2）；文件未作任何改动").arg(where.display(), why);
-}
 
 QString uniqueConnection() {
     return QStringLiteral("ei-archive-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-// Every check that does not write: the file is opened read-only.
-Failure checkSqliteFile(const ArchiveLocation& where) {
-    QFile file(where.path);
-    if (!file.exists()) return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("档案文件 %1 读不了：%2").arg(where.display(), file.errorString());
-    if (file.size() == 0) return std::nullopt;  // a new database, not yet written
-    const QByteArray head = file.read(100);
-    if (head.size() < 100 || !head.startsWith(QByteArray(kSqliteMagic, sizeof kSqliteMagic)))
-        return damaged(where, QStringLiteral("文件头不是 SQLite 数据库"));
-    file.close();
-
-    const QString name = uniqueConnection();
-    Failure failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(where.path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-        if (!db.open()) {
-            failure = QStringLiteral("档案文件 %1 打不开：%2").arg(where.display(), db.lastError().text());
-        } else {
-            QSqlQuery check(db);
-            QStringList problems;
-            if (!check.exec(QStringLiteral("PRAGMA quick_check"))) problems << check.lastError().text();
-            while (check.next()) {
-                if (check.value(0).toString() != QLatin1String("ok")) problems << check.value(0).toString();
-            }
-            check.finish();
-            if (!problems.isEmpty()) {
-                failure = damaged(where, problems.first());
-            } else {
-                const SchemaVersion found = readSchemaVersion(db, Engine::Sqlite);
-                if (!found.version) failure = damaged(where, found.error);
-                else if (found.foreignTables) failure = damaged(where, QStringLiteral("其中是别的表"));
-                else if (auto refused = refuseSchema(*found.version)) failure = *refused;
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return failure;
 }
 
 // WAL mode stays with the file, so only its first user switches it. The
@@ -85,23 +37,11 @@ Failure useWriteAheadLog(QSqlDatabase& db) {
             mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
             return std::nullopt;
         if (!mode.lastError().isValid()) return QStringLiteral("文件只能读，不能用 WAL 方式");
-        const QString code = mode.lastError().nativeErrorCode();
-        const bool busy = code == QLatin1String("5") || code == QLatin1String("6");  // SQLITE_BUSY, SQLITE_LOCKED
-        if (!busy || waited.elapsed() > kBusyTimeoutMs) return mode.lastError().text();
+        const int code = sqliteCode(mode.lastError());
+        const bool busy = code == 5 || code == 6;  // SQLITE_BUSY, SQLITE_LOCKED
+        if (!busy || waited.elapsed() > kBusyTimeoutMs) return driverReason(mode.lastError(), Engine::Sqlite);
         QThread::msleep(20);
     }
-}
-
-Failure openSqlite(QSqlDatabase& db, const ArchiveLocation& where) {
-    if (auto refused = checkSqliteFile(where)) return refused;
-    const QString folder = QFileInfo(where.path).absolutePath();
-    if (!QDir().mkpath(folder)) return QStringLiteral("档案的文件夹 %1 建不了").arg(QDir::toNativeSeparators(folder));
-    db.setDatabaseName(where.path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    if (!db.open()) return QStringLiteral("档案文件 %1 打不开：%2").arg(where.display(), db.lastError().text());
-    if (auto failed = useWriteAheadLog(db))
-        return QStringLiteral("档案文件 %1 写不了：%2").arg(where.display(), *failed);
-    return std::nullopt;
 }
 
 Failure openPostgres(QSqlDatabase& db, const ArchiveLocation& where) {
@@ -111,11 +51,36 @@ Failure openPostgres(QSqlDatabase& db, const ArchiveLocation& where) {
     db.setPort(where.port);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     if (!db.open())
-        return QStringLiteral("档案服务器 %1 不接受连接：%2").arg(where.display(), db.lastError().text().simplified());
+        return QStringLiteral("档案服务器 %1 不接受连接：%2")
+            .arg(where.display(), driverReason(db.lastError(), where.engine));
+    if (faultPoint() == QLatin1String("open")) endServerSession(db);
+    if (auto failed = execute(db, QStringLiteral("SET search_path TO %1").arg(QLatin1String(kPostgresSchema))))
+        return QStringLiteral("档案服务器 %1 读不了：%2").arg(where.display(), *failed);
     return std::nullopt;
 }
 
 const char* driverOf(Engine engine) { return engine == Engine::Sqlite ? "QSQLITE" : "QPSQL"; }
+
+QString notOurArchive(const ArchiveLocation& where, const QString& why) {
+    return QStringLiteral("档案 %1 已损坏或不是订单档案（%2）；未作任何改动").arg(where.display(), why);
+}
+
+// The schema as this program needs it: read, refused, or brought up to date.
+Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access access, bool& missing) {
+    const SchemaVersion found = readSchemaVersion(db, where.engine);
+    if (!found.notOurs.isEmpty()) return notOurArchive(where, found.notOurs);
+    if (!found.version) return QStringLiteral("档案 %1 读不了：%2").arg(where.display(), found.error);
+    if (auto refused = refuseSchema(*found.version)) return refused;
+    if (*found.version == 0 && access == Access::Read) {
+        missing = true;
+        return QStringLiteral("档案 %1 里还没有存档").arg(where.display());
+    }
+    if (*found.version < kSchemaVersion || found.inPublic) {
+        if (auto failed = upgradeSchema(db, where))
+            return QStringLiteral("档案 %1 建立或升级失败：%2").arg(where.display(), *failed);
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -127,7 +92,8 @@ OrderArchive::~OrderArchive() {
     QSqlDatabase::removeDatabase(connection_);
 }
 
-std::unique_ptr<OrderArchive> OrderArchive::open(const ArchiveLocation& where, QString& error) {
+std::unique_ptr<OrderArchive> OrderArchive::open(const ArchiveLocation& where, QString& error, Access access,
+                                                 bool* missing) {
     const QString driver = QString::fromLatin1(driverOf(where.engine));
     if (!QSqlDatabase::isDriverAvailable(driver)) {
         error = QStringLiteral("缺少 Qt 的数据库驱动 %1（软件包 %2）")
@@ -135,22 +101,34 @@ std::unique_ptr<OrderArchive> OrderArchive::open(const ArchiveLocation& where, Q
                                                                 : QStringLiteral("libqt6sql6-psql"));
         return nullptr;
     }
+    quietDriverWarnings();
     std::unique_ptr<OrderArchive> archive(new OrderArchive(where, uniqueConnection()));
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, archive->connection_);
-    Failure failure = where.engine == Engine::Sqlite ? openSqlite(db, where) : openPostgres(db, where);
-    if (!failure) {
-        const SchemaVersion found = readSchemaVersion(db, where.engine);
-        if (!found.version) failure = QStringLiteral("档案 %1 读不了：%2").arg(where.display(), found.error);
-        else if (auto refused = refuseSchema(*found.version)) failure = *refused;
-        else if (*found.version < kSchemaVersion) {
-            if (auto failed = upgradeSchema(db, where.engine))
-                failure = QStringLiteral("档案 %1 建立或升级失败：%2").arg(where.display(), *failed);
-        }
+    bool none = false;
+    Failure failure;
+    SqliteOpen file;
+    if (where.engine == Engine::Sqlite) {
+        file = openSqlite(db, where, access);
+        failure = file.failure;
+        none = file.missing;
+    } else {
+        failure = openPostgres(db, where);
     }
-    if (where.engine == Engine::Sqlite && !failure) execute(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+    if (!failure) failure = settleSchema(db, where, access, none);
+    if (where.engine == Engine::Sqlite && !failure && access == Access::Write && !file.readOnly) {
+        if (auto failed = useWriteAheadLog(db))
+            failure = QStringLiteral("档案文件 %1 写不了：%2").arg(where.display(), *failed);
+    }
+    if (missing) *missing = none;
     if (failure) {
         error = *failure;
+        db.close();
+        if (where.engine == Engine::Sqlite) removeCreatedSideFiles(where.path, file.before);
         return nullptr;
+    }
+    if (where.engine == Engine::Sqlite) {
+        if (!file.readOnly) markSound(where.path);  // else checked again: it may become writable
+        execute(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     }
     return archive;
 }

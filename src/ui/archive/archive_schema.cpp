@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "archive/driver_reason.h"
+
 namespace ei::archive {
 
 namespace {
@@ -32,6 +34,11 @@ struct Migration {
 const Migration kMigrations[] = {{std::begin(kVersion1), std::end(kVersion1)}};
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
+// The tables of an archive of version 1 and later, moved together.
+const char* const kArchiveTables[] = {"schema_version", "orders", "versions"};
+
+constexpr char kInsufficientPrivilege[] = "42501";
+
 QString forEngine(QString sql, Engine engine) {
     const bool pg = engine == Engine::Postgres;
     sql.replace(QLatin1String("{id}"), pg ? QLatin1String("BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY")
@@ -40,12 +47,74 @@ QString forEngine(QString sql, Engine engine) {
     return sql;
 }
 
+QString failed(const QSqlQuery& query, const QSqlDatabase& db, Engine engine) {
+    if (connectionLost(db)) return lostConnection();
+    return driverReason(query.lastError(), engine);
+}
+
+// The highest version in `table`, or a null value when it holds none.
+std::optional<QVariant> versionIn(QSqlDatabase& db, Engine engine, const QString& table, QString& error) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT max(version) FROM ") + table) || !query.next()) {
+        error = failed(query, db, engine);
+        return std::nullopt;
+    }
+    return query.value(0);
+}
+
+bool postgresHasTable(QSqlDatabase& db, const char* schema, const char* table) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = ?"));
+    query.addBindValue(QLatin1String(schema));
+    query.addBindValue(QLatin1String(table));
+    return query.exec() && query.next();
+}
+
+// Creates the schema `eicalc` unless it is there: CREATE SCHEMA IF NOT
+// EXISTS would ask for the grant even then.
+std::optional<QString> createPostgresSchema(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = '%1'").arg(kPostgresSchema)))
+        return failed(query, db, Engine::Postgres);
+    if (query.next()) return std::nullopt;
+    if (query.exec(QStringLiteral("CREATE SCHEMA %1").arg(kPostgresSchema))) return std::nullopt;
+    if (query.lastError().nativeErrorCode() != QLatin1String(kInsufficientPrivilege))
+        return failed(query, db, Engine::Postgres);
+    QSqlQuery who(db);
+    QString user = QStringLiteral("（当前用户）"), database = QStringLiteral("（这个数据库）");
+    rollback(db);  // the failed statement ended the transaction's use
+    if (who.exec(QStringLiteral("SELECT current_user, current_database()")) && who.next()) {
+        user = who.value(0).toString();
+        database = who.value(1).toString();
+    }
+    return QStringLiteral(
+               "用户 %1 不能在数据库 %2 里建立存放档案的模式 %3：请数据库的主人执行 "
+               "GRANT CREATE ON DATABASE %2 TO %1（或替它建好：CREATE SCHEMA %3 AUTHORIZATION %1）")
+        .arg(user, database, QLatin1String(kPostgresSchema));
+}
+
+std::optional<QString> moveOutOfPublic(QSqlDatabase& db) {
+    for (const char* table : kArchiveTables) {
+        if (!postgresHasTable(db, "public", table)) continue;
+        if (auto failed = execute(db, QStringLiteral("ALTER TABLE public.%1 SET SCHEMA %2")
+                                          .arg(QLatin1String(table), QLatin1String(kPostgresSchema))))
+            return failed;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
+bool connectionLost(const QSqlDatabase& db) { return !db.isOpen(); }
+
+QString lostConnection() { return QStringLiteral("与档案服务器的连接断了"); }
+
 std::optional<QString> execute(QSqlDatabase& db, const QString& sql) {
+    if (connectionLost(db)) return lostConnection();
     QSqlQuery query(db);
     if (query.exec(sql)) return std::nullopt;
-    return query.lastError().text();
+    if (connectionLost(db)) return lostConnection();
+    return driverReason(query.lastError(), db.driver());
 }
 
 std::optional<QString> beginWrite(QSqlDatabase& db, Engine engine) {
@@ -55,21 +124,34 @@ std::optional<QString> beginWrite(QSqlDatabase& db, Engine engine) {
 bool rollback(QSqlDatabase& db) { return !execute(db, QStringLiteral("ROLLBACK")); }
 
 SchemaVersion readSchemaVersion(QSqlDatabase& db, Engine engine) {
+    if (connectionLost(db)) return {std::nullopt, {}, false, lostConnection()};
     QSqlQuery query(db);
     const QString tables =
         engine == Engine::Sqlite
             ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")
-            : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()");
-    if (!query.exec(tables)) return {std::nullopt, false, query.lastError().text()};
+            : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = '%1'")
+                  .arg(kPostgresSchema);
+    if (!query.exec(tables)) return {std::nullopt, {}, false, failed(query, db, engine)};
     bool any = false, versioned = false;
     while (query.next()) {
         any = true;
         versioned = versioned || query.value(0).toString() == QLatin1String("schema_version");
     }
-    if (!versioned) return {0, any, {}};
-    if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next())
-        return {std::nullopt, false, query.lastError().text()};
-    return {query.value(0).isNull() ? 0 : query.value(0).toInt(), false, {}};
+    QString error;
+    if (!versioned) {
+        if (any) return {std::nullopt, QStringLiteral("其中是别的表"), false, {}};
+        // An archive of an earlier program, in the schema public.
+        if (engine == Engine::Postgres && postgresHasTable(db, "public", "schema_version")) {
+            const auto found = versionIn(db, engine, QStringLiteral("public.schema_version"), error);
+            if (!found) return {std::nullopt, {}, false, error};
+            if (!found->isNull()) return {found->toInt(), {}, true, {}};
+        }
+        return {0, {}, false, {}};
+    }
+    const auto found = versionIn(db, engine, QStringLiteral("schema_version"), error);
+    if (!found) return {std::nullopt, {}, false, error};
+    if (found->isNull()) return {std::nullopt, QStringLiteral("表 schema_version 是空的"), false, {}};
+    return {found->toInt(), {}, false, {}};
 }
 
 std::optional<QString> refuseSchema(int version) {
@@ -79,7 +161,10 @@ std::optional<QString> refuseSchema(int version) {
         .arg(kSchemaVersion);
 }
 
-std::optional<QString> upgradeSchema(QSqlDatabase& db, Engine engine) {
+// The tables and their schema_version row are made in one transaction, so
+// no crash leaves one without the other.
+std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& where) {
+    const Engine engine = where.engine;
     if (auto failed = beginWrite(db, engine)) return failed;
     auto fail = [&](QString message) -> std::optional<QString> {
         rollback(db);
@@ -88,11 +173,14 @@ std::optional<QString> upgradeSchema(QSqlDatabase& db, Engine engine) {
     if (engine == Engine::Postgres) {
         // Serialises the first use by several desktops at once.
         if (auto failed = execute(db, QStringLiteral("SELECT pg_advisory_xact_lock(2043117001)"))) return fail(*failed);
+        if (auto failed = createPostgresSchema(db)) return fail(*failed);
     }
     const SchemaVersion found = readSchemaVersion(db, engine);
-    if (!found.version) return fail(found.error);
+    if (!found.version) return fail(found.notOurs.isEmpty() ? found.error : found.notOurs);
     if (auto refused = refuseSchema(*found.version)) return fail(*refused);
-    if (*found.version == kSchemaVersion) {  // another program was first
+    if (found.inPublic) {
+        if (auto failed = moveOutOfPublic(db)) return fail(*failed);
+    } else if (*found.version == kSchemaVersion) {  // another program was first
         rollback(db);
         return std::nullopt;
     }

@@ -1,6 +1,8 @@
 // The archive's tables, the same on both engines, and their version. The
 // version is read before anything is written; an older schema is upgraded in
-// one transaction, a newer one is refused.
+// one transaction, a newer one is refused. On PostgreSQL the tables live in
+// the schema `eicalc` (the connection's search path), so the database may
+// hold other tables; an archive found in `public` is moved there.
 #pragma once
 
 #include <QSqlDatabase>
@@ -12,13 +14,15 @@
 namespace ei::archive {
 
 inline constexpr int kSchemaVersion = 1;
+inline constexpr char kPostgresSchema[] = "eicalc";
 
 using Engine = ArchiveLocation::Engine;
 
 struct SchemaVersion {
     std::optional<int> version;  // 0: no archive tables yet
-    bool foreignTables = false;  // tables, but none of the archive's
-    QString error;
+    QString notOurs;             // why the tables there are not one of this program's archives
+    bool inPublic = false;       // PostgreSQL: the archive is still in the schema public
+    QString error;               // the version could not be read
 };
 
 SchemaVersion readSchemaVersion(QSqlDatabase& db, Engine engine);
@@ -28,7 +32,12 @@ std::optional<QString> refuseSchema(int version);
 
 // Brings the schema to kSchemaVersion; another program may do the same at
 // the same time, so the version is read again inside the transaction.
-std::optional<QString> upgradeSchema(QSqlDatabase& db, Engine engine);
+std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& where);
+
+// The driver's message, or that the connection is gone, without asking a
+// closed connection anything (Qt would complain on standard error).
+bool connectionLost(const QSqlDatabase& db);
+QString lostConnection();
 
 // Runs one statement without parameters; the driver's message on failure.
 std::optional<QString> execute(QSqlDatabase& db, const QString& sql);

@@ -1,11 +1,14 @@
 #include "archive/order_archive.h"
 
 #include <QDateTime>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "archive/archive_schema.h"
+#include "archive/driver_reason.h"
+#include "archive/server_fault.h"
 
 namespace ei::archive {
 
@@ -22,8 +25,12 @@ std::optional<double> optionalNumber(const QVariant& value) {
 
 // Runs a prepared statement with its values bound in order.
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString& error) {
+    if (!query.driver() || !query.driver()->isOpen()) {
+        error = lostConnection();
+        return false;
+    }
     if (!query.prepare(sql)) {
-        error = query.lastError().text();
+        error = driverReason(query.lastError(), query.driver());
         return false;
     }
     for (const QVariant& v : values) {
@@ -32,27 +39,8 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QStri
         query.addBindValue(nullText ? QVariant(QStringLiteral("")) : v);
     }
     if (query.exec()) return true;
-    error = query.lastError().text();
+    error = driverReason(query.lastError(), query.driver());
     return false;
-}
-
-// Test hook, read from the environment only, between a store's rows and its
-// COMMIT: EI_ARCHIVE_FAULT=store fails the store there; =disconnect ends the
-// session's own server process there, as when the server goes away.
-QString faultBeforeCommit() { return qEnvironmentVariable("EI_ARCHIVE_FAULT"); }
-
-// Part of that hook: a second session ends this one's server process and
-// waits until it is gone, so the next statement meets a closed connection.
-void endServerSession(const QSqlDatabase& db) {
-    const QString name = db.connectionName() + QStringLiteral("-fault");
-    {
-        QSqlDatabase other = QSqlDatabase::cloneDatabase(db, name);
-        QSqlQuery pid(db);
-        if (other.open() && pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next())
-            QSqlQuery(other).exec(
-                QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(pid.value(0).toLongLong()));
-    }
-    QSqlDatabase::removeDatabase(name);
 }
 
 const char* const kColumns =
@@ -83,7 +71,8 @@ Failure OrderArchive::writeInOneTransaction(const std::function<Failure()>& work
                                "请在“档案”中查看这份订单")
                                .arg(where_.display())
                          : QStringLiteral("与档案服务器 %1 的连接断了，这次什么也没有写入档案").arg(where_.display());
-            const QString detail = failure->simplified();  // the driver's, empty once it has closed the session
+            // The driver's reason, unless it only says that the session is closed.
+            const QString detail = *failure == lostConnection() ? QString() : failure->simplified();
             return detail.isEmpty() ? lost : lost + QStringLiteral("：") + detail;
         }
         return QStringLiteral("档案 %1 没有收下，已全部撤销：%2").arg(where_.display(), *failure);
@@ -117,10 +106,10 @@ Failure OrderArchive::store(const OrderEntry& e, qint64* versionId) {
                   e.searchText, e.designFile},
                  error))
             return error;
-        if (!version.next()) return version.lastError().text();
+        if (!version.next()) return driverReason(version.lastError(), version.driver());
         if (versionId) *versionId = version.value(0).toLongLong();
         version.finish();
-        const QString fault = faultBeforeCommit();
+        const QString fault = faultPoint();
         if (fault == QLatin1String("store")) return QStringLiteral("测试故障点");
         if (fault == QLatin1String("disconnect") && where_.engine == Engine::Postgres) endServerSession(db);
         return std::nullopt;
@@ -169,7 +158,8 @@ Failure OrderArchive::list(const ArchiveQuery& q, std::vector<ArchiveRow>& rows)
         rows.push_back(std::move(r));
     }
     if (query.lastError().isValid())
-        return QStringLiteral("档案 %1 读不了：%2").arg(where_.display(), query.lastError().text());
+        return QStringLiteral("档案 %1 读不了：%2")
+            .arg(where_.display(), driverReason(query.lastError(), query.driver()));
     return std::nullopt;
 }
 

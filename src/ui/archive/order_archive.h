@@ -33,11 +33,16 @@ struct ArchiveQuery {
 
 using Failure = std::optional<QString>;
 
+// Reading never creates an archive; writing creates it on first use.
+enum class Access { Write, Read };
+
 class OrderArchive {
 public:
-    // Opens the archive, creating or upgrading it. An SQLite file is checked
-    // read-only first: a damaged file or a newer schema is refused untouched.
-    static std::unique_ptr<OrderArchive> open(const ArchiveLocation& where, QString& error);
+    // Opens the archive, upgrading it, and for writing creating it. A damaged
+    // SQLite file or a newer schema is refused untouched. `missing` tells
+    // an archive that is not there yet (for reading) from one that failed.
+    static std::unique_ptr<OrderArchive> open(const ArchiveLocation& where, QString& error,
+                                              Access access = Access::Write, bool* missing = nullptr);
     ~OrderArchive();
     OrderArchive(const OrderArchive&) = delete;
     OrderArchive& operator=(const OrderArchive&) = delete;

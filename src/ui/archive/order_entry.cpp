@@ -1,5 +1,6 @@
 #include "archive/order_entry.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUuid>
 #include <iterator>
@@ -38,6 +39,38 @@ QString newOrderId() { return QUuid::createUuid().toString(QUuid::WithoutBraces)
 
 void ensureOrderId(DesignFileInfo& info) {
     if (info.orderId.empty()) info.orderId = newOrderId().toStdString();
+}
+
+bool isOrderId(const QString& id) {
+    static const QRegularExpression uuid(
+        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+    return uuid.match(id).hasMatch();
+}
+
+QString settleOrderId(DesignFileInfo& info) {
+    const QString id = QString::fromStdString(info.orderId);
+    if (id.isEmpty()) return {};
+    if (isOrderId(id)) {
+        info.orderId = id.toLower().toStdString();
+        return {};
+    }
+    const QString fresh = newOrderId();
+    info.orderId = fresh.toStdString();
+    return QStringLiteral("订单编号“%1”不是 UUID：这一版作为新订单 %2 存档").arg(id.left(60), fresh);
+}
+
+QString withoutForeignOrderId(const QString& designFile, QString& oldId) {
+    static const QString key = QStringLiteral("# order: ");
+    QStringList lines = designFile.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].startsWith(key)) continue;
+        const QString id = lines[i].mid(key.size());
+        if (isOrderId(id)) break;
+        oldId = id;
+        lines.removeAt(i);
+        break;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString foldForSearch(const QString& text) { return text.toCaseFolded(); }

@@ -34,6 +34,19 @@ struct OrderEntry {
 void ensureOrderId(DesignFileInfo& info);
 QString newOrderId();
 
+// An order id is a UUID, 8-4-4-4-12 hex digits in either case.
+bool isOrderId(const QString& id);
+
+// A version stored by an earlier program may carry another order id. Gives
+// `info` a new id in that case (a UUID in capitals is only written in lower
+// case) and returns what to tell the user, else an empty text.
+QString settleOrderId(DesignFileInfo& info);
+
+// The design file text of an archived version with an order line whose id
+// is not a UUID left out, so that it opens as an order without id; `oldId`
+// gets that id.
+QString withoutForeignOrderId(const QString& designFile, QString& oldId);
+
 // Case-folds a search text (Latin letters and every other cased script).
 QString foldForSearch(const QString& text);
 

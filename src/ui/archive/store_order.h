@@ -12,9 +12,11 @@ struct StoreOutcome {
     bool ok = false;
     QString message;  // why the archive did not take the order, in Chinese
     qint64 versionId = 0;
+    QString notice;  // a new order id given in place of one that is not a UUID
 };
 
-// Gives `info` an order id if it has none, opens the archive at
+// Gives `info` an order id if it has none (or a new one for an id that is
+// not a UUID), opens the archive at
 // `locationText` (a path or a postgresql:// URL) and stores one version.
 StoreOutcome storeOrder(const QString& locationText, const DesignSheet& design, const CostSheet& cost,
                         DesignFileInfo& info, const QString& filePath, const OrderState& state);

@@ -14,51 +14,18 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <cctype>
 #include <set>
 
 #include "archive/archive_csv.h"
 #include "archive/order_archive.h"
 #include "archive/store_order.h"
+#include "archive_test_support.h"
 
 namespace ei::archive {
 namespace {
 
 using Engine = ArchiveLocation::Engine;
-
-QString serverFile(const char* name) {
-    QFile file(qEnvironmentVariable("EI_TEST_PG_DIR") + QLatin1Char('/') + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).trimmed();
-}
-
-// Why the private server is not there, or empty when it is.
-QString serverMissing() {
-    if (qEnvironmentVariable("EI_TEST_PG_DIR").isEmpty()) return QStringLiteral("EI_TEST_PG_DIR not set");
-    if (const QString skip = serverFile("skip"); !skip.isEmpty()) return skip;
-    if (serverFile("url").isEmpty()) return QStringLiteral("the private server wrote no address");
-    return {};
-}
-
-// Runs statements on the server's maintenance database or on `database`.
-QSqlQuery onServer(const QString& sql, const QString& database = QStringLiteral("postgres")) {
-    const ArchiveLocation server = *parseArchiveLocation(serverFile("url")).location;
-    const QString name = QStringLiteral("admin-") + database;
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-    db.setHostName(server.host);
-    db.setPort(server.port);
-    db.setUserName(server.user);
-    db.setDatabaseName(database);
-    EXPECT_TRUE(db.isOpen() || db.open()) << db.lastError().text().toStdString();
-    QSqlQuery query(db);
-    EXPECT_TRUE(query.exec(sql)) << sql.toStdString() << ": " << query.lastError().text().toStdString();
-    return query;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // An empty archive of either engine: a new file, or a new database.
 class ArchiveTest : public ::testing::TestWithParam<Engine> {
@@ -85,7 +52,7 @@ protected:
     qint64 count(const QString& table) {
         if (GetParam() == Engine::Postgres)
             return [&] {
-                auto q = onServer("SELECT count(*) FROM " + table, database);
+                auto q = onServer("SELECT count(*) FROM eicalc." + table, database);
                 q.next();
                 return q.value(0).toLongLong();
             }();
@@ -316,6 +283,29 @@ TEST_P(ArchiveTest, EightProgramsStoreAtOnce) {
     EXPECT_EQ(ids.size(), 400u);
 }
 
+// A program that keeps the archive open, as 档案 does, stores versions while
+// another program lists the archive in between: nothing is lost, and both
+// see every version.
+TEST_P(ArchiveTest, ListingFromAnotherProgramBetweenStoresLosesNothing) {
+    DesignFileInfo info;
+    ASSERT_TRUE(store({{"Text15", "v1"}}, info).ok);
+    auto kept = open();
+    ASSERT_TRUE(kept);
+    for (std::size_t v = 2; v <= 4; ++v) {
+        ASSERT_TRUE(store({{"Text15", "v" + std::to_string(v)}}, info).ok) << v;
+        QProcess list;
+        list.start(QStringLiteral(EICALC_PATH), {QStringLiteral("--archive"), location, QStringLiteral("--list")});
+        ASSERT_TRUE(list.waitForFinished(30000));
+        EXPECT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
+        EXPECT_EQ(list.readAllStandardOutput().count("\r\n"), qsizetype(v + 1)) << v;  // and the header
+        std::vector<ArchiveRow> rows;
+        ASSERT_FALSE(kept->list({}, rows));
+        EXPECT_EQ(rows.size(), v);
+    }
+    kept.reset();
+    EXPECT_EQ(count("versions"), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ArchiveTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
                          [](const auto& info) { return info.param == Engine::Sqlite ? "Sqlite" : "Postgres"; });
 
@@ -350,6 +340,34 @@ TEST(SqliteFile, DamagedOrNewerFilesAreRefusedUntouched) {
         QSqlDatabase::removeDatabase(QStringLiteral("newer"));
         newer = bytesOf(copy);
     }
+    // One changed key of the orders' primary-key index, which only the
+    // whole check finds; and a schema_version that is there but empty.
+    QByteArray indexDamaged = sound;
+    QByteArray emptyVersion;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(good);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_orders_1'")));
+        ASSERT_TRUE(q.next());
+        const qsizetype pageEnd = q.value(0).toLongLong() * 4096;
+        q.finish();
+        db.close();
+        qsizetype at = pageEnd - 1;
+        while (!std::isxdigit(static_cast<unsigned char>(indexDamaged[at]))) --at;
+        indexDamaged[at] = indexDamaged[at] == '0' ? '1' : '0';
+
+        const QString empty = folder.filePath(QStringLiteral("empty.sqlite"));
+        db.setDatabaseName(empty);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)")));
+        db.close();
+        db = {};
+        QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+        emptyVersion = bytesOf(empty);
+    }
     const struct {
         const char* name;
         QByteArray bytes;
@@ -358,6 +376,8 @@ TEST(SqliteFile, DamagedOrNewerFilesAreRefusedUntouched) {
         {"text", "name=not a database\n", "已损坏"},
         {"short", sound.left(60), "已损坏"},
         {"page", pageDamaged, "已损坏"},
+        {"index", indexDamaged, "missing from index"},
+        {"empty schema_version", emptyVersion, "不是订单档案"},
         {"newer", newer, "版本为 99"},
     };
     for (const auto& c : cases) {
@@ -375,8 +395,9 @@ TEST(SqliteFile, DamagedOrNewerFilesAreRefusedUntouched) {
         DesignFileInfo info;
         EXPECT_FALSE(storeOrder(path, design, cost, info, {}, {}).ok) << c.name;
         EXPECT_EQ(bytesOf(path), c.bytes) << c.name;
-        // A write to a WAL database would go to its log first.
-        EXPECT_EQ(QFileInfo(path + QStringLiteral("-wal")).size(), 0) << c.name;
+        // Nothing is left beside it: a write to a WAL database would go to its log.
+        EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal"))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-shm"))) << c.name;
 
         QProcess list;  // the runner says so on standard error, exit status 1
         list.start(QStringLiteral(EICALC_PATH), {QStringLiteral("--archive"), path, QStringLiteral("--list")});

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableView>
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include "archive/order_archive.h"
+#include "archive_test_support.h"
 #include "support/gui_test_support.h"
 #include "ui/archive_commands.h"
 #include "ui/archive_window.h"
@@ -94,6 +97,56 @@ private slots:
         QCOMPARE(window.sheet().text(designField("Text23")), std::string());
         QCOMPARE(window.sheet().text(designField("Text3")), std::string("Li"));
         qunsetenv("EI_ARCHIVE");
+    }
+
+    // 档案 on a desk without an archive creates none; the first store does,
+    // and the open list shows it.
+    void emptyDeskShowsNoArchiveYet() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("desk/archive.sqlite"));
+        qputenv("EI_ARCHIVE", path.toUtf8());
+        DesignWindow window;
+        ArchiveCommands& commands = window.archiveCommands();
+        commands.showArchive();
+        ArchiveWindow& archive = *commands.archiveWindow();
+        QCOMPARE(archive.rowCount(), 0);
+        QVERIFY(countSays(archive, QStringLiteral("还没有存档")));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("desk"))));
+        commands.storeCurrent();
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(archive.rowCount(), 1);
+        qunsetenv("EI_ARCHIVE");
+    }
+
+    // The server ends the window's session: the list comes back by itself.
+    void serverSessionLostRecoversByItself() {
+        if (const QString missing = archive::serverMissing(); !missing.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no PostgreSQL server: ") + missing));
+        qputenv("PGPASSFILE", "/nonexistent");
+        qputenv("PGPASSWORD", archive::serverFile("password").toUtf8());
+        QString database;
+        qputenv("EI_ARCHIVE", archive::newServerDatabase(&database).toUtf8());
+        DesignWindow window;
+        ArchiveCommands& commands = window.archiveCommands();
+        QVERIFY(commands.store().ok);
+        commands.showArchive();
+        ArchiveWindow& archive = *commands.archiveWindow();
+        QCOMPARE(archive.rowCount(), 1);
+        archive::onServer(QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity"
+                                         " WHERE datname = '%1'")
+                              .arg(database));
+        archive.reload();
+        QCOMPARE(archive.rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(archive.rowCount(), 1, 15000);
+        qunsetenv("EI_ARCHIVE");
+    }
+
+private:
+    static bool countSays(const ArchiveWindow& archive, const QString& text) {
+        for (const QLabel* label : archive.findChildren<QLabel*>()) {
+            if (label->text() == text) return true;
+        }
+        return false;
     }
 };
 

@@ -1,0 +1,33 @@
+// What the archive tests share: the private PostgreSQL server's files, a
+// session on it, the runner, and files by their bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+namespace ei::archive {
+
+QString serverFile(const char* name);
+// Why the private server is not there, or empty when it is.
+QString serverMissing();
+// Runs statements on the server's maintenance database or on `database`.
+QSqlQuery onServer(const QString& sql, const QString& database = QStringLiteral("postgres"));
+// The address of a new, empty database on the private server.
+QString newServerDatabase(QString* name = nullptr);
+
+QByteArray bytesOf(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+struct RunResult {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray out, err;
+};
+RunResult runEicalc(const QStringList& arguments, int timeoutMs = 30000);
+
+// An SQLite archive of `orders` orders, written through the program.
+void storeOrders(const QString& location, int orders);
+
+}  // namespace ei::archive
