@@ -17,15 +17,17 @@ void DesignWindow::clearLastResults() {
 
 void DesignWindow::setMorePdfPages(std::function<std::vector<PdfPage>()> pages) { morePdfPages_ = std::move(pages); }
 
-PrintResult DesignWindow::writePdf(const QString& path) {
+OrderDocument DesignWindow::orderDocument() {
     OrderDocument document;
     document.title = orderTitle(sheet_);
     document.designSheet = this;
     document.listing = lastListing_;
     if (cost_ && cost_->computed()) document.costSheet = cost_.get();
     if (morePdfPages_) document.morePages = morePdfPages_();
-    return writeOrderPdf(document, path);
+    return document;
 }
+
+PrintResult DesignWindow::writePdf(const QString& path) { return writeOrderPdf(orderDocument(), path); }
 
 void DesignWindow::exportPdf() {
     QWidget* front = cost_ && cost_->isVisible() ? static_cast<QWidget*>(cost_.get()) : this;
