@@ -51,6 +51,7 @@ const char* const kHelp =
     "  --list          with --archive: print every version whose field texts contain TEXT\n"
     "                  (all when not given) as CSV, newest first; reads no sheet\n"
     "  --help          print this help and exit (as the first argument)\n"
+    "  --version       print the version and exit (as the first argument)\n"
     "\n"
     "Exit status: 0 when the commands ran, 1 when an output file or the archive could\n"
     "not be written (or the archive not opened), 2 for a bad command line or sheet file.\n";
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "--help") {
         std::cout << kHelp;
+        return 0;
+    }
+    if (!args.empty() && args.front() == "--version") {
+        std::cout << "eicalc " EI_VERSION "\n";
         return 0;
     }
 #ifdef EI_WITH_ARCHIVE
