@@ -278,8 +278,9 @@ void PdfTests::runnerPdf() {
     checkPages(pdf, turns);
     QCOMPARE(pdf.title, kUnit + QLatin1Char(' ') + kDate);
     checkFontsAndVectors(pdf);
-    QVERIFY(pdf.texts[0].contains(QStringLiteral("铁心状态")) && pdf.texts[0].contains(QStringLiteral("工字")));
-    QVERIFY(pdf.texts[0].contains(kUnit));
+    for (const QString& word : {QStringLiteral("铁心状态"), QStringLiteral("工字"), QStringLiteral("胶心形状"),
+                                QStringLiteral("QZ-1"), kUnit})
+        QVERIFY2(pdf.texts[0].contains(word), qPrintable(word));
     if (turns.size() > 1 && turns[1] == P) QVERIFY(pdf.texts[1].contains(QStringLiteral("铁心重量 Gc=")));
     if (turns.size() > 1) {  // the core the run chose, as its sheet section gives it
         const auto field = [&](const char* name) {
