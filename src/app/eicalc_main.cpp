@@ -54,6 +54,7 @@ const char* const kHelp =
     "  --list          with --archive: print every version whose field texts contain TEXT\n"
     "                  (all when not given) as CSV, newest first; reads no sheet\n"
     "  --help          print this help and exit (as the first argument)\n"
+    "  --version       print the version and exit (as the first argument)\n"
     "\n"
     "--list takes only --archive, --explore only --answer and --date. The outputs\n"
     "--pdf, --archive and --save are done each on its own.\n"
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "--help") {
         std::cout << kHelp;
+        return 0;
+    }
+    if (!args.empty() && args.front() == "--version") {
+        std::cout << "eicalc " EI_VERSION "\n";
         return 0;
     }
 #ifdef EI_WITH_ARCHIVE

@@ -16,6 +16,16 @@ const char* const kHelp =
     "\n"
     "  FILE              the design file to open at start\n"
     "  --help            print this help and exit\n"
+    "  --version         print the version and exit\n"
+    "\n"
+    "Keys, on either sheet: Enter, Ctrl+Return or F9 compute the sheet in front;\n"
+    "Ctrl+P prints the design sheet; Ctrl+N new order, Ctrl+O open, Ctrl+S save\n"
+    "(and store in the archive), Ctrl+Shift+S save as, Ctrl+E export PDF,\n"
+    "Ctrl+Shift+A the order archive, Ctrl+F the core explorer (选型),\n"
+    "Ctrl+I the winding window (绕线窗口).\n"
+    "\n"
+    "Environment: EI_ARCHIVE names the order archive (an SQLite file or\n"
+    "postgresql://user@host:port/db) instead of the setting archive.\n"
     "\n"
     "Qt's own options, such as -platform NAME, are accepted as well.\n";
 
@@ -26,6 +36,10 @@ int main(int argc, char** argv) {
     // Answered before Qt starts, so that it works without a display.
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("eisheet " EI_VERSION);
         return 0;
     }
     for (int i = 1; i < argc; ++i) {

@@ -77,6 +77,7 @@ public:
     // 导出 PDF…: asks for the file and writes the order's document to it.
     void exportPdf();
     PrintResult writePdf(const QString& path);
+    OrderDocument orderDocument();  // what writePdf writes
     // Pages that follow the order's own in the PDF; by default the picture
     // of the winding window of the last calculation that fitted.
     void setMorePdfPages(std::function<std::vector<PdfPage>()> pages);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "sheets/text_file.h"
+#include "ui/drawn_text.h"
 #include "ui/field_starts.h"
 #include "ui/pdf_unicode_maps.h"
 #include "ui/sheet_form.h"
@@ -98,16 +99,33 @@ std::vector<PdfPage> orderPages(const OrderDocument& document, const QPaintDevic
     return pages;
 }
 
-// The whole file in memory, its text maps mended.
+// The printable area of a page turned so, in the writer's units.
+QRectF pageArea(const QPdfWriter& writer, QPageLayout::Orientation orientation) {
+    return {QPointF(0, 0), a4(orientation).paintRectPixels(writer.resolution()).size()};
+}
+
+// The texts each page draws, as the writer resolves their fonts.
+std::vector<QList<DrawnText>> drawnTexts(const std::vector<PdfPage>& pages, const QPdfWriter& writer) {
+    std::vector<QList<DrawnText>> texts;
+    for (const PdfPage& page : pages) {
+        const QRectF area = pageArea(writer, page.orientation);
+        texts.push_back(recordDrawnText(writer, [&](QPainter& painter) { page.paint(painter, area); }));
+    }
+    return texts;
+}
+
+// The whole file in memory, its text maps rewritten from the texts drawn.
 QByteArray renderPdf(const OrderDocument& document) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    QList<DrawnText> drawn;
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(document.title);
         writer.setCreator(QStringLiteral("eisheet"));
         const std::vector<PdfPage> pages = orderPages(document, writer);
+        for (const QList<DrawnText>& page : drawnTexts(pages, writer)) drawn += page;
         writer.setPageLayout(a4(pages.front().orientation));
         QPainter painter(&writer);
         for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -115,13 +133,12 @@ QByteArray renderPdf(const OrderDocument& document) {
                 writer.setPageLayout(a4(pages[i].orientation));
                 writer.newPage();
             }
-            const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size());
             painter.save();
-            pages[i].paint(painter, page);
+            pages[i].paint(painter, pageArea(writer, pages[i].orientation));
             painter.restore();
         }
     }
-    mendRadicalMaps(bytes);
+    mendTextMaps(bytes, shapeDrawnText(drawn));
     return bytes;
 }
 
@@ -133,6 +150,18 @@ QString orderTitle(const DesignSheet& sheet) {
         if (const QString text = qs(sheet.text(id)); !text.isEmpty()) parts << text;
     }
     return parts.isEmpty() ? QStringLiteral("EI 型变压器技术数据单") : parts.join(QLatin1Char(' '));
+}
+
+std::vector<QStringList> drawnPageTexts(const OrderDocument& document) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    std::vector<QStringList> texts;
+    for (const QList<DrawnText>& page : drawnTexts(orderPages(document, writer), writer)) {
+        texts.emplace_back();
+        for (const DrawnText& text : page) texts.back() << text.text;
+    }
+    return texts;
 }
 
 PrintResult writeOrderPdf(const OrderDocument& document, const QString& path) {

@@ -40,6 +40,9 @@ struct OrderDocument {
 // "定货单位 定货日期" of the order, or the sheet's name when both are empty.
 QString orderTitle(const DesignSheet& sheet);
 
+// The texts that each page of the document draws, in the order drawn.
+std::vector<QStringList> drawnPageTexts(const OrderDocument& document);
+
 // Writes the document to `path` in one step (the old file stays whole when
 // writing fails); the message tells the user why in Chinese.
 PrintResult writeOrderPdf(const OrderDocument& document, const QString& path);

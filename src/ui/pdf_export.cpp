@@ -17,7 +17,7 @@ void DesignWindow::clearLastResults() {
 
 void DesignWindow::setMorePdfPages(std::function<std::vector<PdfPage>()> pages) { morePdfPages_ = std::move(pages); }
 
-PrintResult DesignWindow::writePdf(const QString& path) {
+OrderDocument DesignWindow::orderDocument() {
     OrderDocument document;
     document.title = orderTitle(sheet_);
     document.designSheet = this;
@@ -25,8 +25,10 @@ PrintResult DesignWindow::writePdf(const QString& path) {
     if (cost_ && cost_->computed()) document.costSheet = cost_.get();
     document.quoteEarlier = quoteEarlier_;
     if (morePdfPages_) document.morePages = morePdfPages_();
-    return writeOrderPdf(document, path);
+    return document;
 }
+
+PrintResult DesignWindow::writePdf(const QString& path) { return writeOrderPdf(orderDocument(), path); }
 
 void DesignWindow::exportPdf() {
     QWidget* front = cost_ && cost_->isVisible() ? static_cast<QWidget*>(cost_.get()) : this;

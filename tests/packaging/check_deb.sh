@@ -2,7 +2,8 @@
 # Builds the Debian package into a scratch directory, unpacks it there with
 # dpkg -x (nothing is installed into the system) and checks what it holds:
 # its fields and Depends, eicalc running from the unpacked tree on the default
-# sheet, and the desktop files wired together by the application id.
+# sheet, the manual pages and the changelog compressed as Debian wants them,
+# and the desktop files wired together by the application id.
 #
 #   check_deb.sh <cpack> <CPackConfig.cmake> <scratch dir> <app id> <gui ON|OFF> <package>...
 #
@@ -44,7 +45,25 @@ done
 root=$scratch/root
 dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x"; exit 1; }
 grep -q 'GPL-3.0-or-later' "$root/usr/share/doc/eicalc/copyright" || fail "copyright does not name GPL-3.0-or-later"
-[ -f "$root/usr/share/man/man1/eicalc.1" ] || fail "no man page of eicalc"
+
+# gzip -9n: best compression (XFL 2) and neither name nor time in the header.
+check_gzip() {
+    [ -f "$1" ] || { fail "no $1"; return; }
+    gzip -t "$1" || fail "$1 is not gzip"
+    read -r id1 id2 method flags t1 t2 t3 t4 xfl < <(od -An -tu1 -N9 "$1")
+    [ "$id1 $id2 $method" = "31 139 8" ] || fail "$1 is not deflated gzip"
+    [ "$flags" = 0 ] || fail "$1 keeps the file's name (gzip flags $flags)"
+    [ "$t1$t2$t3$t4" = 0000 ] || fail "$1 keeps a time stamp"
+    [ "$xfl" = 2 ] || fail "$1 is not compressed with -9"
+}
+check_gzip "$root/usr/share/man/man1/eicalc.1.gz"
+[ ! -e "$root/usr/share/man/man1/eicalc.1" ] || fail "the man page of eicalc is not compressed"
+changelog=$root/usr/share/doc/eicalc/changelog.gz
+check_gzip "$changelog"
+if [ -f "$changelog" ]; then
+    logged=$(gzip -dc "$changelog" | dpkg-parsechangelog -l - -S Version) || fail "changelog does not parse"
+    [ "$logged" = "$(dpkg-deb -f "$deb" Version)" ] || fail "changelog's version $logged is not the package's"
+fi
 
 # An empty sheet file gives the default sheet, which fits.
 out=$("$root/usr/bin/eicalc" --date "2026年12月23日" /dev/null) || fail "eicalc exits with status $?"
@@ -53,7 +72,7 @@ grep -q '能绕下' <<<"$out" || fail "eicalc output does not contain 能绕下"
 
 if [ "$gui" = ON ]; then
     "$root/usr/bin/eisheet" --help >/dev/null || fail "eisheet --help exits with status $?"
-    [ -f "$root/usr/share/man/man1/eisheet.1" ] || fail "no man page of eisheet"
+    check_gzip "$root/usr/share/man/man1/eisheet.1.gz"
     desktop=$root/usr/share/applications/$app_id.desktop
     report=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$report" ] || fail "desktop-file-validate: $report"
     appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli validate-tree"
@@ -79,6 +98,8 @@ if [ "$gui" = ON ]; then
         grep -q "^$type\$" "$mime/types" || fail "MIME type $type is not declared"
     done
     grep -q ':application/x-ei-design:\*\.eis$' "$mime/globs2" || fail "*.eis is not application/x-ei-design"
+    grep -qx 'application/x-ei-design text/plain' "$mime/subclasses" || fail "a design file is not text/plain"
+    grep -qx "application/x-ei-design:$app_id" "$mime/icons" || fail "a design file has not the icon $app_id"
 fi
 
 [ $failed -eq 0 ] && echo "ok: $(basename "$deb")"

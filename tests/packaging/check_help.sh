@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # An executable's --help, its usage on a bad command line and its manual page
-# must name the same flags; the manual page must format without warnings.
+# must name the same flags; the manual page must format without warnings;
+# --version and the page's header give the version; --help names every word
+# of EI_HELP_NAMES (blank-separated).
 #
-#   check_help.sh <name> <exe> <man page> <bad argument>...
+#   check_help.sh <name> <version> <exe> <man page> <bad argument>...
 set -u
-if [ $# -lt 4 ]; then
-    echo "usage: $0 <name> <exe> <man page> <bad argument>..." >&2
+if [ $# -lt 5 ]; then
+    echo "usage: $0 <name> <version> <exe> <man page> <bad argument>..." >&2
     exit 2
 fi
-name=$1 exe=$2 page=$3
-shift 3
+name=$1 version=$2 exe=$3 page=$4
+shift 4
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -20,6 +22,14 @@ case $help in
     "usage: $name "*) ;;
     *) fail "$name --help does not start with 'usage: $name'" ;;
 esac
+
+for word in ${EI_HELP_NAMES:-}; do
+    grep -qF -- "$word" <<<"$help" || fail "$name --help does not name $word"
+done
+
+shown=$("$exe" --version) || fail "$name --version exits with status $?"
+[ "$shown" = "$name $version" ] || fail "$name --version prints '$shown', not '$name $version'"
+grep -q "^\.TH .* \"eicalc $version\"" "$page" || fail "the header of $page does not name eicalc $version"
 
 usage=$("$exe" "$@" 2>&1 >/dev/null) && fail "$name $* exits with status 0"
 usage=$(printf '%s\n' "$usage" | grep '^usage:')

@@ -1,5 +1,6 @@
 #include "support/pdf_tools.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -18,6 +19,25 @@ QString run(const QString& program, const QStringList& args, QString& error) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The classic table of one section from object 0 that startxref names.
+int misplacedObjects(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray pdf = file.readAll();
+    const qsizetype start = pdf.lastIndexOf("startxref");
+    if (start < 0) return -1;
+    const qsizetype at = pdf.mid(start + 9, 24).simplified().split(' ').front().toLongLong();
+    if (!pdf.mid(at).startsWith("xref\n0 ")) return -1;
+    const QList<QByteArray> words = pdf.mid(at + 5, pdf.indexOf("trailer", at) - at - 5).simplified().split(' ');
+    int misplaced = 0;
+    for (qsizetype i = 2; i + 2 < words.size(); i += 3) {
+        const qsizetype object = (i - 2) / 3;
+        if (words[i + 2] == "n" && !pdf.mid(words[i].toLongLong()).startsWith(QByteArray::number(object) + " 0 obj"))
+            ++misplaced;
+    }
+    return misplaced;
 }
 
 }  // namespace
@@ -60,6 +80,7 @@ PdfFacts readPdf(const QString& path) {
         if (columns.size() > 4)
             facts.largestImage = qMax(facts.largestImage, qMax(columns.at(3).toInt(), columns.at(4).toInt()));
     }
+    facts.misplacedObjects = misplacedObjects(path);
     return facts;
 }
 

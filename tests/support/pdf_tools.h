@@ -1,5 +1,6 @@
 // A PDF file read back with poppler's tools (pdfinfo, pdftotext, pdffonts,
-// pdfimages), as a reader of the file sees it.
+// pdfimages), as a reader of the file sees it, and its cross-reference table
+// checked (poppler rebuilds a broken one without a word).
 #pragma once
 
 #include <QList>
@@ -12,10 +13,11 @@ namespace ei::gui::test {
 struct PdfFacts {
     QString error;  // why the file could not be read; empty when it could
     QString title;
-    QList<QSizeF> pages;   // page sizes [pt]
-    QStringList texts;     // the text of each page as laid out, runs of blanks as one space
-    QStringList fonts;     // "name emb" of every font, emb "yes" or "no"
-    int largestImage = 0;  // widest or highest image [px], 0 without images
+    QList<QSizeF> pages;        // page sizes [pt]
+    QStringList texts;          // the text of each page as laid out, runs of blanks as one space
+    QStringList fonts;          // "name emb" of every font, emb "yes" or "no"
+    int largestImage = 0;       // widest or highest image [px], 0 without images
+    int misplacedObjects = -1;  // objects in use whose xref offset is not their "N 0 obj"; -1 without a table
 };
 
 PdfFacts readPdf(const QString& path);

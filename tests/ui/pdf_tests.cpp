@@ -1,6 +1,6 @@
 // The order's PDF document, from the windows (导出 PDF…, Ctrl+E) and from
 // eicalc --pdf, read back with poppler's tools: pages, sizes, title, fonts,
-// searchable text; and the mending of the radicals in the text maps.
+// searchable text, every string drawn.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,8 +20,8 @@
 #include "support/pdf_tools.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
-#include "ui/pdf_unicode_maps.h"
-#include "ui/radical_ideographs.h"
+#include "ui/form_builder.h"
+#include "ui/pdf_document.h"
 
 using namespace ei;
 using namespace ei::gui;
@@ -44,9 +44,10 @@ void makeNoFit(DesignSheet& sheet) {
     sheet.setText(designField("txtd20"), "0.45");
 }
 
-// Pages A4, each turned as given.
+// Pages A4, each turned as given; every object where the table says.
 void checkPages(const PdfFacts& pdf, const Turns& turns) {
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QCOMPARE(pdf.misplacedObjects, 0);
     QCOMPARE(pdf.pages.size(), turns.size());
     for (int i = 0; i < turns.size(); ++i) {
         const QSizeF a4 = turns[i] == P ? QSizeF(595.3, 841.9) : QSizeF(841.9, 595.3);
@@ -132,9 +133,8 @@ private slots:
     void runnerUnwritable();
     void runnerSizeLimit_data();
     void runnerSizeLimit();
-    void radicalTable();
-    void radicalMaps_data();
-    void radicalMaps();
+    void everyTextDrawn_data();
+    void everyTextDrawn();
 
 private:
     QTemporaryDir dir_;
@@ -350,8 +350,9 @@ void PdfTests::runnerPdf() {
     checkPages(pdf, turns);
     QCOMPARE(pdf.title, kUnit + QLatin1Char(' ') + kDate);
     checkFontsAndVectors(pdf);
-    QVERIFY(pdf.texts[0].contains(QStringLiteral("铁心状态")) && pdf.texts[0].contains(QStringLiteral("工字")));
-    QVERIFY(pdf.texts[0].contains(kUnit));
+    for (const QString& word : {QStringLiteral("铁心状态"), QStringLiteral("工字"), QStringLiteral("胶心形状"),
+                                QStringLiteral("QZ-1"), kUnit})
+        QVERIFY2(pdf.texts[0].contains(word), qPrintable(word));
     if (turns.size() > 1 && turns[1] == P) QVERIFY(pdf.texts[1].contains(QStringLiteral("铁心重量 Gc=")));
     if (turns.size() > 1) {  // the core the run chose, as its sheet section gives it
         const auto field = [&](const char* name) {
@@ -434,55 +435,63 @@ void PdfTests::runnerSizeLimit() {
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"old.file"});
 }
 
-// The radicals read back as the ideographs they stand for: the Kangxi ones
-// as NFKC says, the supplement's as unified ideographs; other characters are
-// left alone.
-void PdfTests::radicalTable() {
-    for (char16_t c = 0x2F00; c <= 0x2FD5; ++c) {
-        const QString ideograph = QString(QChar(c)).normalized(QString::NormalizationForm_KC);
-        QCOMPARE(QString(QChar(ideographOfRadical(c))), ideograph);
+// The sheets' fields as a design file gives them, one "name=text" a line;
+// an option name alone selects it.
+void applySheet(DesignSheet& sheet, const QStringList& lines) {
+    for (const QString& line : lines) {
+        const auto eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0) {
+            const std::string option = line.toStdString();
+            sheet.select(*sheet.groupOfOption(option), option);
+        } else {
+            sheet.setText(*sheet.find(line.left(eq).toStdString()), line.mid(eq + 1).toStdString());
+        }
     }
-    for (char16_t c = 0x2E80; c <= 0x2EF3; ++c) {
-        const char16_t ideograph = ideographOfRadical(c);
-        if (ideograph != 0) QVERIFY2(ideograph >= 0x3400 && ideograph <= 0x9FFF, qPrintable(QString::number(c, 16)));
-    }
-    const QString radicals = QStringLiteral("⼼⼯⼤⼩⼈⽇⽉⼀⼦⻓⾃");
-    QString read;
-    for (const QChar c : radicals) read += QChar(ideographOfRadical(c.unicode()));
-    QCOMPARE(read, QStringLiteral("心工大小人日月一子长自"));
-    for (const char16_t other : {u'心', u'A', u'\u2FD6', u'\u2E7F'}) QCOMPARE(int(ideographOfRadical(other)), 0);
 }
 
-void PdfTests::radicalMaps_data() {
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<QByteArray>("after");
-    const QByteArray head =
-        "1 0 obj\n<< /Length 9 >>\nstream\nbegincmap\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-    const QByteArray tail = "endcmap\nendstream\n";
-    const auto ranges = [&](const QByteArray& rows) {
-        return head + "2 beginbfrange\n" + rows + "endbfrange\n" + tail;
-    };
-    QTest::newRow("array") << ranges("<0001> <0004> [<94C1> <2F3C> <2F2F> <5B57>]\n")
-                           << ranges("<0001> <0004> [<94C1> <5FC3> <5DE5> <5B57>]\n");
-    QTest::newRow("one glyph, supplement radical")
-        << ranges("<0005> <0005> <2ED3>\n") << ranges("<0005> <0005> <957F>\n");
-    QTest::newRow("lower-case digits") << ranges("<0006> <0006> <2f08>\n") << ranges("<0006> <0006> <4EBA>\n");
-    QTest::newRow("run onto consecutive characters")
-        << ranges("<0010> <0019> <2F00>\n") << ranges("<0010> <0019> <2F00>\n");
-    QTest::newRow("glyph numbers are not characters")
-        << ranges("<2F3C> <2F3C> <0041>\n") << ranges("<2F3C> <2F3C> <0041>\n");
-    QTest::newRow("bfchar") << head + "2 beginbfchar\n<0007> <2F24>\n<0008> <2F3C>\nendbfchar\n" + tail
-                            << head + "2 beginbfchar\n<0007> <5927>\n<0008> <5FC3>\nendbfchar\n" + tail;
-    QTest::newRow("outside a map") << QByteArray("stream\n<0001> <0001> <2F3C>\nendstream\n")
-                                   << QByteArray("stream\n<0001> <0001> <2F3C>\nendstream\n");
+QString withoutBlanks(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+void PdfTests::everyTextDrawn_data() {
+    QTest::addColumn<QStringList>("sheet");
+    QTest::newRow("default sheet") << QStringList{};
+    QTest::newRow("four secondaries") << QStringList{"cboE5=10", "cboU2=12",  "cboI2=0.5", "cboU3=6",  "cboI3=0.3",
+                                                     "cboU4=15", "cboI4=0.2", "cboU5=5",   "cboI5=0.4"};
+    QTest::newRow("王字 bobbin") << QStringList{"opt9", "cboU1=230", "cboU2=24", "cboI2=0.2", "cboU3=5", "cboI3=0.5"};
 }
 
-void PdfTests::radicalMaps() {
-    QFETCH(QByteArray, before);
-    QFETCH(QByteArray, after);
-    QByteArray pdf = before;
-    mendRadicalMaps(pdf);
-    QCOMPARE(pdf, after);
+// In the program's own sans face, as eisheet sets it: Latin letters and
+// digits in every font, every CJK character, each page's texts as drawn.
+void PdfTests::everyTextDrawn() {
+    QFETCH(QStringList, sheet);
+    const QFont font = QApplication::font();
+    QApplication::setFont(fontFor(FontRole::Base));
+    DesignWindow window(desktop_.desktop());
+    applySheet(window.sheet(), sheet);
+    {
+        EveryDialog answers([](const QString&) { return QStringLiteral("0"); });
+        window.compute();
+    }
+    window.showCostSheet();
+    window.costWindow()->compute();
+    const QString path = dir_.filePath(QStringLiteral("every-text.pdf"));
+    QVERIFY(window.writePdf(path).ok);
+    const std::vector<QStringList> drawn = drawnPageTexts(window.orderDocument());
+    QApplication::setFont(font);
+
+    const PdfFacts pdf = readPdf(path);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QVERIFY(pdf.texts.size() >= 4);  // the sheet, the listing, the cost sheet, the winding window
+    QCOMPARE(qsizetype(drawn.size()), pdf.texts.size());
+    QStringList missing;
+    for (qsizetype page = 0; page < pdf.texts.size(); ++page) {
+        const QString text = withoutBlanks(pdf.texts[page]);
+        for (const QString& string : drawn[page])
+            if (!text.contains(withoutBlanks(string)))
+                missing << QStringLiteral("page %1: \"%2\"").arg(page + 1).arg(string);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    QVERIFY(pdf.texts[0].contains(QStringLiteral("胶心形状")));
+    QVERIFY(pdf.texts[pdf.texts.size() - 2].contains(QStringLiteral("胶心价格")));
 }
 
 QTEST_MAIN(PdfTests)
