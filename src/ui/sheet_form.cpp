@@ -15,6 +15,7 @@
 #include <QStyle>
 
 #include "ui/form_builder.h"
+#include "ui/window_keys.h"
 
 namespace ei::gui {
 
@@ -152,6 +153,7 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                 {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return),
                  QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::Key_F9)});
     addShortcut("cmdPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    putWindowKeysFirst(*this);
     findFreeSpace();
 }
 
