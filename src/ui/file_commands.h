@@ -1,9 +1,9 @@
-// The order on the two sheets as a design file: new, open, save, save as and
-// the recent files (their keys and menu rows are the sheets' menu's); every
-// save also stores a version in the archive; a design file dropped onto a
-// sheet opens it. Both titles show
-// the file's name and the unsaved-change mark, and nothing typed goes without
-// the user's answer to 保存 / 不保存 / 取消.
+// The order on the two sheets as a design file: new, open, save, save as (also
+// as a new order) and the recent files (their keys and menu rows are the
+// sheets' menu's); every save also stores a version in the archive; a design
+// file dropped anywhere on a sheet opens it, any other file is refused. Both
+// titles show the file's name and the unsaved-change mark, and nothing typed
+// goes without the user's answer to 保存 / 不保存 / 取消.
 #pragma once
 
 #include <utility>
