@@ -384,7 +384,11 @@ void FileCommandsTest::droppedFileOpens() {
     const QPoint point = target.isEmpty() ? QPoint(10, 550) : QPoint(at->width() / 2, at->height() - 3);
     QMimeData data;
     if (file.isEmpty()) data.setText(QStringLiteral("opt8"));
-    else data.setUrls({QUrl::fromLocalFile(f.path(file))});
+    else {
+        // As a file manager drags it: the address, also as text.
+        data.setUrls({QUrl::fromLocalFile(f.path(file))});
+        data.setText(QUrl::fromLocalFile(f.path(file)).toString());
+    }
     const QStringList before = snapshot(w);
     WarningCatcher warning;
     QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
