@@ -6,6 +6,9 @@
 #include "language/sheet_locale.h"
 #include "ui/form_builder.h"
 
+// The built-in icons of a static library, at global scope as Qt asks.
+static void initialiseIcons() { Q_INIT_RESOURCE(icons); }
+
 namespace ei::gui {
 
 namespace {
@@ -15,6 +18,7 @@ const QString kApplicationId = QStringLiteral("org.eicalc.eisheet");
 
 // The icon of the installed entry, built into the program at its sizes.
 QIcon programIcon() {
+    initialiseIcons();
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(kApplicationId).arg(size), QSize(size, size));
