@@ -41,10 +41,33 @@ QString nameOf(const SweepRow& row) {
                     QString::fromStdString(row.quote.text));
 }
 
+// Given to the view when it is made: a chart set later leaves the view's
+// first one to nobody.
+QChart* newChart() {
+    auto* chart = new QChart;
+    const std::pair<const char*, Qt::Alignment> axes[] = {
+        {"铁心重量(kg)", Qt::AlignBottom}, {"温升(℃)", Qt::AlignLeft}, {"报价(元)", Qt::AlignRight}};
+    for (const auto& [title, side] : axes) {
+        auto* axis = new QValueAxis;
+        axis->setTitleText(QString::fromUtf8(title));
+        chart->addAxis(axis, side);
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    return chart;
+}
+
+QAbstractAxis* axisAt(const QChart& chart, Qt::Alignment side) {
+    for (QAbstractAxis* axis : chart.axes()) {
+        if (axis->alignment() == side) return axis;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ExplorerChart::ExplorerChart(QWidget* parent)
-    : QChartView(parent),
+    : QChartView(newChart(), parent),
       rise_(scatter(QStringLiteral("温升(℃)"), kRise, 8, QScatterSeries::MarkerShapeCircle)),
       quote_(scatter(QStringLiteral("报价(元)"), kQuote, 8, QScatterSeries::MarkerShapeRectangle)),
       chosenRise_(marker(QStringLiteral("自动选择 温升"), QColor(255, 150, 0), Qt::black, 15,
@@ -55,26 +78,15 @@ ExplorerChart::ExplorerChart(QWidget* parent)
           marker(QStringLiteral("选中"), Qt::transparent, QColor(20, 20, 20), 22, QScatterSeries::MarkerShapeCircle)),
       selectedQuote_(
           marker(QStringLiteral("选中"), Qt::transparent, QColor(20, 20, 20), 22, QScatterSeries::MarkerShapeCircle)) {
-    auto* chart = new QChart;
-    auto* weight = new QValueAxis;
-    weight->setTitleText(QStringLiteral("铁心重量(kg)"));
-    auto* riseAxis = new QValueAxis;
-    riseAxis->setTitleText(QStringLiteral("温升(℃)"));
-    auto* quoteAxis = new QValueAxis;
-    quoteAxis->setTitleText(QStringLiteral("报价(元)"));
-    chart->addAxis(weight, Qt::AlignBottom);
-    chart->addAxis(riseAxis, Qt::AlignLeft);
-    chart->addAxis(quoteAxis, Qt::AlignRight);
+    QChart& chart = *this->chart();
     for (QScatterSeries* s : {rise_, quote_, chosenRise_, chosenQuote_, selectedRise_, selectedQuote_}) {
-        chart->addSeries(s);
-        s->attachAxis(weight);
-        s->attachAxis(s == rise_ || s == chosenRise_ || s == selectedRise_ ? riseAxis : quoteAxis);
+        chart.addSeries(s);
+        s->attachAxis(axisAt(chart, Qt::AlignBottom));
+        s->attachAxis(
+            axisAt(chart, s == rise_ || s == chosenRise_ || s == selectedRise_ ? Qt::AlignLeft : Qt::AlignRight));
         watch(s);
     }
-    for (QLegendMarker* m : chart->legend()->markers(selectedQuote_)) m->setVisible(false);  // one 选中 in the key
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    setChart(chart);
+    for (QLegendMarker* m : chart.legend()->markers(selectedQuote_)) m->setVisible(false);  // one 选中 in the key
     setRenderHint(QPainter::Antialiasing);
 }
 

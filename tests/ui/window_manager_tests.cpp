@@ -72,6 +72,9 @@ struct PrivateDisplay {
             return false;
         }
         setenv("DISPLAY", (":" + number).c_str(), 1);
+        // No session bus for the private display: Qt's look for one would
+        // start libdbus's own launcher.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         const QString ready = dir.filePath(QStringLiteral("ready"));
         manager = spawn(openbox, {"--sm-disable", "--startup", "touch " + ready.toStdString()});
         for (int i = 0; i < 200 && !QFile::exists(ready); ++i) QThread::msleep(25);
