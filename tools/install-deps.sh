@@ -9,7 +9,7 @@ packages=(
   python3 clang-format git
   fonts-noto-cjk fonts-arphic-ukai fonts-liberation
   cups cups-bsd printer-driver-cups-pdf poppler-utils libcups2-dev
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   desktop-file-utils appstream shared-mime-info man-db groff-base dpkg-dev
 )
 sudo=()

@@ -6,8 +6,8 @@ class QApplication;
 namespace ei::gui {
 
 // Qt's own texts in the sheets' language, dialogs and menus in the sans face,
-// and the names under which QSettings keeps the recent files and the setting
-// `archive`.
+// the names under which QSettings keeps the recent files and the setting
+// `archive`, and the desktop entry's name and icon for the windows.
 void setUpApplication(QApplication& app);
 
 }  // namespace ei::gui

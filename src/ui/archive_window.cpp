@@ -15,6 +15,7 @@
 #include "archive/archive_location.h"
 #include "sheets/design_sheet.h"
 #include "ui/qt_window_services.h"
+#include "ui/window_size.h"
 
 namespace ei::gui {
 
@@ -85,7 +86,7 @@ ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent)
     layout->addLayout(filters);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
-    resize(1100, 600);
+    rememberSize(*this, QStringLiteral("archiveWindow/size"), QSize(1100, 600));
 
     connect(search_, &QLineEdit::textChanged, this, &ArchiveWindow::reload);
     connect(powerMin_, &QLineEdit::textChanged, this, &ArchiveWindow::reload);
@@ -149,6 +150,7 @@ void ArchiveWindow::reload() {
     model_.setRows(std::move(rows));
     const QHeaderView* header = table_->horizontalHeader();
     model_.sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    table_->resizeColumnsToContents();  // the time and the customer whole
     count_->setText(query.allVersions ? QStringLiteral("共 %1 个版本").arg(n) : QStringLiteral("共 %1 个订单").arg(n));
 }
 

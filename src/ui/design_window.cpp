@@ -15,6 +15,7 @@
 #include "ui/form_builder.h"
 #include "ui/sheet_menu.h"
 #include "ui/winding_window_picture.h"
+#include "ui/window_place.h"
 
 namespace ei::gui {
 
@@ -189,7 +190,7 @@ void DesignWindow::startNewOrder() {
 // The sheet shown takes the place of the one hidden.
 void DesignWindow::showCostSheet() {
     costSheetWindow();
-    cost_->move(pos());
+    takePlaceOf(*cost_, *this);
     cost_->show();
     cost_->raise();
     cost_->activateWindow();
@@ -197,7 +198,7 @@ void DesignWindow::showCostSheet() {
 }
 
 void DesignWindow::showDesignSheet() {
-    if (cost_ && cost_->isVisible()) move(cost_->pos());
+    if (cost_ && cost_->isVisible()) takePlaceOf(*this, *cost_);
     show();
     raise();
     activateWindow();

@@ -25,6 +25,8 @@ struct Desktop {
     std::function<QString(QWidget&, const QString&)> chooseFileToSave = [](QWidget& parent, const QString& suggested) {
         return gui::chooseFileToSave(parent, suggested);
     };
+    std::function<QString(QWidget&, const QString&)> chooseFileToExport =
+        [](QWidget& parent, const QString& suggested) { return gui::chooseFileToExport(parent, suggested); };
     std::function<void()> quit = [] { QCoreApplication::exit(0); };
 };
 

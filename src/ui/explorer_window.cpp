@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "base/number_rules.h"
+#include "ui/window_size.h"
 
 namespace ei::gui {
 
@@ -29,7 +30,6 @@ QLineEdit* limitEdit(const char* name) {
 ExplorerWindow::ExplorerWindow(ExplorerSource source, QWidget* parent)
     : QWidget(parent, Qt::Window), source_(std::move(source)) {
     setWindowTitle(QStringLiteral("选型"));
-    resize(1260, 860);
     filter_.setSourceModel(&model_);
 
     note_ = new QLabel;
@@ -82,6 +82,8 @@ ExplorerWindow::ExplorerWindow(ExplorerSource source, QWidget* parent)
     layout->addWidget(note_);
     layout->addLayout(controls);
     layout->addWidget(split, 1);
+    // Fits a 1366 × 768 screen with its task bar.
+    rememberSize(*this, QStringLiteral("explorerWindow/size"), QSize(1260, 660));
 
     connect(keepDiameters_, &QCheckBox::toggled, this, &ExplorerWindow::resweep);
     connect(again, &QPushButton::clicked, this, &ExplorerWindow::sweep);
@@ -111,12 +113,13 @@ void ExplorerWindow::resweep() {
     QString note = QStringLiteral("每个铁心按其目录胶芯尺寸计算（不用自定的胶芯尺寸）。");
     if (sheet.isSelected(designOption("opt9"))) {
         note += QStringLiteral("王字胶芯：“%1” 的回答为 %2。")
-                    .arg(QString::fromLatin1(kSectionPrompt), QString::fromStdString(sectionAnswer_));
+                    .arg(QString::fromUtf8(kSectionPrompt), QString::fromStdString(sectionAnswer_));
     }
     note_->setText(note);
     model_.setRows(sweepCores(sheet, source_.module1(), source_.cost(), options));
-    chart_->setRows(model_.rows());
+    showInChart();
     table_->resizeColumnsToContents();
+    chart_->setSelectedRow(-1);
     picture_->setFigures({}, {});
 }
 
@@ -124,6 +127,12 @@ void ExplorerWindow::applyFilter() {
     filter_.setOnlyFits(onlyFits_->isChecked());
     filter_.setMaxTemperatureRise(limitOf(*maxRise_));
     filter_.setMaxQuote(limitOf(*maxQuote_));
+    showInChart();
+}
+
+// The chart shows what the table shows.
+void ExplorerWindow::showInChart() {
+    chart_->setRows(model_.rows(), [this](int row) { return filter_.mapFromSource(model_.index(row, 0)).isValid(); });
 }
 
 void ExplorerWindow::selectRow(int row) {
@@ -135,6 +144,7 @@ void ExplorerWindow::selectRow(int row) {
 
 void ExplorerWindow::showSelected() {
     const QModelIndex index = filter_.mapToSource(table_->currentIndex());
+    chart_->setSelectedRow(index.isValid() ? index.row() : -1);
     if (!index.isValid()) return;
     const SweepRow& row = model_.rows()[static_cast<std::size_t>(index.row())];
     const QString core =

@@ -60,6 +60,7 @@ signals:
 private:
     void showSelected();
     void applyFilter();
+    void showInChart();
 
     ExplorerSource source_;
     std::string sectionAnswer_ = "0";

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -16,6 +17,7 @@
 #include "ui/archive_commands.h"
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
+#include "ui/pdf_document.h"
 #include "ui/qt_window_services.h"
 
 namespace ei::gui {
@@ -37,13 +39,22 @@ std::string localPath(const QString& path) { return QFile::encodeName(path).toSt
 
 QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
-// The first local design file that a drag carries, if any.
-QString designFileIn(const QMimeData* data) {
-    if (!data || !data->hasFormat(QStringLiteral("text/uri-list"))) return {};
+// The first file that a drag carries, a local one before any other; empty
+// when it carries none.
+QUrl fileIn(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && url.toLocalFile().endsWith(kSuffix, Qt::CaseInsensitive)) return url.toLocalFile();
+        if (url.isLocalFile()) return url;
     }
-    return {};
+    return data->urls().front();
+}
+
+QString nameOf(const QUrl& file) { return file.fileName().isEmpty() ? file.toDisplayString() : file.fileName(); }
+
+// Taken as a copy: the file stays where it is.
+void takeAsCopy(QDropEvent& drop) {
+    drop.setDropAction(Qt::CopyAction);
+    drop.accept();
 }
 
 }  // namespace
@@ -79,17 +90,31 @@ void FileCommands::attach(SheetForm& window) {
     updateTitles();
 }
 
+// A file is never dropped as text into a field, nor onto an option group as
+// a dragged control: a design file opens, any other file is refused.
 bool FileCommands::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return QObject::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);
-    const QString path = designFileIn(drop->mimeData());
-    if (path.isEmpty()) return false;
-    drop->acceptProposedAction();
-    // Opened once the drop has ended, so that its questions are not asked
+    const QUrl file = fileIn(drop->mimeData());
+    if (file.isEmpty()) return false;
+    // Taken also when refused, so that the drop can say why.
+    if (type != QEvent::Drop) {
+        takeAsCopy(*drop);
+        return true;
+    }
+    const bool opens = file.isLocalFile() && file.fileName().endsWith(kSuffix, Qt::CaseInsensitive);
+    if (opens) takeAsCopy(*drop);
+    else drop->ignore();
+    // Answered once the drop has ended, so that the questions are not asked
     // from inside the window system's drag.
-    if (type == QEvent::Drop) QTimer::singleShot(0, this, [this, path] { openFile(path); });
+    QTimer::singleShot(0, this, [this, file, opens] {
+        if (opens) openFile(file.toLocalFile());
+        else
+            warn(&front(), QStringLiteral("打开"),
+                 QStringLiteral("无法打开 %1：只能打开设计文件（*%2）。").arg(nameOf(file), kSuffix));
+    });
     return true;
 }
 
@@ -115,8 +140,16 @@ bool FileCommands::open() {
 
 bool FileCommands::openFile(const QString& path) { return settleChanges() && load(path); }
 
+// A file that is gone leaves the list before anything is asked.
 void FileCommands::openRecent(const QString& path) {
-    if (!openFile(path) && !QFileInfo::exists(path)) removeRecent(path);
+    if (QFileInfo::exists(path)) {
+        openFile(path);
+        return;
+    }
+    removeRecent(path);
+    warn(&front(), QStringLiteral("打开"),
+         QStringLiteral("%1 已不存在，已从最近打开的文件中移去：\n%2")
+             .arg(fileName(path), QDir::toNativeSeparators(path)));
 }
 
 bool FileCommands::load(const QString& path) {
@@ -153,11 +186,46 @@ void FileCommands::takeOrder(const DesignSheet& design, const CostSheet& cost, D
 
 bool FileCommands::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
 
-bool FileCommands::saveAs() {
+QString FileCommands::chooseFileToSave() {
     QString path = desktop_.chooseFileToSave(front(), path_.isEmpty() ? QStringLiteral("未命名") + kSuffix : path_);
+    if (!path.isEmpty() && !path.endsWith(kSuffix, Qt::CaseInsensitive)) path += kSuffix;
+    return path;
+}
+
+bool FileCommands::saveAs() {
+    const QString path = chooseFileToSave();
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool FileCommands::saveAsNewOrder() {
+    const QString path = chooseFileToSave();
     if (path.isEmpty()) return false;
-    if (!path.endsWith(kSuffix, Qt::CaseInsensitive)) path += kSuffix;
-    return saveTo(path);
+    DesignSheet& sheet = design_.sheet();
+    const DesignFileInfo info = info_;
+    const std::string orderDate = sheet.text(kOrderDate), deliveryDate = sheet.text(kDeliveryDate);
+    const bool modified = modified_;
+    info_.orderId = archive::newOrderId().toStdString();
+    sheet.setText(kOrderDate, "");
+    sheet.setText(kDeliveryDate, "");
+    if (saveTo(path)) return true;
+    info_ = info;  // a failed write leaves the order as it was
+    sheet.setText(kOrderDate, orderDate);
+    sheet.setText(kDeliveryDate, deliveryDate);
+    modified_ = modified;
+    updateTitles();
+    return false;
+}
+
+QString FileCommands::proposedPdfPath() const {
+    if (!path_.isEmpty()) {
+        const QFileInfo file(path_);
+        return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    // A name that any file system takes.
+    QString name = orderTitle(design_.sheet());
+    static const QRegularExpression kNotInNames(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    name.replace(kNotInNames, QStringLiteral("-"));
+    return name + QStringLiteral(".pdf");
 }
 
 bool FileCommands::saveTo(const QString& path) {

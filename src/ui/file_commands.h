@@ -1,9 +1,9 @@
-// The order on the two sheets as a design file: new, open, save, save as and
-// the recent files (their keys and menu rows are the sheets' menu's); every
-// save also stores a version in the archive; a design file dropped onto a
-// sheet opens it. Both titles show
-// the file's name and the unsaved-change mark, and nothing typed goes without
-// the user's answer to 保存 / 不保存 / 取消.
+// The order on the two sheets as a design file: new, open, save, save as (also
+// as a new order) and the recent files (their keys and menu rows are the
+// sheets' menu's); every save also stores a version in the archive; a design
+// file dropped anywhere on a sheet opens it, any other file is refused. Both
+// titles show the file's name and the unsaved-change mark, and nothing typed
+// goes without the user's answer to 保存 / 不保存 / 取消.
 #pragma once
 
 #include <utility>
@@ -44,6 +44,9 @@ public:
     bool open();
     bool save();
     bool saveAs();
+    // 另存为新订单…: as saveAs, the order under a new id with its order dates
+    // emptied, as the archive's command opens a version as a new order.
+    bool saveAsNewOrder();
     // Opens a file (a drop, a recent file) after the unsaved-change question.
     bool openFile(const QString& path);
     // As openFile; a recent file that is gone leaves the list.
@@ -67,6 +70,9 @@ public:
     void markChanged();
 
     QString path() const { return path_; }
+    // Where 导出 PDF… proposes to write: beside the design file under its
+    // name, else under the order's customer and date.
+    QString proposedPdfPath() const;
     bool isModified() const { return modified_; }
     // The order's id and what else its file carries; 存档 gives it an id.
     DesignFileInfo& info() { return info_; }
@@ -82,6 +88,7 @@ private:
     };
 
     QWidget& front() const;
+    QString chooseFileToSave();
     void addRecent(const QString& path);
     void removeRecent(const QString& path);
     void setOrder(const QString& path, DesignFileInfo info);

@@ -18,4 +18,9 @@ QString chooseFileToSave(QWidget& parent, const QString& suggested) {
     return QFileDialog::getSaveFileName(&parent, QStringLiteral("保存设计文件"), suggested, filter());
 }
 
+QString chooseFileToExport(QWidget& parent, const QString& suggested) {
+    return QFileDialog::getSaveFileName(&parent, QStringLiteral("导出 PDF"), suggested,
+                                        QStringLiteral("PDF 文件 (*.pdf)"));
+}
+
 }  // namespace ei::gui

@@ -1,9 +1,8 @@
 // The design window's PDF commands (declared in design_window.h), which
 // either sheet reaches by its menu and Ctrl+E.
-#include <QFileDialog>
-
 #include "ui/cost_window.h"
 #include "ui/design_window.h"
+#include "ui/file_commands.h"
 #include "ui/pdf_document.h"
 
 namespace ei::gui {
@@ -32,8 +31,7 @@ PrintResult DesignWindow::writePdf(const QString& path) { return writeOrderPdf(o
 
 void DesignWindow::exportPdf() {
     QWidget* front = cost_ && cost_->isVisible() ? static_cast<QWidget*>(cost_.get()) : this;
-    QString path =
-        QFileDialog::getSaveFileName(front, QStringLiteral("导出 PDF"), QString(), QStringLiteral("PDF 文件 (*.pdf)"));
+    QString path = desktop_.chooseFileToExport(*front, files_->proposedPdfPath());
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     const PrintResult result = writePdf(path);

@@ -17,6 +17,7 @@
 #include "ui/field_starts.h"
 #include "ui/form_builder.h"
 #include "ui/status_strip.h"
+#include "ui/window_keys.h"
 
 namespace ei::gui {
 
@@ -158,6 +159,7 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                 {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return),
                  QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::Key_F9)});
     addShortcut("cmdPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    putWindowKeysFirst(*this);
     findFreeSpace();
     // Over the controls that lie below the sheet, never seen.
     statusStrip_ = new StatusStrip(this);

@@ -29,6 +29,7 @@ constexpr MenuRow kMenu[] = {
     {"打开…",          "Ctrl+O",       [](DesignWindow& w) { w.files().open(); }},
     {"保存",           "Ctrl+S",       [](DesignWindow& w) { w.files().save(); }},
     {"另存为…",        "Ctrl+Shift+S", [](DesignWindow& w) { w.files().saveAs(); }},
+    {"另存为新订单…",  "",             [](DesignWindow& w) { w.files().saveAsNewOrder(); }},
     {"最近打开的文件", "",             nullptr},
     {nullptr,          "",             nullptr},
     {"导出 PDF…",      "Ctrl+E",       [](DesignWindow& w) { w.exportPdf(); }},

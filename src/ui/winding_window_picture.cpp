@@ -10,7 +10,10 @@ namespace {
 
 constexpr double kGap = 24;          // between windows [px]
 constexpr double kTitleHeight = 20;  // above the windows [px]
-constexpr double kRatioWidth = 110;  // K1 and K2 to the right [px]
+constexpr double kSizeLine = 20;     // a window's width below it, its depth left of it [px]
+constexpr double kKeyWidth = 230;    // K1, K2 and the key to the right [px]
+constexpr double kKeyLine = 18;      // a line of the key [px]
+constexpr double kSwatch = 12;       // a colour of the key [px]
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -59,6 +62,10 @@ double stackedDepth(const WindingWindowFigures& f, const WindowPlan& plan) {
 const QColor kBandColours[] = {{120, 170, 230}, {240, 170, 90},  {130, 200, 130}, {200, 150, 210},
                                {230, 210, 110}, {150, 210, 210}, {220, 140, 140}, {170, 170, 170}};
 
+QString millimetres(const char* what, double mm) {
+    return QStringLiteral("%1 %2 mm").arg(QString::fromUtf8(what), qs(formatDouble(mm)));
+}
+
 }  // namespace
 
 WindingWindowPicture layoutWindingWindow(const WindingWindowFigures& f, const QRectF& area) {
@@ -66,21 +73,41 @@ WindingWindowPicture layoutWindingWindow(const WindingWindowFigures& f, const QR
     if (!f.valid) return picture;
     const std::vector<WindowPlan> plans = planWindows(f);
     double widthMm = 0, heightMm = 0;
+    std::size_t bands = 0;
     for (const WindowPlan& p : plans) {
         if (!(p.size.width > 0)) return picture;
         widthMm += p.size.width;
         heightMm = std::max({heightMm, p.size.depth, stackedDepth(f, p)});
+        bands += p.windings.size();
     }
-    const double drawWidth = area.width() - kRatioWidth - kGap * static_cast<double>(plans.size() - 1);
-    const double drawHeight = area.height() - kTitleHeight;
-    picture.scale = std::max(0.0, std::min(drawWidth / widthMm, drawHeight / heightMm));
+    // The key to the right or below, whichever leaves the windows larger.
+    const auto n = static_cast<double>(plans.size());
+    const double keyHeight = kKeyLine * (3 + static_cast<double>(bands));
+    const double across = area.width() - kSizeLine * n - kGap * (n - 1);
+    const double down = area.height() - kTitleHeight - kSizeLine;
+    const double scaleRight = std::min((across - kKeyWidth) / widthMm, down / heightMm);
+    const double scaleBelow = std::min(across / widthMm, (down - keyHeight) / heightMm);
+    const bool keyBelow = scaleBelow > scaleRight;
+    picture.scale = std::max(0.0, keyBelow ? scaleBelow : scaleRight);
 
-    double x = area.left();
-    const double top = area.top() + kTitleHeight;
+    const double windowsWidth = widthMm * picture.scale + kSizeLine * n + kGap * (n - 1);
+    const double windowsHeight = kTitleHeight + heightMm * picture.scale + kSizeLine;
+    const QSizeF block = keyBelow ? QSizeF(std::max(windowsWidth, kKeyWidth), windowsHeight + keyHeight)
+                                  : QSizeF(windowsWidth + kKeyWidth, std::max(windowsHeight, kTitleHeight + keyHeight));
+    const QPointF origin(area.left() + std::max(0.0, (area.width() - block.width()) / 2),
+                         area.top() + std::max(0.0, (area.height() - block.height()) / 2));
+    picture.bounds = QRectF(origin, block);
+
+    double x = origin.x();
+    const double top = origin.y() + kTitleHeight;
     for (const WindowPlan& p : plans) {
+        x += kSizeLine;
         const std::size_t index = picture.windows.size();
         const QRectF window(x, top, p.size.width * picture.scale, p.size.depth * picture.scale);
-        picture.windows.push_back({window, p.title, p.ratio >= 1});
+        picture.windows.push_back({window, p.title, p.ratio >= 1, millimetres("宽", p.size.width),
+                                   millimetres("深", p.size.depth),
+                                   QPointF(window.center().x(), top + heightMm * picture.scale + kSizeLine / 2),
+                                   QPointF(window.left() - kSizeLine / 2, window.center().y())});
         double y = top;
         for (std::size_t w : p.windings) {
             const double height = f.windings[w].fill / p.size.width * picture.scale;
@@ -91,7 +118,13 @@ WindingWindowPicture layoutWindingWindow(const WindingWindowFigures& f, const QR
     }
     picture.k1 = QStringLiteral("K1=") + qs(formatDouble(f.K1));
     picture.k2 = QStringLiteral("K2=") + qs(formatDouble(f.K2));
-    picture.ratiosAt = QPointF(x - kGap + 12, top + 14);
+    picture.ratiosAt = keyBelow ? QPointF(origin.x() + kSizeLine, origin.y() + windowsHeight + kKeyLine)
+                                : QPointF(x - kGap + 12, top + 14);
+    double keyTop = picture.ratiosAt.y() + 2 * kKeyLine;
+    for (const PictureBand& b : picture.bands) {
+        picture.key.push_back({QRectF(picture.ratiosAt.x(), keyTop - kSwatch, kSwatch, kSwatch), b.label, b.winding});
+        keyTop += kKeyLine;
+    }
     return picture;
 }
 
@@ -124,19 +157,33 @@ void paintWindingWindow(QPainter& painter, const QRectF& area, const WindingWind
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(w.rect);
     }
-    const double lineHeight = painter.fontMetrics().height() + 2;
-    QPointF at = picture.ratiosAt;
+    // Each window's width below it, its depth upright to its left.
+    painter.setPen(Qt::black);
+    for (const PictureWindow& w : picture.windows) {
+        const QFontMetricsF metrics(painter.font());
+        painter.drawText(QRectF(w.widthAt.x() - w.rect.width() / 2 - kGap / 2, w.widthAt.y() - kSizeLine / 2,
+                                w.rect.width() + kGap, kSizeLine),
+                         Qt::AlignCenter, w.widthText);
+        painter.save();
+        painter.translate(w.depthAt);
+        painter.rotate(-90);
+        const double length = std::max(w.rect.height(), metrics.horizontalAdvance(w.depthText) + 4);
+        painter.drawText(QRectF(-length / 2, -kSizeLine / 2, length, kSizeLine), Qt::AlignCenter, w.depthText);
+        painter.restore();
+    }
+    const double lineHeight = kKeyLine;
+    const QPointF at = picture.ratiosAt;
     painter.setPen(f.K1 >= 1 ? red : Qt::black);
     painter.drawText(at, picture.k1);
     painter.setPen(f.K2 >= 1 ? red : Qt::black);
     painter.drawText(at + QPointF(0, lineHeight), picture.k2);
-    // Labels of bands too thin to hold their text, beside the windows.
-    painter.setPen(Qt::black);
-    at.ry() += 3 * lineHeight;
-    for (const PictureBand& b : picture.bands) {
-        if (b.rect.height() >= painter.fontMetrics().height()) continue;
-        painter.drawText(at, b.label);
-        at.ry() += lineHeight;
+    // The key: every winding's colour, wire and turns.
+    for (const PictureKey& k : picture.key) {
+        painter.fillRect(k.swatch, kBandColours[k.winding]);
+        painter.setPen(QColor(60, 60, 60));
+        painter.drawRect(k.swatch);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(k.swatch.right() + 6, k.swatch.bottom()), k.text);
     }
     painter.restore();
 }

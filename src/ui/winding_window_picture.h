@@ -1,6 +1,8 @@
-// The winding window drawn to scale: each window of the bobbin, each winding
-// as a band whose area is its fill, the free space white, K1 and K2 beside
-// it, a window over 1 in red. Drawn with QPainter so that a printed page
+// The winding window drawn to scale: each window of the bobbin with its
+// width and depth in mm, each winding as a band whose area is its fill, the
+// free space white, K1 and K2 and a key of the windings' colours with their
+// wire and turns beside or below it, a window over 1 in red; as large as the
+// area allows and in its middle. Drawn with QPainter so that a printed page
 // can use the same drawing.
 #pragma once
 
@@ -20,7 +22,16 @@ namespace ei::gui {
 struct PictureWindow {
     QRectF rect;  // the window as the bobbin has it
     QString title;
-    bool over = false;  // fill ratio of 1 or more
+    bool over = false;             // fill ratio of 1 or more
+    QString widthText, depthText;  // "宽 7.4 mm", "深 5.5 mm"
+    QPointF widthAt;               // the middle of the width's line, below the window
+    QPointF depthAt;               // the middle of the depth's line (upright), left of it
+};
+
+struct PictureKey {
+    QRectF swatch;  // in the winding's colour
+    QString text;   // the band's label
+    std::size_t winding = 0;
 };
 
 struct PictureBand {
@@ -35,7 +46,9 @@ struct WindingWindowPicture {
     std::vector<PictureBand> bands;
     double scale = 0;  // [px/mm], the same for every window and both directions
     QString k1, k2;    // "K1=0.7"
-    QPointF ratiosAt;  // where K1 and K2 are written
+    QPointF ratiosAt;  // where K1 and K2 are written, the key below them
+    std::vector<PictureKey> key;
+    QRectF bounds;  // all of it: windows, their sizes, ratios and key
 };
 
 // The picture's geometry in `area`; empty when the figures are not valid.

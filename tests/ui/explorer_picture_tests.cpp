@@ -1,7 +1,9 @@
 // The winding window picture checked by its geometry: windows to scale,
-// bands whose area is their fill, a window over 1 in red.
+// bands whose area is their fill, a window over 1 in red, the windows' sizes,
+// the key and the area filled.
 #include <QTest>
 
+#include "base/number_rules.h"
 #include "design/design_calculation.h"
 #include "sheets/scripted_services.h"
 #include "ui/winding_window_picture.h"
@@ -79,6 +81,38 @@ private slots:
         QVERIFY(p.bands.back().rect.bottom() > p.windows[1].rect.bottom());
         for (const PictureBand& b : p.bands) QVERIFY(b.rect.bottom() <= kArea.bottom() + 1e-9);
         QCOMPARE(p.k2, QStringLiteral("K2=1.3"));
+    }
+
+    // Each window says its width and depth in mm, the key names every
+    // winding's colour with its wire and turns, and the whole picture is as
+    // large as the area allows (across or down) and in its middle, for a
+    // wide area and for the page-like one.
+    void sizesKeyAndTheAreaFilled() {
+        for (const char* option : {"opt7", "opt8", "opt9"}) {
+            const WindingWindowFigures f = pressFigures(option, "1");
+            const WindowSize sizes[] = {f.primaryWindow, f.secondaryWindow};
+            for (const QRectF& area : {kArea, QRectF(0, 0, 1123, 760)}) {
+                const WindingWindowPicture p = layoutWindingWindow(f, area);
+                for (std::size_t w = 0; w < p.windows.size(); ++w) {
+                    QCOMPARE(p.windows[w].widthText,
+                             QStringLiteral("宽 %1 mm").arg(QString::fromStdString(formatDouble(sizes[w].width))));
+                    QCOMPARE(p.windows[w].depthText,
+                             QStringLiteral("深 %1 mm").arg(QString::fromStdString(formatDouble(sizes[w].depth))));
+                }
+                QCOMPARE(p.key.size(), p.bands.size());
+                for (std::size_t k = 0; k < p.key.size(); ++k) {
+                    QCOMPARE(p.key[k].winding, p.bands[k].winding);
+                    QCOMPARE(p.key[k].text, p.bands[k].label);
+                    QVERIFY(p.key[k].text.contains(QStringLiteral("N=%1").arg(
+                        QString::fromStdString(formatDouble(f.windings[p.bands[k].winding].turns)))));
+                }
+                QVERIFY(area.contains(p.bounds));
+                QVERIFY(p.bounds.width() > 0.98 * area.width() || p.bounds.height() > 0.98 * area.height());
+                QVERIFY(std::abs(p.bounds.center().x() - area.center().x()) < 1);
+                QVERIFY(std::abs(p.bounds.center().y() - area.center().y()) < 1);
+                for (const PictureWindow& w : p.windows) QVERIFY(p.bounds.contains(w.rect));
+            }
+        }
     }
 
     void noPictureWithoutAResult() { QVERIFY(layoutWindingWindow(WindingWindowFigures{}, kArea).windows.empty()); }

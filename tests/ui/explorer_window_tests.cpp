@@ -1,12 +1,19 @@
 // The window 选型 over a real design sheet window: sorting and filters of
-// the table, the chart's points, a row applied to the design sheet, the
+// the table, the chart's points (following the filters and the selection),
+// the window's size, a row applied to the design sheet, the
 // background menu and the 王字 question.
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtCharts/QValueAxis>
+
+#include <cmath>
 
 #include "explore/sweep_columns.h"
 #include "support/gui_test_support.h"
@@ -52,6 +59,8 @@ class ExplorerWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path()); }
+
     void sortsByNumbersAndFilters() {
         HeavyLoadExplorer open;
         ExplorerWindow& explorer = open.explorer();
@@ -101,6 +110,68 @@ private slots:
         QCOMPARE(*rows[static_cast<std::size_t>(row)].quote.value, point.y());
         QVERIFY(explorer.picture().figures().valid);
         QCOMPARE(explorer.picture().figures().K1, rows[static_cast<std::size_t>(row)].figures.K1);
+    }
+
+    // The chart shows what the table shows, rings the selected row, and
+    // neither a hidden row nor a stale selection stays in it.
+    void chartFollowsFiltersAndSelection() {
+        HeavyLoadExplorer open;
+        ExplorerWindow& explorer = open.explorer();
+        ExplorerChart& chart = explorer.chart();
+        qobject_cast<QCheckBox*>(child(explorer, "onlyFits"))->setChecked(true);
+        type(explorer, "maxRise", "40");
+        type(explorer, "maxQuote", "30");
+        const auto shown = shownRows(explorer);
+        QCOMPARE(chart.riseSeries()->count() + chart.chosenRiseSeries()->count(), static_cast<qsizetype>(shown.size()));
+        for (QScatterSeries* series : {chart.riseSeries(), chart.chosenRiseSeries()})
+            for (const QPointF& p : series->points()) QVERIFY(p.y() <= 40);
+        for (QScatterSeries* series : {chart.quoteSeries(), chart.chosenQuoteSeries()})
+            for (const QPointF& p : series->points()) QVERIFY(p.y() <= 30);
+
+        const QPointF point = chart.riseSeries()->at(0);
+        const int row = chart.rowOfPoint(chart.riseSeries(), point);
+        explorer.selectRow(row);
+        QCOMPARE(chart.selectedRiseSeries()->points(), QList<QPointF>{point});
+        const QPointF quote(point.x(), *explorer.model().rows()[static_cast<std::size_t>(row)].quote.value);
+        QCOMPARE(chart.selectedQuoteSeries()->points(), QList<QPointF>{quote});
+        type(explorer, "maxRise", QString::number(point.y() - 0.05));
+        QCOMPARE(chart.selectedRiseSeries()->count(), 0);
+        QCOMPARE(chart.rowOfPoint(chart.riseSeries(), point), -1);
+    }
+
+    // Ticks on round values (1, 2 or 5 times a power of ten, from 0); the
+    // automatic choice's rise and quote in two colours.
+    void chartReadsAtAGlance() {
+        HeavyLoadExplorer open;
+        ExplorerChart& chart = open.explorer().chart();
+        for (QAbstractAxis* a : chart.chart()->axes()) {
+            auto* axis = qobject_cast<QValueAxis*>(a);
+            QVERIFY(axis && axis->tickCount() > 1);
+            const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+            const double decade = std::pow(10.0, std::floor(std::log10(step)));
+            const double mantissa = step / decade;
+            QVERIFY2(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9,
+                     qPrintable(axis->titleText() + QStringLiteral(" step %1").arg(step)));
+            QCOMPARE(axis->min(), 0.0);
+        }
+        QVERIFY(chart.chosenRiseSeries()->count() == 1 && chart.chosenQuoteSeries()->count() == 1);
+        QVERIFY(chart.chosenRiseSeries()->color() != chart.chosenQuoteSeries()->color());
+    }
+
+    // 选型 fits the screen (a 1366 × 768 one with its task bar too) and opens
+    // at the size it was given last.
+    void fitsTheScreenAndKeepsItsSize() {
+        {
+            HeavyLoadExplorer open;
+            ExplorerWindow& explorer = open.explorer();
+            const QSize room = explorer.screen()->availableSize();
+            QVERIFY2(explorer.width() <= room.width() && explorer.height() <= room.height(),
+                     qPrintable(QStringLiteral("%1×%2").arg(explorer.width()).arg(explorer.height())));
+            QVERIFY(explorer.minimumSizeHint().width() <= 1366 && explorer.minimumSizeHint().height() <= 720);
+            explorer.resize(700, 480);
+        }
+        HeavyLoadExplorer again;
+        QCOMPARE(again.explorer().size(), QSize(700, 480));
     }
 
     void appliedRowGoesToTheDesignSheetAsClearedAndTyped() {
@@ -172,11 +243,16 @@ private slots:
         EveryDialog dialogs([](const QString&) { return QStringLiteral("1"); });
         window.showExplorer();
         QCOMPARE(dialogs.prompts, QStringList({QStringLiteral("初级大=0,次级大=1")}));
-        QVERIFY(qobject_cast<QLabel*>(child(*window.explorer(), "note"))->text().contains(QStringLiteral("回答为 1")));
+        QVERIFY(qobject_cast<QLabel*>(child(*window.explorer(), "note"))
+                    ->text()
+                    .contains(QStringLiteral("“初级大=0,次级大=1” 的回答为 1")));
         // The answer 1 gives the primary the small section.
         const WindingWindowFigures& f = window.explorer()->model().rows().front().figures;
         QVERIFY(f.primaryWindow.width * f.primaryWindow.depth < f.secondaryWindow.width * f.secondaryWindow.depth);
     }
+
+private:
+    QTemporaryDir settings_;
 };
 
 QTEST_MAIN(ExplorerWindowTest)

@@ -42,12 +42,17 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<
 struct Files {
     QTemporaryDir dir;
     RecordingDesktop desk;
-    QString toOpen;  // the open dialog's answer
-    QString toSave;  // the save dialog's answer
+    QString toOpen;               // the open dialog's answer
+    QString toSave;               // the save dialog's answer
+    QStringList proposedExports;  // what the export dialog proposed, which the user cancels
     Desktop desktop() {
         Desktop d = desk.desktop();
         d.chooseFileToOpen = [this](QWidget&) { return toOpen; };
         d.chooseFileToSave = [this](QWidget&, const QString&) { return toSave; };
+        d.chooseFileToExport = [this](QWidget&, const QString& proposed) {
+            proposedExports << proposed;
+            return QString();
+        };
         return d;
     }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -131,6 +136,8 @@ private slots:
     void newOrderStartsAsAtStart();
     void rightClickShowsTheCommands();
     void eachKeyHasOneCommand();
+    void exportProposesTheOrdersName();
+    void saveAsNewOrderFromTheMenu();
     void savesAndStoresGoToTheArchive();
     void refusingArchiveStillSaves_data();
     void refusingArchiveStillSaves();
@@ -345,37 +352,63 @@ void FileCommandsTest::failedSaveChangesNothing() {
 void FileCommandsTest::droppedFileOpens_data() {
     QTest::addColumn<QString>("target");  // empty: the window's background
     QTest::addColumn<bool>("onCost");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("design sheet") << "" << false << "order.eis" << true;
-    QTest::newRow("cost sheet") << "" << true << "order.eis" << true;
-    QTest::newRow("option group") << "Frame1" << false << "order.eis" << true;
-    QTest::newRow("text field") << "Text4" << false << "order.EIS" << true;
-    QTest::newRow("not a design file") << "" << false << "order.txt" << false;
+    QTest::addColumn<QString>("file");  // empty: a dragged text, not a file
+    QTest::newRow("design sheet") << "" << false << "order.eis";
+    QTest::newRow("cost sheet") << "" << true << "order.eis";
+    QTest::newRow("option group") << "Frame1" << false << "order.eis";
+    QTest::newRow("text field") << "Text4" << false << "order.EIS";
+    QTest::newRow("text file on the background") << "" << false << "notes.txt";
+    QTest::newRow("text file on 传真") << "Text22" << false << "notes.txt";
+    QTest::newRow("text file on a list") << "cboU1" << false << "notes.txt";
+    QTest::newRow("text file on an option group") << "FrameS11" << false << "notes.txt";
+    QTest::newRow("text file on a cost field") << "txtY4" << true << "notes.txt";
+    QTest::newRow("text on an option group") << "FrameS11" << false << "";
 }
 
+// A design file opens wherever it is dropped; another file is refused with
+// its name and types nothing; a drop that is not a file keeps the group's rule.
 void FileCommandsTest::droppedFileOpens() {
     QFETCH(QString, target);
     QFETCH(bool, onCost);
     QFETCH(QString, file);
-    QFETCH(bool, opens);
+    const bool opens = file.endsWith(QLatin1String(".eis"), Qt::CaseInsensitive);
     Files f;
-    writeFile(f.path(file), "Text3=张工\nFrame1=opt16\n[cost]\ntxtY4=0.7\n");
+    writeFile(f.path(file.isEmpty() ? QStringLiteral("unused") : file),
+              "Text3=张工\nFrame1=opt16\nFrameS11=opt8\n[cost]\ntxtY4=0.7\n");
     DesignWindow w(f.desktop());
     w.show();
+    if (file.isEmpty()) w.sheet().select(designOption("opt8"));  // not the group's drop option
     if (onCost) w.showCostSheet();
     SheetForm& window = onCost ? static_cast<SheetForm&>(*w.costWindow()) : w;
     QWidget* at = target.isEmpty() ? &window : child(window, target);
+    if (auto* list = qobject_cast<QComboBox*>(at)) at = list->lineEdit();
     const QPoint point = target.isEmpty() ? QPoint(10, 550) : QPoint(at->width() / 2, at->height() - 3);
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(f.path(file))});
-    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (file.isEmpty()) data.setText(QStringLiteral("opt8"));
+    else {
+        // As a file manager drags it: the address, also as text.
+        data.setUrls({QUrl::fromLocalFile(f.path(file))});
+        data.setText(QUrl::fromLocalFile(f.path(file)).toString());
+    }
+    const QStringList before = snapshot(w);
+    WarningCatcher warning;
+    QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(at, &enter);
-    QCOMPARE(enter.isAccepted(), opens || !target.isEmpty());
-    if (!enter.isAccepted()) return;
-    QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(at, &drop);
-    if (!opens) return;
+    if (file.isEmpty()) {
+        QCOMPARE(checkedOption(w, "FrameS11"), QStringLiteral("opt7"));
+        return;
+    }
+    if (!opens) {
+        QTRY_VERIFY(warning.dialog.seen());
+        QVERIFY2(warning.text.contains(file), qPrintable(warning.text));
+        QVERIFY(!drop.isAccepted());
+        QCOMPARE(snapshot(w), before);
+        return;
+    }
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);  // the file stays where it is
     QTRY_COMPARE(shownText(w, "Text3"), QStringLiteral("张工"));
     QCOMPARE(checkedOption(w, "Frame1"), QStringLiteral("opt16"));  // the file's, not the group's drop option
     QCOMPARE(qs(w.costSheetWindow().sheet().text(costField("txtY4"))), QStringLiteral("0.7"));
@@ -408,16 +441,25 @@ void FileCommandsTest::recentFilesAreTheLastTen() {
     recent->actions().at(2)->trigger();
     QCOMPARE(shownText(w, "Text3"), QStringLiteral("订单11"));
 
+    // A file that is gone: said first, and off the list, before the question
+    // about the typed change that would keep the order in the sheets.
     QFile::remove(expected[5]);
-    {
-        WarningCatcher warning;
-        const auto again = w.menu().contextMenu(w);
-        recentMenu(*again)->actions().at(5)->trigger();
-        QVERIFY(warning.dialog.seen());
-    }
+    type(w, "Text4", "改了");
+    QStringList boxes;
+    NextDialog first("QMessageBox", [&](QWidget* dialog) {
+        auto* box = static_cast<QMessageBox*>(dialog);
+        boxes << box->text();
+        box->done(QMessageBox::Cancel);
+    });
+    recentMenu(*w.menu().contextMenu(w))->actions().at(5)->trigger();
+    QVERIFY(first.seen());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(QStringLiteral("不存在")) && boxes[0].contains(QFileInfo(expected[5]).fileName()),
+             qPrintable(boxes[0]));
     QCOMPARE(w.files().recentFiles().size(), 9);
     QVERIFY(!w.files().recentFiles().contains(expected[5]));
     QCOMPARE(shownText(w, "Text3"), QStringLiteral("订单11"));
+    QCOMPARE(shownText(w, "Text4"), QStringLiteral("改了"));
 }
 
 void FileCommandsTest::titlesShowFileAndChanges() {
@@ -509,8 +551,8 @@ void FileCommandsTest::rightClickShowsTheCommands() {
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
         QVERIFY(!look.isActive());
         QCOMPARE(seen, (QStringList{"新建 Ctrl+N", "打开… Ctrl+O", "保存 Ctrl+S", "另存为… Ctrl+Shift+S",
-                                    "最近打开的文件 ", "—", "导出 PDF… Ctrl+E", "—", "存档 ", "档案… Ctrl+Shift+A", "—",
-                                    "选型… Ctrl+F", "绕线窗口… Ctrl+I"}));
+                                    "另存为新订单… ", "最近打开的文件 ", "—", "导出 PDF… Ctrl+E", "—", "存档 ",
+                                    "档案… Ctrl+Shift+A", "—", "选型… Ctrl+F", "绕线窗口… Ctrl+I"}));
         QVERIFY(window->isVisible());  // a right click does not switch sheets
     }
 }
@@ -542,6 +584,51 @@ void FileCommandsTest::eachKeyHasOneCommand() {
     QVERIFY(QTest::qWaitForWindowActive(w.costWindow()));
     QTest::keyClick(w.costWindow(), Qt::Key_I, Qt::ControlModifier);
     QVERIFY(w.windingWindow() && w.windingWindow()->isVisible());
+}
+
+// 导出 PDF… proposes the design file's name in its folder, else the order's
+// customer and date.
+void FileCommandsTest::exportProposesTheOrdersName() {
+    Files f;
+    DesignWindow w(f.desktop());
+    w.sheet().setText(kCustomer, "明远/电子");
+    w.sheet().setText(kOrderDate, "2026年3月1日");
+    w.exportPdf();
+    writeFile(f.path("订单7.eis"), "Text3=王工\n");
+    QVERIFY(w.files().load(f.path("订单7.eis")));
+    w.showCostSheet();
+    w.exportPdf();  // from either sheet
+    QCOMPARE(f.proposedExports, (QStringList{QStringLiteral("明远-电子 2026年3月1日.pdf"), f.path("订单7.pdf")}));
+}
+
+// 另存为新订单… writes the order under a new id into a new file, the order
+// dates emptied; the file it came from keeps its id.
+void FileCommandsTest::saveAsNewOrderFromTheMenu() {
+    Files f;
+    f.toSave = f.path("new.eis");
+    DesignWindow w(f.desktop());
+    writeFile(f.path("old.eis"), "Text3=王工\nText29=2026年3月1日\nText23=2026年4月1日\n");
+    QVERIFY(w.files().load(f.path("old.eis")));
+    QVERIFY(w.files().save());
+    const std::string oldId = fileInfo(f.path("old.eis")).orderId;
+    QVERIFY(!oldId.empty());
+    const auto menu = w.menu().contextMenu(w);
+    QAction* saveAsNew = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->text() == QStringLiteral("另存为新订单…")) saveAsNew = a;
+    }
+    QVERIFY(saveAsNew);
+    saveAsNew->trigger();
+    QCOMPARE(w.files().path(), f.path("new.eis"));
+    QVERIFY(!w.files().isModified());
+    const std::string newId = fileInfo(f.path("new.eis")).orderId;
+    QVERIFY(!newId.empty() && newId != oldId);
+    QCOMPARE(fileInfo(f.path("old.eis")).orderId, oldId);
+    QCOMPARE(shownText(w, "Text3"), QStringLiteral("王工"));
+    QCOMPARE(shownText(w, "Text29"), QString());
+    QCOMPARE(shownText(w, "Text23"), QString());
+    QVERIFY(!fileBytes(f.path("new.eis")).contains("2026"));
+    QCOMPARE(storedVersions(archive_).size(), std::size_t(2));
 }
 
 // 存档 of an order without a file gives it an id that the next 保存 writes

@@ -2,14 +2,16 @@
 // SQLite archive in a temporary folder (EI_ARCHIVE): what is stored with the
 // program's state, latest versions and all of them, the search box, and a
 // version opened back into the sheets after the unsaved-change question,
-// also as a new order.
+// also as a new order; the window's columns and size.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,6 +140,31 @@ private slots:
         archive.reload();
         QCOMPARE(archive.rowCount(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(archive.rowCount(), 1, 15000);
+        qunsetenv("EI_ARCHIVE");
+    }
+
+    // Every column as wide as its header and texts (the time, a long
+    // customer); the window opens at the size it was given last.
+    void columnsShowWholeTextsAndSizeIsKept() {
+        QTemporaryDir folder;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        qputenv("EI_ARCHIVE", folder.filePath(QStringLiteral("orders.sqlite")).toUtf8());
+        {
+            DesignWindow window;
+            window.sheet().setText(designField("Text15"), "Shenzhen Mingyuan Electronics Manufacturing Co Ltd");
+            window.archiveCommands().storeCurrent();
+            window.archiveCommands().showArchive();
+            QTableView& table = *window.archiveCommands().archiveWindow()->table();
+            const QAbstractItemView& view = table;
+            for (int c = 0; c < table.model()->columnCount(); ++c) {
+                const int needed = std::max(view.sizeHintForColumn(c), table.horizontalHeader()->sectionSizeHint(c));
+                QVERIFY2(table.columnWidth(c) >= needed, qPrintable(QStringLiteral("column %1").arg(c)));
+            }
+            window.archiveCommands().archiveWindow()->resize(760, 420);
+        }
+        DesignWindow again;
+        again.archiveCommands().showArchive();
+        QCOMPARE(again.archiveCommands().archiveWindow()->size(), QSize(760, 420));
         qunsetenv("EI_ARCHIVE");
     }
 
