@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/number_rules.h"
-#include "catalog/core_selection_table.h"
+#include "catalog/catalogue.h"
 #include "design/design_calculation.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
@@ -46,7 +46,7 @@ BENCHMARK(BM_SevenSecondaries);
 // One press per core choice of class 15, S1 at 10 V loaded to the choice's bound.
 void BM_CoreChoiceSweep(benchmark::State& state) {
     std::vector<DesignSheet> sheets;
-    for (const CoreChoice& choice : kCoreSelectionTable) {
+    for (const CoreChoice& choice : builtInCatalogue().coreChoices) {
         const double bound = choice.bound[1];
         if (bound == kNever) continue;
         DesignSheet sheet;

@@ -2,8 +2,6 @@
 // dimensions of the turn length, and the winding window of each bobbin shape.
 #pragma once
 
-#include <optional>
-
 namespace ei {
 
 struct BobbinRow {
@@ -37,8 +35,5 @@ inline constexpr BobbinRow kBobbinTable[] = {
     {133.2, 0.82,  50,   40,   45.5,  28,    16,    61,    19,    29,   16,    29},
 };
 // clang-format on
-
-// The row of a size, matched exactly in single precision.
-std::optional<BobbinRow> lookupBobbinRow(float size);
 
 }  // namespace ei

@@ -2,8 +2,6 @@
 // greater than its threshold; the last threshold exceeded wins.
 #pragma once
 
-#include <optional>
-
 namespace ei {
 
 struct CopperPriceRow {
@@ -19,8 +17,5 @@ inline constexpr CopperPriceRow kCopperPrices[] = {
     {0.35, 27.5}, {0.49, 27.3}, {0.59, 27},   {0.8, 26.5},  {1.25, 26.5},
 };
 // clang-format on
-
-// The price for a bare diameter held in single precision; none at or below 0.04 mm.
-std::optional<double> lookupCopperPrice(float bareDiameter);
 
 }  // namespace ei

@@ -62,6 +62,24 @@ inline constexpr CoreCurveGroup kCoreCurves41{8.1, kCurve41};
 inline constexpr CoreCurveGroup kCoreCurves48{6.6, kCurve48};
 inline constexpr CoreCurveGroup kCoreCurvesLarge{6.42, kCurveLarge};  // sizes above 49
 
+// The sizes that take a group: the first row that the size matches holds.
+struct CurveGroupRow {
+    double size;          // EI [mm]
+    bool everySizeAbove;  // every size above `size`, otherwise `size` alone
+    CoreCurveGroup group;
+};
+
+// clang-format off
+inline constexpr CurveGroupRow kCurveGroups[] = {
+    // EI  above  group
+    {28,   false, kCoreCurves28},
+    {35,   false, kCoreCurves35},
+    {41,   false, kCoreCurves41},
+    {48,   false, kCoreCurves48},
+    {49,   true,  kCoreCurvesLarge},
+};
+// clang-format on
+
 // The results of the lookups of one calculation; each lookup that finds
 // nothing leaves them as they were.
 struct CoreCurveLookup {
@@ -69,7 +87,5 @@ struct CoreCurveLookup {
     double magnetisingForce = 0;  // [A/cm]
     int curveLookupCount = 0;     // lookups made in this calculation
 };
-
-void lookupCoreCurves(float size, double fluxDensity, CoreCurveLookup& lookup);
 
 }  // namespace ei

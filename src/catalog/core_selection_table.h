@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace ei {
@@ -69,13 +68,5 @@ inline constexpr CoreChoice kCoreSelectionTable[] = {
     {"133.2", "85",    "1.13", {500,    500,    500,    500,    500}},    // C45
 };
 // clang-format on
-
-// Index (0..4) of the regulation class of an assumed regulation [%]: the first
-// class not below it; above 30 the strictest class, 10.
-std::size_t regulationClassIndex(double regulationPercent);
-
-// The choice of the smallest bound of the class that is not below P2 [W];
-// none when P2 exceeds every bound of the class.
-std::optional<std::size_t> lookupCoreChoice(std::size_t classIndex, double outputPower);
 
 }  // namespace ei

@@ -1,9 +1,9 @@
-// The lamination geometry of the fourteen EI core sizes, and the stack
-// heights suggested for each size when the sheet gives none.
+// The lamination geometry of the fourteen EI core sizes, the stack heights
+// suggested for each size when the sheet gives none, and the design flux
+// density by size.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <array>
 #include <string_view>
 
 namespace ei {
@@ -42,38 +42,51 @@ inline constexpr EiCoreRow kEiCoreCatalogue[] = {
 };
 // clang-format on
 
-struct StackHeightPrompt {
-    double size;  // EI [mm]
+// The stack heights offered for a size and the prompt that asks for one
+// when the sheet gives none. The prompt lists them as the user reads them:
+// 54 names its size, 60 has the text of 57, and 120 has no core.
+struct StackHeightRow {
+    double size;                    // EI [mm]
+    std::array<double, 8> heights;  // [mm], the list ends at the first 0
     std::string_view prompt;
 };
 
 // clang-format off
-inline constexpr StackHeightPrompt kStackHeightPrompts[] = {
-    {28,    "输入铁芯迭厚 H=(11.5)"},
-    {35,    "输入铁芯迭厚 H=(11.5,13.5,15.5)"},
-    {41,    "输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"},
-    {48,    "输入铁芯迭厚 H=(16,21,23.5,26.5,30.5,34,40)"},
-    {54,    "输入铁芯迭厚EI-54 H=(18,22,25)"},
-    {57,    "输入铁芯迭厚 H=(19,22,25,30)"},
-    {60,    "输入铁芯迭厚 H=(19,22,25,30)"},
-    {66,    "输入铁芯迭厚 H=(25,28,32,36,45,50)"},
-    {76.2,  "输入铁芯迭厚 H=(24,33,35.5,40.5,42.5,50.5,56.5)"},
-    {85.8,  "输入铁芯迭厚 H=(42,45,50,57)"},
-    {96,    "输入铁芯迭厚 H=(30,40,45,50,55,60,65)"},
-    {105,   "输入铁芯迭厚 H=(50,65)"},
-    {114,   "输入铁芯迭厚 H=(40,50,60,70,80)"},
-    {120,   "输入铁芯迭厚 H=(60,65,73)"},
-    {133.2, "输入铁芯迭厚 H=(52,55,60,65,70,75,80,85)"},
+inline constexpr StackHeightRow kStackHeights[] = {
+    // EI   stack heights [mm]                       prompt
+    {28,    {11.5},                                  "输入铁芯迭厚 H=(11.5)"},
+    {35,    {11.5, 13.5, 15.5},                      "输入铁芯迭厚 H=(11.5,13.5,15.5)"},
+    {41,    {13.5, 16.5, 20, 24.5, 26.5},            "输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"},
+    {48,    {16, 21, 23.5, 26.5, 30.5, 34, 40},      "输入铁芯迭厚 H=(16,21,23.5,26.5,30.5,34,40)"},
+    {54,    {18, 22, 25},                            "输入铁芯迭厚EI-54 H=(18,22,25)"},
+    {57,    {19, 22, 25, 30},                        "输入铁芯迭厚 H=(19,22,25,30)"},
+    {60,    {19, 22, 25, 30},                        "输入铁芯迭厚 H=(19,22,25,30)"},
+    {66,    {25, 28, 32, 36, 45, 50},                "输入铁芯迭厚 H=(25,28,32,36,45,50)"},
+    {76.2,  {24, 33, 35.5, 40.5, 42.5, 50.5, 56.5},  "输入铁芯迭厚 H=(24,33,35.5,40.5,42.5,50.5,56.5)"},
+    {85.8,  {42, 45, 50, 57},                        "输入铁芯迭厚 H=(42,45,50,57)"},
+    {96,    {30, 40, 45, 50, 55, 60, 65},            "输入铁芯迭厚 H=(30,40,45,50,55,60,65)"},
+    {105,   {50, 65},                                "输入铁芯迭厚 H=(50,65)"},
+    {114,   {40, 50, 60, 70, 80},                    "输入铁芯迭厚 H=(40,50,60,70,80)"},
+    {120,   {60, 65, 73},                            "输入铁芯迭厚 H=(60,65,73)"},
+    {133.2, {52, 55, 60, 65, 70, 75, 80, 85},        "输入铁芯迭厚 H=(52,55,60,65,70,75,80,85)"},
 };
 // clang-format on
 
-// The dimensions of a size, matched exactly in single precision.
-std::optional<CoreDimensions> lookupCoreDimensions(float size);
+// The design flux density when the sheet gives none: each row whose size
+// the core exceeds overrides the rows before it.
+struct FluxDensityRow {
+    double above;  // EI greater than [mm]
+    double B;      // [T]
+};
 
-// The sizes of the catalogue in its order, as "28, 35, …, 133.2".
-std::string coreSizeList();
-
-// The stack height prompt of a size; a size not listed gets that of size 28.
-std::string_view stackHeightPrompt(float size);
+// clang-format off
+inline constexpr FluxDensityRow kDefaultFluxDensities[] = {
+    // EI above  B [T]
+    {0,          1.9},
+    {34,         1.7},
+    {40,         1.55},
+    {85,         1.2},
+};
+// clang-format on
 
 }  // namespace ei

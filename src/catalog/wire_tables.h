@@ -94,9 +94,6 @@ inline constexpr InsulatedRow kInsulatedDiameterTable[] = {
 };
 // clang-format on
 
-// The largest insulated-diameter bound: a bare diameter above it has no row.
-inline constexpr double kLargestWireBound = 2.55;
-
 // The results of the wire lookups of one calculation. bareDiameter is shared
 // by the fitting and the insulated lookup; a lookup that finds no row leaves
 // its results as they were.
@@ -105,12 +102,5 @@ struct WireLookup {
     double enamelBuild = 0;
     double insulatedDiameter = 0;
 };
-
-// Available diameter (double) to the largest standard bare diameter that fits.
-void lookupFittingDiameter(double availableDiameter, WireLookup& wire);
-// Bare diameter (single, as held in Module1) to its enamel build.
-void lookupEnamelBuild(float bareDiameter, WireLookup& wire);
-// Bare diameter (single) to its insulated diameter and row bare diameter.
-void lookupInsulatedDiameter(float bareDiameter, WireLookup& wire);
 
 }  // namespace ei

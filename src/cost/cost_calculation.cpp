@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/number_rules.h"
-#include "catalog/copper_prices.h"
 #include "sheets/field_message.h"
 
 namespace ei {
@@ -30,7 +29,7 @@ double readPrice(const CostSheet& sheet, FieldId field) {
 
 }  // namespace
 
-CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& date) {
+CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& date, const Catalogue& catalogue) {
     // Every price is read before the first write.
     std::array<double, 8> copperPrice{};
     double corePrice = 0, clampPrice = 0, leadPrice = 0, bobbinPrice = 0, casePrice = 0, labourFactor = 0;
@@ -52,7 +51,7 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
     std::array<bool, 8> defaultPrice{};
     for (std::size_t r = 0; r < kCostRows.size() && m.d[r] != 0; ++r) {
         if (copperPrice[r] == 0) {
-            if (const auto price = lookupCopperPrice(m.d[r])) {
+            if (const auto price = catalogue.copperPrice(m.d[r])) {
                 copperPrice[r] = *price;
                 defaultPrice[r] = true;
             }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "catalog/catalogue.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/module1.h"
 
@@ -17,7 +18,8 @@ struct CostOutcome {
 };
 
 // `date` is today's long date. A price or labour factor that is not a number
-// stops before anything is written.
-CostOutcome computeCost(CostSheet& sheet, const Module1& module1, const std::string& date);
+// stops before anything is written. Untyped copper prices come from `catalogue`.
+CostOutcome computeCost(CostSheet& sheet, const Module1& module1, const std::string& date,
+                        const Catalogue& catalogue = builtInCatalogue());
 
 }  // namespace ei

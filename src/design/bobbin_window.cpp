@@ -1,7 +1,6 @@
 // The winding window that the bobbin offers for the size and bobbin shape,
 // with the user's typed sizes when asked for.
 #include "base/number_rules.h"
-#include "catalog/bobbin_tables.h"
 #include "design/formula_constants.h"
 #include "design/steps.h"
 #include "sheets/field_message.h"
@@ -32,7 +31,7 @@ double askSize(Calculation& c, const char* caption) {
 void computeBobbinWindow(Calculation& c) {
     BobbinWindow& w = c.bobbin;
     w.shape = readShape(c.sheet);
-    const auto row = lookupBobbinRow(c.module1.EI);
+    const BobbinRow* row = c.catalogue.findBobbin(c.module1.EI);
     if (!row) c.stop("铁心尺寸 EI-" + formatSingle(c.module1.EI) + " 没有胶芯数据。", kCoreSize);
     switch (w.shape) {
         case BobbinShape::EqualSections:

@@ -9,10 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalog/core_curves.h"
-#include "catalog/ei_core_catalogue.h"
-#include "catalog/wire_materials.h"
-#include "catalog/wire_tables.h"
+#include "catalog/catalogue.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "sheets/window_services.h"
@@ -136,12 +133,14 @@ struct RegulationFigures {
 };
 
 struct Calculation {
-    Calculation(DesignSheet& sheet, Module1& module1, WindowServices& services)
-        : sheet(sheet), module1(module1), services(services) {}
+    Calculation(DesignSheet& sheet, Module1& module1, WindowServices& services,
+                const Catalogue& catalogue = builtInCatalogue())
+        : sheet(sheet), module1(module1), services(services), catalogue(catalogue) {}
 
     DesignSheet& sheet;
     Module1& module1;
     WindowServices& services;
+    const Catalogue& catalogue;  // every table the steps look up
 
     DesignInputs inputs;
     CoreFigures core;

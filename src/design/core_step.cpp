@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/number_rules.h"
-#include "catalog/ei_core_catalogue.h"
 #include "design/formula_constants.h"
 #include "design/steps.h"
 #include "sheets/field_message.h"
@@ -12,11 +11,11 @@ namespace ei {
 
 void computeCore(Calculation& c) {
     c.module1.EI = c.readSingle(kCoreSize);
-    const auto dimensions = lookupCoreDimensions(c.module1.EI);
-    if (!dimensions) c.stop("铁心尺寸 EI-" + c.sheet.text(kCoreSize) + " 不在铁心目录中。", kCoreSize);
+    const EiCoreRow* core = c.catalogue.findCore(c.module1.EI);
+    if (!core) c.stop("铁心尺寸 EI-" + c.sheet.text(kCoreSize) + " 不在铁心目录中。", kCoreSize);
 
     if (c.module1.H == 0) {
-        const std::string prompt(stackHeightPrompt(c.module1.EI));
+        const std::string prompt(c.catalogue.stackPrompt(c.module1.EI));
         const float H = toSingle(c.askNumber(prompt));
         if (!(H > 0)) c.stop("铁心迭厚必须大于 0（对 " + quoted(prompt) + " 的回答）。", kStackHeight);
         if (std::isinf(H)) c.stop("对 " + quoted(prompt) + " 的回答超出数值范围，计算停止。", kStackHeight);
@@ -24,7 +23,7 @@ void computeCore(Calculation& c) {
     }
     c.write(kStackHeight, formatSingle(c.module1.H));
 
-    const CoreDimensions& d = *dimensions;
+    const CoreDimensions& d = core->dimensions;
     c.core.dimensions = d;
     const double H = c.module1.H;  // all core arithmetic in double
     // Both coil ends outside the core: top, bottom and outer faces [cm²].

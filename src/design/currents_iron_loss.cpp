@@ -33,13 +33,13 @@ void computeCurrentsAndIronLoss(Calculation& c) {
         l.reflectedLoadCurrent += (t.N[k] / t.N1) * c.inputs.I[k - 1].value;
     }
     l.lookupFluxDensity = t.B;
-    lookupCoreCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
+    c.catalogue.findCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
     l.Pc = ironLoss(c, t.B);
     c.writeDouble(kIronLoss, l.Pc);
     if (l.curves.curveLookupCount <= 2) {
         l.primaryCurrent =
             std::sqrt(square(l.reflectedLoadCurrent + l.Pc / c.inputs.U1.value) + square(l.magnetisingCurrent));
-        lookupCoreCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
+        c.catalogue.findCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
     }
 }
 
@@ -53,7 +53,7 @@ void computeNoLoadAndLoadCurrents(Calculation& c) {
     // shows the one of the design it shows.
     bool firstIteration = true;
     do {
-        lookupCoreCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
+        c.catalogue.findCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
         if (firstIteration) {
             const double noLoadCurrent = Int(10000 * l.curves.magnetisingForce * pathLength / N1) * 0.1;  // [mA]
             c.writeDouble(kNoLoadCurrent, noLoadCurrent);
@@ -65,7 +65,7 @@ void computeNoLoadAndLoadCurrents(Calculation& c) {
     do {
         l.loadFluxDensity = 1e6 * (U1 - l.primaryCurrent * c.windings.result[0].resistance) / fluxDivisor(c);
         l.lookupFluxDensity = l.loadFluxDensity;
-        lookupCoreCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
+        c.catalogue.findCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
         l.magnetisingCurrent = l.curves.magnetisingForce * pathLength / N1;
         l.loadIronLoss = ironLoss(c, l.loadFluxDensity);
         l.primaryCurrent =

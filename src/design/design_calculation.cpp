@@ -35,12 +35,12 @@ CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, Windo
 }
 
 CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services,
-                                     WindingWindowFigures* figures) {
+                                     WindingWindowFigures* figures, const Catalogue& catalogue) {
     // A press that stops puts back everything it wrote.
     const DesignSheet::Texts sheetBefore = sheet.texts();
     const Module1 module1Before = module1;
     services.keepSurface();
-    Calculation c(sheet, module1, services);
+    Calculation c(sheet, module1, services, catalogue);
     try {
         readDesignInputs(c);
         selectCore(c);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalogue.h"
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
 #include "sheets/design_sheet.h"
@@ -25,8 +26,9 @@ struct CalculationOutcome {
 // four passes and writes every result. A press that stops with a message
 // leaves the sheet, Module1 and the surface as it found them.
 CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services);
-// The same press; `figures` receives the winding window when the passes ran.
+// The same press; `figures` receives the winding window when the passes ran,
+// and every table is looked up in `catalogue`.
 CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services,
-                                     WindingWindowFigures* figures);
+                                     WindingWindowFigures* figures, const Catalogue& catalogue = builtInCatalogue());
 
 }  // namespace ei

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "base/number_rules.h"
-#include "catalog/ei_core_catalogue.h"
-#include "catalog/wire_tables.h"
 #include "design/steps.h"
 #include "sheets/field_message.h"
 
@@ -50,7 +48,7 @@ void checkTypedWires(Calculation& c, const std::array<float, kWindingCount>& dia
         const float d = diameters[w];
         if (d == 0) continue;
         const WindingFields& f = kWindingFields[w];
-        if (d < 0 || d > toSingle(kLargestWireBound)) {
+        if (d < 0 || d > toSingle(c.catalogue.largestWireBound())) {
             c.stop(std::string(c.sheet.fieldSpec(f.diameter).label) + " " + formatSingle(d) +
                        " 不在漆包线表内（0 为自动选线，最大 2.5 mm）。",
                    f.diameter);
@@ -112,8 +110,9 @@ void readDesignInputs(Calculation& c) {
     for (std::size_t w = 0; w < kWindingCount; ++w) diameters[w] = c.readSingle(kWindingFields[w].diameter);
 
     if (!(c.inputs.U1.value > 0)) c.stop("初级电压 U1 必须大于 0。", kPrimaryVoltage);
-    if (EI != 0 && !lookupCoreDimensions(EI)) {
-        c.stop("铁心尺寸 EI-" + s.text(kCoreSize) + " 不在铁心目录中。可用尺寸：" + coreSizeList() + "；0 为自动选择。",
+    if (EI != 0 && !c.catalogue.findCore(EI)) {
+        c.stop("铁心尺寸 EI-" + s.text(kCoreSize) + " 不在铁心目录中。可用尺寸：" + c.catalogue.listSizes() +
+                   "；0 为自动选择。",
                kCoreSize);
     }
     if (!(c.inputs.F.value > 0)) c.stop("工作频率必须大于 0。", kFrequency);

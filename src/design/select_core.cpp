@@ -3,7 +3,6 @@
 // class. The table is rated for 50 Hz; the design that follows runs at the
 // frequency of the sheet, as for a typed core.
 #include "base/number_rules.h"
-#include "catalog/core_selection_table.h"
 #include "design/steps.h"
 
 namespace ei {
@@ -11,8 +10,8 @@ namespace ei {
 void selectCore(Calculation& c) {
     if (c.module1.EI != 0) return;
 
-    const std::size_t classIndex = regulationClassIndex(c.regulation.assumed);
-    const auto choice = lookupCoreChoice(classIndex, c.inputs.P2);
+    const std::size_t classIndex = c.catalogue.regulationClass(c.regulation.assumed);
+    const auto choice = c.catalogue.chooseCore(classIndex, c.inputs.P2);
     if (!choice) {
         // Beyond the table the program used to end without a word; stop the
         // calculation instead and keep the sheet.
@@ -20,7 +19,7 @@ void selectCore(Calculation& c) {
                    " 瓦超出自动选择铁心的范围（500 瓦以内）。请在“铁心尺寸”中输入铁心尺寸和迭厚后再计算。",
                kCoreSize);
     }
-    const CoreChoice& row = kCoreSelectionTable[*choice];
+    const CoreChoice& row = c.catalogue.coreChoices[*choice];
     c.write(kCoreSize, std::string(row.size));
     c.write(kStackHeight, std::string(row.stack));
     if (!row.fluxDensity.empty()) c.write(kFluxDensity, std::string(row.fluxDensity));

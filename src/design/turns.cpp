@@ -5,25 +5,11 @@
 
 namespace ei {
 
-namespace {
-
-// Design flux density by core size [T]; each later true test overrides.
-double defaultFluxDensity(float EI) {
-    double B = 0;
-    if (EI > 0) B = 1.9;
-    if (EI > 34) B = 1.7;
-    if (EI > 40) B = 1.55;
-    if (EI > 85) B = 1.2;
-    return B;
-}
-
-}  // namespace
-
 void computeTurns(Calculation& c) {
     TurnFigures& t = c.turns;
     TypedValue& typedTurns = c.inputs.primaryTurnsInput;
     if (t.B == 0) {
-        t.B = defaultFluxDensity(c.module1.EI);
+        t.B = c.catalogue.defaultFluxDensity(c.module1.EI);
         c.writeDouble(kFluxDensity, t.B);
     }
     const double F = c.inputs.F.value;
@@ -58,10 +44,9 @@ void computeTurns(Calculation& c) {
 void readWireMaterial(Calculation& c) {
     // The group always holds one of its options.
     const std::string& selected = c.sheet.text(kWireMaterial);
-    for (const WireMaterialRow& row : kWireMaterials) {
-        if (row.option != selected) continue;
-        c.windings.metalDensity = row.metalDensity;
-        c.windings.resistanceCoefficient = row.resistanceCoefficient;
+    if (const WireMaterialRow* row = c.catalogue.findWireMaterial(selected)) {
+        c.windings.metalDensity = row->metalDensity;
+        c.windings.resistanceCoefficient = row->resistanceCoefficient;
     }
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/number_rules.h"
-#include "catalog/wire_tables.h"
 #include "design/formula_constants.h"
 
 namespace ei {
@@ -15,7 +14,7 @@ void chooseWire(Calculation& c, std::size_t winding, double turnDiameter) {
     const double availableDiameter = std::sqrt(square(turnDiameter) / strandCount);
     c.inputs.strands[winding] = strandCount;
     c.writeDouble(f.strands, strandCount);
-    lookupFittingDiameter(availableDiameter, c.windings.wire);
+    c.catalogue.fitWire(availableDiameter, c.windings.wire);
     c.module1.d[winding] = toSingle(c.windings.wire.bareDiameter);
 }
 
@@ -29,8 +28,8 @@ void computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
     if (w.bareDiameter == 0)
         c.stop(std::string(c.sheet.fieldSpec(f.diameter).label) + " 找不到合适的漆包线。", f.diameter);
 
-    lookupEnamelBuild(w.bareDiameter, c.windings.wire);
-    lookupInsulatedDiameter(w.bareDiameter, c.windings.wire);
+    c.catalogue.findEnamelBuild(w.bareDiameter, c.windings.wire);
+    c.catalogue.findInsulatedDiameter(w.bareDiameter, c.windings.wire);
     w.insulatedDiameter = c.windings.wire.insulatedDiameter;
     const double enamelBuild = c.windings.wire.enamelBuild;
 

@@ -1,9 +1,11 @@
-// The cores of the catalogue: each size with each stack height that its
-// stack-height prompt suggests, in catalogue order.
+// The cores of a catalogue: each size with each stack height that the
+// catalogue offers for it, in catalogue order.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "catalog/catalogue.h"
 
 namespace ei {
 
@@ -12,6 +14,6 @@ struct CatalogueCore {
     std::string stack;  // text for txtH [mm]
 };
 
-std::vector<CatalogueCore> catalogueCores();
+std::vector<CatalogueCore> listCatalogueCores(const Catalogue& catalogue);
 
 }  // namespace ei

@@ -1,7 +1,6 @@
 #include "explore/core_sweep.h"
 
 #include "base/number_rules.h"
-#include "catalog/core_selection_table.h"
 #include "cost/cost_calculation.h"
 #include "design/design_calculation.h"
 #include "explore/catalogue_cores.h"
@@ -54,14 +53,14 @@ struct Press {
     WindingWindowFigures figures;
 };
 
-Press press(DesignSheet sheet, const Module1& module1, const SweepOptions& options) {
+Press press(DesignSheet sheet, const Module1& module1, const SweepOptions& options, const Catalogue& catalogue) {
     Press p{std::move(sheet), module1, {}, {}};
     SweepServices services(options.sectionAnswer, options.date);
-    p.outcome = DesignCalculation(p.sheet, p.module1, services, &p.figures);
+    p.outcome = DesignCalculation(p.sheet, p.module1, services, &p.figures, catalogue);
     return p;
 }
 
-SweepRow rowOf(const Press& p, const CostSheet& cost, const std::string& date) {
+SweepRow rowOf(const Press& p, const CostSheet& cost, const std::string& date, const Catalogue& catalogue) {
     const DesignSheet& s = p.sheet;
     SweepRow row;
     row.verdict = p.outcome.verdict;
@@ -93,13 +92,13 @@ SweepRow rowOf(const Press& p, const CostSheet& cost, const std::string& date) {
     row.copperWeight = cellOf(formatSingle(copper));
     CostSheet priced = cost;
     priced.setWriteListener({});
-    if (computeCost(priced, p.module1, date).computed) row.quote = cellOf(priced.text(costField("txtQ5")));
+    if (computeCost(priced, p.module1, date, catalogue).computed) row.quote = cellOf(priced.text(costField("txtQ5")));
     return row;
 }
 
 // Whether the selection table's choice of this core also sets B.
-bool choiceSetsFluxDensity(const std::string& size, const std::string& stack) {
-    for (const CoreChoice& choice : kCoreSelectionTable) {
+bool choiceSetsFluxDensity(const Catalogue& catalogue, const std::string& size, const std::string& stack) {
+    for (const CoreChoice& choice : catalogue.coreChoices) {
         if (choice.size == size && choice.stack == stack) return !choice.fluxDensity.empty();
     }
     return false;
@@ -108,7 +107,7 @@ bool choiceSetsFluxDensity(const std::string& size, const std::string& stack) {
 }  // namespace
 
 std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
-                                 const SweepOptions& options) {
+                                 const SweepOptions& options, const Catalogue& catalogue) {
     DesignSheet base = sheet;
     base.setWriteListener({});
     const std::size_t first = options.keepDiameters ? kClearedDiameterCount : 0;
@@ -116,20 +115,20 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
     base.select(designOption("opt11"));
 
     std::vector<SweepRow> rows;
-    const Press automatic = press(base, module1, options);
+    const Press automatic = press(base, module1, options, catalogue);
     const std::string autoSize = automatic.sheet.text(kCoreSize);
     const std::string autoStack = automatic.sheet.text(kStackHeight);
     const bool chosen = autoSize != "0";
-    if (chosen && choiceSetsFluxDensity(autoSize, autoStack)) {
-        rows.push_back(rowOf(automatic, cost, options.date));
+    if (chosen && choiceSetsFluxDensity(catalogue, autoSize, autoStack)) {
+        rows.push_back(rowOf(automatic, cost, options.date, catalogue));
         rows.back().automaticRow = true;
     }
 
-    for (const CatalogueCore& core : catalogueCores()) {
+    for (const CatalogueCore& core : listCatalogueCores(catalogue)) {
         DesignSheet typed = base;
         typed.setText(kCoreSize, core.size);
         typed.setText(kStackHeight, core.stack);
-        rows.push_back(rowOf(press(std::move(typed), module1, options), cost, options.date));
+        rows.push_back(rowOf(press(std::move(typed), module1, options, catalogue), cost, options.date, catalogue));
         rows.back().automaticChoice = chosen && core.size == autoSize && core.stack == autoStack;
     }
     return rows;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalogue.h"
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
 #include "sheets/cost_sheet.h"
@@ -39,10 +40,10 @@ struct SweepOptions {
     std::string date;                 // the long date a finished design writes
 };
 
-// The typed core sizes (opt10) are not used: every core gets its catalogue
-// bobbin. Rows in catalogue order; the automatic design first when its
-// choice also sets B from the selection table.
+// The typed core sizes (opt10) are not used: every core of `catalogue` gets
+// its catalogue bobbin. Rows in catalogue order; the automatic design first
+// when its choice also sets B from the selection table.
 std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
-                                 const SweepOptions& options);
+                                 const SweepOptions& options, const Catalogue& catalogue = builtInCatalogue());
 
 }  // namespace ei

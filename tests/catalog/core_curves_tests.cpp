@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalog/core_curves.h"
+#include "catalog/catalogue.h"
 #include "support/case_names.h"
 #include "support/next_double.h"
 
@@ -64,7 +64,7 @@ class LookupCoreCurvesForce : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(LookupCoreCurvesForce, GivesHighestStepReached) {
     CoreCurveLookup lookup;
-    lookupCoreCurves(GetParam().size, GetParam().B, lookup);
+    builtInCatalogue().findCurves(GetParam().size, GetParam().B, lookup);
     EXPECT_EQ(lookup.magnetisingForce, GetParam().force) << "size " << GetParam().size << " B " << GetParam().B;
     EXPECT_EQ(lookup.curveLookupCount, 1);
 }
@@ -107,29 +107,29 @@ TEST(LookupCoreCurves, SpecificLossBySize) {
                                                          {54, 6.42}, {76.2f, 6.42}, {133.2f, 6.42}};
     for (const auto& [size, loss] : cases) {
         CoreCurveLookup lookup;
-        lookupCoreCurves(size, 1.5, lookup);
+        builtInCatalogue().findCurves(size, 1.5, lookup);
         EXPECT_EQ(lookup.specificIronLoss, loss) << size;
     }
 }
 
 TEST(LookupCoreCurves, BelowFirstStepKeepsPreviousForce) {
     CoreCurveLookup lookup;
-    lookupCoreCurves(35, 0.9, lookup);
+    builtInCatalogue().findCurves(35, 0.9, lookup);
     EXPECT_EQ(lookup.magnetisingForce, 0);  // first lookup of the calculation
     EXPECT_EQ(lookup.specificIronLoss, 8.1);
-    lookupCoreCurves(35, 1.6, lookup);
+    builtInCatalogue().findCurves(35, 1.6, lookup);
     EXPECT_EQ(lookup.magnetisingForce, 10);
-    lookupCoreCurves(35, 0.9, lookup);
+    builtInCatalogue().findCurves(35, 0.9, lookup);
     EXPECT_EQ(lookup.magnetisingForce, 10);
     EXPECT_EQ(lookup.curveLookupCount, 3);
 }
 
 TEST(LookupCoreCurves, EveryLookupCountsAlsoWithoutGroup) {
     CoreCurveLookup lookup;
-    lookupCoreCurves(41, 1.6, lookup);
+    builtInCatalogue().findCurves(41, 1.6, lookup);
     const double loss = lookup.specificIronLoss;
     const double force = lookup.magnetisingForce;
-    for (float size : {49.0f, 45.0f, 30.0f, 0.0f}) lookupCoreCurves(size, 1.8, lookup);
+    for (float size : {49.0f, 45.0f, 30.0f, 0.0f}) builtInCatalogue().findCurves(size, 1.8, lookup);
     EXPECT_EQ(lookup.curveLookupCount, 5);
     EXPECT_EQ(lookup.specificIronLoss, loss);
     EXPECT_EQ(lookup.magnetisingForce, force);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/number_rules.h"
-#include "catalog/core_selection_table.h"
+#include "catalog/catalogue.h"
 #include "support/case_names.h"
 #include "support/next_double.h"
 
@@ -23,7 +23,7 @@ using testing::above;
 std::vector<int> considerationOrder(std::size_t classIndex) {
     std::vector<int> order;
     for (int row = 1; row <= 45; ++row) {
-        if (kCoreSelectionTable[row - 1].bound[classIndex] == kNever) continue;
+        if (builtInCatalogue().coreChoices[row - 1].bound[classIndex] == kNever) continue;
         order.push_back(row);
     }
     if (classIndex == 1) {  // class 15 takes C13 before C12
@@ -34,8 +34,8 @@ std::vector<int> considerationOrder(std::size_t classIndex) {
 }
 
 TEST(CoreSelectionTable, RowsOfTheTable) {
-    ASSERT_EQ(std::size(kCoreSelectionTable), 45u);
-    EXPECT_EQ(kRegulationClasses, (std::array<int, 5>{10, 15, 20, 25, 30}));
+    ASSERT_EQ(std::size(builtInCatalogue().coreChoices), 45u);
+    EXPECT_EQ(builtInCatalogue().regulationClasses, (std::array<int, 5>{10, 15, 20, 25, 30}));
     struct Row {
         int choice;
         const char* size;
@@ -56,7 +56,7 @@ TEST(CoreSelectionTable, RowsOfTheTable) {
         {45, "133.2", "85", "1.13", {500, 500, 500, 500, 500}},
     };
     for (const Row& r : rows) {
-        const CoreChoice& c = kCoreSelectionTable[r.choice - 1];
+        const CoreChoice& c = builtInCatalogue().coreChoices[r.choice - 1];
         EXPECT_EQ(c.size, r.size) << "C" << r.choice;
         EXPECT_EQ(c.stack, r.stack) << "C" << r.choice;
         EXPECT_EQ(c.fluxDensity, r.B) << "C" << r.choice;
@@ -64,7 +64,7 @@ TEST(CoreSelectionTable, RowsOfTheTable) {
     }
     // C21 to C45 carry a flux density, C1 to C20 none.
     for (int row = 1; row <= 45; ++row) {
-        EXPECT_EQ(kCoreSelectionTable[row - 1].fluxDensity.empty(), row <= 20) << "C" << row;
+        EXPECT_EQ(builtInCatalogue().coreChoices[row - 1].fluxDensity.empty(), row <= 20) << "C" << row;
     }
 }
 
@@ -72,8 +72,10 @@ TEST(CoreSelectionTable, BoundsRiseInTheOrderEachClassConsiders) {
     for (std::size_t cls = 0; cls < 5; ++cls) {
         const auto order = considerationOrder(cls);
         for (std::size_t i = 1; i < order.size(); ++i) {
-            EXPECT_LT(kCoreSelectionTable[order[i - 1] - 1].bound[cls], kCoreSelectionTable[order[i] - 1].bound[cls])
-                << "class " << kRegulationClasses[cls] << " C" << order[i - 1] << " then C" << order[i];
+            EXPECT_LT(builtInCatalogue().coreChoices[order[i - 1] - 1].bound[cls],
+                      builtInCatalogue().coreChoices[order[i] - 1].bound[cls])
+                << "class " << builtInCatalogue().regulationClasses[cls] << " C" << order[i - 1] << " then C"
+                << order[i];
         }
     }
 }
@@ -82,15 +84,15 @@ TEST(CoreSelectionTable, EveryBoundTakesItsChoiceAndJustAboveTheNext) {
     for (std::size_t cls = 0; cls < 5; ++cls) {
         const auto order = considerationOrder(cls);
         for (std::size_t i = 0; i < order.size(); ++i) {
-            const double bound = kCoreSelectionTable[order[i] - 1].bound[cls];
-            EXPECT_EQ(lookupCoreChoice(cls, bound), std::optional<std::size_t>(order[i] - 1))
-                << "class " << kRegulationClasses[cls] << " P2 " << bound;
-            const auto next = lookupCoreChoice(cls, above(bound));
+            const double bound = builtInCatalogue().coreChoices[order[i] - 1].bound[cls];
+            EXPECT_EQ(builtInCatalogue().chooseCore(cls, bound), std::optional<std::size_t>(order[i] - 1))
+                << "class " << builtInCatalogue().regulationClasses[cls] << " P2 " << bound;
+            const auto next = builtInCatalogue().chooseCore(cls, above(bound));
             if (i + 1 < order.size()) {
                 EXPECT_EQ(next, std::optional<std::size_t>(order[i + 1] - 1))
-                    << "class " << kRegulationClasses[cls] << " just above " << bound;
+                    << "class " << builtInCatalogue().regulationClasses[cls] << " just above " << bound;
             } else {
-                EXPECT_FALSE(next) << "class " << kRegulationClasses[cls];
+                EXPECT_FALSE(next) << "class " << builtInCatalogue().regulationClasses[cls];
             }
         }
     }
@@ -105,7 +107,8 @@ class RegulationClass : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(RegulationClass, FirstClassNotBelow) {
     const double regulation = *parseNumber(GetParam().typed);
-    EXPECT_EQ(kRegulationClasses[regulationClassIndex(regulation)], GetParam().regulationClass)
+    EXPECT_EQ(builtInCatalogue().regulationClasses[builtInCatalogue().regulationClass(regulation)],
+              GetParam().regulationClass)
         << "U% " << GetParam().typed;
 }
 
@@ -130,8 +133,8 @@ class CoreChoiceLookup : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(CoreChoiceLookup, SmallestBoundNotBelowP2) {
     const ChoiceCase& p = GetParam();
-    const std::size_t cls = regulationClassIndex(p.regulationClass);
-    const auto choice = lookupCoreChoice(cls, p.P2);
+    const std::size_t cls = builtInCatalogue().regulationClass(p.regulationClass);
+    const auto choice = builtInCatalogue().chooseCore(cls, p.P2);
     if (p.choice == 0) {
         EXPECT_FALSE(choice) << "class " << p.regulationClass << " P2 " << p.P2;
     } else {

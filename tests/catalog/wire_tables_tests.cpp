@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/wire_tables.h"
+#include "catalog/catalogue.h"
 #include "support/case_names.h"
 #include "support/next_double.h"
 
@@ -15,62 +15,66 @@ namespace {
 using testing::below;
 
 TEST(WireTables, FittingDiameterTableRows) {
-    ASSERT_EQ(std::size(kFittingDiameterTable), 97u);
-    EXPECT_EQ(kFittingDiameterTable[0].bare, 0.045);
-    EXPECT_EQ(kFittingDiameterTable[1].bare, 0.05);
-    EXPECT_EQ(kFittingDiameterTable[1].from, 0.0684);
-    EXPECT_EQ(kFittingDiameterTable[49].bare, 0.5);
-    EXPECT_EQ(kFittingDiameterTable[49].from, 0.565);
-    EXPECT_EQ(kFittingDiameterTable[78].bare, 1.25);
-    EXPECT_EQ(kFittingDiameterTable[78].from, 1.357);
-    EXPECT_EQ(kFittingDiameterTable[96].bare, 2.5);
-    EXPECT_EQ(kFittingDiameterTable[96].from, 2.6);
-    for (std::size_t i = 1; i < std::size(kFittingDiameterTable); ++i) {
-        EXPECT_LT(kFittingDiameterTable[i - 1].bare, kFittingDiameterTable[i].bare) << "row " << i;
-        EXPECT_LT(kFittingDiameterTable[i - 1].from, kFittingDiameterTable[i].from) << "row " << i;
+    ASSERT_EQ(std::size(builtInCatalogue().fittingDiameters), 97u);
+    EXPECT_EQ(builtInCatalogue().fittingDiameters[0].bare, 0.045);
+    EXPECT_EQ(builtInCatalogue().fittingDiameters[1].bare, 0.05);
+    EXPECT_EQ(builtInCatalogue().fittingDiameters[1].from, 0.0684);
+    EXPECT_EQ(builtInCatalogue().fittingDiameters[49].bare, 0.5);
+    EXPECT_EQ(builtInCatalogue().fittingDiameters[49].from, 0.565);
+    EXPECT_EQ(builtInCatalogue().fittingDiameters[78].bare, 1.25);
+    EXPECT_EQ(builtInCatalogue().fittingDiameters[78].from, 1.357);
+    EXPECT_EQ(builtInCatalogue().fittingDiameters[96].bare, 2.5);
+    EXPECT_EQ(builtInCatalogue().fittingDiameters[96].from, 2.6);
+    for (std::size_t i = 1; i < std::size(builtInCatalogue().fittingDiameters); ++i) {
+        EXPECT_LT(builtInCatalogue().fittingDiameters[i - 1].bare, builtInCatalogue().fittingDiameters[i].bare)
+            << "row " << i;
+        EXPECT_LT(builtInCatalogue().fittingDiameters[i - 1].from, builtInCatalogue().fittingDiameters[i].from)
+            << "row " << i;
         // A wire is chosen only for a space larger than the wire itself.
-        EXPECT_GT(kFittingDiameterTable[i].from, kFittingDiameterTable[i].bare) << "row " << i;
+        EXPECT_GT(builtInCatalogue().fittingDiameters[i].from, builtInCatalogue().fittingDiameters[i].bare)
+            << "row " << i;
     }
 }
 
 TEST(WireTables, EnamelBuildTableRows) {
-    ASSERT_EQ(std::size(kEnamelBuildTable), 35u);
-    EXPECT_EQ(kEnamelBuildTable[0].from, 0.05);
-    EXPECT_EQ(kEnamelBuildTable[0].build, 0.01);
-    EXPECT_EQ(kEnamelBuildTable[12].from, 0.21);
-    EXPECT_EQ(kEnamelBuildTable[12].build, 0.026);
-    EXPECT_EQ(kEnamelBuildTable[23].from, 0.7);
-    EXPECT_EQ(kEnamelBuildTable[23].build, 0.052);
-    EXPECT_EQ(kEnamelBuildTable[34].from, 2.507);
-    EXPECT_EQ(kEnamelBuildTable[34].build, 0.078);
-    for (std::size_t i = 1; i < std::size(kEnamelBuildTable); ++i) {
-        EXPECT_LT(kEnamelBuildTable[i - 1].from, kEnamelBuildTable[i].from) << "row " << i;
-        EXPECT_LT(kEnamelBuildTable[i - 1].build, kEnamelBuildTable[i].build) << "row " << i;
+    ASSERT_EQ(std::size(builtInCatalogue().enamelBuilds), 35u);
+    EXPECT_EQ(builtInCatalogue().enamelBuilds[0].from, 0.05);
+    EXPECT_EQ(builtInCatalogue().enamelBuilds[0].build, 0.01);
+    EXPECT_EQ(builtInCatalogue().enamelBuilds[12].from, 0.21);
+    EXPECT_EQ(builtInCatalogue().enamelBuilds[12].build, 0.026);
+    EXPECT_EQ(builtInCatalogue().enamelBuilds[23].from, 0.7);
+    EXPECT_EQ(builtInCatalogue().enamelBuilds[23].build, 0.052);
+    EXPECT_EQ(builtInCatalogue().enamelBuilds[34].from, 2.507);
+    EXPECT_EQ(builtInCatalogue().enamelBuilds[34].build, 0.078);
+    for (std::size_t i = 1; i < std::size(builtInCatalogue().enamelBuilds); ++i) {
+        EXPECT_LT(builtInCatalogue().enamelBuilds[i - 1].from, builtInCatalogue().enamelBuilds[i].from) << "row " << i;
+        EXPECT_LT(builtInCatalogue().enamelBuilds[i - 1].build, builtInCatalogue().enamelBuilds[i].build)
+            << "row " << i;
     }
 }
 
 TEST(WireTables, InsulatedDiameterTableRows) {
-    ASSERT_EQ(std::size(kInsulatedDiameterTable), 81u);
-    const InsulatedRow& first = kInsulatedDiameterTable[0];
+    ASSERT_EQ(std::size(builtInCatalogue().insulatedDiameters), 81u);
+    const InsulatedRow& first = builtInCatalogue().insulatedDiameters[0];
     EXPECT_EQ(first.upTo, 0.045);
     EXPECT_EQ(first.bare, 0.045);
     EXPECT_EQ(first.insulated, 0.06);
-    const InsulatedRow& row50 = kInsulatedDiameterTable[49];
+    const InsulatedRow& row50 = builtInCatalogue().insulatedDiameters[49];
     EXPECT_EQ(row50.upTo, 0.52);
     EXPECT_EQ(row50.bare, 0.5);
     EXPECT_EQ(row50.insulated, 0.544);
-    const InsulatedRow& last = kInsulatedDiameterTable[80];
+    const InsulatedRow& last = builtInCatalogue().insulatedDiameters[80];
     EXPECT_EQ(last.upTo, 2.55);
     EXPECT_EQ(last.bare, 2.5);
     EXPECT_EQ(last.insulated, 2.578);
-    for (std::size_t i = 0; i < std::size(kInsulatedDiameterTable); ++i) {
-        const InsulatedRow& r = kInsulatedDiameterTable[i];
+    for (std::size_t i = 0; i < std::size(builtInCatalogue().insulatedDiameters); ++i) {
+        const InsulatedRow& r = builtInCatalogue().insulatedDiameters[i];
         EXPECT_GE(r.upTo, r.bare) << "row " << i;
         EXPECT_GT(r.insulated, r.bare) << "row " << i;
         if (i > 0) {
-            EXPECT_LT(kInsulatedDiameterTable[i - 1].upTo, r.upTo) << "row " << i;
-            EXPECT_LT(kInsulatedDiameterTable[i - 1].bare, r.bare) << "row " << i;
-            EXPECT_LT(kInsulatedDiameterTable[i - 1].insulated, r.insulated) << "row " << i;
+            EXPECT_LT(builtInCatalogue().insulatedDiameters[i - 1].upTo, r.upTo) << "row " << i;
+            EXPECT_LT(builtInCatalogue().insulatedDiameters[i - 1].bare, r.bare) << "row " << i;
+            EXPECT_LT(builtInCatalogue().insulatedDiameters[i - 1].insulated, r.insulated) << "row " << i;
         }
     }
 }
@@ -79,12 +83,12 @@ TEST(WireTables, InsulatedTableLacksSomeFittingSizes) {
     const std::vector<double> missing = {0.51, 0.57, 0.59, 0.69, 0.72, 0.74, 0.77, 1.04,
                                          1.08, 1.25, 1.35, 1.45, 1.56, 1.62, 1.68, 1.74};
     auto inFitting = [](double d) {
-        for (const FittingRow& r : kFittingDiameterTable)
+        for (const FittingRow& r : builtInCatalogue().fittingDiameters)
             if (r.bare == d) return true;
         return false;
     };
     auto inInsulated = [](double d) {
-        for (const InsulatedRow& r : kInsulatedDiameterTable)
+        for (const InsulatedRow& r : builtInCatalogue().insulatedDiameters)
             if (r.bare == d) return true;
         return false;
     };
@@ -94,7 +98,7 @@ TEST(WireTables, InsulatedTableLacksSomeFittingSizes) {
     }
     // Every other standard wire has its own insulated row: 97 - 16 = 81.
     int shared = 0;
-    for (const FittingRow& r : kFittingDiameterTable) shared += inInsulated(r.bare) ? 1 : 0;
+    for (const FittingRow& r : builtInCatalogue().fittingDiameters) shared += inInsulated(r.bare) ? 1 : 0;
     EXPECT_EQ(shared, 81);
 }
 
@@ -109,7 +113,7 @@ class LookupFittingDiameter : public ::testing::TestWithParam<FittingCase> {};
 TEST_P(LookupFittingDiameter, GivesLargestWireReached) {
     WireLookup wire;
     wire.bareDiameter = 0.77;  // left from an earlier lookup
-    lookupFittingDiameter(GetParam().available, wire);
+    builtInCatalogue().fitWire(GetParam().available, wire);
     EXPECT_EQ(wire.bareDiameter, GetParam().expected) << "available " << GetParam().available;
 }
 
@@ -128,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LookupFittingDiameterStart, ZeroAtTheStartStaysZero) {
     WireLookup wire;
-    lookupFittingDiameter(0, wire);
+    builtInCatalogue().fitWire(0, wire);
     EXPECT_EQ(wire.bareDiameter, 0);
 }
 
@@ -148,7 +152,7 @@ class LookupEnamelBuild : public ::testing::TestWithParam<EnamelCase> {};
 TEST_P(LookupEnamelBuild, GivesBuildOfLastRowReached) {
     WireLookup wire;
     wire.enamelBuild = 0.123;  // left from an earlier lookup
-    lookupEnamelBuild(GetParam().bare, wire);
+    builtInCatalogue().findEnamelBuild(GetParam().bare, wire);
     EXPECT_EQ(wire.enamelBuild, GetParam().expected) << "bare " << GetParam().bare;
 }
 
@@ -170,7 +174,7 @@ class LookupInsulatedDiameter : public ::testing::TestWithParam<InsulatedCase> {
 
 TEST_P(LookupInsulatedDiameter, TakesFirstRowNotExceeded) {
     WireLookup wire;
-    lookupInsulatedDiameter(GetParam().bare, wire);
+    builtInCatalogue().findInsulatedDiameter(GetParam().bare, wire);
     EXPECT_EQ(wire.insulatedDiameter, GetParam().insulated) << "bare " << GetParam().bare;
     EXPECT_EQ(wire.bareDiameter, GetParam().rowBare) << "bare " << GetParam().bare;
 }
@@ -201,33 +205,33 @@ INSTANTIATE_TEST_SUITE_P(AnotherRow, LookupInsulatedDiameter,
 TEST(LookupInsulatedDiameterBuild, Row0056ReplacesEnamelBuild) {
     for (float bare : {0.056f, 0.053f, 0.0501f}) {
         WireLookup wire;
-        lookupEnamelBuild(bare, wire);
+        builtInCatalogue().findEnamelBuild(bare, wire);
         EXPECT_EQ(wire.enamelBuild, 0.01) << bare;
-        lookupInsulatedDiameter(bare, wire);
+        builtInCatalogue().findInsulatedDiameter(bare, wire);
         EXPECT_EQ(wire.insulatedDiameter, 0.07) << bare;
         EXPECT_EQ(wire.enamelBuild, 0.015) << bare;
     }
     // The 0.05 wire keeps the build of its enamel row.
     WireLookup wire;
-    lookupEnamelBuild(0.05f, wire);
-    lookupInsulatedDiameter(0.05f, wire);
+    builtInCatalogue().findEnamelBuild(0.05f, wire);
+    builtInCatalogue().findInsulatedDiameter(0.05f, wire);
     EXPECT_EQ(wire.insulatedDiameter, 0.064);
     EXPECT_EQ(wire.enamelBuild, 0.01);
     // Other rows leave the build alone.
-    lookupInsulatedDiameter(0.06f, wire);
+    builtInCatalogue().findInsulatedDiameter(0.06f, wire);
     EXPECT_EQ(wire.enamelBuild, 0.01);
 }
 
 TEST(LookupInsulatedDiameterBuild, AboveLargestBoundLeavesResults) {
     WireLookup wire;
-    lookupInsulatedDiameter(0.3f, wire);
-    lookupEnamelBuild(3.0f, wire);
-    lookupInsulatedDiameter(3.0f, wire);
+    builtInCatalogue().findInsulatedDiameter(0.3f, wire);
+    builtInCatalogue().findEnamelBuild(3.0f, wire);
+    builtInCatalogue().findInsulatedDiameter(3.0f, wire);
     EXPECT_EQ(wire.enamelBuild, 0.078);
     EXPECT_EQ(wire.insulatedDiameter, 0.334);  // from the 0.3 lookup
     EXPECT_EQ(wire.bareDiameter, 0.3);
     WireLookup fresh;
-    lookupInsulatedDiameter(2.56f, fresh);
+    builtInCatalogue().findInsulatedDiameter(2.56f, fresh);
     EXPECT_EQ(fresh.insulatedDiameter, 0);
     EXPECT_EQ(fresh.bareDiameter, 0);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/catalogue.h"
 #include "cost/cost_calculation.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/module1.h"
@@ -130,6 +131,19 @@ TEST(ComputeCost, PriceZeroTakesTheDefaultPriceOfTheDiameter) {
     EXPECT_EQ(r.text("txtX3"), "26.5");
     EXPECT_EQ(r.text("txtJ3"), "0.27");  // Int(26.5 + 0.5) × 0.01
     EXPECT_EQ(r.text("txtX4"), "0");     // no wire, no price
+}
+
+TEST(ComputeCost, DefaultPricesComeFromTheGivenCatalogue) {
+    Catalogue catalogue = builtInCatalogue();
+    catalogue.copperPrices = {{0.2, 40}, {0.4, 35}};
+    CostRun r;
+    r.module1.d = {0.3f, 0.5f, 0.1f, 0, 0, 0, 0, 0};
+    r.module1.G = {100, 10, 10, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(computeCost(r.sheet, r.module1, kDate, catalogue).computed);
+    EXPECT_EQ(r.text("txtX1"), "40");
+    EXPECT_EQ(r.text("txtJ1"), "4");
+    EXPECT_EQ(r.text("txtX2"), "35");
+    EXPECT_EQ(r.text("txtX3"), "0");  // at or below the first threshold: no price
 }
 
 // A price filled in from the table follows the design: the next design with

@@ -1,7 +1,7 @@
 // Currents and iron loss of a pass on hand-set working values.
 #include <gtest/gtest.h>
 
-#include "catalog/ei_core_catalogue.h"
+#include "catalog/catalogue.h"
 #include "design/calculation.h"
 #include "design/steps.h"
 #include "support/sheet_fixtures.h"
@@ -23,7 +23,7 @@ TEST(CurrentsValues, TwoPassesOfBlockOne) {
     c.module1.EI = 35;
     c.module1.H = 13.5f;
     c.module1.Gc = 0.1f;
-    c.core.dimensions = *lookupCoreDimensions(35);
+    c.core.dimensions = builtInCatalogue().findCore(35)->dimensions;
     c.inputs.F = {"50", 50};
     c.inputs.U1 = {"220", 220};
     c.turns.N1 = 5000;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/ei_core_catalogue.h"
+#include "catalog/catalogue.h"
 #include "design/calculation.h"
 #include "design/steps.h"
 #include "support/sheet_fixtures.h"
@@ -66,7 +66,7 @@ TEST(TurnsValues, EstimatesRoundHalfUp) {
     Calculation c(run.sheet, run.module1, run.services);
     c.module1.EI = 35;
     c.module1.H = 13.5f;
-    c.core.dimensions = *lookupCoreDimensions(35);
+    c.core.dimensions = builtInCatalogue().findCore(35)->dimensions;
     c.inputs.F = {"50", 50};
     c.inputs.U1 = {"220", 220};
     c.regulation.assumed = 15;

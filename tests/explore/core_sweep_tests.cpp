@@ -15,6 +15,7 @@
 #include "explore/sweep_csv.h"
 #include "sheets/scripted_services.h"
 #include "sheets/sheet_file.h"
+#include "support/two_core_catalogue.h"
 
 namespace ei {
 namespace {
@@ -150,6 +151,22 @@ TEST(SweepAutomaticChoice, MarksTheChosenCoreAndAddsTheAutomaticDesignForLargeCo
             EXPECT_GT(std::abs(markedB - 1.42), 0.05);
         }
     }
+}
+
+// The sweep goes through the cores of the catalogue it is given, and its
+// automatic press chooses from that catalogue too.
+TEST(SweepCatalogue, SweepsTheCoresOfTheGivenCatalogue) {
+    SweepOptions options;
+    options.date = kDate;
+    const auto rows = sweepCores(DesignSheet{}, Module1{}, CostSheet{}, options, testing::twoCoreCatalogue());
+    std::vector<std::string> cores, chosen;
+    for (const SweepRow& row : rows) {
+        cores.push_back(row.size.text + "×" + row.stack.text);
+        if (row.automaticChoice) chosen.push_back(cores.back());
+        EXPECT_NE(row.verdict, Verdict::Stopped) << cores.back() << ": " << row.verdictText.text;
+    }
+    EXPECT_EQ(cores, (std::vector<std::string>{"35×11.5", "35×13.5", "35×15.5", "57×19", "57×22", "57×25", "57×30"}));
+    EXPECT_EQ(chosen, std::vector<std::string>{"57×25"});
 }
 
 TEST(SweepCopies, LeavesTheUsersSheetsAndModule1Untouched) {

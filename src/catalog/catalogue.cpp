@@ -1,0 +1,176 @@
+#include "catalog/catalogue.h"
+
+#include "base/number_rules.h"
+
+namespace ei {
+
+namespace {
+
+// The one way a size is found in a table: exact equality in single precision.
+template <class Row>
+const Row* findSize(const std::vector<Row>& rows, float size) {
+    for (const Row& row : rows) {
+        if (sameSingle(size, row.size)) return &row;
+    }
+    return nullptr;
+}
+
+template <class Row>
+std::vector<Row> copyRows(std::span<const Row> rows) {
+    return {rows.begin(), rows.end()};
+}
+
+std::vector<StackHeights> stacksOf(std::span<const StackHeightRow> rows) {
+    std::vector<StackHeights> stacks;
+    for (const StackHeightRow& row : rows) {
+        StackHeights& s = stacks.emplace_back(StackHeights{row.size, {}, std::string(row.prompt)});
+        for (double height : row.heights) {
+            if (height == 0) break;
+            s.heights.push_back(height);
+        }
+    }
+    return stacks;
+}
+
+std::vector<CurveGroup> curveGroupsOf(std::span<const CurveGroupRow> rows) {
+    std::vector<CurveGroup> groups;
+    for (const CurveGroupRow& row : rows) {
+        groups.push_back({row.size, row.everySizeAbove, row.group.specificIronLoss,
+                          std::vector<CurveStep>(row.group.steps.begin(), row.group.steps.end())});
+    }
+    return groups;
+}
+
+}  // namespace
+
+Catalogue::Catalogue(const CatalogueRows& rows)
+    : cores(copyRows(rows.cores)),
+      stacks(stacksOf(rows.stackHeights)),
+      defaultFluxDensities(copyRows(rows.defaultFluxDensities)),
+      bobbins(copyRows(rows.bobbins)),
+      curveGroups(curveGroupsOf(rows.curveGroups)),
+      fittingDiameters(copyRows(rows.fittingDiameters)),
+      enamelBuilds(copyRows(rows.enamelBuilds)),
+      insulatedDiameters(copyRows(rows.insulatedDiameters)),
+      wireMaterials(copyRows(rows.wireMaterials)),
+      coreChoices(copyRows(rows.coreChoices)),
+      copperPrices(copyRows(rows.copperPrices)) {}
+
+const EiCoreRow* Catalogue::findCore(float size) const { return findSize(cores, size); }
+
+const BobbinRow* Catalogue::findBobbin(float size) const { return findSize(bobbins, size); }
+
+std::string Catalogue::listSizes() const {
+    std::string list;
+    for (const EiCoreRow& row : cores) {
+        if (!list.empty()) list += ", ";
+        list += formatDouble(row.size);
+    }
+    return list;
+}
+
+std::string_view Catalogue::stackPrompt(float size) const {
+    if (const StackHeights* row = findSize(stacks, size)) return row->prompt;
+    return stacks.empty() ? std::string_view() : std::string_view(stacks.front().prompt);
+}
+
+std::span<const double> Catalogue::stackHeights(float size) const {
+    if (const StackHeights* row = findSize(stacks, size)) return row->heights;
+    return {};
+}
+
+double Catalogue::defaultFluxDensity(float size) const {
+    double B = 0;
+    for (const FluxDensityRow& row : defaultFluxDensities) {
+        if (size > row.above) B = row.B;
+    }
+    return B;
+}
+
+void Catalogue::findCurves(float size, double fluxDensity, CoreCurveLookup& lookup) const {
+    ++lookup.curveLookupCount;
+    for (const CurveGroup& group : curveGroups) {
+        if (group.everySizeAbove ? !(size > group.size) : !sameSingle(size, group.size)) continue;
+        lookup.specificIronLoss = group.specificIronLoss;
+        for (const CurveStep& step : group.steps) {
+            const bool reached = step.strict ? fluxDensity > step.fromB : fluxDensity >= step.fromB;
+            if (reached) lookup.magnetisingForce = step.force;
+        }
+        return;
+    }
+}
+
+void Catalogue::fitWire(double availableDiameter, WireLookup& wire) const {
+    bool first = true;
+    for (const FittingRow& row : fittingDiameters) {
+        // The first row takes any positive diameter.
+        const bool reached = first ? availableDiameter > 0 : availableDiameter >= row.from;
+        first = false;
+        if (reached) wire.bareDiameter = row.bare;
+    }
+}
+
+void Catalogue::findEnamelBuild(float bareDiameter, WireLookup& wire) const {
+    // Each bound is rounded to single precision, so a diameter equal to a
+    // bound reaches it.
+    for (const EnamelBuildRow& row : enamelBuilds) {
+        if (bareDiameter >= toSingle(row.from)) wire.enamelBuild = row.build;
+    }
+}
+
+void Catalogue::findInsulatedDiameter(float bareDiameter, WireLookup& wire) const {
+    for (const InsulatedRow& row : insulatedDiameters) {
+        if (bareDiameter <= toSingle(row.upTo)) {
+            wire.insulatedDiameter = row.insulated;
+            wire.bareDiameter = row.bare;
+            // The thin 0.056 wire carries a thicker enamel than its build row.
+            if (row.bare == 0.056) wire.enamelBuild = 0.015;
+            return;
+        }
+    }
+}
+
+double Catalogue::largestWireBound() const { return insulatedDiameters.empty() ? 0 : insulatedDiameters.back().upTo; }
+
+const WireMaterialRow* Catalogue::findWireMaterial(std::string_view option) const {
+    for (const WireMaterialRow& row : wireMaterials) {
+        if (row.option == option) return &row;
+    }
+    return nullptr;
+}
+
+std::size_t Catalogue::regulationClass(double regulationPercent) const {
+    for (std::size_t i = 0; i < regulationClasses.size(); ++i) {
+        if (!(regulationClasses[i] < regulationPercent)) return i;
+    }
+    return 0;
+}
+
+std::optional<std::size_t> Catalogue::chooseCore(std::size_t classIndex, double outputPower) const {
+    // The bounds of a class rise in the order the class considers its
+    // choices, so the smallest bound not below P2 is the one to take.
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < coreChoices.size(); ++i) {
+        const double bound = coreChoices[i].bound[classIndex];
+        if (bound == kNever || outputPower > bound) continue;
+        if (!best || bound < coreChoices[*best].bound[classIndex]) best = i;
+    }
+    return best;
+}
+
+std::optional<double> Catalogue::copperPrice(float bareDiameter) const {
+    std::optional<double> price;
+    for (const CopperPriceRow& row : copperPrices) {
+        if (bareDiameter > toSingle(row.above)) price = row.price;
+    }
+    return price;
+}
+
+const Catalogue& builtInCatalogue() {
+    static const Catalogue catalogue(CatalogueRows{
+        kEiCoreCatalogue, kStackHeights, kDefaultFluxDensities, kBobbinTable, kCurveGroups, kFittingDiameterTable,
+        kEnamelBuildTable, kInsulatedDiameterTable, kWireMaterials, kCoreSelectionTable, kCopperPrices});
+    return catalogue;
+}
+
+}  // namespace ei

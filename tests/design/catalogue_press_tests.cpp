@@ -1,0 +1,41 @@
+// A press looks up everything in the catalogue it is given.
+#include <gtest/gtest.h>
+
+#include "support/sheet_fixtures.h"
+#include "support/two_core_catalogue.h"
+
+namespace ei {
+namespace {
+
+using testing::SheetRun;
+
+CalculationOutcome pressWith(SheetRun& run, const Catalogue& catalogue) {
+    return DesignCalculation(run.sheet, run.module1, run.services, nullptr, catalogue);
+}
+
+TEST(CataloguePress, AutomaticChoiceComesFromTheGivenCatalogue) {
+    const Catalogue twoCores = testing::twoCoreCatalogue();
+    SheetRun builtIn, small;  // the default sheet: P2 0.9 W, class 15
+    builtIn.press();
+    pressWith(small, twoCores);
+    EXPECT_EQ(builtIn.text("TxtEI"), "35");
+    EXPECT_EQ(builtIn.text("txtH"), "13.5");
+    EXPECT_EQ(small.text("TxtEI"), "57");
+    EXPECT_EQ(small.text("txtH"), "25");
+    EXPECT_EQ(small.module1.EI, 57);
+}
+
+TEST(CataloguePress, SizeMissingFromTheCatalogueListsItsSizes) {
+    const Catalogue twoCores = testing::twoCoreCatalogue();
+    SheetRun run;
+    run.set("TxtEI", "28");
+    const testing::FieldTexts before = run.snapshot();
+    const CalculationOutcome outcome = pressWith(run, twoCores);
+    EXPECT_EQ(outcome.verdict, Verdict::Stopped);
+    EXPECT_EQ(outcome.message, "铁心尺寸 EI-28 不在铁心目录中。可用尺寸：35, 57；0 为自动选择。");
+    EXPECT_EQ(outcome.field, std::optional<FieldId>(kCoreSize));
+    EXPECT_EQ(run.snapshot(), before);
+}
+
+}  // namespace
+}  // namespace ei
