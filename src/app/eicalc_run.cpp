@@ -11,6 +11,7 @@
 
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
+#include "design/apply_press.h"
 #include "design/design_calculation.h"
 #include "explore/core_sweep.h"
 #include "explore/sweep_csv.h"
@@ -250,14 +251,28 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         if (costOutcome.computed) costComputed = true;  // a later refused price leaves the quote shown
         if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
     };
-    CalculationOutcome outcome;
+    Verdict verdict = Verdict::Fits;
+    std::string stopMessage;
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     auto press = [&] {
-        WindingWindowFigures figures;
-        outcome = DesignCalculation(sheet, module1, services, &figures);
-        if (!outcome.listing.empty()) lastListing = outcome.listing;
-        if (outcome.verdict == Verdict::Fits) lastFigures = figures;
+        const PressInputs inputs{sheet, module1, date};
+        const PressResult result =
+            pressAnswering(inputs, [&services](const PressQuestion& q) { return services.answer(q.prompt); });
+        if (const auto* stop = std::get_if<PressStop>(&result)) {
+            // Nothing reaches the sheet; the writes made before the stop are listed.
+            verdict = Verdict::Stopped;
+            stopMessage = stop->message;
+            if (options->trace) {
+                for (const FieldWrite& w : stop->writes) listWrite(w.field, writtenText(w));
+            }
+            return;
+        }
+        const FinishedPress& done = std::get<FinishedPress>(result);
+        applyPress(done, sheet, module1, services);
+        verdict = done.verdict;
+        if (!done.listing.empty()) lastListing = done.listing;
+        if (verdict == Verdict::Fits) lastFigures = done.window;
     };
     for (int i = 0; i < options->presses; ++i) press();
     priceDesign();
@@ -271,8 +286,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
     sheet.setWriteListener({});
 
-    const std::string outcomeLine =
-        outcome.verdict == Verdict::Stopped ? "stopped: " + outcome.message : verdictLine(outcome.verdict);
+    const std::string outcomeLine = verdict == Verdict::Stopped ? "stopped: " + stopMessage : verdictLine(verdict);
     printSection(out, "outcome", {outcomeLine});
     printSection(out, "prompts", services.prompts);
     printSection(out, "surface", services.surface);
@@ -293,7 +307,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (options->archive) {
         const std::string filePath =
             options->sheetPath == "-" ? std::string() : std::filesystem::absolute(options->sheetPath).string();
-        const RunOrderState state{archivedVerdict(outcome.verdict), sheet.text(kTemperatureRise),
+        const RunOrderState state{archivedVerdict(verdict), sheet.text(kTemperatureRise),
                                   costComputed ? cost.text(costField("txtQ5")) : std::string()};
         if (auto failed = archive->store(*options->archive, sheet, cost, info, filePath, state)) {
             err << "eicalc: " << *failed << '\n';

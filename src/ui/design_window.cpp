@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "design/apply_press.h"
 #include "design/design_calculation.h"
 #include "sheets/cleared_fields.h"
 #include "ui/archive_commands.h"
@@ -42,19 +43,35 @@ void DesignWindow::command(const QString& button) {
 
 void DesignWindow::compute() {
     files_->markChanged();
-    WindingWindowFigures figures;
-    const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_, &figures);
-    lastVerdict_ = outcome.verdict;
-    if (outcome.verdict == Verdict::Fits) {
-        lastFigures_ = figures;
-        lastCaption_ = windingWindowCaption(sheet_);
-        if (windingView_) showWindingWindow();
-        lastListing_.clear();
-        for (const std::string& line : outcome.listing) lastListing_ << QString::fromStdString(line);
+    // The dialog asks over what the press wrote and drew before the question;
+    // that is taken away again, and the finished press shows it once.
+    const auto ask = [this](const PressQuestion& question) {
+        const DesignSheet::Texts before = sheet_.texts();
+        keepSurface();
+        applyWrites(question.writes, sheet_);
+        applySurface(question.surface, services_);
+        std::string answer = services_.promptNumber(question.prompt);
+        restoreSurface();
+        sheet_.restore(before);
+        return answer;
+    };
+    const PressInputs inputs{sheet_, module1_, services_.longDate()};
+    const PressResult result = pressAnswering(inputs, ask);
+    if (const auto* stop = std::get_if<PressStop>(&result)) {
+        lastVerdict_ = Verdict::Stopped;
+        warn(this, QStringLiteral("计算停止"), QString::fromStdString(stop->message));
+        if (stop->field) focusField(*stop->field);
+        return;
     }
-    if (outcome.verdict != Verdict::Stopped) return;
-    warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
-    if (outcome.field) focusField(*outcome.field);
+    const FinishedPress& done = std::get<FinishedPress>(result);
+    applyPress(done, sheet_, module1_, services_);
+    lastVerdict_ = done.verdict;
+    if (done.verdict != Verdict::Fits) return;
+    lastFigures_ = done.window;
+    lastCaption_ = windingWindowCaption(sheet_);
+    if (windingView_) showWindingWindow();
+    lastListing_.clear();
+    for (const std::string& line : done.listing) lastListing_ << QString::fromStdString(line);
 }
 
 void DesignWindow::clear() {
