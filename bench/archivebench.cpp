@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <iostream>
 
 #include "archive/archive_table_model.h"
 #include "archive/order_archive.h"
@@ -48,10 +49,19 @@ OrderArchive& benchArchive() {
             design.setText(designField("txtP2"), std::to_string(1 + order % 300));
             design.setText(designField("cboU2"), std::to_string(3 + order % 21));
             DesignFileInfo info;
-            info.orderId = "order-" + std::to_string(order);
+            // Order ids are UUIDs; the order's number in the last group.
+            info.orderId =
+                QStringLiteral("00000000-0000-4000-8000-%1").arg(order, 12, 10, QLatin1Char('0')).toStdString();
             const EntryResult entry =
                 orderEntry(design, cost, info, {}, {QStringLiteral("能绕下"), QStringLiteral("42"), {}});
-            if (a->store(*entry.entry)) std::exit(1);
+            if (!entry.entry) {
+                std::cerr << "archivebench: " << entry.error.toStdString() << '\n';
+                std::exit(1);
+            }
+            if (const auto failed = a->store(*entry.entry)) {
+                std::cerr << "archivebench: " << failed->toStdString() << '\n';
+                std::exit(1);
+            }
         }
         return a;
     }();

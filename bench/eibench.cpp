@@ -1,13 +1,15 @@
 // Time per press of the compute command: the default sheet, a sheet with all
 // seven secondaries, and a sweep that makes the automatic selection take each
-// of the 45 core choices in turn. Each press starts from a fresh copy of the
-// sheet (the copy is part of the time), so every press chooses core and wires.
+// of the 45 core choices in turn. The press alone (its result, nothing
+// applied), and the press applied to a fresh copy of the sheet as a window
+// or eicalc applies it (the copy is part of that time).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "base/number_rules.h"
 #include "catalog/catalogue.h"
+#include "design/apply_press.h"
 #include "design/design_calculation.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
@@ -16,12 +18,33 @@ namespace {
 
 using namespace ei;
 
+const char* const kDate = "2026年12月22日";
+
 void press(const DesignSheet& start, Module1& module1) {
     DesignSheet sheet = start;
     ScriptedServices services;
-    const CalculationOutcome outcome = DesignCalculation(sheet, module1, services);
-    benchmark::DoNotOptimize(outcome.verdict);
+    const PressResult result = pressDesign({sheet, module1, kDate}, {});
+    const auto& done = std::get<FinishedPress>(result);
+    applyPress(done, sheet, module1, services);
+    benchmark::DoNotOptimize(done.verdict);
 }
+
+// The press alone: its inputs captured once, the result dropped.
+void pressOnly(benchmark::State& state, const DesignSheet& sheet) {
+    const PressInputs inputs{sheet, Module1{}, kDate};
+    for (auto _ : state) {
+        PressResult result = pressDesign(inputs, {});
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+DesignSheet sevenSecondaries();
+
+void BM_DefaultSheetPressOnly(benchmark::State& state) { pressOnly(state, DesignSheet{}); }
+BENCHMARK(BM_DefaultSheetPressOnly);
+
+void BM_SevenSecondariesPressOnly(benchmark::State& state) { pressOnly(state, sevenSecondaries()); }
+BENCHMARK(BM_SevenSecondariesPressOnly);
 
 void BM_DefaultSheet(benchmark::State& state) {
     const DesignSheet start;
@@ -30,7 +53,7 @@ void BM_DefaultSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultSheet);
 
-void BM_SevenSecondaries(benchmark::State& state) {
+DesignSheet sevenSecondaries() {
     DesignSheet start;
     const char* voltages[] = {"12", "9", "6", "5", "15", "24", "3.0"};
     const char* currents[] = {"0.5", "0.3", "0.2", "0.4", "0.1", "0.2", "0.3"};
@@ -38,6 +61,11 @@ void BM_SevenSecondaries(benchmark::State& state) {
         start.setText(kSecondaryFields[k].voltage, voltages[k]);
         start.setText(kSecondaryFields[k].current, currents[k]);
     }
+    return start;
+}
+
+void BM_SevenSecondaries(benchmark::State& state) {
+    const DesignSheet start = sevenSecondaries();
     Module1 module1;
     for (auto _ : state) press(start, module1);
 }

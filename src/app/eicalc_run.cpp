@@ -18,6 +18,7 @@
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
 #include "cost/priced_design.h"
+#include "design/apply_press.h"
 #include "design/design_calculation.h"
 #include "explore/core_sweep.h"
 #include "explore/sweep_csv.h"
@@ -320,16 +321,30 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         if (costOutcome.computed) info.quoteEarlier = false;
         if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
     };
-    CalculationOutcome outcome;
+    Verdict verdict = Verdict::Fits;
+    std::string stopMessage;
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     auto press = [&] {
-        WindingWindowFigures figures;
-        outcome = DesignCalculation(sheet, module1, services, &figures);
+        const PressInputs inputs{sheet, module1, date};
+        const PressResult result =
+            pressAnswering(inputs, [&services](const PressQuestion& q) { return services.answer(q.prompt); });
+        if (const auto* stop = std::get_if<PressStop>(&result)) {
+            // Nothing reaches the sheet; the writes made before the stop are listed.
+            verdict = Verdict::Stopped;
+            stopMessage = stop->message;
+            if (options->trace) {
+                for (const FieldWrite& w : stop->writes) listWrite(w.field, writtenText(w));
+            }
+            return;
+        }
+        const FinishedPress& done = std::get<FinishedPress>(result);
+        applyPress(done, sheet, module1, services);
+        verdict = done.verdict;
         // As in the window: a stopped press leaves the quote's design as it was.
-        if (outcome.verdict != Verdict::Stopped) info.quoteEarlier = quoteForEarlierDesign(cost, module1);
-        if (!outcome.listing.empty()) lastListing = outcome.listing;
-        if (outcome.verdict == Verdict::Fits) lastFigures = figures;
+        info.quoteEarlier = quoteForEarlierDesign(cost, module1);
+        if (!done.listing.empty()) lastListing = done.listing;
+        if (verdict == Verdict::Fits) lastFigures = done.window;
     };
     for (int i = 0; i < options->presses; ++i) press();
     priceDesign();
@@ -342,10 +357,9 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         priceDesign();
     }
     sheet.setWriteListener({});
-    info.verdict = archivedVerdict(outcome.verdict);
+    info.verdict = archivedVerdict(verdict);
 
-    const std::string outcomeLine =
-        outcome.verdict == Verdict::Stopped ? "stopped: " + outcome.message : verdictLine(outcome.verdict);
+    const std::string outcomeLine = verdict == Verdict::Stopped ? "stopped: " + stopMessage : verdictLine(verdict);
     printSection(out, "outcome", {outcomeLine});
     printSection(out, "prompts", services.prompts);
     printSection(out, "surface", services.surface);
@@ -368,7 +382,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (options->archive) {
         const std::string filePath =
             options->sheetPath == "-" ? std::string() : std::filesystem::absolute(options->sheetPath).string();
-        const RunOrderState state{archivedVerdict(outcome.verdict), sheet.text(kTemperatureRise),
+        const RunOrderState state{archivedVerdict(verdict), sheet.text(kTemperatureRise),
                                   costComputed && !info.quoteEarlier ? cost.text(costField("txtQ5")) : std::string()};
         if (auto stored = archive->store(*options->archive, sheet, cost, info, filePath, state)) {
             err << "eicalc: " << *stored << '\n';

@@ -16,12 +16,10 @@ BobbinShape readShape(const DesignSheet& sheet) {
 }
 
 // Shows a built-in size on the sheet, as the caption and a number item.
-void showSize(Calculation& c, const char* caption, double value) {
-    c.services.sheetPrint(caption + listingItem(value));
-}
+void showSize(Calculation& c, const char* caption, double value) { c.print(caption + listingItem(value)); }
 
 double askSize(Calculation& c, const char* caption) {
-    const double value = c.askNumber(caption);
+    const double value = c.askNumber(caption, QuestionKind::BobbinSize);
     if (!(value > 0)) c.stop("胶芯尺寸必须大于 0（对 " + quoted(caption) + " 的回答）。");
     return value;
 }
@@ -76,7 +74,8 @@ void computeBobbinWindow(Calculation& c) {
     if (bigSmall) {
         w.secondaryWindowArea = w.smallSectionWidth * w.smallSectionDepth;
         // The primary takes the big section unless the answer is 1.
-        if (c.askNumber("初级大=0,次级大=1") == 1) std::swap(w.primaryWindowArea, w.secondaryWindowArea);
+        if (c.askNumber("初级大=0,次级大=1", QuestionKind::SectionChoice) == 1)
+            std::swap(w.primaryWindowArea, w.secondaryWindowArea);
     } else {
         w.secondaryWindowArea = w.primaryWindowArea;
     }

@@ -24,23 +24,27 @@ float Calculation::readSingle(FieldId field) const {
     return value;
 }
 
-void Calculation::write(FieldId field, std::string text) { sheet.setText(field, std::move(text)); }
-
-void Calculation::writeNumber(FieldId field, double value, bool single) {
-    requireFinite(value, field);
-    WrittenNumber& last = written_[field];
-    if (last.text.empty() || last.single != single || last.value != value) {
-        last = {single, value, single ? formatSingle(static_cast<float>(value)) : formatDouble(value)};
-    }
-    write(field, last.text);
+void Calculation::write(FieldId field, std::string text) {
+    writes.push_back({field, FieldWrite::Rule::Text, 0, std::move(text)});
 }
 
-void Calculation::writeDouble(FieldId field, double value) { writeNumber(field, value, false); }
+void Calculation::writeDouble(FieldId field, double value) {
+    requireFinite(value, field);
+    writes.push_back({field, FieldWrite::Rule::Double, value, {}});
+}
 
-void Calculation::writeSingle(FieldId field, float value) { writeNumber(field, value, true); }
+void Calculation::writeSingle(FieldId field, float value) {
+    requireFinite(value, field);
+    writes.push_back({field, FieldWrite::Rule::Single, value, {}});
+}
 
-double Calculation::askNumber(const std::string& prompt) {
-    const std::string answer = services.promptNumber(prompt);
+void Calculation::print(std::string line) { surface.push_back({SurfaceEvent::Kind::Line, std::move(line), 0}); }
+
+void Calculation::setSurfaceFontSize(int points) { surface.push_back({SurfaceEvent::Kind::FontSize, {}, points}); }
+
+double Calculation::askNumber(const std::string& prompt, QuestionKind kind) {
+    if (answered_ == answers_.size()) throw QuestionAsked{kind, prompt};
+    const std::string& answer = answers_[answered_++];
     const auto value = parseNumber(answer);
     if (!value) {
         if (answer.empty()) stop(quoted(prompt) + " 没有回答（已取消），计算停止。");

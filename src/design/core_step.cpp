@@ -10,18 +10,17 @@
 namespace ei {
 
 void computeCore(Calculation& c) {
-    c.module1.EI = c.readSingle(kCoreSize);
     const EiCoreRow* core = c.catalogue.findCore(c.module1.EI);
-    if (!core) c.stop("铁心尺寸 EI-" + c.sheet.text(kCoreSize) + " 不在铁心目录中。", kCoreSize);
+    if (!core) c.stop("铁心尺寸 EI-" + c.inputs.coreSize.text + " 不在铁心目录中。", kCoreSize);
 
     if (c.module1.H == 0) {
         const std::string prompt(c.catalogue.stackPrompt(c.module1.EI));
-        const float H = toSingle(c.askNumber(prompt));
+        const float H = toSingle(c.askNumber(prompt, QuestionKind::StackHeight));
         if (!(H > 0)) c.stop("铁心迭厚必须大于 0（对 " + quoted(prompt) + " 的回答）。", kStackHeight);
         if (std::isinf(H)) c.stop("对 " + quoted(prompt) + " 的回答超出数值范围，计算停止。", kStackHeight);
         c.module1.H = H;
     }
-    c.write(kStackHeight, formatSingle(c.module1.H));
+    c.writeSingle(kStackHeight, c.module1.H);
 
     const CoreDimensions& d = core->dimensions;
     c.core.dimensions = d;

@@ -28,35 +28,83 @@ Verdict runPasses(Calculation& c) {
     }
 }
 
-}  // namespace
-
-CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services) {
-    return DesignCalculation(sheet, module1, services, nullptr);
+// The windows the passes used and the fill of every winding in them.
+WindingWindowFigures windingWindowOf(const Calculation& c) {
+    WindingWindowFigures f;
+    f.valid = true;
+    const BobbinWindow& b = c.bobbin;
+    const WindowSize big{b.windingWidth, b.windingDepth};
+    switch (b.shape) {
+        case BobbinShape::EqualSections:
+            f.sections = WindowSections::Separate;
+            f.primaryWindow = f.secondaryWindow = big;
+            break;
+        case BobbinShape::SharedWindow:
+            f.sections = WindowSections::Shared;
+            f.primaryWindow = big;
+            break;
+        case BobbinShape::BigSmallSections: {
+            f.sections = WindowSections::BigSmall;
+            const WindowSize small{b.smallSectionWidth, b.smallSectionDepth};
+            // The primary got the small section when the areas were exchanged.
+            const bool exchanged = b.primaryWindowArea != b.windingWidth * b.windingDepth;
+            f.primaryWindow = exchanged ? small : big;
+            f.secondaryWindow = exchanged ? big : small;
+            break;
+        }
+    }
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        WindingFill& fill = f.windings[w];
+        fill.inUse = w <= c.inputs.secondariesInUse;
+        fill.turns = w == 0 ? c.turns.N1 : c.turns.N[w];
+        fill.strands = c.inputs.strands[w];
+        fill.bareDiameter = c.windings.result[w].bareDiameter;
+        fill.fill = windingFill(c, w);
+    }
+    f.K1 = c.regulation.K1;
+    f.K2 = c.regulation.K2;
+    return f;
 }
 
-CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services,
-                                     WindingWindowFigures* figures, const Catalogue& catalogue) {
-    // A press that stops puts back everything it wrote.
-    const DesignSheet::Texts sheetBefore = sheet.texts();
-    const Module1 module1Before = module1;
-    services.keepSurface();
-    Calculation c(sheet, module1, services, catalogue);
+FinishedPress finish(Calculation& c, Verdict verdict) {
+    FinishedPress done;
+    done.verdict = verdict;
+    done.window = windingWindowOf(c);
+    if (verdict == Verdict::Fits) done.listing = writeResultListing(c);
+    done.printListing = verdict == Verdict::Fits && c.sheet.isSelected(kPrintListing);
+    done.figures = static_cast<const PressFigures&>(c);
+    done.module1 = c.module1;
+    done.writes = std::move(c.writes);
+    done.surface = std::move(c.surface);
+    return done;
+}
+
+}  // namespace
+
+PressResult pressDesign(const PressInputs& inputs, const std::vector<std::string>& answers) {
+    Calculation c(inputs.sheet, inputs.module1, answers, inputs.date, *inputs.catalogue);
     try {
         readDesignInputs(c);
         selectCore(c);
         computeCore(c);
         computeBobbinWindow(c);
         const Verdict verdict = runPasses(c);
-        CalculationOutcome outcome{verdict, {}, std::nullopt, {}};
-        if (figures) *figures = takeWindingWindowFigures(c);
-        if (verdict == Verdict::Fits) outcome.listing = writeResultListing(c);
-        return outcome;
+        return finish(c, verdict);
     } catch (const CalculationStop& stop) {
-        sheet.restore(sheetBefore);
-        module1 = module1Before;
-        services.restoreSurface();
-        return {Verdict::Stopped, stop.what(), stop.field, {}};
+        return PressStop{stop.what(), stop.field, std::move(c.writes)};
+    } catch (QuestionAsked& asked) {
+        return PressQuestion{asked.kind, std::move(asked.prompt), std::move(c.writes), std::move(c.surface)};
     }
+}
+
+PressResult pressAnswering(const PressInputs& inputs, const AnswerQuestion& answer) {
+    std::vector<std::string> answers;
+    PressResult result = pressDesign(inputs, answers);
+    while (const auto* question = std::get_if<PressQuestion>(&result)) {
+        answers.push_back(answer(*question));
+        result = pressDesign(inputs, answers);
+    }
+    return result;
 }
 
 }  // namespace ei

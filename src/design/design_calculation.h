@@ -1,34 +1,37 @@
 // The compute command of the design sheet: one complete design of the
-// transformer the sheet describes, written into the sheet as it goes.
+// transformer the sheet describes, as a value. The press reads the sheet as
+// captured, never writes it; apply_press.h puts a finished press on it.
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "catalog/catalogue.h"
-#include "design/winding_window_figures.h"
-#include "report/verdict.h"
+#include "design/press_result.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
-#include "sheets/window_services.h"
 
 namespace ei {
 
-struct CalculationOutcome {
-    Verdict verdict = Verdict::Fits;
-    std::string message;               // what to tell the user when stopped
-    std::optional<FieldId> field;      // the field to look at, when known
-    std::vector<std::string> listing;  // after "能绕下": the listing, printed or not
+// What a press starts from, captured once: every rerun of the same press
+// (with more answers) starts from the same inputs.
+struct PressInputs {
+    DesignSheet sheet;
+    Module1 module1;
+    std::string date;                                  // the long date a finished design writes
+    const Catalogue* catalogue = &builtInCatalogue();  // every table the steps look up
 };
 
-// Runs one press: reads the sheet, settles core and bobbin, runs three or
-// four passes and writes every result. A press that stops with a message
-// leaves the sheet, Module1 and the surface as it found them.
-CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services);
-// The same press; `figures` receives the winding window when the passes ran,
-// and every table is looked up in `catalogue`.
-CalculationOutcome DesignCalculation(DesignSheet& sheet, Module1& module1, WindowServices& services,
-                                     WindingWindowFigures* figures, const Catalogue& catalogue = builtInCatalogue());
+// Runs one press with the answers given so far (raw texts; empty means
+// cancelled): reads the sheet, settles core and bobbin, runs three or four
+// passes. Returns the finished design, the next question, or a stop.
+PressResult pressDesign(const PressInputs& inputs, const std::vector<std::string>& answers);
+
+// Answers a question; the answer is a raw text, empty when cancelled.
+using AnswerQuestion = std::function<std::string(const PressQuestion&)>;
+// Reruns the press with one answer more for each question until it finishes
+// or stops; the result is never a question.
+PressResult pressAnswering(const PressInputs& inputs, const AnswerQuestion& answer);
 
 }  // namespace ei

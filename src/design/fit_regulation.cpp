@@ -88,7 +88,7 @@ PassDecision checkFitAndRegulation(Calculation& c) {
         // Show by how much the windings overfill.
         c.writeDouble(kPrimaryFill, r.K1);
         c.writeDouble(kSecondaryFill, r.K2);
-        c.services.sheetPrint(verdictLine(Verdict::DoesNotFit));
+        c.print(verdictLine(Verdict::DoesNotFit));
         return PassDecision::DoesNotFit;
     }
 
@@ -111,7 +111,7 @@ PassDecision checkFitAndRegulation(Calculation& c) {
     ++r.regulationCount;
     if (r.regulationCount > kMaxRegulationPasses ||
         (c.losses.curves.curveLookupCount >= kSettledLookupCount && difference <= kRegulationTolerance)) {
-        c.services.sheetPrint(verdictLine(Verdict::Fits));
+        c.print(verdictLine(Verdict::Fits));
         return PassDecision::Fits;
     }
     r.assumed = newRegulation;

@@ -106,6 +106,7 @@ void readDesignInputs(Calculation& c) {
     c.inputs.maxStrandDiameter = c.readNumber(kMaxStrandDiameter);
     const float H = c.readSingle(kStackHeight);
     const float EI = c.readSingle(kCoreSize);
+    c.inputs.coreSize = {s.text(kCoreSize), EI};
     std::array<float, kWindingCount> diameters{};
     for (std::size_t w = 0; w < kWindingCount; ++w) diameters[w] = c.readSingle(kWindingFields[w].diameter);
 

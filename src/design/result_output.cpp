@@ -35,14 +35,10 @@ ListingFigures listingFigures(const Calculation& c, const std::string& date) {
 }  // namespace
 
 std::vector<std::string> writeResultListing(Calculation& c) {
-    const std::string date = c.services.longDate();
-    c.write(kCalculationDate, date);
-    std::vector<std::string> listing = resultListing(listingFigures(c, date));
-    if (!c.sheet.isSelected(kPrintListing)) return listing;
-    c.services.setSurfaceFontSize(10);
-    for (const std::string& line : listing) c.services.printerPrint(line);
-    c.services.endPrinterDocument();
-    return listing;
+    c.write(kCalculationDate, c.date);
+    // A listing for the printer sets the surface to its size.
+    if (c.sheet.isSelected(kPrintListing)) c.setSurfaceFontSize(10);
+    return resultListing(listingFigures(c, c.date));
 }
 
 }  // namespace ei

@@ -24,6 +24,7 @@ void selectCore(Calculation& c) {
     c.write(kStackHeight, std::string(row.stack));
     if (!row.fluxDensity.empty()) c.write(kFluxDensity, std::string(row.fluxDensity));
     c.module1.EI = toSingle(*parseNumber(row.size));
+    c.inputs.coreSize = {std::string(row.size), c.module1.EI};
     c.module1.H = toSingle(*parseNumber(row.stack));
     if (!row.fluxDensity.empty()) c.turns.B = *parseNumber(row.fluxDensity);
 }

@@ -1,5 +1,6 @@
 // The steps of one design calculation, in the order in which the driver
-// calls them. Each works on the sheet and the working values of the press.
+// calls them. Each reads the sheet as the press found it and works on the
+// working values of the press.
 #pragma once
 
 #include <string>
@@ -37,8 +38,8 @@ PassDecision checkFitAndRegulation(Calculation& c);
 // What a winding takes of its window [mm²]: turns × strands × outer diameter².
 double windingFill(const Calculation& c, std::size_t winding);
 
-// After "能绕下": the date, and the listing printed when it is asked for.
-// Returns the listing's lines, printed or not.
+// After "能绕下": the date, and the listing's lines, printed or not; a
+// listing to be printed sets the surface font size.
 std::vector<std::string> writeResultListing(Calculation& c);
 
 }  // namespace ei

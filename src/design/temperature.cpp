@@ -43,7 +43,8 @@ bool computeTemperature(Calculation& c) {
 
         l.magnetisingCurrent = l.curves.magnetisingForce * core.dimensions.magneticPathLength / N1;
         l.primaryCurrent = std::sqrt(square((in.P2 + l.loadIronLoss + l.Pm) / U1) + square(l.magnetisingCurrent));
-        c.writeDouble(kPrimaryLoadCurrent, Int(l.primaryCurrent * 10000) * 0.0001);
+        const double shownCurrent = Int(l.primaryCurrent * 10000) * 0.0001;
+        c.writeDouble(kPrimaryLoadCurrent, shownCurrent);
 
         // Secondary turns corrected for the drops; the first row without a
         // voltage ends the correction. A primary whose own drop takes the
@@ -52,8 +53,8 @@ bool computeTemperature(Calculation& c) {
         if (!(primaryVoltage > 0)) {
             const double drop = Int(l.hotFactor * l.primaryCurrent * R1 * 100 + 0.5) / 100;
             c.stop("初级电阻压降 " + formatDouble(drop) + " V 已不小于初级电压 " + in.U1.text + " V（初级电流 " +
-                       c.sheet.text(kPrimaryLoadCurrent) + " A，初级电阻 " + c.sheet.text(kPrimaryResistance) +
-                       " Ω），设计无法成立：" + std::string(kImpossibleDesignAdvice),
+                       formatDouble(shownCurrent) + " A，初级电阻 " + formatDouble(R1) + " Ω），设计无法成立：" +
+                       std::string(kImpossibleDesignAdvice),
                    kPrimaryVoltage);
         }
         for (std::size_t k = 1; k <= kSecondaryCount && in.U[k - 1].value != 0; ++k) {
@@ -86,7 +87,7 @@ bool computeTemperature(Calculation& c) {
         }
         c.writeDouble(kTemperatureRise, l.temperatureRise);
         if (!openStructure && l.temperatureRise > kAdapterRiseLimit) {
-            c.services.sheetPrint(verdictLine(Verdict::TooHot));
+            c.print(verdictLine(Verdict::TooHot));
             return false;
         }
         if (!hotTest) break;

@@ -34,11 +34,16 @@ void computeTurns(Calculation& c) {
         t.N[k] = Int(((voltage * t.N1) / U1) * ((c.regulation.assumed * 0.01) + 1) + 0.5);
     }
 
-    // The turns become the primary-turns input of the following passes.
-    std::string text = fromInput ? typedTurns.text : formatDouble(t.N1);
-    if (!fromInput) typedTurns = {text, t.N1};
-    c.write(kPrimaryTurns, text);
-    c.write(kTypedPrimaryTurns, std::move(text));
+    // The turns become the primary-turns input of the following passes;
+    // turns typed at the press stay as typed.
+    if (c.inputs.primaryTurnsTyped) {
+        c.write(kPrimaryTurns, typedTurns.text);
+        c.write(kTypedPrimaryTurns, typedTurns.text);
+        return;
+    }
+    typedTurns.value = t.N1;
+    c.writeDouble(kPrimaryTurns, t.N1);
+    c.writeDouble(kTypedPrimaryTurns, t.N1);
 }
 
 void readWireMaterial(Calculation& c) {

@@ -33,8 +33,4 @@ struct WindingWindowFigures {
     double K1 = 0, K2 = 0;
 };
 
-struct Calculation;
-// At the end of a press that ran its passes: the windows and the fills.
-WindingWindowFigures takeWindingWindowFigures(const Calculation& c);
-
 }  // namespace ei

@@ -2,6 +2,7 @@
 
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
+#include "design/apply_press.h"
 #include "design/design_calculation.h"
 #include "explore/catalogue_cores.h"
 #include "sheets/cleared_fields.h"
@@ -10,89 +11,89 @@ namespace ei {
 
 namespace {
 
-// Services of a sweep press: nothing shown, nothing printed, no prompt but
-// the 王字 section question, which gets the answer given before the sweep.
-class SweepServices : public WindowServices {
-public:
-    SweepServices(const std::string& sectionAnswer, const std::string& date) : answer_(sectionAnswer), date_(date) {}
-    void sheetPrint(const std::string&) override {}
-    void clearSurface() override {}
-    void setSurfaceFontSize(int) override {}
-    void keepSurface() override {}
-    void restoreSurface() override {}
-    std::string promptNumber(const std::string&) override { return answer_; }
-    void printerPrint(const std::string&) override {}
-    void endPrinterDocument() override {}
-    std::string longDate() override { return date_; }
-
-private:
-    const std::string& answer_;
-    const std::string& date_;
-};
-
 SweepCell cellOf(std::string text) {
     SweepCell cell{std::move(text), std::nullopt};
     cell.value = parseNumber(cell.text);
     return cell;
 }
 
-SweepCell fieldCell(const DesignSheet& sheet, FieldId field) { return cellOf(sheet.text(field)); }
+// The fields as the sheet would show them after a finished press: each
+// field's last write, or its text as pressed when the press left it alone.
+class ShownFields {
+public:
+    ShownFields(const DesignSheet& pressed, const FinishedPress& done)
+        : pressed_(pressed), last_(pressed.fields().size(), nullptr) {
+        for (const FieldWrite& w : done.writes) last_[w.field] = &w;
+    }
 
-// A wire as "diameter×strands"; sorted by its diameter.
-SweepCell wireCell(const DesignSheet& sheet, std::size_t winding) {
-    const WindingFields& f = kWindingFields[winding];
-    SweepCell cell = fieldCell(sheet, f.diameter);
-    cell.text += "×" + sheet.text(f.strands);
-    return cell;
-}
+    SweepCell cell(FieldId field) const {
+        const FieldWrite* w = last_[field];
+        if (!w) return cellOf(pressed_.text(field));
+        if (w->rule == FieldWrite::Rule::Text) return cellOf(w->text);
+        return {writtenText(*w), w->value};
+    }
 
-struct Press {
-    DesignSheet sheet;
-    Module1 module1;
-    CalculationOutcome outcome;
-    WindingWindowFigures figures;
+    // A wire as "diameter×strands"; sorted by its diameter.
+    SweepCell wire(std::size_t winding) const {
+        const WindingFields& f = kWindingFields[winding];
+        SweepCell c = cell(f.diameter);
+        c.text += "×" + cell(f.strands).text;
+        return c;
+    }
+
+private:
+    const DesignSheet& pressed_;
+    std::vector<const FieldWrite*> last_;
 };
 
-Press press(DesignSheet sheet, const Module1& module1, const SweepOptions& options, const Catalogue& catalogue) {
-    Press p{std::move(sheet), module1, {}, {}};
-    SweepServices services(options.sectionAnswer, options.date);
-    p.outcome = DesignCalculation(p.sheet, p.module1, services, &p.figures, catalogue);
-    return p;
+// One press of the sweep: the stack-height question is answered with the
+// stack of the core swept, the 王字 section question (and any other) with
+// the answer given before the sweep.
+PressResult press(const PressInputs& inputs, const SweepOptions& options, const std::string& stack) {
+    return pressAnswering(inputs, [&](const PressQuestion& q) {
+        return q.kind == QuestionKind::StackHeight ? stack : options.sectionAnswer;
+    });
 }
 
-SweepRow rowOf(const Press& p, const CostSheet& cost, const std::string& date, const Catalogue& catalogue) {
-    const DesignSheet& s = p.sheet;
+SweepRow rowOf(const DesignSheet& pressed, const PressResult& result, const CostSheet& cost, const std::string& date,
+               const Catalogue& catalogue) {
     SweepRow row;
-    row.verdict = p.outcome.verdict;
-    row.size = fieldCell(s, kCoreSize);
-    row.stack = fieldCell(s, kStackHeight);
-    if (row.verdict == Verdict::Stopped) {
-        row.verdictText = cellOf(p.outcome.message);
+    if (const auto* stop = std::get_if<PressStop>(&result)) {
+        row.verdict = Verdict::Stopped;
+        row.size = cellOf(pressed.text(kCoreSize));
+        row.stack = cellOf(pressed.text(kStackHeight));
+        row.verdictText = cellOf(stop->message);
         return row;
     }
+    const FinishedPress& done = std::get<FinishedPress>(result);
+    const ShownFields shown(pressed, done);
+    row.verdict = done.verdict;
+    row.size = shown.cell(kCoreSize);
+    row.stack = shown.cell(kStackHeight);
     row.verdictText = cellOf(verdictLine(row.verdict));
-    row.figures = p.figures;
-    row.B = fieldCell(s, kFluxDensity);
-    row.N1 = fieldCell(s, kPrimaryTurns);
-    row.primaryWire = wireCell(s, 0);
-    float copper = p.module1.G[0];
+    row.figures = done.window;
+    row.B = shown.cell(kFluxDensity);
+    row.N1 = shown.cell(kPrimaryTurns);
+    row.primaryWire = shown.wire(0);
+    float copper = done.module1.G[0];
     for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
-        if (!p.figures.windings[k].inUse) continue;
-        row.secondaryWire[k - 1] = wireCell(s, k);
-        copper += p.module1.G[k];
+        if (!done.window.windings[k].inUse) continue;
+        row.secondaryWire[k - 1] = shown.wire(k);
+        copper += done.module1.G[k];
     }
-    row.Pc = fieldCell(s, kIronLoss);
-    row.Pm = fieldCell(s, kCopperLoss);
-    row.noLoadCurrent = fieldCell(s, kNoLoadCurrent);
-    row.temperatureRise = fieldCell(s, kTemperatureRise);
-    row.regulation = fieldCell(s, kActualRegulation);
-    row.K1 = fieldCell(s, kPrimaryFill);
-    row.K2 = fieldCell(s, kSecondaryFill);
-    row.coreWeight = fieldCell(s, kCoreWeight);
+    row.Pc = shown.cell(kIronLoss);
+    row.Pm = shown.cell(kCopperLoss);
+    row.noLoadCurrent = shown.cell(kNoLoadCurrent);
+    row.temperatureRise = shown.cell(kTemperatureRise);
+    row.regulation = shown.cell(kActualRegulation);
+    row.K1 = shown.cell(kPrimaryFill);
+    row.K2 = shown.cell(kSecondaryFill);
+    row.coreWeight = shown.cell(kCoreWeight);
     row.copperWeight = cellOf(formatSingle(copper));
     CostSheet priced = cost;
     priced.setWriteListener({});
-    if (computeCost(priced, p.module1, date, catalogue).computed) row.quote = cellOf(priced.text(costField("txtQ5")));
+    if (computeCost(priced, done.module1, date, catalogue).computed)
+        row.quote = cellOf(priced.text(costField("txtQ5")));
     return row;
 }
 
@@ -115,20 +116,22 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
     base.select(designOption("opt11"));
 
     std::vector<SweepRow> rows;
-    const Press automatic = press(base, module1, options, catalogue);
-    const std::string autoSize = automatic.sheet.text(kCoreSize);
-    const std::string autoStack = automatic.sheet.text(kStackHeight);
+    // The automatic choice always sets a stack height: no core answers for it.
+    PressInputs inputs{std::move(base), module1, options.date, &catalogue};
+    const PressResult automatic = press(inputs, options, {});
+    const auto* chosenDesign = std::get_if<FinishedPress>(&automatic);
+    const std::string autoSize = chosenDesign ? ShownFields(inputs.sheet, *chosenDesign).cell(kCoreSize).text : "0";
+    const std::string autoStack = chosenDesign ? ShownFields(inputs.sheet, *chosenDesign).cell(kStackHeight).text : "";
     const bool chosen = autoSize != "0";
     if (chosen && choiceSetsFluxDensity(catalogue, autoSize, autoStack)) {
-        rows.push_back(rowOf(automatic, cost, options.date, catalogue));
+        rows.push_back(rowOf(inputs.sheet, automatic, cost, options.date, catalogue));
         rows.back().automaticRow = true;
     }
 
     for (const CatalogueCore& core : listCatalogueCores(catalogue)) {
-        DesignSheet typed = base;
-        typed.setText(kCoreSize, core.size);
-        typed.setText(kStackHeight, core.stack);
-        rows.push_back(rowOf(press(std::move(typed), module1, options, catalogue), cost, options.date, catalogue));
+        inputs.sheet.setText(kCoreSize, core.size);
+        inputs.sheet.setText(kStackHeight, core.stack);
+        rows.push_back(rowOf(inputs.sheet, press(inputs, options, core.stack), cost, options.date, catalogue));
         rows.back().automaticChoice = chosen && core.size == autoSize && core.stack == autoStack;
     }
     return rows;

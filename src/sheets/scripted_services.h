@@ -1,10 +1,9 @@
 // Window services with scripted answers, for the command-line runner and the
-// tests: prompts are answered from a list, every line is recorded.
+// tests: questions are answered from a list, every line is recorded.
 #pragma once
 
 #include <deque>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,9 +19,8 @@ public:
     void sheetPrint(const std::string& line) override { surface.push_back(line); }
     void clearSurface() override { surface.clear(); }
     void setSurfaceFontSize(int points) override { surfaceFontSize = points; }
-    void keepSurface() override { kept_ = {surface, surfaceFontSize}; }
-    void restoreSurface() override { std::tie(surface, surfaceFontSize) = kept_; }
-    std::string promptNumber(const std::string& prompt) override {
+    // The next answer of the list for a prompt, which is recorded.
+    std::string answer(const std::string& prompt) {
         prompts.push_back(prompt);
         if (answers_.empty()) return {};  // no answer left: cancelled
         std::string answer = answers_.front();
@@ -40,7 +38,6 @@ public:
     int documents = 0;
 
 private:
-    std::pair<std::vector<std::string>, int> kept_;
     std::deque<std::string> answers_;
     std::string date_;
 };

@@ -1,6 +1,6 @@
-// The services of the window system, the printer and the clock that the
-// calculations use. The Qt windows implement them; tests and the command-line
-// runner replace them with scripted fakes.
+// The services of the window system, the printer and the clock on which a
+// press is shown and printed. The Qt windows implement them; tests and the
+// command-line runner replace them with scripted fakes.
 #pragma once
 
 #include <string>
@@ -18,14 +18,6 @@ public:
     virtual void clearSurface() = 0;
     // Later surface lines use this size [pt].
     virtual void setSurfaceFontSize(int points) = 0;
-    // Keeps what the surface shows now (its lines, the print position, the
-    // font size); restoreSurface puts that back. A press that stops leaves
-    // the surface as it found it.
-    virtual void keepSurface() = 0;
-    virtual void restoreSurface() = 0;
-    // Modal prompt without title or default answer; returns the typed text,
-    // empty when cancelled.
-    virtual std::string promptNumber(const std::string& prompt) = 0;
     // Appends one line to the current document of the default printer.
     virtual void printerPrint(const std::string& line) = 0;
     // Closes the current printer document and sends it to the printer.

@@ -4,6 +4,7 @@
 
 #include "base/number_rules.h"
 #include "cost/priced_design.h"
+#include "design/apply_press.h"
 #include "design/design_calculation.h"
 #include "report/fill_advice.h"
 #include "sheets/cleared_fields.h"
@@ -67,29 +68,44 @@ void DesignWindow::command(const QString& button) {
 
 void DesignWindow::compute() {
     files_->markChanged();
-    WindingWindowFigures figures;
-    const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_, &figures);
-    lastVerdict_ = outcome.verdict;
+    // The dialog asks over what the press wrote and drew before the question;
+    // that is taken away again, and the finished press shows it once.
+    const auto ask = [this](const PressQuestion& question) {
+        const DesignSheet::Texts before = sheet_.texts();
+        keepSurface();
+        applyWrites(question.writes, sheet_);
+        applySurface(question.surface, services_);
+        std::string answer = services_.promptNumber(question.prompt);
+        restoreSurface();
+        sheet_.restore(before);
+        return answer;
+    };
+    const PressInputs inputs{sheet_, module1_, services_.longDate()};
+    const PressResult result = pressAnswering(inputs, ask);
+    const auto* stop = std::get_if<PressStop>(&result);
+    const auto* done = std::get_if<FinishedPress>(&result);
+    if (done) applyPress(*done, sheet_, module1_, services_);
+    const Verdict verdict = done ? done->verdict : Verdict::Stopped;
+    lastVerdict_ = verdict;
     keepPressedInputs();
-    const bool stopped = outcome.verdict == Verdict::Stopped;
-    status_.outcome = qs(stopped ? outcome.message : verdictLine(outcome.verdict));
-    status_.advice = qs(
-        fillAdvice(outcome.verdict, parseNumber(sheet_.text(kPrimaryFill)), parseNumber(sheet_.text(kSecondaryFill))));
+    status_.outcome = qs(stop ? stop->message : verdictLine(verdict));
+    status_.advice =
+        qs(fillAdvice(verdict, parseNumber(sheet_.text(kPrimaryFill)), parseNumber(sheet_.text(kSecondaryFill))));
     // A stopped press leaves Module1's design, and so the quote, as it was.
-    if (!stopped && cost_) quoteEarlier_ = quoteForEarlierDesign(cost_->sheet(), module1_);
+    if (done && cost_) quoteEarlier_ = quoteForEarlierDesign(cost_->sheet(), module1_);
     showStatus();
-    if (outcome.verdict == Verdict::Fits) {
-        lastFigures_ = figures;
+    if (verdict == Verdict::Fits) {
+        lastFigures_ = done->window;
         lastCaption_ = windingWindowCaption(sheet_);
         if (windingView_) showWindingWindow();
         lastListing_.clear();
-        for (const std::string& line : outcome.listing) lastListing_ << QString::fromStdString(line);
+        for (const std::string& line : done->listing) lastListing_ << QString::fromStdString(line);
     } else {
         updateWindingView();
     }
-    if (!stopped) return;
-    warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
-    if (outcome.field) focusField(*outcome.field);
+    if (!stop) return;
+    warn(this, QStringLiteral("计算停止"), QString::fromStdString(stop->message));
+    if (stop->field) focusField(*stop->field);
 }
 
 void DesignWindow::clear() {

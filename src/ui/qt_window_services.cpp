@@ -22,10 +22,6 @@ void QtWindowServices::clearSurface() { sheet_.clearSurface(); }
 
 void QtWindowServices::setSurfaceFontSize(int points) { sheet_.setSurfaceFontSize(points); }
 
-void QtWindowServices::keepSurface() { sheet_.keepSurface(); }
-
-void QtWindowServices::restoreSurface() { sheet_.restoreSurface(); }
-
 std::string QtWindowServices::promptNumber(const std::string& prompt) {
     // No title and no default answer; cancel answers with an empty text. The
     // title is a space: an empty one makes the window system show the

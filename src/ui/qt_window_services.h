@@ -20,13 +20,13 @@ public:
     void sheetPrint(const std::string& line) override;
     void clearSurface() override;
     void setSurfaceFontSize(int points) override;
-    void keepSurface() override;
-    void restoreSurface() override;
-    std::string promptNumber(const std::string& prompt) override;
     void printerPrint(const std::string& line) override;
     // Sends the lines collected since the last document as one print job.
     void endPrinterDocument() override;
     std::string longDate() override;
+    // Modal prompt without title or default answer; returns the typed text,
+    // empty when cancelled.
+    std::string promptNumber(const std::string& prompt);
 
 private:
     SheetForm& sheet_;

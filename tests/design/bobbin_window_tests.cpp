@@ -123,7 +123,7 @@ TEST_P(BobbinWindowValues, BySizeAndShape) {
     const WindowCase& p = GetParam();
     SheetRun run(p.answer ? std::vector<std::string>{p.answer} : std::vector<std::string>{});
     run.select(p.shape);
-    Calculation c(run.sheet, run.module1, run.services);
+    Calculation c = run.calculation();
     c.module1.EI = p.size;
     computeBobbinWindow(c);
     EXPECT_EQ(c.bobbin.windingWidth, p.width);

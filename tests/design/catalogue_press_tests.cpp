@@ -9,15 +9,11 @@ namespace {
 
 using testing::SheetRun;
 
-CalculationOutcome pressWith(SheetRun& run, const Catalogue& catalogue) {
-    return DesignCalculation(run.sheet, run.module1, run.services, nullptr, catalogue);
-}
-
 TEST(CataloguePress, AutomaticChoiceComesFromTheGivenCatalogue) {
     const Catalogue twoCores = testing::twoCoreCatalogue();
     SheetRun builtIn, small;  // the default sheet: P2 0.9 W, class 15
     builtIn.press();
-    pressWith(small, twoCores);
+    small.press(twoCores);
     EXPECT_EQ(builtIn.text("TxtEI"), "35");
     EXPECT_EQ(builtIn.text("txtH"), "13.5");
     EXPECT_EQ(small.text("TxtEI"), "57");
@@ -30,7 +26,7 @@ TEST(CataloguePress, SizeMissingFromTheCatalogueListsItsSizes) {
     SheetRun run;
     run.set("TxtEI", "28");
     const testing::FieldTexts before = run.snapshot();
-    const CalculationOutcome outcome = pressWith(run, twoCores);
+    const testing::CalculationOutcome outcome = run.press(twoCores);
     EXPECT_EQ(outcome.verdict, Verdict::Stopped);
     EXPECT_EQ(outcome.message, "铁心尺寸 EI-28 不在铁心目录中。可用尺寸：35, 57；0 为自动选择。");
     EXPECT_EQ(outcome.field, std::optional<FieldId>(kCoreSize));

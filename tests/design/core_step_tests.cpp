@@ -105,9 +105,11 @@ TEST(StackHeightPromptStep, AnswerThatIsNoUsableStackStops) {
 TEST(CoreStepValues, SurfacesOfSize48) {
     SheetRun run;
     run.apply({"TxtEI=48"});
-    Calculation c(run.sheet, run.module1, run.services);
+    Calculation c = run.calculation();
+    c.module1.EI = 48;  // as read from TxtEI
     c.module1.H = 24;
     computeCore(c);
+    run.show(c);
     EXPECT_NEAR(c.core.coilSurface, 28.884992, 1e-9);
     EXPECT_NEAR(c.core.coreSurface, 53.76, 1e-9);
     EXPECT_NEAR(c.core.surfaceRatio, 1.8612, 5e-5);

@@ -19,7 +19,7 @@ namespace {
 //           loop 1 and loop 2 once each, iron loss 0.902 W, current 0.0276824 A
 TEST(CurrentsValues, TwoPassesOfBlockOne) {
     SheetRun run;
-    Calculation c(run.sheet, run.module1, run.services);
+    Calculation c = run.calculation();
     c.module1.EI = 35;
     c.module1.H = 13.5f;
     c.module1.Gc = 0.1f;
@@ -34,6 +34,7 @@ TEST(CurrentsValues, TwoPassesOfBlockOne) {
     run.record();
     computeCurrentsAndIronLoss(c);
     computeNoLoadAndLoadCurrents(c);
+    run.show(c);
     EXPECT_EQ(c.losses.curves.curveLookupCount, 5);
     EXPECT_EQ(run.text("txtPc"), "1.04");
     EXPECT_EQ(run.text("txtI7"), "19");
@@ -45,6 +46,7 @@ TEST(CurrentsValues, TwoPassesOfBlockOne) {
     c.turns.B = 1.6;
     computeCurrentsAndIronLoss(c);
     computeNoLoadAndLoadCurrents(c);
+    run.show(c);
     EXPECT_EQ(c.losses.curves.curveLookupCount, 8);
     EXPECT_EQ(run.text("txtPc"), "0.921");
     EXPECT_EQ(run.text("txtI7"), "13.6");  // the pass's own B

@@ -21,7 +21,7 @@ namespace {
 //   U30 = 5.61, U33 = Int(502.1) × 0.01 = 5.02
 struct RegulationSetup {
     SheetRun run;
-    Calculation c{run.sheet, run.module1, run.services};
+    Calculation c = run.calculation();
     explicit RegulationSetup(double primaryArea) {
         c.inputs.U1 = {"220", 220};
         c.turns.N1 = 2000;
@@ -50,12 +50,17 @@ struct RegulationSetup {
         c.regulation.regulationCount = passes;
         c.losses.curves.curveLookupCount = 5 + 3 * passes;
     }
+    PassDecision check() {
+        const PassDecision decision = checkFitAndRegulation(c);
+        run.show(c);
+        return decision;
+    }
 };
 
 TEST(RegulationValues, FirstPassFeedsTheRegulationBack) {
     RegulationSetup s(79.9);  // K1 = Int(80 / 79.9 × 100) × 0.01 = 1: the first pass is not checked
     s.run.record();
-    EXPECT_EQ(checkFitAndRegulation(s.c), PassDecision::NextPass);
+    EXPECT_EQ(s.check(), PassDecision::NextPass);
     EXPECT_EQ(s.run.writes, (std::vector<std::string>{"txtU22=10", "txtU20=10.67", "TextK1=1", "TextK2=0.57",
                                                       "txtU21=6.27", "txtU33=5.02", "txtU30=5.61"}));
     EXPECT_EQ(s.c.regulation.assumed, 6);
@@ -65,12 +70,12 @@ TEST(RegulationValues, FirstPassFeedsTheRegulationBack) {
 TEST(RegulationValues, FitIsCheckedFromTheSecondPass) {
     RegulationSetup fits(80 / 0.955);  // K1 = 0.95 passes, though the sheet asks for less than 0.9
     fits.afterPasses(1);
-    EXPECT_EQ(checkFitAndRegulation(fits.c), PassDecision::NextPass);
+    EXPECT_EQ(fits.check(), PassDecision::NextPass);
     EXPECT_EQ(fits.run.text("TextK1"), "0.95");
 
     RegulationSetup full(79.9);  // K1 = 1 fails
     full.afterPasses(1);
-    EXPECT_EQ(checkFitAndRegulation(full.c), PassDecision::DoesNotFit);
+    EXPECT_EQ(full.check(), PassDecision::DoesNotFit);
     EXPECT_EQ(full.run.services.surface, std::vector<std::string>{"绕不下"});
     EXPECT_EQ(full.run.text("txtU20"), "0");  // no voltages of the failing pass
     EXPECT_EQ(full.run.text("TextK1"), "1");  // but its fill ratios
@@ -80,24 +85,24 @@ TEST(RegulationValues, ThirdPassEndsWhenTheRegulationSettles) {
     RegulationSetup settled(100);
     settled.afterPasses(2);
     settled.c.regulation.assumed = 6;  // equal to the rounded 6.27
-    EXPECT_EQ(checkFitAndRegulation(settled.c), PassDecision::Fits);
+    EXPECT_EQ(settled.check(), PassDecision::Fits);
     EXPECT_EQ(settled.run.services.surface, std::vector<std::string>{"能绕下"});
 
     RegulationSetup moving(100);
     moving.afterPasses(2);
     moving.c.regulation.assumed = 7;
-    EXPECT_EQ(checkFitAndRegulation(moving.c), PassDecision::NextPass);
+    EXPECT_EQ(moving.check(), PassDecision::NextPass);
 
     RegulationSetup fourth(100);
     fourth.afterPasses(3);
     fourth.c.regulation.assumed = 9;
-    EXPECT_EQ(checkFitAndRegulation(fourth.c), PassDecision::Fits);
+    EXPECT_EQ(fourth.check(), PassDecision::Fits);
 }
 
 TEST(RegulationValues, SharedWindowHasOneFillRatio) {
     RegulationSetup s(100);
     s.c.bobbin.shape = BobbinShape::SharedWindow;
-    checkFitAndRegulation(s.c);
+    s.check();
     // (80 + 24.25 + 4.59) / 100 cut to 1.08, for both
     EXPECT_EQ(s.run.text("TextK1"), "1.08");
     EXPECT_EQ(s.run.text("TextK2"), "1.08");

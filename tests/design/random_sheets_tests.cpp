@@ -48,16 +48,15 @@ struct RandomCase {
     }
 };
 
-// Answers every prompt: the case's answer for a prompt that starts with its
-// key, else a plausible one (a stack height, the bobbin's own size shown
-// just before). Answers given are kept, so a second press gets the same.
-class AnsweringServices : public ScriptedServices {
+// Answers every question: the case's answer for a prompt that starts with
+// its key, else a plausible one (a stack height, the bobbin's own size shown
+// before the question). Answers given are kept, so a second press gets the same.
+class Answering {
 public:
-    explicit AnsweringServices(std::map<std::string, std::string>& answers)
-        : ScriptedServices({}, kTestDate), answers_(answers) {}
+    explicit Answering(std::map<std::string, std::string>& answers) : answers_(answers) {}
 
-    std::string promptNumber(const std::string& prompt) override {
-        prompts.push_back(prompt);
+    std::string operator()(const PressQuestion& question) {
+        const std::string& prompt = question.prompt;
         for (const auto& [key, answer] : answers_) {
             if (prompt.rfind(key, 0) == 0) return answer;
         }
@@ -66,9 +65,9 @@ public:
             answer = "25";
         } else if (prompt.find("胶芯") != std::string::npos) {
             // The built-in size was shown as "caption value" on the surface.
-            for (auto line = surface.rbegin(); line != surface.rend(); ++line) {
-                if (line->rfind(prompt, 0) == 0) {
-                    answer = line->substr(prompt.size());
+            for (auto e = question.surface.rbegin(); e != question.surface.rend(); ++e) {
+                if (e->line.rfind(prompt, 0) == 0) {
+                    answer = e->line.substr(prompt.size());
                     break;
                 }
             }
@@ -227,7 +226,7 @@ bool isVerdictLine(const std::string& line) {
     return line == "能绕下" || line == "绕不下" || line == "温升超过150度计算停止";
 }
 
-struct PressResult {
+struct RandomPress {
     CalculationOutcome outcome;
     std::vector<std::string> surface;
     std::vector<std::pair<FieldId, std::string>> writes;
@@ -236,13 +235,22 @@ struct PressResult {
 // A line an earlier press left on the surface.
 constexpr const char* kEarlierLine = "EI-35 上次的结果";
 
-PressResult press(DesignSheet& sheet, Module1& module1, std::map<std::string, std::string>& answers) {
-    AnsweringServices services(answers);
+RandomPress press(DesignSheet& sheet, Module1& module1, std::map<std::string, std::string>& answers) {
+    ScriptedServices services({}, kTestDate);
     services.surface = {kEarlierLine};
-    PressResult r;
-    sheet.setWriteListener([&r](FieldId field, const std::string& text) { r.writes.emplace_back(field, text); });
-    r.outcome = DesignCalculation(sheet, module1, services);
-    sheet.setWriteListener({});
+    RandomPress r;
+    const PressInputs inputs{sheet, module1, kTestDate};
+    const PressResult result = pressAnswering(inputs, Answering(answers));
+    if (const auto* stop = std::get_if<PressStop>(&result)) {
+        r.outcome = {Verdict::Stopped, stop->message, stop->field, {}, {}};
+        for (const FieldWrite& w : stop->writes) r.writes.emplace_back(w.field, writtenText(w));
+    } else {
+        const auto& done = std::get<FinishedPress>(result);
+        sheet.setWriteListener([&r](FieldId field, const std::string& text) { r.writes.emplace_back(field, text); });
+        applyPress(done, sheet, module1, services);
+        sheet.setWriteListener({});
+        r.outcome = {done.verdict, {}, std::nullopt, done.listing, done.window};
+    }
     r.surface = services.surface;
     return r;
 }
@@ -276,7 +284,7 @@ std::optional<std::string> impossibleFigure(const DesignSheet& sheet) {
 }
 
 // What must hold after any press, given sheet and Module1 from before it.
-std::optional<std::string> checkPress(const PressResult& r, const DesignSheet& before, const Module1& module1Before,
+std::optional<std::string> checkPress(const RandomPress& r, const DesignSheet& before, const Module1& module1Before,
                                       const DesignSheet& sheet, const Module1& module1) {
     const CalculationOutcome& outcome = r.outcome;
     const auto verdicts = std::count_if(r.surface.begin(), r.surface.end(), isVerdictLine);
@@ -323,7 +331,7 @@ std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen 
 
     Module1 module1;
     const DesignSheet before = sheet;
-    const PressResult first = press(sheet, module1, answers);
+    const RandomPress first = press(sheet, module1, answers);
     const CalculationOutcome& outcome = first.outcome;
     if (verdictSeen) *verdictSeen = outcome.verdict;
     if (auto broken = checkPress(first, before, Module1{}, sheet, module1)) return broken;
@@ -378,7 +386,7 @@ std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen 
         for (const char* n : kWindingDiameters) keep(n);
         const DesignSheet fitted = sheet;
         const Module1 module1Fitted = module1;
-        const PressResult second = press(sheet, module1, answers);
+        const RandomPress second = press(sheet, module1, answers);
         if (auto broken = checkPress(second, fitted, module1Fitted, sheet, module1)) return "second press: " + *broken;
         for (const auto& [name, text] : kept) {
             if (sheet.text(*sheet.find(name)) != text)

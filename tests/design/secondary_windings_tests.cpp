@@ -103,7 +103,7 @@ class SecondaryBuildValues : public ::testing::TestWithParam<BuildCase> {};
 TEST_P(SecondaryBuildValues, MeanTurnOverTheWindingsBelow) {
     SheetRun run;
     run.select(GetParam().shape);
-    Calculation c(run.sheet, run.module1, run.services);
+    Calculation c = run.calculation();
     readWireMaterial(c);
     c.bobbin.shape =
         run.sheet.isSelected(designOption("opt8")) ? BobbinShape::SharedWindow : BobbinShape::EqualSections;
@@ -121,6 +121,7 @@ TEST_P(SecondaryBuildValues, MeanTurnOverTheWindingsBelow) {
         c.turns.N[k] = 100;
     }
     computeSecondaryWindings(c);
+    run.show(c);
     EXPECT_EQ(run.text("TextR2"), GetParam().resistanceS1);
     EXPECT_EQ(run.text("TextR3"), GetParam().resistanceS2);
     EXPECT_EQ(run.text("txtd20"), "1");

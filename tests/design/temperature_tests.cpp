@@ -35,7 +35,7 @@ TEST_P(TemperatureValues, Block) {
     SheetRun run;
     if (p.hot) run.select("Opt5");
     if (p.adapter) run.select("Opt22");
-    Calculation c(run.sheet, run.module1, run.services);
+    Calculation c = run.calculation();
     c.inputs.U1 = {"220", 220};
     c.inputs.P2 = 12.5;
     c.inputs.U[0] = {"10", 10};
@@ -62,6 +62,7 @@ TEST_P(TemperatureValues, Block) {
     c.module1.G = {10, 5, 2, 0, 0, 0, 0, 1.5f};
     run.record();
     EXPECT_EQ(computeTemperature(c), p.goesOn) << p.name;
+    run.show(c);
     EXPECT_EQ(run.text("txtPm"), p.Pm) << p.name;
     EXPECT_EQ(run.text("txtI1"), p.I1) << p.name;
     EXPECT_EQ(run.text("TextN2"), p.N2) << p.name;

@@ -63,7 +63,7 @@ TEST(PrimaryTurns, TypedTurnsHoldAndFluxDensityIsCut) {
 
 TEST(TurnsValues, EstimatesRoundHalfUp) {
     SheetRun run;
-    Calculation c(run.sheet, run.module1, run.services);
+    Calculation c = run.calculation();
     c.module1.EI = 35;
     c.module1.H = 13.5f;
     c.core.dimensions = builtInCatalogue().findCore(35)->dimensions;
@@ -85,6 +85,7 @@ TEST(TurnsValues, EstimatesRoundHalfUp) {
     EXPECT_EQ(c.turns.B, 0.001 * Int(((220 / (4.44 * 50 * 4685 * 0.96 * 9.6 * 13.5)) * 1e6) * 1000));
     EXPECT_EQ(c.turns.B, 1.7);     // 1.700137 T cut to three decimals
     EXPECT_EQ(c.turns.N[1], 271);  // Int(12 × 4685 / 220 × 1.06 + 0.5) = Int(270.88 + 0.5)
+    run.show(c);
     EXPECT_EQ(run.text("txtB"), "1.7");
 }
 

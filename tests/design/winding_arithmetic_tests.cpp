@@ -29,7 +29,7 @@ TEST_P(WindingArithmetic, ResistanceAndWeight) {
     const WindingCase& p = GetParam();
     SheetRun run;
     run.select(p.material);
-    Calculation c(run.sheet, run.module1, run.services);
+    Calculation c = run.calculation();
     readWireMaterial(c);
     c.bobbin.turnBaseA = 30;
     c.bobbin.turnBaseC = 10;

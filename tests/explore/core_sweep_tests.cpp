@@ -15,6 +15,7 @@
 #include "explore/sweep_csv.h"
 #include "sheets/scripted_services.h"
 #include "sheets/sheet_file.h"
+#include "support/sheet_fixtures.h"
 #include "support/two_core_catalogue.h"
 
 namespace ei {
@@ -45,14 +46,14 @@ struct SinglePress {
     DesignSheet sheet;
     Module1 module1;
     ScriptedServices services{{"0"}, kDate};
-    CalculationOutcome outcome;
+    ei::testing::CalculationOutcome outcome;
     std::string quote;
 
     SinglePress(const std::string& name, const std::string& size, const std::string& stack) : sheet(loadSheet(name)) {
         for (const char* field : kClearedNames) setByName(sheet, field, "0");
         setByName(sheet, "TxtEI", size);
         setByName(sheet, "txtH", stack);
-        outcome = DesignCalculation(sheet, module1, services);
+        outcome = ei::testing::pressSheet(sheet, module1, services);
         CostSheet cost;
         if (computeCost(cost, module1, kDate).computed) quote = cost.text(costField("txtQ5"));
     }

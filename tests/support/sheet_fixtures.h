@@ -1,5 +1,6 @@
 // A design sheet with its Module1 and scripted window services, set by field
-// name, pressed, and read back by name; every field write can be recorded.
+// name, pressed (questions answered from the script, a finished press
+// applied), and read back by name; every field write can be recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,12 +8,15 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/number_rules.h"
+#include "design/apply_press.h"
+#include "design/calculation.h"
 #include "design/design_calculation.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
@@ -24,8 +28,35 @@ inline constexpr const char* kTestDate = "2026年12月22日";
 
 using FieldTexts = std::vector<std::pair<std::string, std::string>>;
 
+// How a press ended, as the tests read it.
+struct CalculationOutcome {
+    Verdict verdict = Verdict::Fits;
+    std::string message;               // of a stop
+    std::optional<FieldId> field;      // of a stop, when known
+    std::vector<std::string> listing;  // after "能绕下"
+    WindingWindowFigures window;       // of a finished press
+};
+
+// One press to its end: each question answered from `services` (whose
+// prompts record it), a finished press applied to the sheet. `stopWrites`
+// receives the writes a stop made, which never reach the sheet.
+inline CalculationOutcome pressSheet(DesignSheet& sheet, Module1& module1, ScriptedServices& services,
+                                     std::vector<FieldWrite>* stopWrites = nullptr,
+                                     const Catalogue& catalogue = builtInCatalogue()) {
+    const PressResult result =
+        pressAnswering({sheet, module1, services.longDate(), &catalogue},
+                       [&services](const PressQuestion& q) { return services.answer(q.prompt); });
+    if (const auto* stop = std::get_if<PressStop>(&result)) {
+        if (stopWrites) *stopWrites = stop->writes;
+        return {Verdict::Stopped, stop->message, stop->field, {}, {}};
+    }
+    const auto& done = std::get<FinishedPress>(result);
+    applyPress(done, sheet, module1, services);
+    return {done.verdict, {}, std::nullopt, done.listing, done.window};
+}
+
 struct SheetRun {
-    explicit SheetRun(std::vector<std::string> answers = {}) : services(std::move(answers), kTestDate) {}
+    explicit SheetRun(std::vector<std::string> given = {}) : services(given, kTestDate), answers(std::move(given)) {}
 
     FieldId id(std::string_view name) const {
         const auto found = sheet.find(name);
@@ -59,14 +90,30 @@ struct SheetRun {
         return value.value_or(0);
     }
 
-    // From now on every write is recorded as "name=text".
+    // From now on every write is recorded as "name=text", also those of a
+    // stopped press, which never reach the sheet.
     void record() {
         writes.clear();
-        sheet.setWriteListener([this](FieldId field, const std::string& t) {
-            writes.push_back(std::string(sheet.fieldSpec(field).name) + "=" + t);
-        });
+        recording = true;
+        sheet.setWriteListener([this](FieldId field, const std::string& t) { noteWrite(field, t); });
     }
-    CalculationOutcome press() { return DesignCalculation(sheet, module1, services); }
+    CalculationOutcome press(const Catalogue& catalogue = builtInCatalogue()) {
+        std::vector<FieldWrite> stopWrites;
+        CalculationOutcome outcome = pressSheet(sheet, module1, services, &stopWrites, catalogue);
+        if (recording) {
+            for (const FieldWrite& w : stopWrites) noteWrite(w.field, writtenText(w));
+        }
+        return outcome;
+    }
+    // A calculation on this sheet for steps run alone, and what its steps
+    // wrote and drew since the last show put on the sheet and the surface.
+    Calculation calculation() const { return Calculation(sheet, module1, answers, kTestDate); }
+    void show(const Calculation& c) {
+        applyWrites({c.writes.begin() + static_cast<std::ptrdiff_t>(shownWrites_), c.writes.end()}, sheet);
+        applySurface({c.surface.begin() + static_cast<std::ptrdiff_t>(shownSurface_), c.surface.end()}, services);
+        shownWrites_ = c.writes.size();
+        shownSurface_ = c.surface.size();
+    }
 
     // The names of the recorded writes, in order.
     std::vector<std::string> writtenNames() const {
@@ -92,7 +139,16 @@ struct SheetRun {
     DesignSheet sheet;
     Module1 module1;
     ScriptedServices services;
+    std::vector<std::string> answers;  // for calculation()
     std::vector<std::string> writes;
+    bool recording = false;
+
+private:
+    std::size_t shownWrites_ = 0;
+    std::size_t shownSurface_ = 0;
+    void noteWrite(FieldId field, const std::string& text) {
+        writes.push_back(std::string(sheet.fieldSpec(field).name) + "=" + text);
+    }
 };
 
 // Whether a message is written in Chinese (holds at least one CJK character).

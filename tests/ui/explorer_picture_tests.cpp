@@ -5,7 +5,6 @@
 
 #include "base/number_rules.h"
 #include "design/design_calculation.h"
-#include "sheets/scripted_services.h"
 #include "ui/winding_window_picture.h"
 
 using namespace ei;
@@ -20,11 +19,10 @@ WindingWindowFigures pressFigures(const char* shapeOption, const char* sectionAn
     }
     sheet.setText(designField("cboU3"), "6");
     sheet.setText(designField("cboI3"), "0.3");
-    Module1 module1;
-    ScriptedServices services({sectionAnswer});
-    WindingWindowFigures figures;
-    DesignCalculation(sheet, module1, services, &figures);
-    return figures;
+    const PressResult result = pressAnswering({sheet, Module1{}, "2026年12月22日"},
+                                              [sectionAnswer](const PressQuestion&) { return sectionAnswer; });
+    const auto* done = std::get_if<FinishedPress>(&result);
+    return done ? done->window : WindingWindowFigures{};
 }
 
 const QRectF kArea(10, 10, 600, 300);

@@ -1,0 +1,56 @@
+#include "design/apply_press.h"
+
+#include "base/number_rules.h"
+
+namespace ei {
+
+std::string writtenText(const FieldWrite& write) {
+    switch (write.rule) {
+        case FieldWrite::Rule::Double:
+            return formatDouble(write.value);
+        case FieldWrite::Rule::Single:
+            return formatSingle(static_cast<float>(write.value));
+        case FieldWrite::Rule::Text:
+            break;
+    }
+    return write.text;
+}
+
+void applyWrites(const std::vector<FieldWrite>& writes, DesignSheet& sheet) {
+    // A pass often writes the value of the pass before again: its text is made once.
+    struct Made {
+        const FieldWrite* write = nullptr;
+        std::string text;
+    };
+    std::vector<Made> made(sheet.fields().size());
+    for (const FieldWrite& w : writes) {
+        Made& last = made[w.field];
+        if (w.rule == FieldWrite::Rule::Text) {
+            last.write = nullptr;
+            sheet.setText(w.field, w.text);
+            continue;
+        }
+        if (!last.write || last.write->rule != w.rule || last.write->value != w.value) {
+            last = {&w, writtenText(w)};
+        }
+        sheet.setText(w.field, last.text);
+    }
+}
+
+void applySurface(const std::vector<SurfaceEvent>& events, WindowServices& services) {
+    for (const SurfaceEvent& e : events) {
+        if (e.kind == SurfaceEvent::Kind::Line) services.sheetPrint(e.line);
+        else services.setSurfaceFontSize(e.points);
+    }
+}
+
+void applyPress(const FinishedPress& press, DesignSheet& sheet, Module1& module1, WindowServices& services) {
+    applyWrites(press.writes, sheet);
+    module1 = press.module1;
+    applySurface(press.surface, services);
+    if (!press.printListing) return;
+    for (const std::string& line : press.listing) services.printerPrint(line);
+    services.endPrinterDocument();
+}
+
+}  // namespace ei

@@ -1,0 +1,75 @@
+// What one press of the compute command returns: a finished design, a
+// question to answer before it can go on, or a stop. Nothing of it has
+// reached the sheet yet; apply_press.h puts a finished press there.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "design/press_figures.h"
+#include "design/winding_window_figures.h"
+#include "report/verdict.h"
+#include "sheets/design_sheet.h"
+#include "sheets/module1.h"
+
+namespace ei {
+
+// One write of a field: a text as it stands, or a number and the rule by
+// which it becomes text when the write is applied or listed.
+struct FieldWrite {
+    enum class Rule : std::uint8_t { Text, Double, Single };
+    FieldId field = 0;
+    Rule rule = Rule::Text;
+    double value = 0;  // Double and Single (a float's value)
+    std::string text;  // Text
+};
+
+// One event of the design sheet's surface, in the order the press made them.
+struct SurfaceEvent {
+    enum class Kind : std::uint8_t { Line, FontSize };
+    Kind kind = Kind::Line;
+    std::string line;  // Line
+    int points = 0;    // FontSize [pt]
+};
+
+enum class QuestionKind : std::uint8_t {
+    StackHeight,    // the stack height of a core whose txtH is 0
+    BobbinSize,     // a winding size of the bobbin (opt10)
+    SectionChoice,  // which winding takes the big section of a 王字 bobbin
+};
+
+// The press needs an answer: the prompt as the user sees it, and what the
+// press had written and drawn before it asked (shown while it asks).
+struct PressQuestion {
+    QuestionKind kind = QuestionKind::StackHeight;
+    std::string prompt;
+    std::vector<FieldWrite> writes;
+    std::vector<SurfaceEvent> surface;
+};
+
+// The press cannot go on: the message for the user, the field to look at
+// when known, and the writes made before it (listed, never applied).
+struct PressStop {
+    std::string message;
+    std::optional<FieldId> field;
+    std::vector<FieldWrite> writes;
+};
+
+// A press that ran to its verdict ("能绕下", "绕不下" or "温升超过150度计算停止").
+struct FinishedPress {
+    Verdict verdict = Verdict::Fits;
+    PressFigures figures;
+    WindingWindowFigures window;
+    Module1 module1;  // as the press leaves it
+    std::vector<FieldWrite> writes;
+    std::vector<SurfaceEvent> surface;
+    std::vector<std::string> listing;  // after "能绕下"
+    bool printListing = false;         // the listing goes to the printer
+};
+
+using PressResult = std::variant<FinishedPress, PressQuestion, PressStop>;
+
+}  // namespace ei

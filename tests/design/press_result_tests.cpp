@@ -1,0 +1,114 @@
+// A press as a value: a stop and a question leave the sheet alone, a
+// question carries what came before it, and the rerun with its answer
+// finishes with that shown once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/sheet_fixtures.h"
+
+namespace ei::testing {
+namespace {
+
+std::vector<std::string> lines(const std::vector<SurfaceEvent>& events) {
+    std::vector<std::string> out;
+    for (const SurfaceEvent& e : events) {
+        if (e.kind == SurfaceEvent::Kind::Line) out.push_back(e.line);
+    }
+    return out;
+}
+
+std::vector<std::string> names(const std::vector<FieldWrite>& writes) {
+    std::vector<std::string> out;
+    for (const FieldWrite& w : writes) out.emplace_back(DesignSheet().fieldSpec(w.field).name);
+    return out;
+}
+
+TEST(PressResult, StopLeavesTheRecordUntouched) {
+    SheetRun run;
+    run.apply({"TxtEI=41", "txtH=0"});
+    const FieldTexts before = run.snapshot();
+    int told = 0;  // neither a write nor a put-back reaches the record
+    run.sheet.setWriteListener([&told](FieldId, const std::string&) { ++told; });
+    run.sheet.setUndoListener([&told](FieldId, const std::string&) { ++told; });
+    const PressResult result = pressDesign({run.sheet, run.module1, kTestDate}, {""});
+    const auto* stop = std::get_if<PressStop>(&result);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(names(stop->writes), std::vector<std::string>{"txtP2"});  // made before the cancelled question
+    EXPECT_EQ(pressSheet(run.sheet, run.module1, run.services).verdict, Verdict::Stopped);
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(differences(before, run.snapshot()).empty());
+    EXPECT_EQ(run.module1.EI, 0.0f);
+}
+
+struct QuestionCase {
+    const char* name;
+    std::vector<std::string> entries;  // typed before the press
+    std::vector<std::string> answers;  // all but the last question's
+    std::string prompt;                // of the last question
+    QuestionKind kind;
+    std::vector<std::string> surface;  // drawn before it
+    std::string answer;                // to it
+};
+
+class Question : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(Question, CarriesWhatCameBeforeItAndTheRerunFinishes) {
+    const QuestionCase& q = GetParam();
+    SheetRun run;
+    for (const std::string& entry : q.entries) run.apply({entry});
+    const FieldTexts before = run.snapshot();
+    const PressInputs inputs{run.sheet, run.module1, kTestDate};
+
+    const PressResult asked = pressDesign(inputs, q.answers);
+    const auto* question = std::get_if<PressQuestion>(&asked);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->prompt, q.prompt);
+    EXPECT_EQ(question->kind, q.kind);
+    EXPECT_EQ(lines(question->surface), q.surface);
+    const auto written = names(question->writes);
+    // The stack height is asked before the core is written, the bobbin after.
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), q.kind == QuestionKind::StackHeight ? "txtP2" : "txtG11");
+
+    std::vector<std::string> answers = q.answers;
+    answers.push_back("");  // cancelled
+    EXPECT_TRUE(std::holds_alternative<PressStop>(pressDesign(inputs, answers)));
+
+    answers.back() = q.answer;
+    const PressResult rerun = pressDesign(inputs, answers);
+    const auto* done = std::get_if<FinishedPress>(&rerun);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->verdict, Verdict::Fits);
+    // What the question carried opens the finished press, once.
+    ASSERT_GE(done->writes.size(), question->writes.size());
+    EXPECT_EQ(names({done->writes.begin(), done->writes.begin() + question->writes.size()}), written);
+    const auto shown = lines(done->surface);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.end() - 1), q.surface);
+    EXPECT_EQ(shown.back(), "能绕下");
+    EXPECT_TRUE(differences(before, run.snapshot()).empty());  // nothing applied yet
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Question,
+    ::testing::Values(QuestionCase{"StackHeight",
+                                   {"TxtEI=41", "txtH=0"},
+                                   {},
+                                   "输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)",
+                                   QuestionKind::StackHeight,
+                                   {},
+                                   "20"},
+                      QuestionCase{"BobbinSize",
+                                   {"opt10"},
+                                   {"7.4"},
+                                   "胶芯绕线深度(mm)",
+                                   QuestionKind::BobbinSize,
+                                   {"胶芯绕线宽度(mm) 7.4 ", "胶芯绕线深度(mm) 5.5 "},
+                                   "5.5"},
+                      QuestionCase{
+                          "SectionChoice", {"opt9"}, {}, "初级大=0,次级大=1", QuestionKind::SectionChoice, {}, "0"}),
+    CaseName());
+
+}  // namespace
+}  // namespace ei::testing
