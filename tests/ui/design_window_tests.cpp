@@ -67,6 +67,8 @@ private slots:
     void secondPressTakesFirstChoices();
     void stackPrompt_data();
     void stackPrompt();
+    void questionShowsWhatWasDoneBefore_data();
+    void questionShowsWhatWasDoneBefore();
     void stopShowsWarningAndFocuses_data();
     void stopShowsWarningAndFocuses();
     void backgroundSwitchesSheets();
@@ -304,6 +306,45 @@ void DesignWindowTest::stackPrompt() {
         QCOMPARE(shownText(w, "TxtEI"), QStringLiteral("41"));
         QCOMPARE(shownText(w, "txtH"), QStringLiteral("0"));
         QVERIFY(w.surfaceLines().isEmpty());
+    }
+}
+
+void DesignWindowTest::questionShowsWhatWasDoneBefore_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("answered") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// While the bobbin sizes are asked, the sheet shows the chosen core and the
+// built-in sizes drawn before the question; an answered press shows them
+// once, a cancelled one leaves nothing behind.
+void DesignWindowTest::questionShowsWhatWasDoneBefore() {
+    QFETCH(bool, answer);
+    DesignWindow w;
+    w.show();
+    click(w, "opt10");
+    const QStringList sizes{QStringLiteral("胶芯绕线宽度(mm) 7.4 "), QStringLiteral("胶芯绕线深度(mm) 5.5 ")};
+    QStringList linesAsked;
+    QString coreAsked;
+    {
+        EveryDialog dialogs([&](const QString& prompt) {
+            if (linesAsked.isEmpty()) {
+                linesAsked = w.surfaceLines();
+                coreAsked = shownText(w, "TxtEI");
+            }
+            if (!answer) return QString();
+            return prompt.contains(QStringLiteral("宽度")) ? QStringLiteral("9") : QStringLiteral("6");
+        });
+        click(w, "cmdcaculate");
+    }
+    QCOMPARE(linesAsked, sizes);
+    QCOMPARE(coreAsked, QStringLiteral("35"));
+    if (answer) {
+        QCOMPARE(w.surfaceLines(), sizes + QStringList{QStringLiteral("能绕下")});
+        QCOMPARE(shownText(w, "TxtEI"), QStringLiteral("35"));
+    } else {
+        QVERIFY(w.surfaceLines().isEmpty());
+        QCOMPARE(shownText(w, "TxtEI"), QStringLiteral("0"));
     }
 }
 
