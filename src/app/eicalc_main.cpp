@@ -1,7 +1,8 @@
 // eicalc: computes a saved design sheet from a script.
 //
-//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--save OUT.eis] [--explore] [--archive DB] [SHEET]
+//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]
 //   eicalc --archive DB --list [TEXT]
+//   eicalc --export-data DIR
 //
 // Reads SHEET (or standard input for "-"), a sheet file or a design file,
 // presses the compute command N times on the same sheet and Module1, and
@@ -25,12 +26,13 @@ namespace {
 // One line per flag; data/man/eicalc.1 lists the same flags.
 const char* const kHelp =
     "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] "
-    "[--save OUT.eis] [--explore] [--archive DB] [SHEET]\n"
+    "[--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
+    "       eicalc --export-data DIR\n"
     "\n"
     "Computes the design sheet SHEET (standard input when SHEET is \"-\" or not given)\n"
     "and prints the results in sections: [outcome], [prompts], [surface], [sheet],\n"
-    "[module1], [listing], [writes], [cost]. SHEET may be a design file (.eis): its\n"
+    "[module1], [listing], [writes], [cost], [prices]. SHEET may be a design file (.eis): its\n"
     "[cost] part fills the cost sheet.\n"
     "\n"
     "  --presses N     press the compute command N times on the same sheet (1 to 1000,\n"
@@ -53,10 +55,14 @@ const char* const kHelp =
     "                  the archive DB (an SQLite file or postgresql://user@host:port/db)\n"
     "  --list          with --archive: print every version whose field texts contain TEXT\n"
     "                  (all when not given) as CSV, newest first; reads no sheet\n"
+    "  --data DIR      use the data set of the CSV files in DIR instead of 出厂资料\n"
+    "                  (cores, bobbins and prices; [prices] names it after [cost])\n"
+    "  --export-data DIR  write 出厂资料 as CSV files into DIR and exit\n"
     "  --help          print this help and exit (as the first argument)\n"
     "  --version       print the version and exit (as the first argument)\n"
     "\n"
-    "--list takes only --archive, --explore only --answer and --date. The outputs\n"
+    "--list takes only --archive, --explore only --answer, --date and --data,\n"
+    "--export-data nothing else. The outputs\n"
     "--pdf, --archive and --save are done each on its own.\n"
     "\n"
     "Exit status: 0 when the commands ran, 1 when one or more outputs failed (each\n"

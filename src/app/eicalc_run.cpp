@@ -18,6 +18,7 @@
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
 #include "cost/priced_design.h"
+#include "dataset/data_set_csv.h"
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
 #include "explore/core_sweep.h"
@@ -62,17 +63,20 @@ struct Options {
     std::optional<std::string> pdfPath;
     std::optional<std::string> savePath;
     std::string sheetPath = "-";
-    std::optional<std::string> archive;  // store into, or list, this archive
-    bool list = false;                   // list the archive; the positional argument is the search text
-    std::vector<std::string> flags;      // every flag given, in order
+    std::optional<std::string> archive;    // store into, or list, this archive
+    bool list = false;                     // list the archive; the positional argument is the search text
+    std::optional<std::string> dataDir;    // the data set of the CSV files in this folder
+    std::optional<std::string> exportDir;  // write 出厂资料 into this folder instead of computing
+    std::vector<std::string> flags;        // every flag given, in order
 };
 
 constexpr int kMaxPresses = 1000;
 
 const char* const kUsage =
     "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] "
-    "[--save OUT.eis] [--explore] [--archive DB] [SHEET]\n"
-    "       eicalc --archive DB --list [TEXT]\n";
+    "[--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
+    "       eicalc --archive DB --list [TEXT]\n"
+    "       eicalc --export-data DIR\n";
 
 // --list reads only the archive and --explore only the sheet: a flag they do
 // not take is refused rather than ignored.
@@ -81,10 +85,12 @@ std::optional<std::string> flagRefused(const Options& o) {
         return std::find(allowed.begin(), allowed.end(), flag) != allowed.end();
     };
     for (const std::string& flag : o.flags) {
+        if (o.exportDir && flag != "--export-data")
+            return flag + " cannot be used with --export-data (it takes only DIR)";
         if (o.list && !takes({"--list", "--archive"}, flag))
             return flag + " cannot be used with --list (it takes only --archive DB and TEXT)";
-        if (!o.list && o.explore && !takes({"--explore", "--answer", "--date"}, flag))
-            return flag + " cannot be used with --explore (it takes only --answer, --date and SHEET)";
+        if (!o.list && o.explore && !takes({"--explore", "--answer", "--date", "--data"}, flag))
+            return flag + " cannot be used with --explore (it takes only --answer, --date, --data and SHEET)";
     }
     return std::nullopt;
 }
@@ -115,6 +121,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
                 return std::nullopt;
             }
             o.archive = *v;
+        } else if (a == "--data" || a == "--export-data") {
+            const auto v = value();
+            if (!v || v->empty()) {
+                err << "eicalc: " << a << " needs a folder\n" << kUsage;
+                return std::nullopt;
+            }
+            (a == "--data" ? o.dataDir : o.exportDir) = *v;
         } else if (a == "--list") {
             o.list = true;
         } else if (a == "--answer" || a == "--date" || a == "--then") {
@@ -270,6 +283,17 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         err << "eicalc: --archive: this eicalc was built without the archive (Qt SQL)\n";
         return 2;
     }
+    if (options->exportDir) {
+        if (options->sheetPath != "-") {
+            err << "eicalc: --export-data takes no SHEET\n" << kUsage;
+            return 2;
+        }
+        if (const auto failed = writeDataSet(*options->exportDir, factoryDataSet())) {
+            err << "eicalc: --export-data: " << *failed << '\n';
+            return 1;
+        }
+        return 0;
+    }
     if (options->list) {
         const std::string text = options->sheetPath == "-" ? std::string() : options->sheetPath;
         if (auto failed = archive->list(*options->archive, text, out)) {
@@ -278,6 +302,18 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         }
         return 0;
     }
+
+    // A bad data set stops before the sheet is read.
+    DataSet dataSet = factoryDataSet();
+    if (options->dataDir) {
+        auto read = readDataSet(*options->dataDir);
+        if (const std::string* fault = std::get_if<std::string>(&read)) {
+            err << "eicalc: --data: " << *fault << '\n';
+            return 2;
+        }
+        dataSet = std::move(std::get<DataSet>(read));
+    }
+    const Catalogue catalogue = makeCatalogue(dataSet);
 
     DesignSheet sheet;
     CostSheet cost;
@@ -298,7 +334,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         SweepOptions sweep;
         if (!options->answers.empty()) sweep.sectionAnswer = options->answers.front();
         sweep.date = date;
-        writeSweepCsv(out, sweepCores(sheet, Module1{}, cost, sweep));
+        writeSweepCsv(out, sweepCores(sheet, Module1{}, cost, sweep, catalogue));
         return 0;
     }
 
@@ -316,7 +352,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     bool costComputed = false;
     auto priceDesign = [&] {
         if (!options->cost) return;
-        const CostOutcome costOutcome = computeCost(cost, module1, date);
+        const CostOutcome costOutcome = computeCost(cost, module1, date, catalogue, dataSet.prices);
         if (costOutcome.computed) costComputed = true;  // a later refused price leaves the quote shown
         if (costOutcome.computed) info.quoteEarlier = false;
         if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
@@ -326,7 +362,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     auto press = [&] {
-        const PressInputs inputs{sheet, module1, date};
+        const PressInputs inputs{sheet, module1, date, &catalogue};
         const PressResult result =
             pressAnswering(inputs, [&services](const PressQuestion& q) { return services.answer(q.prompt); });
         if (const auto* stop = std::get_if<PressStop>(&result)) {
@@ -369,6 +405,11 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (!services.printed.empty()) printSection(out, "listing", services.printed);
     if (options->trace) printSection(out, "writes", writes);
     if (options->cost) printRecord(out, "cost", cost);
+    if (options->cost && dataSet != factoryDataSet()) {
+        printSection(out, "prices",
+                     {"data-set=" + dataSet.name, "version=" + dataSet.prices.version,
+                      "valid-from=" + dataSet.prices.validFrom});
+    }
     // Every output that can be done is done; each failure is told on its own.
     bool failed = false;
     if (options->pdfPath) {

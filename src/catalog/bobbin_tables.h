@@ -14,6 +14,8 @@ struct BobbinRow {
     double sharedWidth, sharedDepth;  // 工字 [mm]
     double bigWidth, bigDepth;        // 王字, big section [mm]
     double smallWidth;                // 王字, small section [mm]
+
+    bool operator==(const BobbinRow&) const = default;
 };
 
 // clang-format off

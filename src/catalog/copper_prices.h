@@ -7,6 +7,8 @@ namespace ei {
 struct CopperPriceRow {
     double above;  // bare diameter greater than [mm]
     double price;  // [yuan/kg]
+
+    bool operator==(const CopperPriceRow&) const = default;
 };
 
 // clang-format off

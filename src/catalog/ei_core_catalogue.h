@@ -15,11 +15,15 @@ struct CoreDimensions {
     double windowHeight;        // [mm]
     double overallWidth;        // equal to the size [mm]
     double magneticPathLength;  // mean magnetic path [cm]
+
+    bool operator==(const CoreDimensions&) const = default;
 };
 
 struct EiCoreRow {
     double size;  // EI [mm]
     CoreDimensions dimensions;
+
+    bool operator==(const EiCoreRow&) const = default;
 };
 
 // clang-format off

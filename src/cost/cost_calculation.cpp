@@ -27,23 +27,49 @@ double readPrice(const CostSheet& sheet, FieldId field) {
     return *value;
 }
 
+// A fixed price: from the price list when the list has it and the user has
+// not edited the field (still the fresh sheet's text, or filled in before);
+// otherwise as typed.
+struct FixedPrice {
+    FieldId field;
+    std::optional<double> listed;
+    double value = 0;
+    bool fromList = false;
+};
+
+void readFixedPrice(const CostSheet& sheet, FixedPrice& p) {
+    const bool untouched = sheet.isFilledIn(p.field) || sheet.text(p.field) == sheet.fieldSpec(p.field).defaultText;
+    if (p.listed && untouched) {
+        p.value = *p.listed;
+        p.fromList = true;
+        return;
+    }
+    const auto value = parseNumber(sheet.text(p.field));
+    if (!value) throw BadField{p.field, notANumberMessage(sheet, p.field)};
+    if (*value < 0) throw BadField{p.field, fieldContentMessage(sheet, p.field, kNegativeNumber)};
+    p.value = *value;
+}
+
 }  // namespace
 
-CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& date, const Catalogue& catalogue) {
+CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& date, const Catalogue& catalogue,
+                        const PriceList& prices) {
     // Every price is read before the first write.
     std::array<double, 8> copperPrice{};
-    double corePrice = 0, clampPrice = 0, leadPrice = 0, bobbinPrice = 0, casePrice = 0, labourFactor = 0;
+    std::array<FixedPrice, 6> fixed = {{{costField("txtG12"), prices.corePerKg},
+                                        {costField("txtV3"), prices.clamp},
+                                        {costField("txtX12"), prices.leadOut},
+                                        {costField("txtY4"), prices.bobbinPrice(m.EI)},
+                                        {costField("txtX13"), prices.plasticCase},
+                                        {costField("cboX9"), prices.labourFactor}}};
     try {
         for (std::size_t r = 0; r < kCostRows.size(); ++r) copperPrice[r] = readPrice(sheet, kCostRows[r].price);
-        corePrice = readPrice(sheet, costField("txtG12"));
-        clampPrice = readPrice(sheet, costField("txtV3"));
-        leadPrice = readPrice(sheet, costField("txtX12"));
-        bobbinPrice = readPrice(sheet, costField("txtY4"));
-        casePrice = readPrice(sheet, costField("txtX13"));
-        labourFactor = readPrice(sheet, costField("cboX9"));
+        for (FixedPrice& p : fixed) readFixedPrice(sheet, p);
     } catch (const BadField& bad) {
         return {false, bad.message, bad.field};
     }
+    const double corePrice = fixed[0].value, clampPrice = fixed[1].value, leadPrice = fixed[2].value,
+                 bobbinPrice = fixed[3].value, casePrice = fixed[4].value, labourFactor = fixed[5].value;
 
     // Copper cost of the rows P1, S1, ... up to the first without a wire; a
     // row without a typed price takes the default price of its diameter.
@@ -91,6 +117,11 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
     for (std::size_t r = 0; r < kCostRows.size(); ++r) sheet.setText(kCostRows[r].diameter, formatSingle(m.d[r]));
     sheet.setText(costField("txtRO"), date);
     sheet.setText(costField("txtH"), formatSingle(m.H));
+    for (const FixedPrice& p : fixed) {
+        if (!p.fromList) continue;
+        sheet.setText(p.field, formatDouble(p.value));
+        sheet.setFilledIn(p.field, true);
+    }
     sheet.setText(costField("TxtEI"), formatSingle(m.EI));
     for (std::size_t r = 0; r < kCostRows.size(); ++r) sheet.setText(kCostRows[r].weight, formatSingle(m.G[r]));
     for (std::size_t r = 0; r < kCostRows.size(); ++r) {

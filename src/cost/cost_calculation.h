@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalog/catalogue.h"
+#include "dataset/data_set.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/module1.h"
 
@@ -18,8 +19,10 @@ struct CostOutcome {
 };
 
 // `date` is today's long date. A price or labour factor that is not a number
-// stops before anything is written. Untyped copper prices come from `catalogue`.
+// stops before anything is written. Untyped copper prices come from `catalogue`;
+// the other prices not edited by the user from `prices` where it has them.
 CostOutcome computeCost(CostSheet& sheet, const Module1& module1, const std::string& date,
-                        const Catalogue& catalogue = builtInCatalogue());
+                        const Catalogue& catalogue = builtInCatalogue(),
+                        const PriceList& prices = factoryDataSet().prices);
 
 }  // namespace ei

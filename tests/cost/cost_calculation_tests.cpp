@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "catalog/catalogue.h"
 #include "cost/cost_calculation.h"
+#include "dataset/data_set.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/module1.h"
 #include "support/case_names.h"
@@ -174,6 +176,52 @@ TEST(ComputeCost, FilledInPricesFollowTheDesign) {
     ASSERT_TRUE(r.compute().computed);
     EXPECT_EQ(r.text("txtX1"), "20");
     EXPECT_EQ(r.text("txtJ1"), "0.2");
+}
+
+// A price list fills the prices the user has not edited and marks them; a
+// typed price stays, 0 included, and an empty entry fills nothing.
+TEST(ComputeCost, APriceListFillsTheUneditedPrices) {
+    PriceList prices;
+    prices.corePerKg = 12;
+    prices.clamp = 2.5;
+    prices.plasticCase = 3;
+    prices.labourFactor = 1.3;
+    prices.bobbins = {{28, 0.6}, {30, 0.8}};
+    CostRun r;
+    r.module1.EI = 30;
+    r.module1.Gc = 0.1f;
+    r.set("txtG12", "0");  // typed over the fresh 8
+    r.set("txtX13", "5");
+    const CostOutcome o = computeCost(r.sheet, r.module1, kDate, builtInCatalogue(), prices);
+    ASSERT_TRUE(o.computed) << o.message;
+    for (auto [name, text, filled] : {std::tuple{"txtV3", "2.5", true},
+                                      {"txtY4", "0.8", true},
+                                      {"cboX9", "1.3", true},
+                                      {"txtG12", "0", false},
+                                      {"txtX13", "5", false},
+                                      {"txtX12", "1", false}}) {
+        EXPECT_EQ(r.text(name), text) << name;
+        EXPECT_EQ(r.sheet.isFilledIn(r.id(name)), filled) << name;
+    }
+    // Int((lead 1 + case 5 + clamp 2.5 + bobbin 0.8) × 100 + 5) × 0.01 = 9.35, times 1 + 1.3.
+    EXPECT_NEAR(std::stod(r.text("txtQ5")), 9.35 * 2.3, 1e-9);
+
+    // A filled-in price follows the list when it changes.
+    prices.labourFactor = 1.4;
+    ASSERT_TRUE(computeCost(r.sheet, r.module1, kDate, builtInCatalogue(), prices).computed);
+    EXPECT_EQ(r.text("cboX9"), "1.4");
+    EXPECT_NEAR(std::stod(r.text("txtQ5")), 9.35 * 2.4, 1e-9);
+}
+
+// A bad typed price stops before a listed one is filled in.
+TEST(ComputeCost, ABadPriceStopsBeforeTheListFills) {
+    PriceList prices;
+    prices.clamp = 2.5;
+    CostRun r;
+    r.set("txtX13", "x");
+    EXPECT_FALSE(computeCost(r.sheet, r.module1, kDate, builtInCatalogue(), prices).computed);
+    EXPECT_EQ(r.text("txtV3"), "0");
+    EXPECT_FALSE(r.sheet.isFilledIn(r.id("txtV3")));
 }
 
 struct BadCostField {

@@ -1,0 +1,148 @@
+#include "dataset/data_set.h"
+
+#include <algorithm>
+
+#include "base/number_rules.h"
+
+namespace ei {
+
+namespace {
+
+struct NamedCurveGroup {
+    std::string_view name;
+    const CoreCurveGroup* group;
+};
+
+// clang-format off
+inline constexpr NamedCurveGroup kNamedCurveGroups[] = {
+    // name     group
+    {"28",      &kCoreCurves28},
+    {"35",      &kCoreCurves35},
+    {"41",      &kCoreCurves41},
+    {"48",      &kCoreCurves48},
+    {"large",   &kCoreCurvesLarge},
+};
+// clang-format on
+
+// The group the built-in curve rows give a size: the first row it matches.
+std::string_view builtInCurveGroup(double size) {
+    for (const CurveGroupRow& row : kCurveGroups) {
+        const bool matches = row.everySizeAbove ? toSingle(size) > row.size : sameSingle(toSingle(size), row.size);
+        if (!matches) continue;
+        for (const NamedCurveGroup& named : kNamedCurveGroups) {
+            if (named.group->steps.data() == row.group.steps.data()) return named.name;
+        }
+    }
+    return {};
+}
+
+DataCore factoryCore(const EiCoreRow& row) {
+    DataCore core{row,
+                  {},
+                  {},
+                  builtInCatalogue().defaultFluxDensity(toSingle(row.size)),
+                  std::string(builtInCurveGroup(row.size)),
+                  {}};
+    for (const StackHeightRow& stack : kStackHeights) {
+        if (!sameSingle(toSingle(row.size), stack.size)) continue;
+        for (double height : stack.heights) {
+            if (height == 0) break;
+            core.stackHeights.push_back(height);
+        }
+        core.stackPrompt = stack.prompt;
+    }
+    if (const BobbinRow* bobbin = builtInCatalogue().findBobbin(toSingle(row.size))) core.bobbin = *bobbin;
+    return core;
+}
+
+DataSet makeFactoryDataSet() {
+    DataSet set{std::string(kFactoryDataSetName), {}, {}};
+    for (const EiCoreRow& row : kEiCoreCatalogue) set.cores.push_back(factoryCore(row));
+    set.prices.version = "1";
+    set.prices.note = "内置表格";
+    set.prices.copper.assign(std::begin(kCopperPrices), std::end(kCopperPrices));
+    return set;
+}
+
+// Each core's own flux density as threshold rows: a row above the next
+// smaller size, so that a size of the data set reaches its own row last.
+std::vector<FluxDensityRow> fluxDensityRows(const std::vector<DataCore>& cores) {
+    std::vector<const DataCore*> bySize;
+    for (const DataCore& core : cores) bySize.push_back(&core);
+    std::sort(bySize.begin(), bySize.end(), [](auto* a, auto* b) { return a->core.size < b->core.size; });
+    std::vector<FluxDensityRow> rows;
+    double above = 0;
+    for (const DataCore* core : bySize) {
+        rows.push_back({above, core->fluxDensity});
+        above = core->core.size;
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::optional<double> PriceList::bobbinPrice(float size) const {
+    for (const SizePrice& row : bobbins) {
+        if (sameSingle(size, row.size)) return row.price;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> curveGroupNames() {
+    std::vector<std::string_view> names;
+    for (const NamedCurveGroup& named : kNamedCurveGroups) names.push_back(named.name);
+    return names;
+}
+
+const CoreCurveGroup* findCurveGroup(std::string_view name) {
+    for (const NamedCurveGroup& named : kNamedCurveGroups) {
+        if (named.name == name) return named.group;
+    }
+    return nullptr;
+}
+
+std::string makeStackPrompt(std::span<const double> heights) {
+    std::string list;
+    for (double height : heights) {
+        if (!list.empty()) list += ',';
+        list += formatDouble(height);
+    }
+    return "输入铁芯迭厚 H=(" + list + ")";
+}
+
+const DataSet& factoryDataSet() {
+    static const DataSet set = makeFactoryDataSet();
+    return set;
+}
+
+Catalogue makeCatalogue(const DataSet& dataSet) {
+    std::vector<EiCoreRow> cores;
+    std::vector<BobbinRow> bobbins;
+    for (const DataCore& core : dataSet.cores) {
+        cores.push_back(core.core);
+        bobbins.push_back(core.bobbin);
+    }
+    const std::vector<FluxDensityRow> fluxDensities = fluxDensityRows(dataSet.cores);
+    Catalogue catalogue(CatalogueRows{cores,
+                                      {},
+                                      fluxDensities,
+                                      bobbins,
+                                      {},
+                                      kFittingDiameterTable,
+                                      kEnamelBuildTable,
+                                      kInsulatedDiameterTable,
+                                      kWireMaterials,
+                                      kCoreSelectionTable,
+                                      dataSet.prices.copper});
+    for (const DataCore& core : dataSet.cores) {
+        const std::string prompt = core.stackPrompt.empty() ? makeStackPrompt(core.stackHeights) : core.stackPrompt;
+        catalogue.stacks.push_back({core.core.size, core.stackHeights, prompt});
+        if (const CoreCurveGroup* group = findCurveGroup(core.curveGroup)) {
+            catalogue.curveGroups.push_back({core.core.size, false, group->specificIronLoss,
+                                             std::vector<CurveStep>(group->steps.begin(), group->steps.end())});
+        }
+    }
+    return catalogue;
+}
+
+}  // namespace ei

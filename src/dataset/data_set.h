@@ -1,0 +1,77 @@
+// A factory's data set: its cores with their bobbins, and the price list it
+// quotes with. The built-in tables are the data set 出厂资料; another data set
+// starts as a copy of it. The press, the cost sheet and the sweep see a data
+// set through the catalogue it makes.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/catalogue.h"
+
+namespace ei {
+
+inline constexpr std::string_view kFactoryDataSetName = "出厂资料";
+
+// One core of the data set: lamination, stacks, flux density, steel, bobbin.
+struct DataCore {
+    EiCoreRow core;                    // core.size is the lamination width, as TxtEI holds it
+    std::vector<double> stackHeights;  // [mm], increasing
+    std::string stackPrompt;           // empty: made from the stack heights
+    double fluxDensity = 0;            // default B [T]
+    std::string curveGroup;            // name of a built-in core-curve group
+    BobbinRow bobbin;                  // bobbin.size equals core.size
+
+    bool operator==(const DataCore&) const = default;
+};
+
+struct SizePrice {
+    double size;   // EI [mm]
+    double price;  // [yuan]
+
+    bool operator==(const SizePrice&) const = default;
+};
+
+// Any entry may be left empty: it then fills nothing on the cost sheet.
+struct PriceList {
+    std::string version;
+    std::string validFrom;  // the date from which the prices apply
+    std::string note;
+    std::vector<CopperPriceRow> copper;                 // by bare diameter, as the built-in table
+    std::optional<double> corePerKg;                    // [yuan/kg]
+    std::vector<SizePrice> bobbins;                     // by core size
+    std::optional<double> clamp, leadOut, plasticCase;  // [yuan]
+    std::optional<double> labourFactor;
+
+    // The bobbin price of a size held in single precision; none without a row.
+    std::optional<double> bobbinPrice(float size) const;
+    bool operator==(const PriceList&) const = default;
+};
+
+struct DataSet {
+    std::string name;
+    std::vector<DataCore> cores;
+    PriceList prices;
+
+    bool operator==(const DataSet&) const = default;
+};
+
+// The names of the built-in core-curve groups, in their order.
+std::vector<std::string_view> curveGroupNames();
+const CoreCurveGroup* findCurveGroup(std::string_view name);
+
+// "输入铁芯迭厚 H=(a,b,…)" of the stack heights.
+std::string makeStackPrompt(std::span<const double> heights);
+
+// The built-in tables as a data set; its price list holds only the copper table.
+const DataSet& factoryDataSet();
+
+// The catalogue of a data set: its cores, bobbins, stacks, flux densities,
+// curve groups and copper prices; the wire tables and the automatic core
+// choice stay the built-in ones.
+Catalogue makeCatalogue(const DataSet& dataSet);
+
+}  // namespace ei

@@ -1,0 +1,89 @@
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "base/number_rules.h"
+#include "dataset/csv.h"
+#include "dataset/data_set_columns.h"
+#include "dataset/data_set_csv.h"
+
+namespace ei {
+
+namespace {
+
+std::string optionalText(const std::optional<double>& price) { return price ? formatDouble(*price) : std::string(); }
+
+std::string coreCell(const CoreColumn& column, DataCore& core) {
+    switch (column.kind) {
+        case CoreColumnKind::Stacks: {
+            std::string list;
+            for (double height : core.stackHeights) list += (list.empty() ? "" : ";") + formatDouble(height);
+            return list;
+        }
+        case CoreColumnKind::Prompt:
+            return core.stackPrompt;
+        case CoreColumnKind::CurveGroup:
+            return core.curveGroup;
+        default:
+            return formatDouble(column.number(core));
+    }
+}
+
+std::string coresText(const DataSet& dataSet) {
+    std::vector<std::string> header;
+    for (const CoreColumn& column : coreColumns()) header.emplace_back(column.name);
+    std::string text = csvRecord(header);
+    for (DataCore core : dataSet.cores) {
+        std::vector<std::string> cells;
+        for (const CoreColumn& column : coreColumns()) cells.push_back(coreCell(column, core));
+        text += csvRecord(cells);
+    }
+    return text;
+}
+
+std::string priceListText(DataSet dataSet) {
+    std::vector<std::string> header, cells;
+    for (const PriceListColumn& column : priceListColumns()) {
+        header.emplace_back(column.name);
+        cells.push_back(column.text ? column.text(dataSet) : optionalText(column.price(dataSet.prices)));
+    }
+    return csvRecord(header) + csvRecord(cells);
+}
+
+template <class Row>
+std::string pairsText(std::span<const std::string_view> columns, const std::vector<Row>& rows, auto first,
+                      auto second) {
+    std::string text = csvRecord({std::string(columns[0]), std::string(columns[1])});
+    for (const Row& row : rows) text += csvRecord({formatDouble(row.*first), formatDouble(row.*second)});
+    return text;
+}
+
+}  // namespace
+
+DataSetFiles dataSetFiles(const DataSet& dataSet) {
+    return {
+        {std::string(kCoresFile), coresText(dataSet)},
+        {std::string(kPriceListFile), priceListText(dataSet)},
+        {std::string(kCopperPricesFile),
+         pairsText(kCopperColumns, dataSet.prices.copper, &CopperPriceRow::above, &CopperPriceRow::price)},
+        {std::string(kBobbinPricesFile),
+         pairsText(kBobbinPriceColumns, dataSet.prices.bobbins, &SizePrice::size, &SizePrice::price)},
+    };
+}
+
+std::optional<std::string> writeDataSet(const std::string& dir, const DataSet& dataSet) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) return dir + ": 无法建立文件夹（" + error.message() + "）。";
+    for (const auto& [name, text] : dataSetFiles(dataSet)) {
+        const std::filesystem::path path = std::filesystem::path(dir) / name;
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) return path.string() + ": 无法写入（" + std::strerror(errno) + "）。";
+    }
+    return std::nullopt;
+}
+
+}  // namespace ei

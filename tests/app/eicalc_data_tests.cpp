@@ -1,0 +1,86 @@
+// eicalc --data and --export-data: a factory's own data set from CSV files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/eicalc_fixture.h"
+
+namespace ei {
+namespace {
+
+using namespace eicalc_test;
+
+// 出厂资料 exported into a folder that lives as long as the test.
+struct DataFolder {
+    DataFolder() {
+        char pattern[] = "/tmp/ei-data-XXXXXX";
+        path = ::mkdtemp(pattern);
+        const EicalcRun r = eicalc({"--export-data", path});
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
+    ~DataFolder() { std::filesystem::remove_all(path); }
+    void append(const std::string& file, const std::string& line) const {
+        std::ofstream(path + "/" + file, std::ios::app) << line << "\r\n";
+    }
+    void write(const std::string& file, const std::string& text) const { std::ofstream(path + "/" + file) << text; }
+    std::string path;
+};
+
+// An EI-30 lamination: 30 × 20 mm, tongue 10, windows 5 × 15 mm, path 5.7 cm.
+constexpr const char* kEi30 = "30,20,10,5,15,5.7,10;12;15,,1.8,28,1.65,12.2,10.2,10.2,6.4,4.2,13.2,4.3,6.8,3.8,5.6";
+constexpr const char* kEi30Sheet = "TxtEI=30\ntxtH=12\ncboU2=12\ncboI2=0.3\n";
+
+TEST(EicalcData, AnAddedCoreIsTypedAndComputed) {
+    const EicalcRun builtIn = eicalc(withDate({}), kEi30Sheet);
+    EXPECT_EQ(builtIn.section("outcome").at(0).rfind("stopped: 铁心尺寸 EI-30 不在铁心目录中", 0), 0u);
+
+    const DataFolder data;
+    data.append("cores.csv", kEi30);
+    const EicalcRun r = eicalc(withDate({"--data", data.path, "--cost"}), kEi30Sheet);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.section("outcome").at(0).rfind("stopped", 0), std::string::npos) << r.section("outcome").at(0);
+    EXPECT_EQ(r.values("module1").at("EI"), "30");
+    EXPECT_EQ(r.values("cost").at("TxtEI"), "30");
+    EXPECT_NE(r.values("module1").at("Gc"), "0");
+    // Another data set than 出厂资料 names itself after the cost section.
+    EXPECT_EQ(r.names().back(), "prices");
+    EXPECT_EQ(r.section("prices"), (std::vector<std::string>{"data-set=出厂资料", "version=1", "valid-from="}));
+}
+
+TEST(EicalcData, AnAddedCoreWithoutStackAsksWithAPromptOfItsStacks) {
+    const DataFolder data;
+    data.append("cores.csv", kEi30);
+    const EicalcRun r = eicalc(withDate({"--data", data.path}), "TxtEI=30\ncboU2=12\ncboI2=0.3\n");
+    EXPECT_EQ(r.section("prompts").at(0), "输入铁芯迭厚 H=(10,12,15)");
+}
+
+TEST(EicalcData, TheSweepCoversTheAddedCore) {
+    const DataFolder data;
+    data.append("cores.csv", kEi30);
+    const EicalcRun r = eicalc(withDate({"--explore", "--data", data.path}), "cboU2=12\ncboI2=0.3\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\n30,10,"), std::string::npos) << r.out.substr(0, 400);
+}
+
+TEST(EicalcData, BadDataFilesStopBeforeAnythingIsComputed) {
+    const DataFolder data;
+    data.append("cores.csv", "30,20,10,5,25,5.7,10;12,,1.8,28,1.65,12.2,10.2,10.2,6.4,4.2,13.2,4.3,6.8,3.8,5.6");
+    const EicalcRun r = eicalc(withDate({"--data", data.path, "--cost"}), kEi30Sheet);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("cores.csv 第 16 行 window_height 列"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(EicalcData, ListAndExportTakeNoDataSet) {
+    const EicalcRun list = eicalc({"--archive", "/tmp/none.sqlite", "--list", "--data", "/tmp"});
+    EXPECT_EQ(list.status, 2);
+    EXPECT_NE(list.err.find("--data cannot be used with --list"), std::string::npos) << list.err;
+    const EicalcRun exported = eicalc({"--export-data", "/tmp/x", "--cost"});
+    EXPECT_EQ(exported.status, 2);
+    EXPECT_NE(exported.err.find("--cost cannot be used with --export-data"), std::string::npos) << exported.err;
+}
+
+}  // namespace
+}  // namespace ei

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The golden designs on 出厂资料 exported by --export-data and read back by
+# --data: check.sh runs an eicalc that adds --data DIR to every run.
+#
+#   check_exported.sh <eicalc> <check.sh> <golden dir>
+set -eu
+eicalc=$1
+check=$2
+golden=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$eicalc" --export-data "$work/data"
+printf '#!/bin/sh\nexec "%s" --data "%s" "$@"\n' "$eicalc" "$work/data" > "$work/eicalc"
+chmod +x "$work/eicalc"
+"$check" "$work/eicalc" "$golden"

@@ -1,0 +1,120 @@
+// The data set: 出厂资料 through its CSV files and back, the catalogue it
+// makes, and the rows an import refuses.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "catalog/catalogue.h"
+#include "dataset/csv.h"
+#include "dataset/data_set.h"
+#include "dataset/data_set_csv.h"
+
+namespace ei {
+namespace {
+
+DataSet parsed(const DataSetFiles& files) {
+    auto read = parseDataSet(files);
+    if (const std::string* fault = std::get_if<std::string>(&read)) ADD_FAILURE() << *fault;
+    return std::holds_alternative<DataSet>(read) ? std::get<DataSet>(read) : DataSet{};
+}
+
+TEST(FactoryDataSet, ExportedAndImportedIsTheSameSet) {
+    EXPECT_EQ(parsed(dataSetFiles(factoryDataSet())), factoryDataSet());
+}
+
+TEST(FactoryDataSet, ItsCatalogueLooksUpAsTheBuiltInOne) {
+    const Catalogue& builtIn = builtInCatalogue();
+    const Catalogue made = makeCatalogue(parsed(dataSetFiles(factoryDataSet())));
+    EXPECT_EQ(made.listSizes(), builtIn.listSizes());
+    // 54 names its size, 60 has 57's text; 30 is no core and gets the text of the first row.
+    // (The stack row of 120 has no core, so no press reaches its prompt; a data set has no such row.)
+    for (float size : {28.0f, 54.0f, 57.0f, 60.0f, 76.2f, 133.2f, 30.0f}) {
+        EXPECT_EQ(made.stackPrompt(size), builtIn.stackPrompt(size)) << size;
+    }
+    for (const EiCoreRow& core : builtIn.cores) {
+        const float size = static_cast<float>(core.size);
+        EXPECT_EQ(made.defaultFluxDensity(size), builtIn.defaultFluxDensity(size)) << size;
+        for (double B : {1.0, 1.33, 1.5, 1.62, 1.95}) {
+            CoreCurveLookup a, b;
+            made.findCurves(size, B, a);
+            builtIn.findCurves(size, B, b);
+            EXPECT_EQ(a.specificIronLoss, b.specificIronLoss) << size;
+            EXPECT_EQ(a.magnetisingForce, b.magnetisingForce) << size << " at " << B;
+        }
+    }
+    for (float d : {0.03f, 0.05f, 0.1f, 0.5f, 2.0f}) EXPECT_EQ(made.copperPrice(d), builtIn.copperPrice(d)) << d;
+}
+
+TEST(DataSet, AnEmptyPromptIsMadeFromTheStacks) {
+    DataSet set = factoryDataSet();
+    set.cores[1].stackPrompt.clear();
+    set.cores[1].stackHeights = {10, 12.5};
+    EXPECT_EQ(makeCatalogue(set).stackPrompt(35), "输入铁芯迭厚 H=(10,12.5)");
+}
+
+// ------------------------------------------------ refused rows
+
+// Sets one cell of a file; row 0 is the header.
+void setCell(DataSetFiles& files, const std::string& file, std::size_t row, const std::string& column,
+             const std::string& text) {
+    auto records = std::get<std::vector<CsvRecord>>(parseCsv(files.at(file)));
+    const auto& header = records.front().fields;
+    const auto at = static_cast<std::size_t>(std::find(header.begin(), header.end(), column) - header.begin());
+    ASSERT_LT(at, header.size()) << column;
+    if (text == "<drop>") {
+        for (auto& record : records) record.fields.erase(record.fields.begin() + static_cast<long>(at));
+    } else {
+        records.at(row).fields.at(at) = text;
+    }
+    std::string out;
+    for (const auto& record : records) out += csvRecord(record.fields);
+    files[file] = out;
+}
+
+struct BadRow {
+    const char* name;
+    const char* file;
+    std::size_t row;  // cores: 1 is EI-28, 3 is EI-41
+    const char* column;
+    const char* text;
+    const char* fault;  // file, line and column the message names
+};
+
+class RefusedImport : public ::testing::TestWithParam<BadRow> {};
+
+TEST_P(RefusedImport, NamesFileLineAndColumn) {
+    const BadRow& c = GetParam();
+    DataSetFiles files = dataSetFiles(factoryDataSet());
+    if (std::string(c.file) == "bobbin_prices.csv") files[c.file] = "size,price\r\n41,1.2\r\n48,1.5\r\n";
+    setCell(files, c.file, c.row, c.column, c.text);
+    const auto read = parseDataSet(files);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_NE(std::get<std::string>(read).find(c.fault), std::string::npos) << std::get<std::string>(read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadRows, RefusedImport,
+    ::testing::Values(
+        BadRow{"MissingDimension", "cores.csv", 3, "height", "", "cores.csv 第 4 行 height 列"},
+        BadRow{"NegativeWindow", "cores.csv", 3, "window_width", "-1", "cores.csv 第 4 行 window_width 列"},
+        BadRow{"TongueAndWindowsTooWide", "cores.csv", 3, "tongue_width", "26", "cores.csv 第 4 行 tongue_width 列"},
+        BadRow{"WindowNotLower", "cores.csv", 3, "window_height", "33", "cores.csv 第 4 行 window_height 列"},
+        BadRow{"SectionWiderThanWindow", "cores.csv", 3, "shared_width", "21.5", "cores.csv 第 4 行 shared_width 列"},
+        BadRow{"SectionDeeperThanWindow", "cores.csv", 1, "equal_depth", "6.5", "cores.csv 第 2 行 equal_depth 列"},
+        BadRow{"StacksNotIncreasing", "cores.csv", 3, "stack_heights", "13.5;20;16.5",
+               "cores.csv 第 4 行 stack_heights 列"},
+        BadRow{"UnknownCurveGroup", "cores.csv", 3, "curve_group", "42", "cores.csv 第 4 行 curve_group 列"},
+        BadRow{"DuplicateSize", "cores.csv", 4, "size", "41", "cores.csv 第 5 行 size 列"},
+        BadRow{"MissingColumn", "cores.csv", 0, "path_length_cm", "<drop>", "cores.csv 第 1 行 path_length_cm 列"},
+        BadRow{"UnknownColumn", "bobbin_prices.csv", 0, "price", "colour", "bobbin_prices.csv 第 1 行 colour 列"},
+        BadRow{"NegativeCopperPrice", "copper_prices.csv", 2, "price", "-3", "copper_prices.csv 第 3 行 price 列"},
+        BadRow{"PriceNotANumber", "price_list.csv", 1, "core_price_per_kg", "八元",
+               "price_list.csv 第 2 行 core_price_per_kg 列"},
+        BadRow{"BobbinPriceNotANumber", "bobbin_prices.csv", 2, "price", "1,5", "bobbin_prices.csv 第 3 行 price 列"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ei
