@@ -5,10 +5,10 @@
 #include <memory>
 #include <ostream>
 
-#include "ui/cost_window.h"
-#include "ui/design_window.h"
-#include "ui/pdf_document.h"
-#include "ui/winding_window_picture.h"
+#include "ui/documents/pdf_document.h"
+#include "ui/documents/winding_window_picture.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
 
 namespace ei::gui {
 

@@ -19,11 +19,11 @@
 #include "archive/order_archive.h"
 #include "archive_test_support.h"
 #include "support/gui_test_support.h"
-#include "ui/archive_commands.h"
-#include "ui/archive_window.h"
-#include "ui/cost_window.h"
-#include "ui/design_window.h"
-#include "ui/file_commands.h"
+#include "ui/archive_window/archive_window.h"
+#include "ui/sheets/archive_commands.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
+#include "ui/sheets/file_commands.h"
 
 using namespace ei;
 using namespace ei::gui;

@@ -6,7 +6,7 @@
 #include "base/number_rules.h"
 #include "design/design_calculation.h"
 #include "sheets/scripted_services.h"
-#include "ui/winding_window_picture.h"
+#include "ui/documents/winding_window_picture.h"
 
 using namespace ei;
 using namespace ei::gui;

@@ -17,9 +17,9 @@
 
 #include "explore/sweep_columns.h"
 #include "support/gui_test_support.h"
-#include "ui/design_window.h"
-#include "ui/explorer_window.h"
-#include "ui/sheet_menu.h"
+#include "ui/explorer/explorer_window.h"
+#include "ui/sheets/design_window.h"
+#include "ui/sheets/sheet_menu.h"
 
 using namespace ei;
 using namespace ei::gui;

@@ -23,12 +23,12 @@
 #include "archive/order_archive.h"
 #include "sheets/design_file.h"
 #include "support/gui_test_support.h"
-#include "ui/archive_commands.h"
-#include "ui/cost_window.h"
-#include "ui/design_window.h"
-#include "ui/file_commands.h"
-#include "ui/sheet_menu.h"
-#include "ui/winding_window_picture.h"
+#include "ui/documents/winding_window_picture.h"
+#include "ui/sheets/archive_commands.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
+#include "ui/sheets/file_commands.h"
+#include "ui/sheets/sheet_menu.h"
 
 using namespace ei;
 using namespace ei::gui;

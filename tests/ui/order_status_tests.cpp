@@ -11,13 +11,13 @@
 #include "cost/priced_design.h"
 #include "support/gui_test_support.h"
 #include "support/pdf_tools.h"
-#include "ui/archive_commands.h"
-#include "ui/archive_window.h"
-#include "ui/cost_window.h"
-#include "ui/design_window.h"
-#include "ui/field_starts.h"
-#include "ui/file_commands.h"
-#include "ui/winding_window_picture.h"
+#include "ui/archive_window/archive_window.h"
+#include "ui/documents/winding_window_picture.h"
+#include "ui/forms/field_starts.h"
+#include "ui/sheets/archive_commands.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
+#include "ui/sheets/file_commands.h"
 
 using namespace ei;
 using namespace ei::gui;

@@ -18,10 +18,10 @@
 
 #include "support/gui_test_support.h"
 #include "support/pdf_tools.h"
-#include "ui/cost_window.h"
-#include "ui/design_window.h"
-#include "ui/form_builder.h"
-#include "ui/pdf_document.h"
+#include "ui/documents/pdf_document.h"
+#include "ui/forms/form_builder.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
 
 using namespace ei;
 using namespace ei::gui;

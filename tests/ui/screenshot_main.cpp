@@ -17,10 +17,10 @@
 #include <QThread>
 #include <QWindow>
 
-#include "ui/application_setup.h"
-#include "ui/cost_window.h"
-#include "ui/design_window.h"
-#include "ui/sheet_menu.h"
+#include "ui/setup/application_setup.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
+#include "ui/sheets/sheet_menu.h"
 
 namespace ei::gui {
 namespace {

@@ -16,10 +16,10 @@
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 #include "support/gui_test_support.h"
-#include "ui/cost_window.h"
-#include "ui/design_layout.h"
-#include "ui/design_window.h"
-#include "ui/form_builder.h"
+#include "ui/forms/design_layout.h"
+#include "ui/forms/form_builder.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
 
 using namespace ei;
 using namespace ei::gui;

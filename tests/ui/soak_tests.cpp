@@ -18,8 +18,8 @@
 #include <QTest>
 
 #include "support/gui_test_support.h"
-#include "ui/cost_window.h"
-#include "ui/design_window.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
 
 using namespace ei;
 using namespace ei::gui;

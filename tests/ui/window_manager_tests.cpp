@@ -23,9 +23,9 @@
 #include <QWindow>
 
 #include "support/gui_test_support.h"
-#include "ui/application_setup.h"
-#include "ui/cost_window.h"
-#include "ui/design_window.h"
+#include "ui/setup/application_setup.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
 
 using namespace ei::gui;
 using namespace ei::gui::test;
