@@ -49,6 +49,16 @@ int inkInSurfaceCorner(QWidget& window) {
     return ink;
 }
 
+// The text fields whose widget shows another text than the record holds.
+QStringList fieldsNotShowingRecord(DesignWindow& w) {
+    QStringList differing;
+    for (const FieldSpec& f : kDesignFields) {
+        if (f.kind == FieldKind::OptionGroup || !w.findChild<QWidget*>(qs(f.name))) continue;
+        if (shownText(w, qs(f.name)) != qs(w.sheet().text(*w.sheet().find(f.name)))) differing << qs(f.name);
+    }
+    return differing;
+}
+
 }  // namespace
 
 class DesignWindowTest : public QObject {
@@ -63,6 +73,7 @@ private slots:
     void pasteBreakingTheTextRulesIsRefused_data();
     void pasteBreakingTheTextRulesIsRefused();
     void computeOnDefaults();
+    void pressShowsEachFieldOnce();
     void clearResetsTwelveFields();
     void secondPressTakesFirstChoices();
     void stackPrompt_data();
@@ -230,6 +241,22 @@ void DesignWindowTest::computeOnDefaults() {
     expectSheetLike(w, expected.at("sheet"));
 }
 
+// A press writes some fields several times; each shows its last text once.
+void DesignWindowTest::pressShowsEachFieldOnce() {
+    DesignWindow w;
+    w.show();
+    std::map<QString, int> shown;
+    for (QLineEdit* edit : w.findChildren<QLineEdit*>()) {
+        const QString name = edit->objectName().isEmpty() ? edit->parentWidget()->objectName() : edit->objectName();
+        connect(edit, &QLineEdit::textChanged, this, [&shown, name] { ++shown[name]; });
+    }
+    click(w, "cmdcaculate");
+    QVERIFY(shown.size() > 20);
+    for (const auto& [name, times] : shown)
+        QVERIFY2(times == 1, qPrintable(QStringLiteral("%1 shown %2 times").arg(name).arg(times)));
+    QCOMPARE(fieldsNotShowingRecord(w), QStringList());
+}
+
 void DesignWindowTest::clearResetsTwelveFields() {
     DesignWindow w;
     w.show();
@@ -272,9 +299,11 @@ void DesignWindowTest::stackPrompt() {
     w.show();
     type(w, "TxtEI", "41");
     QString label, title, preset;
+    QStringList behind{"not asked"};  // fields not showing what the press wrote before the prompt
     NextDialog prompt("QInputDialog", [&](QWidget* d) {
         auto* dialog = static_cast<QInputDialog*>(d);
         label = dialog->labelText();
+        behind = fieldsNotShowingRecord(w);
         title = dialog->windowTitle();
         preset = dialog->textValue();
         if (answer) {
@@ -287,6 +316,7 @@ void DesignWindowTest::stackPrompt() {
     WarningCatcher warning;  // for the stop after a cancelled prompt
     click(w, "cmdcaculate");
     QVERIFY(prompt.seen());
+    QCOMPARE(behind, QStringList());
     QCOMPARE(label, QStringLiteral("输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"));
     QVERIFY(title.trimmed().isEmpty());
     QVERIFY(preset.isEmpty());

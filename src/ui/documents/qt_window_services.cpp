@@ -29,7 +29,8 @@ void QtWindowServices::restoreSurface() { sheet_.restoreSurface(); }
 std::string QtWindowServices::promptNumber(const std::string& prompt) {
     // No title and no default answer; cancel answers with an empty text. The
     // title is a space: an empty one makes the window system show the
-    // program's name instead.
+    // program's name instead. The fields written so far show behind it.
+    sheet_.showHeldFields();
     QInputDialog dialog(&sheet_);
     dialog.setObjectName(QStringLiteral("PromptNumber"));
     dialog.setFont(fontFor(FontRole::Base));
@@ -48,7 +49,9 @@ void QtWindowServices::endPrinterDocument() {
     if (document_.isEmpty()) return;
     const QStringList lines = std::exchange(document_, {});
     const PrintResult result = desktop_.printListing(lines);
-    if (!result.ok) warn(&sheet_, QStringLiteral("打印"), result.message);
+    if (result.ok) return;
+    sheet_.showHeldFields();
+    warn(&sheet_, QStringLiteral("打印"), result.message);
 }
 
 std::string QtWindowServices::longDate() { return sheetLongDate(QDate::currentDate()).toStdString(); }

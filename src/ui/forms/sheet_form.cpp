@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <QAction>
 #include <QComboBox>
@@ -149,11 +150,15 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
         if (previous) setTabOrder(previous, widget);
         previous = widget;
     }
+    isHeld_.assign(record.fields().size(), 0);
     record.setWriteListener([this](FieldId id, const std::string& text) {
+        if (hold(id)) return;
         showText(id, text);
         emit recordChanged();
     });
-    record.setUndoListener([this](FieldId id, const std::string& text) { showText(id, text); });
+    record.setUndoListener([this](FieldId id, const std::string& text) {
+        if (!hold(id)) showText(id, text);
+    });
     for (FieldId id = 0; id < fields_.size(); ++id) showTip(id);
     addShortcut("cmdcaculate",
                 {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return),
@@ -292,6 +297,27 @@ void SheetForm::wire(FieldId id, QWidget* widget) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textChanged, this, [this, id](const QString& text) { takeText(id, text); });
     }
+}
+
+void SheetForm::holdFields(bool hold) {
+    if (!hold) showHeldFields();
+    holding_ = hold;
+}
+
+bool SheetForm::hold(FieldId id) {
+    if (!holding_) return false;
+    if (!isHeld_[id]) held_.push_back(id);
+    isHeld_[id] = 1;
+    return true;
+}
+
+void SheetForm::showHeldFields() {
+    if (held_.empty()) return;
+    for (FieldId id : std::exchange(held_, {})) {
+        isHeld_[id] = 0;
+        showText(id, record_->text(id));
+    }
+    emit recordChanged();
 }
 
 void SheetForm::takeText(FieldId id, const QString& text) {

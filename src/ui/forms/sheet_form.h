@@ -63,6 +63,13 @@ public:
     // Puts the focus on a field and selects its text.
     void focusField(FieldId id);
 
+    // While held (a press), a field the record writes is shown once, when
+    // the held fields are shown, however often it was written; the write
+    // listener's order is the record's own. Ending the hold shows them.
+    void holdFields(bool hold);
+    // Shows the fields written while held (before a dialog of the press).
+    void showHeldFields();
+
     // The sheet itself, without the status strip below it [px].
     QRect sheetArea() const;
     StatusStrip& statusStrip() const { return *statusStrip_; }
@@ -104,6 +111,7 @@ private:
     void wire(FieldId id, QWidget* widget);
     void showText(FieldId id, const std::string& text);  // record to widget
     void takeText(FieldId id, const QString& text);      // widget to record
+    bool hold(FieldId id);                               // false when not holding
 
     SheetRecord* record_ = nullptr;
     const FormLayout* layout_ = nullptr;
@@ -112,6 +120,9 @@ private:
     bool showing_ = false;                                        // writing record texts into widgets
     int taking_ = -1;                                             // field being edited in its widget
     bool pressedOnBackground_ = false;
+    bool holding_ = false;
+    std::vector<FieldId> held_;  // written while held, first write first
+    std::vector<char> isHeld_;   // by FieldId
 
     QFont surfaceFont_;
     std::vector<SurfaceLine> surface_;  // only the lines that start inside the client area

@@ -68,7 +68,9 @@ void DesignWindow::command(const QString& button) {
 void DesignWindow::compute() {
     files_->markChanged();
     WindingWindowFigures figures;
+    holdFields(true);
     const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_, &figures);
+    holdFields(false);
     lastVerdict_ = outcome.verdict;
     keepPressedInputs();
     const bool stopped = outcome.verdict == Verdict::Stopped;
