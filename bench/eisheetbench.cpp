@@ -48,9 +48,9 @@
 
 #include "app/eisheet_run.h"
 #include "sheets/design_sheet.h"
+#include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
-#include "ui/sheets/file_commands.h"
 
 extern char** environ;
 

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 
+#include "ui/order/file_commands.h"
 #include "ui/setup/application_setup.h"
 #include "ui/sheets/design_window.h"
-#include "ui/sheets/file_commands.h"
 
 namespace ei::gui {
 

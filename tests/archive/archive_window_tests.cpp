@@ -20,10 +20,10 @@
 #include "archive_test_support.h"
 #include "support/gui_test_support.h"
 #include "ui/archive_window/archive_window.h"
-#include "ui/sheets/archive_commands.h"
+#include "ui/order/archive_commands.h"
+#include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
-#include "ui/sheets/file_commands.h"
 
 using namespace ei;
 using namespace ei::gui;

@@ -24,10 +24,10 @@
 #include "sheets/design_file.h"
 #include "support/gui_test_support.h"
 #include "ui/documents/winding_window_picture.h"
-#include "ui/sheets/archive_commands.h"
+#include "ui/order/archive_commands.h"
+#include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
-#include "ui/sheets/file_commands.h"
 #include "ui/sheets/sheet_menu.h"
 
 using namespace ei;

@@ -14,10 +14,10 @@
 #include "ui/archive_window/archive_window.h"
 #include "ui/documents/winding_window_picture.h"
 #include "ui/forms/field_starts.h"
-#include "ui/sheets/archive_commands.h"
+#include "ui/order/archive_commands.h"
+#include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
-#include "ui/sheets/file_commands.h"
 
 using namespace ei;
 using namespace ei::gui;
@@ -230,12 +230,12 @@ void OrderStatusTest::quoteForAnEarlierDesign() {
     QVERIFY(!cost.sheet().text(costField("txtQ5")).empty());
     click(w, "cmdcaculate");  // the same design again
     QVERIFY(!w.quoteEarlier());
-    QVERIFY(!orderState(w).quote.isEmpty());
+    QVERIFY(!orderState(w.order()).quote.isEmpty());
 
     w.applyCore(QStringLiteral("66"), QStringLiteral("45"));
     QVERIFY(w.quoteEarlier());
     QVERIFY2(stripOf(cost).contains(earlier), qPrintable(stripOf(cost)));
-    QVERIFY(orderState(w).quote.isEmpty());
+    QVERIFY(orderState(w.order()).quote.isEmpty());
     QVERIFY(w.withOrderState({}).quoteEarlier);
     const QString pdf = dir_.filePath(QStringLiteral("earlier.pdf"));
     QVERIFY(w.writePdf(pdf).ok);
@@ -259,7 +259,7 @@ void OrderStatusTest::quoteForAnEarlierDesign() {
     priceDesign(w);
     QVERIFY(!w.quoteEarlier());
     QVERIFY(!stripOf(cost).contains(earlier));
-    QCOMPARE(orderState(w).quote, QString::fromStdString(cost.sheet().text(costField("txtQ5"))));
+    QCOMPARE(orderState(w.order()).quote, QString::fromStdString(cost.sheet().text(costField("txtQ5"))));
 }
 
 // The saved verdict and quote mark come back with the file; its results are

@@ -159,7 +159,12 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
     record.setUndoListener([this](FieldId id, const std::string& text) {
         if (!hold(id)) showText(id, text);
     });
-    for (FieldId id = 0; id < fields_.size(); ++id) showTip(id);
+    // The record is the truth, also for a window built after it was written.
+    for (FieldId id = 0; id < fields_.size(); ++id) {
+        if (record.fieldSpec(id).kind != FieldKind::OptionGroup && record.text(id) != record.fieldSpec(id).defaultText)
+            showText(id, record.text(id));
+        showTip(id);
+    }
     addShortcut("cmdcaculate",
                 {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return),
                  QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::Key_F9)});

@@ -4,9 +4,8 @@
 #include <QLineEdit>
 
 #include "cost/cost_calculation.h"
+#include "ui/documents/qt_window_services.h"
 #include "ui/forms/cost_layout.h"
-#include "ui/sheets/design_window.h"
-#include "ui/sheets/file_commands.h"
 
 namespace ei::gui {
 
@@ -18,18 +17,18 @@ const QColor kFilledInText(90, 90, 90);
 
 }  // namespace
 
-CostWindow::CostWindow(DesignWindow& design) : design_(design) {
-    build(sheet_, costLayout(), {});
+CostWindow::CostWindow(Order& order, std::function<std::string()> longDate)
+    : order_(order), longDate_(std::move(longDate)) {
+    build(order_.cost(), costLayout(), {});
     connect(this, &SheetForm::commandClicked, this, &CostWindow::command);
-    connect(this, &SheetForm::backgroundClicked, &design_, &DesignWindow::showDesignSheet);
     // A price the user edits is his own from then on; the program's writes
     // do not count as edits.
     for (const CostRowFields& row : kCostRows) {
         const FieldId price = row.price;
-        connect(static_cast<QLineEdit*>(control(sheet_.fieldSpec(price).name)), &QLineEdit::textEdited, this,
+        connect(static_cast<QLineEdit*>(control(sheet().fieldSpec(price).name)), &QLineEdit::textEdited, this,
                 [this, price] {
-                    if (!sheet_.isFilledIn(price)) return;
-                    sheet_.setFilledIn(price, false);
+                    if (!sheet().isFilledIn(price)) return;
+                    sheet().setFilledIn(price, false);
                     showFilledIn();
                 });
     }
@@ -37,8 +36,8 @@ CostWindow::CostWindow(DesignWindow& design) : design_(design) {
 
 void CostWindow::showFilledIn() {
     for (const CostRowFields& row : kCostRows) {
-        QWidget* field = control(sheet_.fieldSpec(row.price).name);
-        const bool filledIn = sheet_.isFilledIn(row.price);
+        QWidget* field = control(sheet().fieldSpec(row.price).name);
+        const bool filledIn = sheet().isFilledIn(row.price);
         const QColor text = filledIn ? kFilledInText : QColor(Qt::black);
         if (field->palette().color(QPalette::Text) == text) continue;
         QPalette palette = field->palette();
@@ -52,24 +51,24 @@ void CostWindow::showFilledIn() {
 
 void CostWindow::command(const QString& button) {
     if (button == QLatin1String("cmdcaculate")) compute();
-    else if (button == QLatin1String("cmdPrint")) design_.printImage();
-    else if (button == QLatin1String("cmdexit")) design_.endProgram();
+    else if (button == QLatin1String("cmdPrint")) emit printRequested();
+    else if (button == QLatin1String("cmdexit")) emit endRequested();
 }
 
 void CostWindow::compute() {
-    design_.files().markChanged();
-    const CostOutcome outcome = computeCost(sheet_, design_.module1(), design_.services().longDate());
+    order_.markChanged();
+    const CostOutcome outcome = computeCost(sheet(), order_.module1(), longDate_());
     showFilledIn();
-    if (outcome.computed) computed_ = true;
-    if (outcome.computed) design_.quotePriced();
+    if (outcome.computed) order_.quotePriced();
     if (outcome.computed) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
     if (outcome.field) focusField(*outcome.field);
 }
 
 void CostWindow::closeEvent(QCloseEvent* event) {
-    design_.endProgram();
-    event->setAccepted(design_.isEnding());
+    // The program ends with both sheets hidden; kept, the sheet stays shown.
+    emit endRequested();
+    event->setAccepted(isHidden());
 }
 
 }  // namespace ei::gui

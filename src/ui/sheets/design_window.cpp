@@ -2,19 +2,16 @@
 
 #include <QCloseEvent>
 
-#include "base/number_rules.h"
-#include "cost/priced_design.h"
 #include "design/design_calculation.h"
-#include "report/fill_advice.h"
 #include "sheets/cleared_fields.h"
 #include "ui/documents/winding_window_picture.h"
 #include "ui/explorer/explorer_window.h"
 #include "ui/forms/design_layout.h"
 #include "ui/forms/form_builder.h"
 #include "ui/forms/window_place.h"
-#include "ui/sheets/archive_commands.h"
+#include "ui/order/archive_commands.h"
+#include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
-#include "ui/sheets/file_commands.h"
 #include "ui/sheets/sheet_menu.h"
 
 namespace ei::gui {
@@ -23,36 +20,34 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-const QString kNoPressYet = QStringLiteral("尚未计算");
-
 }  // namespace
 
 DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), services_(*this, desktop_) {
-    build(sheet_, designLayout(), kDesignOptions);
+    build(order_.design(), designLayout(), kDesignOptions);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
     connect(this, &SheetForm::backgroundClicked, this, &DesignWindow::showCostSheet);
-    archive_ = new ArchiveCommands(*this);
-    files_ = new FileCommands(*this, desktop_);
+    files_ = new FileCommands(order_, desktop_, this);
+    archive_ = new ArchiveCommands(order_, *files_, *this);
+    files_->storeWith([this] { return archive_->store(); });
     files_->attach(*this);
-    menu_ = new SheetMenu(*this);
+    connect(archive_, &ArchiveCommands::versionOpened, this, &DesignWindow::showDesignSheet);
+    menu_ = new SheetMenu(
+        {*files_, *archive_, [this] { exportPdf(); }, [this] { showExplorer(); }, [this] { showWindingWindow(); }},
+        this);
     menu_->attach(*this);
     setMorePdfPages([this] {
         std::vector<PdfPage> pages;
-        if (lastFigures_.valid) pages.push_back(windingWindowPage(lastFigures_, lastCaption_));
+        if (order_.lastFigures().valid) pages.push_back(windingWindowPage(order_.lastFigures(), order_.lastCaption()));
         return pages;
     });
     QStringList verdicts;
     for (Verdict v : {Verdict::Fits, Verdict::DoesNotFit, Verdict::TooHot}) verdicts << qs(verdictLine(v));
     setVerdictLines(verdicts);
-    for (std::size_t i = 0; i < sheet_.fields().size(); ++i) {
-        const FieldSpec& field = sheet_.fieldSpec(static_cast<FieldId>(i));
-        if (field.kind == FieldKind::OptionGroup || field.role == FieldRole::Input || field.role == FieldRole::Both)
-            inputs_.push_back(static_cast<FieldId>(i));
-    }
-    connect(this, &SheetForm::recordChanged, this, [this] {
-        if (lastVerdict_ && status_.inputsChanged != (inputsTaken_ || inputsDiffer())) showStatus();
-    });
-    status_.outcome = kNoPressYet;
+    connect(this, &SheetForm::recordChanged, &order_, &Order::designChanged);
+    connect(&order_, &Order::statusChanged, this, &DesignWindow::showStatus);
+    connect(&order_, &Order::resultsChanged, this, &DesignWindow::updateWindingView);
+    connect(&order_, &Order::started, this, &DesignWindow::startOrder);
+    connect(&order_, &Order::taken, this, [this] { costSheetWindow(); });
     showStatus();
 }
 
@@ -66,84 +61,27 @@ void DesignWindow::command(const QString& button) {
 }
 
 void DesignWindow::compute() {
-    files_->markChanged();
+    order_.markChanged();
     WindingWindowFigures figures;
     holdFields(true);
-    const CalculationOutcome outcome = DesignCalculation(sheet_, module1_, services_, &figures);
+    const CalculationOutcome outcome = DesignCalculation(order_.design(), order_.module1(), services_, &figures);
     holdFields(false);
-    lastVerdict_ = outcome.verdict;
-    keepPressedInputs();
-    const bool stopped = outcome.verdict == Verdict::Stopped;
-    status_.outcome = qs(stopped ? outcome.message : verdictLine(outcome.verdict));
-    status_.advice = qs(
-        fillAdvice(outcome.verdict, parseNumber(sheet_.text(kPrimaryFill)), parseNumber(sheet_.text(kSecondaryFill))));
-    // A stopped press leaves Module1's design, and so the quote, as it was.
-    if (!stopped && cost_) quoteEarlier_ = quoteForEarlierDesign(cost_->sheet(), module1_);
-    showStatus();
-    if (outcome.verdict == Verdict::Fits) {
-        lastFigures_ = figures;
-        lastCaption_ = windingWindowCaption(sheet_);
-        if (windingView_) showWindingWindow();
-        lastListing_.clear();
-        for (const std::string& line : outcome.listing) lastListing_ << QString::fromStdString(line);
-    } else {
-        updateWindingView();
-    }
-    if (!stopped) return;
+    order_.takePress(outcome, figures);
+    if (outcome.verdict == Verdict::Fits && windingView_) showWindingWindow();
+    if (outcome.verdict != Verdict::Stopped) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
     if (outcome.field) focusField(*outcome.field);
 }
 
 void DesignWindow::clear() {
     services_.clearSurface();
-    for (FieldId id : kClearedFields) sheet_.setText(id, "0");
-    inputsTaken_ = true;
-    showStatus();
-}
-
-void DesignWindow::keepPressedInputs() {
-    pressedInputs_.clear();
-    for (FieldId id : inputs_) pressedInputs_.push_back(sheet_.text(id));
-    inputsTaken_ = false;
-}
-
-bool DesignWindow::inputsDiffer() const {
-    for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        if (i >= pressedInputs_.size() || sheet_.text(inputs_[i]) != pressedInputs_[i]) return true;
-    }
-    return false;
+    for (FieldId id : kClearedFields) sheet().setText(id, "0");
+    order_.inputsCleared();
 }
 
 void DesignWindow::showStatus() {
-    status_.inputsChanged = inputsTaken_ || (lastVerdict_ && inputsDiffer());
-    status_.quoteEarlier = quoteEarlier_;
-    statusStrip().showStatus(status_);
-    if (cost_) cost_->statusStrip().showStatus(status_);
-}
-
-void DesignWindow::tell(const QString& message) {
-    status_.message = message;
-    showStatus();
-}
-
-void DesignWindow::quotePriced() {
-    quoteEarlier_ = false;
-    showStatus();
-}
-
-DesignFileInfo DesignWindow::withOrderState(DesignFileInfo info) const {
-    info.verdict = lastVerdict_ ? archivedVerdict(*lastVerdict_) : savedVerdict_;
-    info.quoteEarlier = quoteEarlier_;
-    return info;
-}
-
-void DesignWindow::takeOrderState(const DesignFileInfo& info) {
-    savedVerdict_ = info.verdict;
-    quoteEarlier_ = info.quoteEarlier;
-    inputsTaken_ = true;
-    status_.outcome =
-        savedVerdict_.empty() ? QStringLiteral("未保存结论") : QStringLiteral("保存时的结论：") + qs(savedVerdict_);
-    showStatus();
+    statusStrip().showStatus(order_.status());
+    if (cost_) cost_->statusStrip().showStatus(order_.status());
 }
 
 void DesignWindow::printImage() {
@@ -163,30 +101,20 @@ void DesignWindow::endProgram() {
 
 CostWindow& DesignWindow::costSheetWindow() {
     if (!cost_) {
-        cost_ = std::make_unique<CostWindow>(*this);
+        cost_ = std::make_unique<CostWindow>(order_, [this] { return services_.longDate(); });
+        connect(cost_.get(), &SheetForm::backgroundClicked, this, &DesignWindow::showDesignSheet);
+        connect(cost_.get(), &CostWindow::printRequested, this, &DesignWindow::printImage);
+        connect(cost_.get(), &CostWindow::endRequested, this, &DesignWindow::endProgram);
         files_->attach(*cost_);
         menu_->attach(*cost_);
-        cost_->statusStrip().showStatus(status_);
+        cost_->statusStrip().showStatus(order_.status());
     }
     return *cost_;
 }
 
-void DesignWindow::startNewOrder() {
-    copyRecord(DesignSheet(), sheet_);
-    module1_ = Module1();
+void DesignWindow::startOrder() {
     services_.clearSurface();
     setSurfaceFontSize(fontFor(FontRole::Base).pointSize());
-    if (cost_) copyCostSheet(CostSheet(), cost_->sheet());
-    clearLastResults();
-    lastVerdict_.reset();
-    pressedInputs_.clear();
-    inputsTaken_ = false;
-    savedVerdict_.clear();
-    quoteEarlier_ = false;
-    status_ = OrderStatus();
-    status_.outcome = kNoPressYet;
-    showStatus();
-    updateWindingView();
 }
 
 // The sheet shown takes the place of the one hidden.
@@ -211,9 +139,9 @@ void DesignWindow::showExplorer() {
     if (!explorer_) {
         static const CostSheet kNoCostSheet;
         ExplorerSource source{
-            [this]() -> const DesignSheet& { return sheet_; },
-            [this]() -> const Module1& { return module1_; },
-            [this]() -> const CostSheet& { return cost_ ? cost_->sheet() : kNoCostSheet; },
+            [this]() -> const DesignSheet& { return order_.design(); },
+            [this]() -> const Module1& { return order_.module1(); },
+            [this]() -> const CostSheet& { return cost_ ? order_.cost() : kNoCostSheet; },
             [this](const std::string& prompt) { return services_.promptNumber(prompt); },
             [this] { return services_.longDate(); },
         };
@@ -240,14 +168,15 @@ void DesignWindow::showWindingWindow() {
 
 void DesignWindow::updateWindingView() {
     if (!windingView_) return;
-    windingView_->setFigures(lastFigures_, lastFigures_.valid ? lastCaption_ : QString());
-    windingView_->setEmptyText(lastVerdict_ ? QString() : QStringLiteral("请先计算一次"));
+    const WindingWindowFigures& figures = order_.lastFigures();
+    windingView_->setFigures(figures, figures.valid ? order_.lastCaption() : QString());
+    windingView_->setEmptyText(order_.lastVerdict() ? QString() : QStringLiteral("请先计算一次"));
 }
 
 void DesignWindow::applyCore(const QString& size, const QString& stack) {
     clear();
-    sheet_.setText(kCoreSize, size.toStdString());
-    sheet_.setText(kStackHeight, stack.toStdString());
+    sheet().setText(kCoreSize, size.toStdString());
+    sheet().setText(kStackHeight, stack.toStdString());
     compute();
     showDesignSheet();
 }

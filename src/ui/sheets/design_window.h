@@ -1,16 +1,18 @@
 // The design data sheet's window ("Form1"): the sheet, its four commands and
-// the way to the cost sheet. It owns the design sheet record, Module1 and
-// the cost sheet window (created when first shown, only hidden after).
+// the way to the cost sheet. It owns the open order, which both sheets show
+// and which the file and archive commands act on, and the order's other
+// windows: the cost sheet (created when first shown, only hidden after), 选型
+// and the winding window.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QStringList>
 
-#include "design/winding_window_figures.h"
 #include "report/verdict.h"
 #include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
@@ -20,6 +22,7 @@
 #include "ui/documents/qt_window_services.h"
 #include "ui/forms/sheet_form.h"
 #include "ui/forms/status_strip.h"
+#include "ui/order/order.h"
 
 namespace ei::gui {
 
@@ -37,8 +40,9 @@ public:
     explicit DesignWindow(Desktop desktop = {});
     ~DesignWindow() override;
 
-    DesignSheet& sheet() { return sheet_; }
-    const Module1& module1() const { return module1_; }
+    Order& order() { return order_; }
+    DesignSheet& sheet() { return order_.design(); }
+    const Module1& module1() const { return order_.module1(); }
     WindowServices& services() { return services_; }
     CostWindow* costWindow() const { return cost_.get(); }
     // The cost sheet's window, created hidden when it does not exist yet.
@@ -48,7 +52,7 @@ public:
     SheetMenu& menu() { return *menu_; }
     ArchiveCommands& archiveCommands() const { return *archive_; }
     // The verdict of the last press of the compute command, if any.
-    std::optional<Verdict> lastVerdict() const { return lastVerdict_; }
+    std::optional<Verdict> lastVerdict() const { return order_.lastVerdict(); }
 
     void compute();
     void clear();
@@ -57,8 +61,6 @@ public:
     void endProgram();
     void showCostSheet();
     void showDesignSheet();
-    // Both sheets, Module1 and the surface as at program start.
-    void startNewOrder();
     bool isEnding() const { return ending_; }
 
     // 选型 (Ctrl+F): every core of the catalogue for this sheet.
@@ -70,10 +72,10 @@ public:
     // Clears as 清零, types the core (size and stack) and computes once.
     void applyCore(const QString& size, const QString& stack);
     // The listing of the last calculation that ended "能绕下" in this order.
-    const QStringList& lastListing() const { return lastListing_; }
+    const QStringList& lastListing() const { return order_.lastListing(); }
     // Forgets the listing, the winding window and the cost sheet's quote (a
     // new order starts).
-    void clearLastResults();
+    void clearLastResults() { order_.clearLastResults(); }
     // 导出 PDF…: asks for the file and writes the order's document to it.
     void exportPdf();
     PrintResult writePdf(const QString& path);
@@ -83,55 +85,33 @@ public:
     void setMorePdfPages(std::function<std::vector<PdfPage>()> pages);
 
     // The state of the order that both sheets' strips show.
-    const OrderStatus& status() const { return status_; }
-    // A message of a file or archive command, in both strips.
-    void tell(const QString& message);
+    const OrderStatus& status() const { return order_.status(); }
     // Whether the cost sheet's quote is for an earlier design than the one
     // Module1 holds after the last press.
-    bool quoteEarlier() const { return quoteEarlier_; }
-    // The cost sheet priced the design that Module1 holds.
-    void quotePriced();
-    // `info` with what the design file keeps of the order's state: the
-    // verdict of the last press (or the one the file was saved with) and
-    // whether the quote is for an earlier design.
-    DesignFileInfo withOrderState(DesignFileInfo info) const;
-    // A file or an archived version was taken into the sheets: its saved
-    // verdict and quote mark; its results are not from a press of this run.
-    void takeOrderState(const DesignFileInfo& info);
+    bool quoteEarlier() const { return order_.quoteEarlier(); }
+    DesignFileInfo withOrderState(DesignFileInfo info) const { return order_.withOrderState(std::move(info)); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void command(const QString& button);
-    // The inputs as the last press read them, and whether they still are.
-    void keepPressedInputs();
-    bool inputsDiffer() const;
+    // A new order: the surface as at program start.
+    void startOrder();
     void showStatus();
     void updateWindingView();
 
-    DesignSheet sheet_;
-    Module1 module1_;
+    Order order_;
     Desktop desktop_;
     QtWindowServices services_;
     std::unique_ptr<CostWindow> cost_;
     std::unique_ptr<ExplorerWindow> explorer_;
     std::unique_ptr<WindingWindowView> windingView_;
-    WindingWindowFigures lastFigures_;  // of the last press that fitted
-    QString lastCaption_;               // its core
-    FileCommands* files_ = nullptr;     // a child of this window
-    SheetMenu* menu_ = nullptr;         // a child of this window
+    FileCommands* files_ = nullptr;       // a child of this window
+    ArchiveCommands* archive_ = nullptr;  // a child of this window
+    SheetMenu* menu_ = nullptr;           // a child of this window
     bool ending_ = false;
-    QStringList lastListing_;
     std::function<std::vector<PdfPage>()> morePdfPages_;
-    std::optional<Verdict> lastVerdict_;
-    std::vector<FieldId> inputs_;             // inputs, "both" fields and option groups
-    std::vector<std::string> pressedInputs_;  // their texts after the last press
-    bool inputsTaken_ = false;                // cleared or opened since the last press
-    std::string savedVerdict_;                // of the file or version opened
-    bool quoteEarlier_ = false;
-    OrderStatus status_;
-    ArchiveCommands* archive_;  // a child of this window
 };
 
 }  // namespace ei::gui

@@ -1,28 +1,21 @@
 // The design window's PDF commands (declared in design_window.h), which
 // either sheet reaches by its menu and Ctrl+E.
 #include "ui/documents/pdf_document.h"
+#include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
-#include "ui/sheets/file_commands.h"
 
 namespace ei::gui {
-
-void DesignWindow::clearLastResults() {
-    lastListing_.clear();
-    lastFigures_ = {};
-    lastCaption_.clear();
-    if (cost_) cost_->forgetComputed();
-}
 
 void DesignWindow::setMorePdfPages(std::function<std::vector<PdfPage>()> pages) { morePdfPages_ = std::move(pages); }
 
 OrderDocument DesignWindow::orderDocument() {
     OrderDocument document;
-    document.title = orderTitle(sheet_);
+    document.title = orderTitle(order_.design());
     document.designSheet = this;
-    document.listing = lastListing_;
-    if (cost_ && cost_->computed()) document.costSheet = cost_.get();
-    document.quoteEarlier = quoteEarlier_;
+    document.listing = order_.lastListing();
+    if (cost_ && order_.costComputed()) document.costSheet = cost_.get();
+    document.quoteEarlier = order_.quoteEarlier();
     if (morePdfPages_) document.morePages = morePdfPages_();
     return document;
 }

@@ -7,9 +7,8 @@
 #include <QDir>
 
 #include "ui/forms/sheet_form.h"
-#include "ui/sheets/archive_commands.h"
-#include "ui/sheets/design_window.h"
-#include "ui/sheets/file_commands.h"
+#include "ui/order/archive_commands.h"
+#include "ui/order/file_commands.h"
 
 namespace ei::gui {
 
@@ -20,31 +19,31 @@ namespace {
 struct MenuRow {
     const char* text;
     const char* keys;
-    void (*run)(DesignWindow&);
+    void (*run)(MenuTargets&);
 };
 
 // clang-format off
 constexpr MenuRow kMenu[] = {
-    {"新建",           "Ctrl+N",       [](DesignWindow& w) { w.files().newOrder(); }},
-    {"打开…",          "Ctrl+O",       [](DesignWindow& w) { w.files().open(); }},
-    {"保存",           "Ctrl+S",       [](DesignWindow& w) { w.files().save(); }},
-    {"另存为…",        "Ctrl+Shift+S", [](DesignWindow& w) { w.files().saveAs(); }},
-    {"另存为新订单…",  "",             [](DesignWindow& w) { w.files().saveAsNewOrder(); }},
+    {"新建",           "Ctrl+N",       [](MenuTargets& w) { w.files.newOrder(); }},
+    {"打开…",          "Ctrl+O",       [](MenuTargets& w) { w.files.open(); }},
+    {"保存",           "Ctrl+S",       [](MenuTargets& w) { w.files.save(); }},
+    {"另存为…",        "Ctrl+Shift+S", [](MenuTargets& w) { w.files.saveAs(); }},
+    {"另存为新订单…",  "",             [](MenuTargets& w) { w.files.saveAsNewOrder(); }},
     {"最近打开的文件", "",             nullptr},
     {nullptr,          "",             nullptr},
-    {"导出 PDF…",      "Ctrl+E",       [](DesignWindow& w) { w.exportPdf(); }},
+    {"导出 PDF…",      "Ctrl+E",       [](MenuTargets& w) { w.exportPdf(); }},
     {nullptr,          "",             nullptr},
-    {"存档",           "",             [](DesignWindow& w) { w.archiveCommands().storeCurrent(); }},
-    {"档案…",          "Ctrl+Shift+A", [](DesignWindow& w) { w.archiveCommands().showArchive(); }},
+    {"存档",           "",             [](MenuTargets& w) { w.archive.storeCurrent(); }},
+    {"档案…",          "Ctrl+Shift+A", [](MenuTargets& w) { w.archive.showArchive(); }},
     {nullptr,          "",             nullptr},
-    {"选型…",          "Ctrl+F",       [](DesignWindow& w) { w.showExplorer(); }},
-    {"绕线窗口…",      "Ctrl+I",       [](DesignWindow& w) { w.showWindingWindow(); }},
+    {"选型…",          "Ctrl+F",       [](MenuTargets& w) { w.showExplorer(); }},
+    {"绕线窗口…",      "Ctrl+I",       [](MenuTargets& w) { w.showWindingWindow(); }},
 };
 // clang-format on
 
 }  // namespace
 
-SheetMenu::SheetMenu(DesignWindow& design) : QObject(&design), design_(design) {}
+SheetMenu::SheetMenu(MenuTargets targets, QObject* parent) : QObject(parent), targets_(std::move(targets)) {}
 
 void SheetMenu::attach(SheetForm& window) {
     Attached a{&window, {}};
@@ -53,7 +52,7 @@ void SheetMenu::attach(SheetForm& window) {
         auto* action = new QAction(QString::fromUtf8(row.text), &window);
         action->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, run = row.run] { run(design_); });
+        connect(action, &QAction::triggered, this, [this, run = row.run] { run(targets_); });
         window.addAction(action);
         a.actions.push_back(action);
     }
@@ -79,11 +78,11 @@ std::unique_ptr<QMenu> SheetMenu::contextMenu(SheetForm& window) {
 }
 
 void SheetMenu::addRecentFiles(QMenu& recent) {
-    const QStringList files = design_.files().recentFiles();
+    const QStringList files = targets_.files.recentFiles();
     for (qsizetype i = 0; i < files.size(); ++i) {
         QAction* open = recent.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
         open->setData(files[i]);
-        connect(open, &QAction::triggered, this, [this, path = files[i]] { design_.files().openRecent(path); });
+        connect(open, &QAction::triggered, this, [this, path = files[i]] { targets_.files.openRecent(path); });
     }
     recent.setEnabled(!files.isEmpty());
 }

@@ -4,6 +4,7 @@
 // one action per command, so that every key has one meaning in it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,14 +16,25 @@ class QAction;
 
 namespace ei::gui {
 
-class DesignWindow;
+class ArchiveCommands;
+class FileCommands;
 class SheetForm;
+
+// What the menu's commands act on: the order's file and archive commands,
+// and the windows of the order.
+struct MenuTargets {
+    FileCommands& files;
+    ArchiveCommands& archive;
+    std::function<void()> exportPdf;
+    std::function<void()> showExplorer;
+    std::function<void()> showWindingWindow;
+};
 
 class SheetMenu : public QObject {
     Q_OBJECT
 
 public:
-    explicit SheetMenu(DesignWindow& design);
+    SheetMenu(MenuTargets targets, QObject* parent);
 
     // Gives `window` the commands with their keys and the menu on a right
     // click on its background.
@@ -37,7 +49,7 @@ private:
     };
     void addRecentFiles(QMenu& recent);
 
-    DesignWindow& design_;
+    MenuTargets targets_;
     std::vector<Attached> attached_;
 };
 

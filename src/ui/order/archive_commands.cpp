@@ -1,48 +1,44 @@
-#include "ui/sheets/archive_commands.h"
+#include "ui/order/archive_commands.h"
 
 #include "archive/archive_location.h"
 #include "archive/store_order.h"
 #include "report/verdict.h"
 #include "ui/archive_window/archive_window.h"
 #include "ui/documents/qt_window_services.h"
-#include "ui/sheets/cost_window.h"
-#include "ui/sheets/design_window.h"
-#include "ui/sheets/file_commands.h"
+#include "ui/order/file_commands.h"
+#include "ui/order/order.h"
 
 namespace ei::gui {
 
-archive::OrderState orderState(DesignWindow& window) {
+archive::OrderState orderState(const Order& order) {
     archive::OrderState state;
-    state.verdict = QString::fromStdString(window.withOrderState({}).verdict);
-    state.rise = QString::fromStdString(window.sheet().text(kTemperatureRise));
+    state.verdict = QString::fromStdString(order.withOrderState({}).verdict);
+    state.rise = QString::fromStdString(order.design().text(kTemperatureRise));
     // A quote for an earlier design is no quote of this version.
-    if (const CostWindow* cost = window.costWindow(); cost && cost->computed() && !window.quoteEarlier())
-        state.quote = QString::fromStdString(cost->sheet().text(costField("txtQ5")));
+    if (order.costComputed() && !order.quoteEarlier())
+        state.quote = QString::fromStdString(order.cost().text(costField("txtQ5")));
     return state;
 }
 
-ArchiveCommands::ArchiveCommands(DesignWindow& window) : QObject(&window), window_(window) {}
+ArchiveCommands::ArchiveCommands(Order& order, FileCommands& files, QWidget& window)
+    : QObject(&window), order_(order), files_(files), window_(window) {}
 
 ArchiveCommands::~ArchiveCommands() = default;
 
 archive::StoreOutcome ArchiveCommands::store() {
-    FileCommands& files = window_.files();
-    const CostSheet fresh;
-    const CostWindow* cost = window_.costWindow();
     // The version's file carries the order's state; the order keeps the id
     // that storing gives it.
-    DesignFileInfo info = window_.withOrderState(files.info());
-    const archive::StoreOutcome stored =
-        archive::storeOrder(archive::archiveLocationText(), window_.sheet(), cost ? cost->sheet() : fresh, info,
-                            files.path(), orderState(window_));
-    files.info().orderId = info.orderId;
+    DesignFileInfo info = order_.withOrderState(order_.info());
+    const archive::StoreOutcome stored = archive::storeOrder(archive::archiveLocationText(), order_.design(),
+                                                             order_.cost(), info, order_.path(), orderState(order_));
+    order_.info().orderId = info.orderId;
     if (stored.ok && archiveWindow_ && archiveWindow_->isVisible()) archiveWindow_->reload();
     return stored;
 }
 
 void ArchiveCommands::storeCurrent() {
     const archive::StoreOutcome stored = store();
-    window_.tell(stored.ok ? QStringLiteral("已存档") : QStringLiteral("存档失败：") + stored.message);
+    order_.tell(stored.ok ? QStringLiteral("已存档") : QStringLiteral("存档失败：") + stored.message);
     if (!stored.ok) warn(&window_, QStringLiteral("存档"), stored.message);
 }
 
@@ -59,8 +55,7 @@ void ArchiveCommands::showArchive() {
 }
 
 bool ArchiveCommands::openVersion(const QString& designFile, bool asNewOrder, qint64 version) {
-    FileCommands& files = window_.files();
-    if (!files.settleChanges()) return false;
+    if (!files_.settleChanges()) return false;
     DesignSheet design;
     CostSheet cost;
     DesignFileInfo info;
@@ -82,8 +77,8 @@ bool ArchiveCommands::openVersion(const QString& designFile, bool asNewOrder, qi
         design.setText(kOrderDate, "");
         design.setText(kDeliveryDate, "");
     }
-    files.takeOrder(design, cost, std::move(info), {}, asNewOrder);
-    window_.showDesignSheet();
+    files_.takeOrder(design, cost, std::move(info), {}, asNewOrder);
+    emit versionOpened();
     return true;
 }
 

@@ -1,10 +1,11 @@
-// The design window's archive commands: 存档 stores the order of both sheets
-// as a new version (保存 stores one too), 档案… shows the archive window,
-// whose versions open into the sheets. The order's id is the one of the
-// window's design file.
+// The order's archive commands: 存档 stores the order of both sheets as a
+// new version (保存 stores one too), 档案… shows the archive window, whose
+// versions open into the sheets. The order's id is the one of its design
+// file.
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 #include <memory>
 
 #include "archive/order_entry.h"
@@ -13,17 +14,19 @@
 namespace ei::gui {
 
 class ArchiveWindow;
-class DesignWindow;
+class FileCommands;
+class Order;
 
 // What the archive takes from the program when storing: the last verdict,
 // the temperature rise and the quote if the cost sheet was computed.
-archive::OrderState orderState(DesignWindow& window);
+archive::OrderState orderState(const Order& order);
 
 class ArchiveCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit ArchiveCommands(DesignWindow& window);
+    // The archive window and the warnings open over `window`.
+    ArchiveCommands(Order& order, FileCommands& files, QWidget& window);
     ~ArchiveCommands() override;
 
     ArchiveWindow* archiveWindow() const { return archiveWindow_.get(); }
@@ -42,8 +45,14 @@ public:
     // the next store gives a new one.
     bool openVersion(const QString& designFile, bool asNewOrder, qint64 version = 0);
 
+signals:
+    // A version was taken into the sheets.
+    void versionOpened();
+
 private:
-    DesignWindow& window_;
+    Order& order_;
+    FileCommands& files_;
+    QWidget& window_;
     std::unique_ptr<ArchiveWindow> archiveWindow_;
 };
 

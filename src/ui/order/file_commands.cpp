@@ -1,4 +1,4 @@
-#include "ui/sheets/file_commands.h"
+#include "ui/order/file_commands.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -16,9 +16,6 @@
 #include "sheets/text_file.h"
 #include "ui/documents/pdf_document.h"
 #include "ui/documents/qt_window_services.h"
-#include "ui/sheets/archive_commands.h"
-#include "ui/sheets/cost_window.h"
-#include "ui/sheets/design_window.h"
 
 namespace ei::gui {
 
@@ -59,24 +56,10 @@ void takeAsCopy(QDropEvent& drop) {
 
 }  // namespace
 
-void copyRecord(const SheetRecord& from, SheetRecord& to) {
-    for (std::size_t i = 0; i < from.fields().size(); ++i) {
-        const auto id = static_cast<FieldId>(i);
-        if (from.fieldSpec(id).kind == FieldKind::OptionGroup) to.select(id, from.text(id));
-        else if (to.text(id) != from.text(id)) to.setText(id, from.text(id));
-    }
+FileCommands::FileCommands(Order& order, const Desktop& desktop, QObject* parent)
+    : QObject(parent), order_(order), desktop_(desktop) {
+    connect(&order_, &Order::fileChanged, this, &FileCommands::updateTitles);
 }
-
-void copyCostSheet(const CostSheet& from, CostSheet& to) {
-    copyRecord(from, to);
-    for (std::size_t i = 0; i < from.fields().size(); ++i) {
-        const auto id = static_cast<FieldId>(i);
-        to.setFilledIn(id, from.isFilledIn(id));
-    }
-}
-
-FileCommands::FileCommands(DesignWindow& design, const Desktop& desktop)
-    : QObject(&design), design_(design), desktop_(desktop) {}
 
 void FileCommands::attach(SheetForm& window) {
     attached_.push_back({&window, window.windowTitle()});
@@ -119,16 +102,15 @@ bool FileCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget& FileCommands::front() const {
-    CostWindow* cost = design_.costWindow();
-    return cost && cost->isVisible() ? static_cast<QWidget&>(*cost) : design_;
+    for (auto a = attached_.rbegin(); a != attached_.rend(); ++a) {
+        if (a->window->isVisible()) return *a->window;
+    }
+    return *attached_.front().window;
 }
 
 bool FileCommands::newOrder() {
     if (!settleChanges()) return false;
-    quiet_ = true;
-    design_.startNewOrder();
-    quiet_ = false;
-    setOrder({}, {});
+    order_.startNew();
     return true;
 }
 
@@ -168,26 +150,21 @@ bool FileCommands::load(const QString& path) {
         return false;
     }
     takeOrder(design, cost, std::move(info), QFileInfo(path).absoluteFilePath());
-    design_.tell(QStringLiteral("已打开 %1").arg(fileName(path)));
+    order_.tell(QStringLiteral("已打开 %1").arg(fileName(path)));
     return true;
 }
 
 void FileCommands::takeOrder(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info, const QString& path,
                              bool unsaved) {
-    quiet_ = true;
-    design_.startNewOrder();
-    copyRecord(design, design_.sheet());
-    copyCostSheet(cost, design_.costSheetWindow().sheet());
-    quiet_ = false;
-    setOrder(path, std::move(info));
-    design_.takeOrderState(info_);
-    if (unsaved) markChanged();
+    order_.take(design, cost, std::move(info), path, unsaved);
+    if (!path.isEmpty()) addRecent(path);
 }
 
-bool FileCommands::save() { return path_.isEmpty() ? saveAs() : saveTo(path_); }
+bool FileCommands::save() { return order_.path().isEmpty() ? saveAs() : saveTo(order_.path()); }
 
 QString FileCommands::chooseFileToSave() {
-    QString path = desktop_.chooseFileToSave(front(), path_.isEmpty() ? QStringLiteral("未命名") + kSuffix : path_);
+    const QString& current = order_.path();
+    QString path = desktop_.chooseFileToSave(front(), current.isEmpty() ? QStringLiteral("未命名") + kSuffix : current);
     if (!path.isEmpty() && !path.endsWith(kSuffix, Qt::CaseInsensitive)) path += kSuffix;
     return path;
 }
@@ -200,42 +177,40 @@ bool FileCommands::saveAs() {
 bool FileCommands::saveAsNewOrder() {
     const QString path = chooseFileToSave();
     if (path.isEmpty()) return false;
-    DesignSheet& sheet = design_.sheet();
-    const DesignFileInfo info = info_;
+    DesignSheet& sheet = order_.design();
+    const DesignFileInfo info = order_.info();
     const std::string orderDate = sheet.text(kOrderDate), deliveryDate = sheet.text(kDeliveryDate);
-    const bool modified = modified_;
-    info_.orderId = archive::newOrderId().toStdString();
+    const bool modified = order_.isModified();
+    order_.info().orderId = archive::newOrderId().toStdString();
     sheet.setText(kOrderDate, "");
     sheet.setText(kDeliveryDate, "");
     if (saveTo(path)) return true;
-    info_ = info;  // a failed write leaves the order as it was
+    order_.info() = info;  // a failed write leaves the order as it was
     sheet.setText(kOrderDate, orderDate);
     sheet.setText(kDeliveryDate, deliveryDate);
-    modified_ = modified;
+    order_.markChanged(modified);
     updateTitles();
     return false;
 }
 
 QString FileCommands::proposedPdfPath() const {
-    if (!path_.isEmpty()) {
-        const QFileInfo file(path_);
+    if (!order_.path().isEmpty()) {
+        const QFileInfo file(order_.path());
         return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
     }
     // A name that any file system takes.
-    QString name = orderTitle(design_.sheet());
+    QString name = orderTitle(order_.design());
     static const QRegularExpression kNotInNames(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
     name.replace(kNotInNames, QStringLiteral("-"));
     return name + QStringLiteral(".pdf");
 }
 
 bool FileCommands::saveTo(const QString& path) {
-    const CostSheet fresh;
-    CostWindow* cost = design_.costWindow();
     // The file carries the order's id, so that its versions in the archive
     // stay one order; a failed write keeps the order as it was.
-    DesignFileInfo info = design_.withOrderState(info_);
+    DesignFileInfo info = order_.withOrderState(order_.info());
     archive::ensureOrderId(info);
-    const DesignFileText text = designFileText(design_.sheet(), cost ? cost->sheet() : fresh, info);
+    const DesignFileText text = designFileText(order_.design(), order_.cost(), info);
     std::optional<std::string> error;
     if (text.error) error = text.error->message;
     else error = writeTextFileAtomically(localPath(path), text.text);
@@ -244,19 +219,22 @@ bool FileCommands::saveTo(const QString& path) {
              QStringLiteral("无法保存 %1：\n%2").arg(fileName(path), QString::fromStdString(*error)));
         return false;
     }
-    setOrder(QFileInfo(path).absoluteFilePath(), std::move(info));
+    const QString saved = QFileInfo(path).absoluteFilePath();
+    order_.setFile(saved, std::move(info));
+    addRecent(saved);
     // The file is saved whatever the archive says.
-    const archive::StoreOutcome stored = design_.archiveCommands().store();
-    design_.tell(stored.ok ? QStringLiteral("已保存 %1，已存档").arg(fileName(path))
-                           : QStringLiteral("已保存 %1，档案没有收下").arg(fileName(path)));
+    const archive::StoreOutcome stored = store_();
+    order_.tell(stored.ok ? QStringLiteral("已保存 %1，已存档").arg(fileName(path))
+                          : QStringLiteral("已保存 %1，档案没有收下").arg(fileName(path)));
     if (!stored.ok)
         warn(&front(), QStringLiteral("保存"), QStringLiteral("文件已保存，但档案没有收下：") + stored.message);
     return true;
 }
 
 bool FileCommands::settleChanges() {
-    if (!modified_) return true;
-    const QString name = path_.isEmpty() ? QStringLiteral("未命名") : fileName(path_);
+    if (!order_.isModified()) return true;
+    const QString& path = order_.path();
+    const QString name = path.isEmpty() ? QStringLiteral("未命名") : fileName(path);
     QMessageBox box(QMessageBox::Question, QStringLiteral("保存修改"),
                     QStringLiteral("订单“%1”有未保存的修改。\n要先保存吗？").arg(name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &front());
@@ -272,25 +250,14 @@ bool FileCommands::settleChanges() {
     }
 }
 
-void FileCommands::markChanged() {
-    if (quiet_ || modified_) return;
-    modified_ = true;
-    updateTitles();
-}
-
-void FileCommands::setOrder(const QString& path, DesignFileInfo info) {
-    path_ = path;
-    info_ = std::move(info);
-    modified_ = false;
-    if (!path_.isEmpty()) addRecent(path_);
-    updateTitles();
-}
+void FileCommands::markChanged() { order_.markChanged(); }
 
 void FileCommands::updateTitles() {
-    const QString name = path_.isEmpty() ? QStringLiteral("未命名") : fileName(path_);
+    const QString& path = order_.path();
+    const QString name = path.isEmpty() ? QStringLiteral("未命名") : fileName(path);
     for (const Attached& a : attached_) {
         a.window->setWindowTitle(QStringLiteral("%1 — %2 [*]").arg(a.title, name));
-        a.window->setWindowModified(modified_);
+        a.window->setWindowModified(order_.isModified());
     }
 }
 

@@ -6,6 +6,7 @@
 // goes without the user's answer to 保存 / 不保存 / 取消.
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -13,19 +14,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "archive/store_order.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_file.h"
 #include "ui/documents/desktop.h"
 #include "ui/forms/sheet_form.h"
+#include "ui/order/order.h"
 
 namespace ei::gui {
-
-class DesignWindow;
-
-// Every text and selection of `from` written into `to` (same field table).
-void copyRecord(const SheetRecord& from, SheetRecord& to);
-// The cost sheet with the marks of its filled-in prices.
-void copyCostSheet(const CostSheet& from, CostSheet& to);
 
 class FileCommands : public QObject {
     Q_OBJECT
@@ -33,11 +29,14 @@ class FileCommands : public QObject {
 public:
     static constexpr int kRecentCount = 10;
 
-    FileCommands(DesignWindow& design, const Desktop& desktop);
+    FileCommands(Order& order, const Desktop& desktop, QObject* parent = nullptr);
 
     // Gives a sheet window the file drops; its title of today becomes the
-    // head of its title.
+    // head of its title. Dialogs open over the last window attached that is
+    // shown, else over the first.
     void attach(SheetForm& window);
+    // How every save also stores a version in the archive.
+    void storeWith(std::function<archive::StoreOutcome()> store) { store_ = std::move(store); }
 
     // The commands; each returns whether it was done.
     bool newOrder();
@@ -62,6 +61,8 @@ public:
     // order without a file.
     void takeOrder(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info, const QString& path,
                    bool unsaved = false);
+    // The window that dialogs open over.
+    QWidget& front() const;
 
     // With unsaved changes, asks whether to save them: true when the order
     // may be left (saved or given up), false when the user keeps it.
@@ -69,13 +70,13 @@ public:
     // A typed text or a calculation changed the order.
     void markChanged();
 
-    QString path() const { return path_; }
+    QString path() const { return order_.path(); }
     // Where 导出 PDF… proposes to write: beside the design file under its
     // name, else under the order's customer and date.
     QString proposedPdfPath() const;
-    bool isModified() const { return modified_; }
+    bool isModified() const { return order_.isModified(); }
     // The order's id and what else its file carries; 存档 gives it an id.
-    DesignFileInfo& info() { return info_; }
+    DesignFileInfo& info() { return order_.info(); }
     QStringList recentFiles() const;
 
 protected:
@@ -87,20 +88,15 @@ private:
         QString title;  // the window's own title, before the file name
     };
 
-    QWidget& front() const;
     QString chooseFileToSave();
     void addRecent(const QString& path);
     void removeRecent(const QString& path);
-    void setOrder(const QString& path, DesignFileInfo info);
     void updateTitles();
 
-    DesignWindow& design_;
+    Order& order_;
     const Desktop& desktop_;
+    std::function<archive::StoreOutcome()> store_;
     std::vector<Attached> attached_;
-    QString path_;  // empty for an order without a file
-    DesignFileInfo info_;
-    bool modified_ = false;
-    bool quiet_ = false;  // the sheets are being filled from a file or reset
 };
 
 }  // namespace ei::gui
