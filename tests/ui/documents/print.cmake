@@ -2,7 +2,7 @@
 # PDF output, and through a private CUPS scheduler with a cups-pdf queue.
 find_package(Cups REQUIRED)
 
-add_executable(print_tests print_tests.cpp)
+add_executable(print_tests ${CMAKE_CURRENT_LIST_DIR}/print_tests.cpp)
 set_target_properties(print_tests PROPERTIES AUTOMOC ON)
 target_link_libraries(print_tests PRIVATE eiui Qt6::Widgets Qt6::PrintSupport Qt6::Test Cups::Cups)
 
@@ -12,7 +12,7 @@ string(MD5 build_key "${CMAKE_CURRENT_BINARY_DIR}")
 string(SUBSTRING "${build_key}" 0 10 build_key)
 set(cupsd_dir /tmp/ei-print-${build_key})
 set(no_cupsd_socket /tmp/ei-print-${build_key}-none/cups.sock)
-set(cupsd_script ${CMAKE_CURRENT_SOURCE_DIR}/private-cupsd.sh)
+set(cupsd_script ${CMAKE_CURRENT_LIST_DIR}/private-cupsd.sh)
 
 # Every test sees only its own scheduler (or none), never the machine's.
 set(print_env QT_QPA_PLATFORM=offscreen EI_CUPS_DIR=${cupsd_dir})
