@@ -48,9 +48,9 @@
 
 #include "app/eisheet_run.h"
 #include "sheets/design_sheet.h"
-#include "ui/cost_window.h"
-#include "ui/design_window.h"
-#include "ui/file_commands.h"
+#include "ui/order/file_commands.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
 
 extern char** environ;
 

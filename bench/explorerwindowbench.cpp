@@ -14,8 +14,8 @@
 #include <QPixmap>
 #include <QTableView>
 
-#include "ui/design_window.h"
-#include "ui/explorer_window.h"
+#include "ui/explorer/explorer_window.h"
+#include "ui/sheets/design_window.h"
 
 namespace {
 

@@ -2,27 +2,14 @@
 
 #include "app/qt_run.h"
 
-#include <memory>
 #include <ostream>
 
-#include "ui/cost_window.h"
-#include "ui/design_window.h"
-#include "ui/pdf_document.h"
-#include "ui/winding_window_picture.h"
+#include "ui/documents/pdf_document.h"
+#include "ui/documents/winding_window_picture.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
 
 namespace ei::gui {
-
-namespace {
-
-// Every text and selection of `from` into the window's record.
-void copyRecord(const SheetRecord& from, SheetRecord& to) {
-    for (FieldId id = 0; id < from.fields().size(); ++id) {
-        if (from.fieldSpec(id).kind == FieldKind::OptionGroup) to.select(id, from.text(id));
-        else to.setText(id, from.text(id));
-    }
-}
-
-}  // namespace
 
 bool writeRunPdf(const RunDocument& run, std::ostream& err) {
     if (!startQtRun(true)) {
@@ -39,9 +26,9 @@ bool writeRunPdf(const RunDocument& run, std::ostream& err) {
     }
     if (run.surfaceFontSize > 0) design.services().setSurfaceFontSize(run.surfaceFontSize);
 
-    std::unique_ptr<CostWindow> cost;
+    CostWindow* cost = nullptr;
     if (run.cost) {
-        cost = std::make_unique<CostWindow>(design);
+        cost = &design.costSheetWindow();
         copyRecord(*run.cost, cost->sheet());
     }
 
@@ -49,7 +36,7 @@ bool writeRunPdf(const RunDocument& run, std::ostream& err) {
     document.title = orderTitle(*run.sheet);
     document.designSheet = &design;
     for (const std::string& line : run.listing) document.listing << QString::fromStdString(line);
-    document.costSheet = cost.get();
+    document.costSheet = cost;
     document.quoteEarlier = run.quoteEarlier;
     if (run.figures.valid)
         document.morePages.push_back(windingWindowPage(run.figures, windingWindowCaption(*run.sheet)));

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 
-#include "ui/application_setup.h"
-#include "ui/design_window.h"
-#include "ui/file_commands.h"
+#include "ui/order/file_commands.h"
+#include "ui/setup/application_setup.h"
+#include "ui/sheets/design_window.h"
 
 namespace ei::gui {
 

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/desktop.h"
+#include "ui/documents/desktop.h"
 
 namespace ei::gui::test {
 

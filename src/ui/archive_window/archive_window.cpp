@@ -1,0 +1,194 @@
+#include "ui/archive_window/archive_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "archive/archive_location.h"
+#include "sheets/design_sheet.h"
+#include "ui/documents/qt_window_services.h"
+#include "ui/forms/window_size.h"
+
+namespace ei::gui {
+
+namespace {
+
+std::optional<double> numberIn(const QLineEdit* edit) {
+    bool ok = false;
+    const double value = edit->text().trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+const QString kAll = QStringLiteral("全部");
+constexpr int kRetryMs = 3000;
+
+}  // namespace
+
+ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent)
+    : QWidget(parent, Qt::Window), open_(std::move(open)), model_(this) {
+    setWindowTitle(QStringLiteral("档案"));
+    search_ = new QLineEdit;
+    search_->setPlaceholderText(QStringLiteral("搜索：定货单位、联系人、电压……"));
+    search_->setClearButtonEnabled(true);
+    powerMin_ = new QLineEdit;
+    powerMax_ = new QLineEdit;
+    for (QLineEdit* edit : {powerMin_, powerMax_}) edit->setMaximumWidth(70);
+    primary_ = new QComboBox;
+    primary_->setEditable(true);
+    primary_->addItem(kAll);
+    for (std::string_view v : design_lists::primaryVoltage)
+        primary_->addItem(QString::fromUtf8(v.data(), qsizetype(v.size())));
+    allVersions_ = new QCheckBox(QStringLiteral("显示所有版本"));
+    count_ = new QLabel;
+    retry_ = new QTimer(this);
+    retry_->setInterval(kRetryMs);
+    connect(retry_, &QTimer::timeout, this, [this] {
+        if (isVisible()) connectArchive(false);
+    });
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(search_, 1);
+    filters->addWidget(new QLabel(QStringLiteral("功率(W)")));
+    filters->addWidget(powerMin_);
+    filters->addWidget(new QLabel(QStringLiteral("至")));
+    filters->addWidget(powerMax_);
+    filters->addWidget(new QLabel(QStringLiteral("初级电压(V)")));
+    filters->addWidget(primary_);
+    filters->addWidget(allVersions_);
+
+    table_ = new QTableView;
+    table_->setModel(&model_);
+    table_->setSortingEnabled(true);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+
+    auto* openButton = new QPushButton(QStringLiteral("打开"));
+    auto* asNewButton = new QPushButton(QStringLiteral("另存为新订单"));
+    auto* removeButton = new QPushButton(QStringLiteral("删除"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(count_, 1);
+    buttons->addWidget(openButton);
+    buttons->addWidget(asNewButton);
+    buttons->addWidget(removeButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+    rememberSize(*this, QStringLiteral("archiveWindow/size"), QSize(1100, 600));
+
+    connect(search_, &QLineEdit::textChanged, this, &ArchiveWindow::reload);
+    connect(powerMin_, &QLineEdit::textChanged, this, &ArchiveWindow::reload);
+    connect(powerMax_, &QLineEdit::textChanged, this, &ArchiveWindow::reload);
+    connect(primary_, &QComboBox::currentTextChanged, this, &ArchiveWindow::reload);
+    connect(allVersions_, &QCheckBox::toggled, this, &ArchiveWindow::reload);
+    connect(table_, &QTableView::doubleClicked, this, [this] { openSelected(false); });
+    connect(openButton, &QPushButton::clicked, this, [this] { openSelected(false); });
+    connect(asNewButton, &QPushButton::clicked, this, [this] { openSelected(true); });
+    connect(removeButton, &QPushButton::clicked, this, &ArchiveWindow::removeSelected);
+}
+
+ArchiveWindow::~ArchiveWindow() = default;
+
+void ArchiveWindow::reopen() { connectArchive(true); }
+
+bool ArchiveWindow::connectArchive(bool tellFailure) {
+    archive_.reset();
+    model_.setRows({});
+    const archive::LocationParse where = archive::parseArchiveLocation(archive::archiveLocationText());
+    QString error = where.error;
+    bool missing = false;
+    if (where.location) archive_ = archive::OrderArchive::open(*where.location, error, archive::Access::Read, &missing);
+    if (!archive_) {
+        count_->setText(missing ? QStringLiteral("还没有存档") : QStringLiteral("档案打不开"));
+        if (missing) return false;  // the first store creates it and lists it
+        retry_->start();
+        if (tellFailure) warn(this, QStringLiteral("档案"), error);
+        return false;
+    }
+    retry_->stop();
+    setWindowTitle(QStringLiteral("档案 - %1").arg(archive_->location().display()));
+    reload();
+    return true;
+}
+
+void ArchiveWindow::reload() {
+    if (!archive_) {
+        connectArchive(false);
+        return;
+    }
+    archive::ArchiveQuery query;
+    query.text = search_->text();
+    query.powerMin = numberIn(powerMin_);
+    query.powerMax = numberIn(powerMax_);
+    if (primary_->currentText() != kAll) {
+        bool ok = false;
+        const double u1 = primary_->currentText().trimmed().toDouble(&ok);
+        if (ok) query.primaryVoltage = u1;
+    }
+    query.allVersions = allVersions_->isChecked();
+    std::vector<archive::ArchiveRow> rows;
+    if (auto failed = archive_->list(query, rows)) {
+        count_->setText(*failed);
+        archive_.reset();  // a new connection next time
+        model_.setRows({});
+        retry_->start();
+        return;
+    }
+    const int n = int(rows.size());
+    model_.setRows(std::move(rows));
+    const QHeaderView* header = table_->horizontalHeader();
+    model_.sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    table_->resizeColumnsToContents();  // the time and the customer whole
+    count_->setText(query.allVersions ? QStringLiteral("共 %1 个版本").arg(n) : QStringLiteral("共 %1 个订单").arg(n));
+}
+
+std::optional<int> ArchiveWindow::selectedRow() const {
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return std::nullopt;
+    return rows.first().row();
+}
+
+void ArchiveWindow::openSelected(bool asNewOrder) {
+    const auto row = selectedRow();
+    if (!row || !archive_) return;
+    QString text;
+    if (auto failed = archive_->designFile(model_.row(*row).id, text)) {
+        warn(this, QStringLiteral("档案"), *failed);
+        return;
+    }
+    QString oldId;
+    text = archive::withoutForeignOrderId(text, oldId);
+    if (!oldId.isNull())
+        warn(this, QStringLiteral("档案"),
+             QStringLiteral("这一版的订单编号“%1”不是 UUID：打开后作为没有编号的订单，存档时给它新的编号")
+                 .arg(oldId.left(60)));
+    open_(text, asNewOrder, model_.row(*row).id);
+}
+
+void ArchiveWindow::removeSelected() {
+    const auto row = selectedRow();
+    if (!row || !archive_) return;
+    const archive::ArchiveRow& r = model_.row(*row);
+    const bool oneVersion = allVersions_->isChecked();
+    const QString question =
+        oneVersion ? QStringLiteral("从档案中删除“%1”的这一版本？磁盘上的文件不受影响。").arg(r.customer)
+                   : QStringLiteral("从档案中删除订单“%1”及其所有版本？磁盘上的文件不受影响。").arg(r.customer);
+    if (QMessageBox::question(this, QStringLiteral("删除"), question) != QMessageBox::Yes) return;
+    const auto failed = oneVersion ? archive_->removeVersion(r.id) : archive_->removeOrder(r.orderId);
+    if (failed) warn(this, QStringLiteral("删除"), *failed);
+    reload();
+}
+
+}  // namespace ei::gui

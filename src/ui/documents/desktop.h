@@ -1,0 +1,33 @@
+// What the sheets hand to the desktop: the printer, the file dialogs and the
+// end of the program.
+// The system's own by default; tests route them elsewhere.
+#pragma once
+
+#include <functional>
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QWidget>
+
+#include "ui/documents/file_dialogs.h"
+#include "ui/documents/printing.h"
+
+namespace ei::gui {
+
+struct Desktop {
+    std::function<PrintResult(const QStringList&)> printListing = [](const QStringList& lines) {
+        return gui::printListing(lines);
+    };
+    std::function<PrintResult(QWidget&)> printWindowImage = [](QWidget& window) {
+        return gui::printWindowImage(window);
+    };
+    std::function<QString(QWidget&)> chooseFileToOpen = [](QWidget& parent) { return gui::chooseFileToOpen(parent); };
+    std::function<QString(QWidget&, const QString&)> chooseFileToSave = [](QWidget& parent, const QString& suggested) {
+        return gui::chooseFileToSave(parent, suggested);
+    };
+    std::function<QString(QWidget&, const QString&)> chooseFileToExport =
+        [](QWidget& parent, const QString& suggested) { return gui::chooseFileToExport(parent, suggested); };
+    std::function<void()> quit = [] { QCoreApplication::exit(0); };
+};
+
+}  // namespace ei::gui

@@ -1,0 +1,50 @@
+// The order as one PDF document: the design sheet drawn as vectors, the
+// listing of the last successful calculation, the cost sheet with its quote,
+// then any further pages (a picture of the winding window, for one). A4, each
+// page turned the way its content fits; the fonts embedded; the text mapped
+// back to the characters it was written from, so that it can be searched.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include "sheets/design_sheet.h"
+#include "ui/documents/printing.h"
+
+class QPainter;
+class QWidget;
+
+namespace ei::gui {
+
+// One page: how it is turned, and what draws it into `page` (the printable
+// area in the painter's units).
+struct PdfPage {
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::function<void(QPainter& painter, const QRectF& page)> paint;
+};
+
+struct OrderDocument {
+    QString title;
+    QWidget* designSheet = nullptr;  // always drawn
+    QStringList listing;             // empty: no listing page
+    QWidget* costSheet = nullptr;    // null: no cost page
+    bool quoteEarlier = false;       // the cost page says its quote is for an earlier design
+    std::vector<PdfPage> morePages;  // after the others
+};
+
+// "定货单位 定货日期" of the order, or the sheet's name when both are empty.
+QString orderTitle(const DesignSheet& sheet);
+
+// The texts that each page of the document draws, in the order drawn.
+std::vector<QStringList> drawnPageTexts(const OrderDocument& document);
+
+// Writes the document to `path` in one step (the old file stays whole when
+// writing fails); the message tells the user why in Chinese.
+PrintResult writeOrderPdf(const OrderDocument& document, const QString& path);
+
+}  // namespace ei::gui

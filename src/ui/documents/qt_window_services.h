@@ -1,0 +1,37 @@
+// The window services of the design calculation on the Qt desktop: the
+// design sheet's surface, the number prompt, the printer and the clock.
+#pragma once
+
+#include <QStringList>
+
+#include "sheets/window_services.h"
+#include "ui/documents/desktop.h"
+#include "ui/forms/sheet_form.h"
+
+namespace ei::gui {
+
+// A modal warning over `parent`; returns when the user has closed it.
+void warn(QWidget* parent, const QString& title, const QString& message);
+
+class QtWindowServices : public WindowServices {
+public:
+    QtWindowServices(SheetForm& sheet, const Desktop& desktop) : sheet_(sheet), desktop_(desktop) {}
+
+    void sheetPrint(const std::string& line) override;
+    void clearSurface() override;
+    void setSurfaceFontSize(int points) override;
+    void printerPrint(const std::string& line) override;
+    // Sends the lines collected since the last document as one print job.
+    void endPrinterDocument() override;
+    std::string longDate() override;
+    // Modal prompt without title or default answer; returns the typed text,
+    // empty when cancelled.
+    std::string promptNumber(const std::string& prompt);
+
+private:
+    SheetForm& sheet_;
+    const Desktop& desktop_;
+    QStringList document_;
+};
+
+}  // namespace ei::gui

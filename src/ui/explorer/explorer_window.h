@@ -1,0 +1,79 @@
+// The window 选型: every core of the catalogue for the design sheet's order,
+// as a table with filters, a chart and the winding window of the selected
+// row. A row applied goes to the design sheet as 清零 and the core typed.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QWidget>
+
+#include "explore/core_sweep.h"
+#include "sheets/cost_sheet.h"
+#include "sheets/design_sheet.h"
+#include "sheets/module1.h"
+#include "ui/documents/winding_window_picture.h"
+#include "ui/explorer/explorer_chart.h"
+#include "ui/explorer/explorer_model.h"
+
+namespace ei::gui {
+
+// What a sweep reads: the sheets, Module1, the prompt for the 王字 section
+// question and today's date.
+struct ExplorerSource {
+    std::function<const DesignSheet&()> sheet;
+    std::function<const Module1&()> module1;
+    std::function<const CostSheet&()> cost;
+    std::function<std::string(const std::string&)> prompt;
+    std::function<std::string()> date;
+};
+
+class ExplorerWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ExplorerWindow(ExplorerSource source, QWidget* parent = nullptr);
+
+    // Sweeps the sheets as they stand now; asks the 王字 section question
+    // first when the sheet has that bobbin.
+    void sweep();
+    // Sweeps again with the answer already given.
+    void resweep();
+
+    ExplorerModel& model() { return model_; }
+    ExplorerFilter& filter() { return filter_; }
+    QTableView& table() { return *table_; }
+    ExplorerChart& chart() { return *chart_; }
+    WindingWindowView& picture() { return *picture_; }
+    // Selects a row of the model (source row) in the table.
+    void selectRow(int row);
+
+signals:
+    // Size and stack to type into the cleared design sheet; both "0" for
+    // the automatic design.
+    void applyCore(const QString& size, const QString& stack);
+
+private:
+    void showSelected();
+    void applyFilter();
+    void showInChart();
+
+    ExplorerSource source_;
+    std::string sectionAnswer_ = "0";
+    ExplorerModel model_;
+    ExplorerFilter filter_;
+    QLabel* note_;
+    QCheckBox* keepDiameters_;
+    QCheckBox* onlyFits_;
+    QLineEdit* maxRise_;
+    QLineEdit* maxQuote_;
+    QTableView* table_;
+    ExplorerChart* chart_;
+    WindingWindowView* picture_;
+};
+
+}  // namespace ei::gui

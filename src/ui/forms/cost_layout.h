@@ -1,0 +1,10 @@
+// The cost sheet's window ("Form2") as data.
+#pragma once
+
+#include "ui/forms/form_layout.h"
+
+namespace ei::gui {
+
+const FormLayout& costLayout();
+
+}  // namespace ei::gui

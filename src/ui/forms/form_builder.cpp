@@ -1,0 +1,171 @@
+#include "ui/forms/form_builder.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "ui/forms/field_validator.h"
+
+namespace ei::gui {
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+Qt::Alignment alignmentOf(Align align) {
+    switch (align) {
+        case Align::Left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case Align::Center:
+        case Align::Wrap:
+            return Qt::AlignCenter;
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// Colours, font and place that every built control shares. Clicks stay with
+// the control: the window's own click means its bare background. A control
+// whose font is the window's inherits it (a font of its own costs a new text
+// layout, and a list makes its drop-down for it).
+void dress(QWidget* w, const ControlRow& row, QPalette::ColorRole backRole, QPalette::ColorRole foreRole) {
+    w->setObjectName(qs(row.name));
+    if (const QFont font = fontFor(row.font); font != w->font()) w->setFont(font);
+    QPalette palette = w->palette();
+    if (!row.back.none) {
+        palette.setColor(backRole, colourOf(row.back));
+        if (backRole == QPalette::Window) w->setAutoFillBackground(true);
+    }
+    palette.setColor(foreRole, colourOf(row.fore));
+    w->setPalette(palette);
+    w->setGeometry(pixelRect(row));
+    w->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+// Text written top to bottom, its characters (spaces left out) spread evenly
+// over the height, like the row group names of a ruled form.
+class VerticalCaption : public QWidget {
+public:
+    VerticalCaption(QString text, QWidget* parent) : QWidget(parent), text_(std::move(text)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QString glyphs = text_;
+        glyphs.remove(QLatin1Char(' '));
+        if (glyphs.isEmpty()) return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const int slot = height() / static_cast<int>(glyphs.size());
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            painter.drawText(QRect(0, static_cast<int>(i) * slot, width(), slot), Qt::AlignCenter, glyphs.mid(i, 1));
+        }
+    }
+
+private:
+    QString text_;
+};
+
+}  // namespace
+
+QFont fontFor(FontRole role) {
+    QFont font;
+    switch (role) {
+        case FontRole::Base:
+            font.setFamilies({QStringLiteral("Noto Sans CJK SC")});
+            font.setPointSize(9);
+            break;
+        case FontRole::Heading:
+            font.setFamilies({QStringLiteral("华文新魏"), QStringLiteral("AR PL UKai CN")});
+            font.setPointSize(18);
+            font.setBold(true);
+            break;
+        case FontRole::Title:
+            font.setFamilies({QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN")});
+            font.setPointSize(18);
+            font.setBold(true);
+            break;
+        case FontRole::Button:
+        case FontRole::Bold:
+            // Liberation Sans has Arial's metrics; the Chinese captions come from Noto.
+            font.setFamilies(
+                {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans CJK SC")});
+            font.setPointSize(9);
+            font.setBold(role == FontRole::Bold);
+            break;
+    }
+    return font;
+}
+
+QColor colourOf(Rgb rgb) { return rgb.none ? QColor(Qt::transparent) : QColor(rgb.r, rgb.g, rgb.b); }
+
+int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+QRect pixelRect(const ControlRow& row) { return {px(row.x), px(row.y), px(row.w), px(row.h)}; }
+
+// Font and colours go on first, so that each text is laid out once.
+QWidget* buildField(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* parent) {
+    if (fieldSpec.kind == FieldKind::List) {
+        auto* list = new QComboBox(parent);
+        dress(list, row, QPalette::Base, QPalette::Text);
+        // Editable through a line edit of its own: the drop-down is made when
+        // it first opens, not for every list at the start.
+        list->setLineEdit(new QLineEdit(list));
+        list->setInsertPolicy(QComboBox::NoInsert);  // a typed text stays the field's text only
+        list->setCompleter(nullptr);                 // and is not completed to an item ("1" to "1.5")
+        for (std::string_view item : fieldSpec.items) list->addItem(qs(item));
+        list->setEditText(qs(fieldSpec.defaultText));
+        list->lineEdit()->setAlignment(alignmentOf(row.align));
+        guardFieldText(*list->lineEdit());
+        return list;
+    }
+    auto* edit = new QLineEdit(parent);
+    dress(edit, row, QPalette::Base, QPalette::Text);
+    edit->setFrame(fieldSpec.kind != FieldKind::RowLabel);
+    edit->setAlignment(alignmentOf(row.align));
+    edit->setText(qs(fieldSpec.defaultText));
+    edit->setCursorPosition(0);
+    guardFieldText(*edit);
+    return edit;
+}
+
+QWidget* buildFrame(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* parent) {
+    auto* frame = new QGroupBox(qs(fieldSpec.label), parent);
+    dress(frame, row, QPalette::Window, QPalette::WindowText);
+    frame->setAcceptDrops(true);
+    return frame;
+}
+
+QWidget* buildOption(const ControlRow& row, std::string_view caption, QWidget* frame) {
+    auto* option = new QRadioButton(qs(caption), frame);
+    dress(option, row, QPalette::Window, QPalette::WindowText);
+    return option;
+}
+
+QWidget* buildCaption(const ControlRow& row, QWidget* parent) {
+    QWidget* caption = nullptr;
+    if (row.kind == ControlKind::Vertical) {
+        caption = new VerticalCaption(qs(row.text), parent);
+    } else {
+        auto* label = new QLabel(qs(row.text), parent);
+        label->setAlignment(alignmentOf(row.align));
+        label->setWordWrap(row.align == Align::Wrap);
+        caption = label;
+    }
+    dress(caption, row, QPalette::Window, QPalette::WindowText);
+    return caption;
+}
+
+QWidget* buildButton(const ControlRow& row, QWidget* parent) {
+    auto* button = new QPushButton(qs(row.text), parent);
+    dress(button, row, QPalette::Button, QPalette::ButtonText);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace ei::gui

@@ -1,0 +1,151 @@
+// A sheet window built from its layout and bound to its record. The record
+// is the truth: an edit in a widget goes to the record, and every write to
+// the record shows in its widget at once. The window's own background is a
+// text surface with the ruled lines. A surface line is drawn at its print
+// position when nothing covers it there; otherwise (under a control or a
+// ruled line, or below the window) it goes to the strip, the free band below
+// the lowest control, where lines run in columns, newest last, the oldest
+// giving way when the band is full. Of the verdict lines the newest is drawn
+// black, the older ones faded. Below the sheet lies the status strip, which
+// is not part of the sheet's image.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "ui/forms/form_layout.h"
+
+namespace ei::gui {
+
+class StatusStrip;
+
+class SheetForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SheetForm(QWidget* parent = nullptr);
+    ~SheetForm() override;
+
+    // The widget that shows a field, group or option of the record.
+    QWidget* control(std::string_view name) const;
+
+    void printLine(const QString& line);
+    void clearSurface();
+    void setSurfaceFontSize(int points);
+    // Keeps the surface as it is now; restoreSurface puts it back.
+    void keepSurface();
+    void restoreSurface();
+    // The lines kept on the surface, their tops and the print position [px].
+    QStringList surfaceLines() const;
+    QList<int> surfaceLineTops() const;
+    int printPosition() const { return printTop_; }
+    QFont surfaceFont() const { return surfaceFont_; }
+
+    // A surface line as the window shows it: its text and where it is drawn.
+    struct ShownLine {
+        QString text;
+        QRect rect;          // [px]
+        bool faded = false;  // a verdict older than the newest
+    };
+    // Every line drawn, at its print position or in the strip, in the order
+    // they were printed.
+    QList<ShownLine> shownLines() const;
+    QRect stripBand() const { return stripBand_; }
+
+    // Puts the focus on a field and selects its text.
+    void focusField(FieldId id);
+
+    // While held (a press), a field the record writes is shown once, when
+    // the held fields are shown, however often it was written; the write
+    // listener's order is the record's own. Ending the hold shows them.
+    void holdFields(bool hold);
+    // Shows the fields written while held (before a dialog of the press).
+    void showHeldFields();
+
+    // The sheet itself, without the status strip below it [px].
+    QRect sheetArea() const;
+    StatusStrip& statusStrip() const { return *statusStrip_; }
+    // The texts of the verdict lines, of which the newest stands out.
+    void setVerdictLines(QStringList lines) { verdictLines_ = std::move(lines); }
+
+signals:
+    void backgroundClicked();
+    // A text or selection of the record changed, typed or written.
+    void recordChanged();
+    void commandClicked(const QString& button);
+
+protected:
+    // Builds the controls; called by the window that owns the record.
+    void build(SheetRecord& record, const FormLayout& layout, std::span<const OptionSpec> options);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct SurfaceLine {
+        QString text;
+        QFont font;
+        int top;          // [px]
+        bool atPosition;  // drawn at its print position, not in the strip
+        int serial;       // order of printing
+    };
+
+    // The serial of the newest verdict line drawn, -1 if none.
+    int newestVerdict() const;
+    bool isOlderVerdict(const SurfaceLine& line, int newest) const;
+    void findFreeSpace();
+    bool isFree(const QRect& rect) const;
+    void layoutStrip();
+    void addShortcut(std::string_view button, const QList<QKeySequence>& keys);
+    void showTip(FieldId id);
+    void wire(FieldId id, QWidget* widget);
+    void showText(FieldId id, const std::string& text);  // record to widget
+    void takeText(FieldId id, const QString& text);      // widget to record
+    bool hold(FieldId id);                               // false when not holding
+
+    SheetRecord* record_ = nullptr;
+    const FormLayout* layout_ = nullptr;
+    std::vector<QWidget*> fields_;                                // by FieldId
+    std::vector<std::pair<std::string_view, QWidget*>> options_;  // option name, radio button
+    bool showing_ = false;                                        // writing record texts into widgets
+    int taking_ = -1;                                             // field being edited in its widget
+    bool pressedOnBackground_ = false;
+    bool holding_ = false;
+    std::vector<FieldId> held_;  // written while held, first write first
+    std::vector<char> isHeld_;   // by FieldId
+
+    QFont surfaceFont_;
+    std::vector<SurfaceLine> surface_;  // only the lines that start inside the client area
+    int printTop_ = 0;                  // print position [px]
+    int printed_ = 0;                   // lines printed since the surface was cleared
+    std::vector<QRect> covered_;        // controls and ruled lines inside the client area
+    QRect stripBand_;
+    std::vector<SurfaceLine> strip_;  // lines for the strip, oldest first
+    std::vector<QRect> stripRects_;   // where the newest of them are drawn, in order
+    std::vector<QString> hints_;      // tooltip of each field, by FieldId
+    QStringList verdictLines_;
+    StatusStrip* statusStrip_ = nullptr;
+    struct KeptSurface {
+        QFont font;
+        std::vector<SurfaceLine> lines;
+        std::vector<SurfaceLine> strip;
+        int printTop = 0;
+        int printed = 0;
+    } kept_;
+};
+
+// The part of a window that its image shows: a sheet without its status
+// strip, any other window whole [px].
+QRect imageArea(const QWidget& window);
+
+}  // namespace ei::gui

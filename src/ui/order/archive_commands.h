@@ -1,0 +1,59 @@
+// The order's archive commands: 存档 stores the order of both sheets as a
+// new version (保存 stores one too), 档案… shows the archive window, whose
+// versions open into the sheets. The order's id is the one of its design
+// file.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <memory>
+
+#include "archive/order_entry.h"
+#include "archive/store_order.h"
+
+namespace ei::gui {
+
+class ArchiveWindow;
+class FileCommands;
+class Order;
+
+// What the archive takes from the program when storing: the last verdict,
+// the temperature rise and the quote if the cost sheet was computed.
+archive::OrderState orderState(const Order& order);
+
+class ArchiveCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // The archive window and the warnings open over `window`.
+    ArchiveCommands(Order& order, FileCommands& files, QWidget& window);
+    ~ArchiveCommands() override;
+
+    ArchiveWindow* archiveWindow() const { return archiveWindow_.get(); }
+
+    // Stores both sheets as a version of the order, with the order's file
+    // (if any); an order without an id gets one.
+    archive::StoreOutcome store();
+    // 存档: store, and tell the user when the archive did not take it.
+    void storeCurrent();
+    void showArchive();
+    // Takes a version into both sheets after the unsaved-change question;
+    // as a new order: a new id, the order dates emptied, and unsaved. The
+    // order has no file either way. False when it did not replace the sheets.
+    // A text that breaks the text rules opens, with a message naming the
+    // field and `version`; an order id that is no UUID is left out, so that
+    // the next store gives a new one.
+    bool openVersion(const QString& designFile, bool asNewOrder, qint64 version = 0);
+
+signals:
+    // A version was taken into the sheets.
+    void versionOpened();
+
+private:
+    Order& order_;
+    FileCommands& files_;
+    QWidget& window_;
+    std::unique_ptr<ArchiveWindow> archiveWindow_;
+};
+
+}  // namespace ei::gui

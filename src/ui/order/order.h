@@ -1,0 +1,137 @@
+// The open order: both sheets, Module1, what the last press of 计算 found,
+// the state that both sheets' status strips show, and the order's file (its
+// path, its id and what else the file carries, and whether it is modified).
+// The windows show it and send it commands; it tells them by its signals.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "design/press_result.h"
+#include "design/winding_window_figures.h"
+#include "report/verdict.h"
+#include "sheets/cost_sheet.h"
+#include "sheets/design_file.h"
+#include "sheets/design_sheet.h"
+#include "sheets/module1.h"
+#include "ui/forms/status_strip.h"
+
+namespace ei::gui {
+
+// Every text and selection of `from` written into `to` (same field table).
+void copyRecord(const SheetRecord& from, SheetRecord& to);
+// The cost sheet with the marks of its filled-in prices.
+void copyCostSheet(const CostSheet& from, CostSheet& to);
+
+class Order : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Order(QObject* parent = nullptr);
+
+    DesignSheet& design() { return design_; }
+    const DesignSheet& design() const { return design_; }
+    CostSheet& cost() { return cost_; }
+    const CostSheet& cost() const { return cost_; }
+    Module1& module1() { return module1_; }
+    const Module1& module1() const { return module1_; }
+
+    // A press of 计算 ended with `result` (applied to the sheet when it finished).
+    void takePress(const PressResult& result);
+    // The verdict of the last press of the compute command, if any.
+    std::optional<Verdict> lastVerdict() const { return lastVerdict_; }
+    // The listing of the last press that ended "能绕下" in this order.
+    const QStringList& lastListing() const { return lastListing_; }
+    // The winding window of the last press that fitted, and its core.
+    const WindingWindowFigures& lastFigures() const { return lastFigures_; }
+    const QString& lastCaption() const { return lastCaption_; }
+    // Forgets the listing, the winding window and the cost sheet's quote (a
+    // new order starts).
+    void clearLastResults();
+
+    // The cost sheet priced the design that Module1 holds.
+    void quotePriced();
+    // Whether the cost sheet has priced the design since the order started
+    // (a later refused price leaves the quote shown).
+    bool costComputed() const { return costComputed_; }
+    // Whether the cost sheet's quote is for an earlier design than the one
+    // Module1 holds after the last press.
+    bool quoteEarlier() const { return quoteEarlier_; }
+
+    // The state of the order that both sheets' strips show.
+    const OrderStatus& status() const { return status_; }
+    // A message of a file or archive command, in both strips.
+    void tell(const QString& message);
+    // The design sheet's inputs were cleared: the results shown are no
+    // press's of the inputs shown.
+    void inputsCleared();
+    // A text of the design sheet changed: the strip says whether the inputs
+    // are still those of the last press.
+    void designChanged();
+    // `info` with what the design file keeps of the order's state: the
+    // verdict of the last press (or the one the file was saved with) and
+    // whether the quote is for an earlier design.
+    DesignFileInfo withOrderState(DesignFileInfo info) const;
+
+    // The order's file: empty for an order without one.
+    const QString& path() const { return path_; }
+    // The order's id and what else its file carries; storing gives it an id.
+    DesignFileInfo& info() { return info_; }
+    bool isModified() const { return modified_; }
+    // The order is now the one of the file at `path` (saved or opened).
+    void setFile(const QString& path, DesignFileInfo info);
+    // A typed text or a calculation changed the order; `modified` false
+    // takes a change back.
+    void markChanged(bool modified = true);
+
+    // Both sheets, Module1 and the results as at program start, without a file.
+    void startNew();
+    // Puts an order into fresh sheets; `path` empty for an order without a
+    // file. Its saved verdict and quote mark are taken; its results are not
+    // from a press of this run.
+    void take(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info, const QString& path,
+              bool unsaved = false);
+
+signals:
+    // A new order begins: the surface is cleared, the sheets are filled.
+    void started();
+    // Another order was taken into the sheets.
+    void taken();
+    void statusChanged();
+    // The last press's results changed (the winding window).
+    void resultsChanged();
+    // The file or its unsaved-change mark changed.
+    void fileChanged();
+
+private:
+    // The inputs as the last press read them, and whether they still are.
+    void keepPressedInputs();
+    bool inputsDiffer() const;
+    void showStatus();
+
+    DesignSheet design_;
+    CostSheet cost_;
+    Module1 module1_;
+    WindingWindowFigures lastFigures_;  // of the last press that fitted
+    QString lastCaption_;               // its core
+    QStringList lastListing_;
+    std::optional<Verdict> lastVerdict_;
+    std::vector<FieldId> inputs_;             // inputs, "both" fields and option groups
+    std::vector<std::string> pressedInputs_;  // their texts after the last press
+    bool inputsTaken_ = false;                // cleared or opened since the last press
+    std::string savedVerdict_;                // of the file or version opened
+    bool quoteEarlier_ = false;
+    bool costComputed_ = false;
+    OrderStatus status_;
+    QString path_;
+    DesignFileInfo info_;
+    bool modified_ = false;
+    bool filling_ = false;  // the sheets are being filled from a file or reset
+};
+
+}  // namespace ei::gui

@@ -1,0 +1,204 @@
+#include "ui/sheets/design_window.h"
+
+#include <QCloseEvent>
+
+#include "design/apply_press.h"
+#include "design/design_calculation.h"
+#include "sheets/cleared_fields.h"
+#include "ui/documents/winding_window_picture.h"
+#include "ui/explorer/explorer_window.h"
+#include "ui/forms/design_layout.h"
+#include "ui/forms/form_builder.h"
+#include "ui/forms/window_place.h"
+#include "ui/order/archive_commands.h"
+#include "ui/order/file_commands.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/sheet_menu.h"
+
+namespace ei::gui {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), services_(*this, desktop_) {
+    build(order_.design(), designLayout(), kDesignOptions);
+    connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
+    connect(this, &SheetForm::backgroundClicked, this, &DesignWindow::showCostSheet);
+    files_ = new FileCommands(order_, desktop_, this);
+    archive_ = new ArchiveCommands(order_, *files_, *this);
+    files_->storeWith([this] { return archive_->store(); });
+    files_->attach(*this);
+    connect(archive_, &ArchiveCommands::versionOpened, this, &DesignWindow::showDesignSheet);
+    menu_ = new SheetMenu(
+        {*files_, *archive_, [this] { exportPdf(); }, [this] { showExplorer(); }, [this] { showWindingWindow(); }},
+        this);
+    menu_->attach(*this);
+    setMorePdfPages([this] {
+        std::vector<PdfPage> pages;
+        if (order_.lastFigures().valid) pages.push_back(windingWindowPage(order_.lastFigures(), order_.lastCaption()));
+        return pages;
+    });
+    QStringList verdicts;
+    for (Verdict v : {Verdict::Fits, Verdict::DoesNotFit, Verdict::TooHot}) verdicts << qs(verdictLine(v));
+    setVerdictLines(verdicts);
+    connect(this, &SheetForm::recordChanged, &order_, &Order::designChanged);
+    connect(&order_, &Order::statusChanged, this, &DesignWindow::showStatus);
+    connect(&order_, &Order::resultsChanged, this, &DesignWindow::updateWindingView);
+    connect(&order_, &Order::started, this, &DesignWindow::startOrder);
+    connect(&order_, &Order::taken, this, [this] { costSheetWindow(); });
+    showStatus();
+}
+
+DesignWindow::~DesignWindow() = default;
+
+void DesignWindow::command(const QString& button) {
+    if (button == QLatin1String("cmdcaculate")) compute();
+    else if (button == QLatin1String("cmdclear")) clear();
+    else if (button == QLatin1String("cmdPrint")) printImage();
+    else if (button == QLatin1String("cmdexit")) endProgram();
+}
+
+void DesignWindow::compute() {
+    order_.markChanged();
+    // The dialog asks over what the press wrote and drew before the question;
+    // that is taken away again, and the finished press shows it once.
+    const auto ask = [this](const PressQuestion& question) {
+        const DesignSheet::Texts before = sheet().texts();
+        keepSurface();
+        applyWrites(question.writes, sheet());
+        applySurface(question.surface, services_);
+        std::string answer = services_.promptNumber(question.prompt);
+        restoreSurface();
+        sheet().restore(before);
+        return answer;
+    };
+    holdFields(true);
+    const PressResult result = pressAnswering({order_.design(), order_.module1(), services_.longDate()}, ask);
+    const auto* done = std::get_if<FinishedPress>(&result);
+    if (done) applyPress(*done, order_.design(), order_.module1(), services_);
+    holdFields(false);
+    order_.takePress(result);
+    if (done && done->verdict == Verdict::Fits && windingView_) showWindingWindow();
+    const auto* stop = std::get_if<PressStop>(&result);
+    if (!stop) return;
+    warn(this, QStringLiteral("计算停止"), QString::fromStdString(stop->message));
+    if (stop->field) focusField(*stop->field);
+}
+
+void DesignWindow::clear() {
+    services_.clearSurface();
+    for (FieldId id : kClearedFields) sheet().setText(id, "0");
+    order_.inputsCleared();
+}
+
+void DesignWindow::showStatus() {
+    statusStrip().showStatus(order_.status());
+    if (cost_) cost_->statusStrip().showStatus(order_.status());
+}
+
+void DesignWindow::printImage() {
+    const PrintResult result = desktop_.printWindowImage(*this);
+    if (result.ok) return;
+    warn(cost_ && cost_->isVisible() ? static_cast<QWidget*>(cost_.get()) : this, QStringLiteral("打印"),
+         result.message);
+}
+
+void DesignWindow::endProgram() {
+    if (ending_ || !files_->settleChanges()) return;
+    ending_ = true;
+    if (cost_) cost_->hide();
+    hide();
+    desktop_.quit();
+}
+
+CostWindow& DesignWindow::costSheetWindow() {
+    if (!cost_) {
+        cost_ = std::make_unique<CostWindow>(order_, [this] { return services_.longDate(); });
+        connect(cost_.get(), &SheetForm::backgroundClicked, this, &DesignWindow::showDesignSheet);
+        connect(cost_.get(), &CostWindow::printRequested, this, &DesignWindow::printImage);
+        connect(cost_.get(), &CostWindow::endRequested, this, &DesignWindow::endProgram);
+        files_->attach(*cost_);
+        menu_->attach(*cost_);
+        cost_->statusStrip().showStatus(order_.status());
+    }
+    return *cost_;
+}
+
+void DesignWindow::startOrder() {
+    services_.clearSurface();
+    setSurfaceFontSize(fontFor(FontRole::Base).pointSize());
+}
+
+// The sheet shown takes the place of the one hidden.
+void DesignWindow::showCostSheet() {
+    costSheetWindow();
+    takePlaceOf(*cost_, *this);
+    cost_->show();
+    cost_->raise();
+    cost_->activateWindow();
+    hide();
+}
+
+void DesignWindow::showDesignSheet() {
+    if (cost_ && cost_->isVisible()) takePlaceOf(*this, *cost_);
+    show();
+    raise();
+    activateWindow();
+    if (cost_) cost_->hide();
+}
+
+void DesignWindow::showExplorer() {
+    if (!explorer_) {
+        static const CostSheet kNoCostSheet;
+        ExplorerSource source{
+            [this]() -> const DesignSheet& { return order_.design(); },
+            [this]() -> const Module1& { return order_.module1(); },
+            [this]() -> const CostSheet& { return cost_ ? order_.cost() : kNoCostSheet; },
+            [this](const std::string& prompt) { return services_.promptNumber(prompt); },
+            [this] { return services_.longDate(); },
+        };
+        explorer_ = std::make_unique<ExplorerWindow>(std::move(source));
+        connect(explorer_.get(), &ExplorerWindow::applyCore, this, &DesignWindow::applyCore);
+    }
+    explorer_->sweep();
+    explorer_->show();
+    explorer_->raise();
+    explorer_->activateWindow();
+}
+
+void DesignWindow::showWindingWindow() {
+    if (!windingView_) {
+        windingView_ = std::make_unique<WindingWindowView>();
+        windingView_->setWindowFlag(Qt::Window);
+        windingView_->setWindowTitle(QStringLiteral("绕线窗口"));
+        windingView_->resize(640, 360);
+    }
+    updateWindingView();
+    windingView_->show();
+    windingView_->raise();
+}
+
+void DesignWindow::updateWindingView() {
+    if (!windingView_) return;
+    const WindingWindowFigures& figures = order_.lastFigures();
+    windingView_->setFigures(figures, figures.valid ? order_.lastCaption() : QString());
+    windingView_->setEmptyText(order_.lastVerdict() ? QString() : QStringLiteral("请先计算一次"));
+}
+
+void DesignWindow::applyCore(const QString& size, const QString& stack) {
+    clear();
+    sheet().setText(kCoreSize, size.toStdString());
+    sheet().setText(kStackHeight, stack.toStdString());
+    compute();
+    showDesignSheet();
+}
+
+void DesignWindow::closeEvent(QCloseEvent* event) {
+    endProgram();
+    event->setAccepted(ending_);
+}
+
+}  // namespace ei::gui

@@ -1,0 +1,117 @@
+// The design data sheet's window ("Form1"): the sheet, its four commands and
+// the way to the cost sheet. It owns the open order, which both sheets show
+// and which the file and archive commands act on, and the order's other
+// windows: the cost sheet (created when first shown, only hidden after), 选型
+// and the winding window.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QStringList>
+
+#include "report/verdict.h"
+#include "sheets/design_file.h"
+#include "sheets/design_sheet.h"
+#include "sheets/module1.h"
+#include "ui/documents/desktop.h"
+#include "ui/documents/pdf_document.h"
+#include "ui/documents/qt_window_services.h"
+#include "ui/forms/sheet_form.h"
+#include "ui/forms/status_strip.h"
+#include "ui/order/order.h"
+
+namespace ei::gui {
+
+class ArchiveCommands;
+class CostWindow;
+class ExplorerWindow;
+class WindingWindowView;
+class FileCommands;
+class SheetMenu;
+
+class DesignWindow : public SheetForm {
+    Q_OBJECT
+
+public:
+    explicit DesignWindow(Desktop desktop = {});
+    ~DesignWindow() override;
+
+    Order& order() { return order_; }
+    DesignSheet& sheet() { return order_.design(); }
+    const Module1& module1() const { return order_.module1(); }
+    WindowServices& services() { return services_; }
+    CostWindow* costWindow() const { return cost_.get(); }
+    // The cost sheet's window, created hidden when it does not exist yet.
+    CostWindow& costSheetWindow();
+    FileCommands& files() { return *files_; }
+    // The background menu and the keys of both sheets.
+    SheetMenu& menu() { return *menu_; }
+    ArchiveCommands& archiveCommands() const { return *archive_; }
+    // The verdict of the last press of the compute command, if any.
+    std::optional<Verdict> lastVerdict() const { return order_.lastVerdict(); }
+
+    void compute();
+    void clear();
+    // Prints this window's image; also while the cost sheet is in front.
+    void printImage();
+    void endProgram();
+    void showCostSheet();
+    void showDesignSheet();
+    bool isEnding() const { return ending_; }
+
+    // 选型 (Ctrl+F): every core of the catalogue for this sheet.
+    void showExplorer();
+    ExplorerWindow* explorer() const { return explorer_.get(); }
+    // 绕线窗口 (Ctrl+I): the winding window of the last calculation that fitted.
+    void showWindingWindow();
+    WindingWindowView* windingWindow() const { return windingView_.get(); }
+    // Clears as 清零, types the core (size and stack) and computes once.
+    void applyCore(const QString& size, const QString& stack);
+    // The listing of the last calculation that ended "能绕下" in this order.
+    const QStringList& lastListing() const { return order_.lastListing(); }
+    // Forgets the listing, the winding window and the cost sheet's quote (a
+    // new order starts).
+    void clearLastResults() { order_.clearLastResults(); }
+    // 导出 PDF…: asks for the file and writes the order's document to it.
+    void exportPdf();
+    PrintResult writePdf(const QString& path);
+    OrderDocument orderDocument();  // what writePdf writes
+    // Pages that follow the order's own in the PDF; by default the picture
+    // of the winding window of the last calculation that fitted.
+    void setMorePdfPages(std::function<std::vector<PdfPage>()> pages);
+
+    // The state of the order that both sheets' strips show.
+    const OrderStatus& status() const { return order_.status(); }
+    // Whether the cost sheet's quote is for an earlier design than the one
+    // Module1 holds after the last press.
+    bool quoteEarlier() const { return order_.quoteEarlier(); }
+    DesignFileInfo withOrderState(DesignFileInfo info) const { return order_.withOrderState(std::move(info)); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void command(const QString& button);
+    // A new order: the surface as at program start.
+    void startOrder();
+    void showStatus();
+    void updateWindingView();
+
+    Order order_;
+    Desktop desktop_;
+    QtWindowServices services_;
+    std::unique_ptr<CostWindow> cost_;
+    std::unique_ptr<ExplorerWindow> explorer_;
+    std::unique_ptr<WindingWindowView> windingView_;
+    FileCommands* files_ = nullptr;       // a child of this window
+    ArchiveCommands* archive_ = nullptr;  // a child of this window
+    SheetMenu* menu_ = nullptr;           // a child of this window
+    bool ending_ = false;
+    std::function<std::vector<PdfPage>()> morePdfPages_;
+};
+
+}  // namespace ei::gui

@@ -1,0 +1,90 @@
+#include "ui/sheets/sheet_menu.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+
+#include "ui/forms/sheet_form.h"
+#include "ui/order/archive_commands.h"
+#include "ui/order/file_commands.h"
+
+namespace ei::gui {
+
+namespace {
+
+// A row without a text is a line between groups; a row without a command is
+// the submenu of recent files.
+struct MenuRow {
+    const char* text;
+    const char* keys;
+    void (*run)(MenuTargets&);
+};
+
+// clang-format off
+constexpr MenuRow kMenu[] = {
+    {"新建",           "Ctrl+N",       [](MenuTargets& w) { w.files.newOrder(); }},
+    {"打开…",          "Ctrl+O",       [](MenuTargets& w) { w.files.open(); }},
+    {"保存",           "Ctrl+S",       [](MenuTargets& w) { w.files.save(); }},
+    {"另存为…",        "Ctrl+Shift+S", [](MenuTargets& w) { w.files.saveAs(); }},
+    {"另存为新订单…",  "",             [](MenuTargets& w) { w.files.saveAsNewOrder(); }},
+    {"最近打开的文件", "",             nullptr},
+    {nullptr,          "",             nullptr},
+    {"导出 PDF…",      "Ctrl+E",       [](MenuTargets& w) { w.exportPdf(); }},
+    {nullptr,          "",             nullptr},
+    {"存档",           "",             [](MenuTargets& w) { w.archive.storeCurrent(); }},
+    {"档案…",          "Ctrl+Shift+A", [](MenuTargets& w) { w.archive.showArchive(); }},
+    {nullptr,          "",             nullptr},
+    {"选型…",          "Ctrl+F",       [](MenuTargets& w) { w.showExplorer(); }},
+    {"绕线窗口…",      "Ctrl+I",       [](MenuTargets& w) { w.showWindingWindow(); }},
+};
+// clang-format on
+
+}  // namespace
+
+SheetMenu::SheetMenu(MenuTargets targets, QObject* parent) : QObject(parent), targets_(std::move(targets)) {}
+
+void SheetMenu::attach(SheetForm& window) {
+    Attached a{&window, {}};
+    for (const MenuRow& row : kMenu) {
+        if (!row.text || !row.run) continue;
+        auto* action = new QAction(QString::fromUtf8(row.text), &window);
+        action->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, run = row.run] { run(targets_); });
+        window.addAction(action);
+        a.actions.push_back(action);
+    }
+    attached_.push_back(std::move(a));
+    window.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&window, &QWidget::customContextMenuRequested, this,
+            [this, &window](const QPoint& at) { contextMenu(window)->exec(window.mapToGlobal(at)); });
+}
+
+std::unique_ptr<QMenu> SheetMenu::contextMenu(SheetForm& window) {
+    auto menu = std::make_unique<QMenu>(&window);
+    menu->setFont(QApplication::font());  // the sans face of the dialogs, not the sheet's kai face
+    const auto attached =
+        std::find_if(attached_.begin(), attached_.end(), [&](const Attached& a) { return a.window == &window; });
+    if (attached == attached_.end()) return menu;
+    std::size_t next = 0;
+    for (const MenuRow& row : kMenu) {
+        if (!row.text) menu->addSeparator();
+        else if (row.run) menu->addAction(attached->actions[next++]);
+        else addRecentFiles(*menu->addMenu(QString::fromUtf8(row.text)));
+    }
+    return menu;
+}
+
+void SheetMenu::addRecentFiles(QMenu& recent) {
+    const QStringList files = targets_.files.recentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QAction* open = recent.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
+        open->setData(files[i]);
+        connect(open, &QAction::triggered, this, [this, path = files[i]] { targets_.files.openRecent(path); });
+    }
+    recent.setEnabled(!files.isEmpty());
+}
+
+}  // namespace ei::gui

@@ -1,0 +1,56 @@
+// The background menu of both sheets and the keys of its commands, from one
+// table: the order's file, its PDF, the archive, then the design sheet's own
+// windows (选型, 绕线窗口), which the cost sheet reaches too. Each window gets
+// one action per command, so that every key has one meaning in it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QMenu>
+#include <QObject>
+
+class QAction;
+
+namespace ei::gui {
+
+class ArchiveCommands;
+class FileCommands;
+class SheetForm;
+
+// What the menu's commands act on: the order's file and archive commands,
+// and the windows of the order.
+struct MenuTargets {
+    FileCommands& files;
+    ArchiveCommands& archive;
+    std::function<void()> exportPdf;
+    std::function<void()> showExplorer;
+    std::function<void()> showWindingWindow;
+};
+
+class SheetMenu : public QObject {
+    Q_OBJECT
+
+public:
+    SheetMenu(MenuTargets targets, QObject* parent);
+
+    // Gives `window` the commands with their keys and the menu on a right
+    // click on its background.
+    void attach(SheetForm& window);
+    // The menu as that right click shows it.
+    std::unique_ptr<QMenu> contextMenu(SheetForm& window);
+
+private:
+    struct Attached {
+        SheetForm* window;
+        std::vector<QAction*> actions;  // one per row with a command, in the table's order
+    };
+    void addRecentFiles(QMenu& recent);
+
+    MenuTargets targets_;
+    std::vector<Attached> attached_;
+};
+
+}  // namespace ei::gui

@@ -1,0 +1,498 @@
+// The order's PDF document, from the windows (导出 PDF…, Ctrl+E) and from
+// eicalc --pdf, read back with poppler's tools: pages, sizes, title, fonts,
+// searchable text, every string drawn.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include "support/gui_test_support.h"
+#include "support/pdf_tools.h"
+#include "ui/documents/pdf_document.h"
+#include "ui/forms/form_builder.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
+
+using namespace ei;
+using namespace ei::gui;
+using namespace ei::gui::test;
+
+namespace {
+
+enum Turn { L, P };  // landscape, portrait
+using Turns = QList<Turn>;
+
+const QString kUnit = QStringLiteral("华光变压器厂");
+const QString kDate = QStringLiteral("2026-05-04");
+
+// The typed secondary wire does not fit the window: 绕不下.
+void makeNoFit(DesignSheet& sheet) {
+    sheet.setText(designField("TxtEI"), "41");
+    sheet.setText(designField("txtH"), "16.5");
+    sheet.setText(designField("cboU2"), "12");
+    sheet.setText(designField("cboI2"), "0.4");
+    sheet.setText(designField("txtd20"), "0.45");
+}
+
+// Pages A4, each turned as given; every object where the table says.
+void checkPages(const PdfFacts& pdf, const Turns& turns) {
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QCOMPARE(pdf.misplacedObjects, 0);
+    QCOMPARE(pdf.pages.size(), turns.size());
+    for (int i = 0; i < turns.size(); ++i) {
+        const QSizeF a4 = turns[i] == P ? QSizeF(595.3, 841.9) : QSizeF(841.9, 595.3);
+        const QString where =
+            QStringLiteral("page %1: %2 x %3 pt").arg(i + 1).arg(pdf.pages[i].width()).arg(pdf.pages[i].height());
+        QVERIFY2(qAbs(pdf.pages[i].width() - a4.width()) < 1 && qAbs(pdf.pages[i].height() - a4.height()) < 1,
+                 qPrintable(where));
+    }
+}
+
+// Every font embedded; the sheets are vectors: no picture of a window, only
+// the small frames that the style keeps as bitmaps (list boxes, group boxes),
+// each smaller than the sheet's widest field.
+void checkFontsAndVectors(const PdfFacts& pdf) {
+    QVERIFY(!pdf.fonts.isEmpty());
+    for (const QString& font : pdf.fonts) QVERIFY2(font.endsWith(QLatin1String(" yes")), qPrintable(font));
+    QVERIFY2(pdf.largestImage <= 110, qPrintable(QStringLiteral("an image %1 px wide").arg(pdf.largestImage)));
+}
+
+// The text holds no radical in place of an ideograph.
+QString radicalIn(const QString& text) {
+    for (const QChar c : text)
+        if ((c.unicode() >= 0x2E80 && c.unicode() <= 0x2EF3) || (c.unicode() >= 0x2F00 && c.unicode() <= 0x2FD5))
+            return QString(c);
+    return {};
+}
+
+// The winding window's page: its core, the primary's band and both ratios.
+void checkPicturePage(const QString& text, const QString& size, const QString& stack) {
+    const QString core = QStringLiteral("EI-%1×%2").arg(size, stack);
+    for (const QString& word : {core, QStringLiteral("绕线窗口"), QStringLiteral("初级窗口"), QStringLiteral("P1 "),
+                                QStringLiteral("K1="), QStringLiteral("K2=")})
+        QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" not in: ") + text));
+}
+
+QString eicalcPath() { return QStringLiteral(EICALC_PATH); }
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// `sizeLimit`: the largest file eicalc may write (bytes), as `ulimit -f` sets it.
+Run eicalc(const QStringList& args, const QByteArray& sheet, rlim_t sizeLimit = 0) {
+    QProcess process;
+    if (sizeLimit > 0) {
+        process.setChildProcessModifier([sizeLimit] {
+            const rlimit limit{sizeLimit, sizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.start(eicalcPath(), QStringList{QStringLiteral("-")} + args);
+    process.write(sheet);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+class PdfTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pages_data();
+    void pages();
+    void searchableText();
+    void exportFromEitherSheet_data();
+    void exportFromEitherSheet();
+    void unwritableFile();
+    void notPlainFiles_data();
+    void notPlainFiles();
+    void runnerPdf_data();
+    void runnerPdf();
+    void runnerEarlierQuote();
+    void runnerUnwritable();
+    void runnerSizeLimit_data();
+    void runnerSizeLimit();
+    void everyTextDrawn_data();
+    void everyTextDrawn();
+
+private:
+    QTemporaryDir dir_;
+    RecordingDesktop desktop_;
+};
+
+// What the order has been through: design presses (true: the default sheet,
+// which fits; false: a sheet that does not), the cost sheet, a new order.
+struct History {
+    QList<bool> presses;
+    bool cost = false;
+    bool newOrder = false;
+};
+Q_DECLARE_METATYPE(History)
+
+void PdfTests::pages_data() {
+    QTest::addColumn<History>("history");
+    QTest::addColumn<Turns>("turns");
+    QTest::newRow("nothing computed") << History{} << Turns{L};
+    QTest::newRow("fits") << History{{true}} << Turns{L, P, L};
+    QTest::newRow("fits, cost computed") << History{{true}, true} << Turns{L, P, L, L};
+    QTest::newRow("cost computed only") << History{{}, true} << Turns{L, L};
+    QTest::newRow("only 绕不下") << History{{false}} << Turns{L};
+    QTest::newRow("fits, then 绕不下") << History{{true, false}} << Turns{L, P, L};
+    QTest::newRow("fits, cost, new order") << History{{true}, true, true} << Turns{L};
+}
+
+void PdfTests::pages() {
+    QFETCH(History, history);
+    QFETCH(Turns, turns);
+    DesignWindow window(desktop_.desktop());
+    window.sheet().setText(designField("Text15"), kUnit.toStdString());
+    window.sheet().setText(designField("Text29"), kDate.toStdString());
+    for (const bool fits : history.presses) {
+        if (!fits) makeNoFit(window.sheet());
+        window.compute();
+    }
+    if (history.cost) {
+        window.showCostSheet();
+        window.costWindow()->compute();
+    }
+    if (history.newOrder) window.clearLastResults();
+
+    const QString path = dir_.filePath(QStringLiteral("pages.pdf"));
+    const PrintResult result = window.writePdf(path);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    const PdfFacts pdf = readPdf(path);
+    checkPages(pdf, turns);
+    QCOMPARE(pdf.title, kUnit + QLatin1Char(' ') + kDate);
+    checkFontsAndVectors(pdf);
+}
+
+// The words come back as typed: the captions 铁心状态 and 工字 of the sheet,
+// the listing's lines, the cost sheet's title and quote, the winding window's
+// core, windings and ratios.
+void PdfTests::searchableText() {
+    DesignWindow window(desktop_.desktop());
+    window.compute();
+    window.showCostSheet();
+    CostWindow& cost = *window.costWindow();
+    cost.compute();
+    const QString path = dir_.filePath(QStringLiteral("text.pdf"));
+    QVERIFY(window.writePdf(path).ok);
+    const PdfFacts pdf = readPdf(path);
+    QCOMPARE(pdf.texts.size(), 4);
+
+    for (const QString& text : pdf.texts) QCOMPARE(radicalIn(text), QString());
+    for (const char* word : {"铁心状态", "工字", "铁心重量", "EI 型变压器技术数据单", "能绕下"})
+        QVERIFY2(pdf.texts[0].contains(QString::fromUtf8(word)), word);
+
+    QVERIFY(!window.lastListing().isEmpty());
+    for (const QString& line : window.lastListing())
+        QVERIFY2(pdf.texts[1].contains(line.simplified()), qPrintable(line));
+    QVERIFY(pdf.texts[1].contains(QStringLiteral("铁心重量 Gc=")));
+
+    QVERIFY(pdf.texts[2].contains(QStringLiteral("EI 型变压器成本计算")));
+    const QString quote = QString::fromStdString(cost.sheet().text(costField("txtQ5")));
+    QVERIFY(quote != QLatin1String("0"));
+    QVERIFY2(pdf.texts[2].contains(quote), qPrintable(quote));
+    checkPicturePage(pdf.texts[3], QString::fromStdString(window.sheet().text(designField("TxtEI"))),
+                     QString::fromStdString(window.sheet().text(designField("txtH"))));
+}
+
+void PdfTests::exportFromEitherSheet_data() {
+    QTest::addColumn<bool>("fromCost");
+    QTest::newRow("design sheet") << false;
+    QTest::newRow("cost sheet") << true;
+}
+
+// Ctrl+E opens the save dialog over the sheet in front; the file gets the
+// document, ".pdf" added.
+void PdfTests::exportFromEitherSheet() {
+    QFETCH(bool, fromCost);
+    DesignWindow window(desktop_.desktop());
+    window.show();
+    if (fromCost) window.showCostSheet();
+    QWidget& front = fromCost ? static_cast<QWidget&>(*window.costWindow()) : window;
+    QVERIFY(QTest::qWaitForWindowActive(&front));
+
+    const QString base = dir_.filePath(fromCost ? QStringLiteral("keys-cost") : QStringLiteral("keys-design"));
+    QWidget* dialogParent = nullptr;
+    NextDialog dialog("QFileDialog", [&](QWidget* w) {
+        auto* files = static_cast<QFileDialog*>(w);
+        dialogParent = files->parentWidget();
+        QVERIFY(files->nameFilters().join(QString()).contains(QLatin1String("*.pdf")));
+        files->selectFile(base);
+        static_cast<QDialog*>(files)->accept();
+    });
+    QTest::keyClick(&front, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(dialog.seen());
+    QCOMPARE(dialogParent, &front);
+    const PdfFacts pdf = readPdf(base + QStringLiteral(".pdf"));
+    checkPages(pdf, {L});
+}
+
+// A file below a regular file cannot be made: the user is told, in Chinese,
+// naming the file; nothing is left behind.
+void PdfTests::unwritableFile() {
+    DesignWindow window(desktop_.desktop());
+    window.compute();
+    QFile plain(dir_.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = plain.fileName() + QStringLiteral("/order.pdf");
+    const PrintResult result = window.writePdf(path);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.message.contains(QStringLiteral("无法写入")) && result.message.contains(path),
+             qPrintable(result.message));
+    QVERIFY(!QFile::exists(path));
+}
+
+enum class Node { Fifo, NullDevice, FullDevice };
+Q_DECLARE_METATYPE(Node)
+
+void PdfTests::notPlainFiles_data() {
+    QTest::addColumn<Node>("node");
+    QTest::newRow("FIFO with a reader") << Node::Fifo;
+    QTest::newRow("null device") << Node::NullDevice;
+    QTest::newRow("full device") << Node::FullDevice;
+}
+
+// 导出 PDF… onto a pipe or a device writes into it and leaves it there; a
+// full device says why, in Chinese.
+void PdfTests::notPlainFiles() {
+    QFETCH(Node, node);
+    const QString path = dir_.filePath(QStringLiteral("node-%1").arg(int(node)));
+    const QByteArray local = QFile::encodeName(path);
+    int reader = -1;
+    if (node == Node::Fifo) {
+        QCOMPARE(::mkfifo(local.constData(), 0644), 0);
+        reader = ::open(local.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        if (::fcntl(reader, F_SETPIPE_SZ, 1 << 20) < 0) {  // the whole document waits in the pipe
+            ::close(reader);
+            QSKIP("the pipe cannot be made large enough for the document");
+        }
+    } else {
+        if (::geteuid() != 0) QSKIP("mknod needs root");
+        const dev_t device = ::makedev(1, node == Node::NullDevice ? 3 : 7);
+        QCOMPARE(::mknod(local.constData(), S_IFCHR | 0666, device), 0);
+    }
+    DesignWindow window(desktop_.desktop());
+    window.compute();
+    const PrintResult result = window.writePdf(path);
+
+    struct stat st {};
+    QCOMPARE(::lstat(local.constData(), &st), 0);
+    QVERIFY2(node == Node::Fifo ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode), "the node was replaced");
+    if (node == Node::FullDevice) {
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.contains(QStringLiteral("磁盘已满")), qPrintable(result.message));
+    } else {
+        QVERIFY2(result.ok, qPrintable(result.message));
+    }
+    if (node == Node::Fifo) {
+        char head[5] = {};
+        const ssize_t n = ::read(reader, head, 4);
+        ::close(reader);
+        QCOMPARE(n, ssize_t(4));
+        QCOMPARE(QByteArray(head), QByteArray("%PDF"));
+    }
+    QFile::remove(path);
+}
+
+void PdfTests::runnerPdf_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<Turns>("turns");
+    const QByteArray noFit = "TxtEI=41\ntxtH=16.5\ncboU2=12\ncboI2=0.4\ntxtd20=0.45\n";
+    QTest::newRow("fits") << QStringList{} << QByteArray() << Turns{L, P, L};
+    QTest::newRow("fits, --cost") << QStringList{QStringLiteral("--cost")} << QByteArray() << Turns{L, P, L, L};
+    QTest::newRow("绕不下") << QStringList{} << noFit << Turns{L};
+    QTest::newRow("two presses, --cost") << QStringList{QStringLiteral("--presses"), QStringLiteral("2"),
+                                                        QStringLiteral("--cost")}
+                                         << QByteArray() << Turns{L, P, L, L};
+}
+
+// Without a display; the sections on standard output are those of the same
+// run without --pdf.
+void PdfTests::runnerPdf() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, sheet);
+    QFETCH(Turns, turns);
+    const QByteArray order = "Text15=" + kUnit.toUtf8() + "\nText29=" + kDate.toUtf8() + "\n" + sheet;
+    const QStringList dated = options + QStringList{QStringLiteral("--date"), QStringLiteral("2026年12月22日")};
+    const QString path = dir_.filePath(QStringLiteral("run.pdf"));
+    QFile::remove(path);
+    const Run withPdf = eicalc(dated + QStringList{QStringLiteral("--pdf"), path}, order);
+    QCOMPARE(withPdf.status, 0);
+    QCOMPARE(withPdf.out, eicalc(dated, order).out);
+
+    const PdfFacts pdf = readPdf(path);
+    checkPages(pdf, turns);
+    QCOMPARE(pdf.title, kUnit + QLatin1Char(' ') + kDate);
+    checkFontsAndVectors(pdf);
+    for (const QString& word : {QStringLiteral("铁心状态"), QStringLiteral("工字"), QStringLiteral("胶心形状"),
+                                QStringLiteral("QZ-1"), kUnit})
+        QVERIFY2(pdf.texts[0].contains(word), qPrintable(word));
+    if (turns.size() > 1 && turns[1] == P) QVERIFY(pdf.texts[1].contains(QStringLiteral("铁心重量 Gc=")));
+    if (turns.size() > 1) {  // the core the run chose, as its sheet section gives it
+        const auto field = [&](const char* name) {
+            return QRegularExpression(QStringLiteral("\\n%1=([^\\n]*)").arg(QLatin1String(name)))
+                .match(withPdf.out)
+                .captured(1);
+        };
+        checkPicturePage(pdf.texts.back(), field("TxtEI"), field("txtH"));
+    }
+}
+
+// A priced 66 × 32 run again as 66 × 45 while its cost compute is refused: the
+// cost page says that its quote is for an earlier design.
+void PdfTests::runnerEarlierQuote() {
+    const QString saved = dir_.filePath(QStringLiteral("priced.eis"));
+    const QStringList dated{QStringLiteral("--date"), QStringLiteral("2026年12月22日")};
+    QCOMPARE(
+        eicalc(dated + QStringList{QStringLiteral("--cost"), QStringLiteral("--save"), saved}, "TxtEI=66\ntxtH=32\n")
+            .status,
+        0);
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray priced = file.readAll();
+    const QString edit = dir_.filePath(QStringLiteral("stack45.sheet"));
+    QFile editFile(edit);
+    QVERIFY(editFile.open(QIODevice::WriteOnly));
+    editFile.write("txtH=45\n");
+    editFile.close();
+    const QString path = dir_.filePath(QStringLiteral("earlier-runner.pdf"));
+    for (const bool refused : {false, true}) {
+        QByteArray order = priced;
+        if (refused) order.replace("\ntxtY4=0\n", "\ntxtY4=-1\n");  // a negative price stops every cost compute
+        QFile::remove(path);
+        const Run run = eicalc(dated + QStringList{QStringLiteral("--cost"), QStringLiteral("--then"), edit,
+                                                   QStringLiteral("--pdf"), path},
+                               order);
+        QCOMPARE(run.status, 0);
+        const PdfFacts pdf = readPdf(path);
+        QVERIFY(pdf.texts.size() >= 3);
+        QCOMPARE(pdf.texts[2].contains(QStringLiteral("较早设计")), refused);
+    }
+}
+
+void PdfTests::runnerUnwritable() {
+    QFile plain(dir_.filePath(QStringLiteral("plain-runner")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = plain.fileName() + QStringLiteral("/run.pdf");
+    const Run run = eicalc({QStringLiteral("--pdf"), path}, {});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    QVERIFY(run.out.startsWith(QLatin1String("[outcome]\n")));
+
+    const Run missing = eicalc({QStringLiteral("--pdf")}, {});
+    QCOMPARE(missing.status, 2);
+    QVERIFY(missing.err.contains(QLatin1String("usage: eicalc")));
+}
+
+void PdfTests::runnerSizeLimit_data() {
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("--save") << QStringLiteral("--save");
+    QTest::newRow("--pdf") << QStringLiteral("--pdf");
+}
+
+// Under a file-size limit smaller than the file (ulimit -f 1) eicalc says
+// why and exits 1; the old file stays whole and nothing is left beside it.
+void PdfTests::runnerSizeLimit() {
+    QFETCH(QString, flag);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("old.file"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\n");
+    old.close();
+    const Run run = eicalc({QStringLiteral("--cost"), flag, path}, {}, 1024);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("文件超过允许的大小")), qPrintable(run.err));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"old.file"});
+}
+
+// The sheets' fields as a design file gives them, one "name=text" a line;
+// an option name alone selects it.
+void applySheet(DesignSheet& sheet, const QStringList& lines) {
+    for (const QString& line : lines) {
+        const auto eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0) {
+            const std::string option = line.toStdString();
+            sheet.select(*sheet.groupOfOption(option), option);
+        } else {
+            sheet.setText(*sheet.find(line.left(eq).toStdString()), line.mid(eq + 1).toStdString());
+        }
+    }
+}
+
+QString withoutBlanks(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+void PdfTests::everyTextDrawn_data() {
+    QTest::addColumn<QStringList>("sheet");
+    QTest::newRow("default sheet") << QStringList{};
+    QTest::newRow("four secondaries") << QStringList{"cboE5=10", "cboU2=12",  "cboI2=0.5", "cboU3=6",  "cboI3=0.3",
+                                                     "cboU4=15", "cboI4=0.2", "cboU5=5",   "cboI5=0.4"};
+    QTest::newRow("王字 bobbin") << QStringList{"opt9", "cboU1=230", "cboU2=24", "cboI2=0.2", "cboU3=5", "cboI3=0.5"};
+}
+
+// In the program's own sans face, as eisheet sets it: Latin letters and
+// digits in every font, every CJK character, each page's texts as drawn.
+void PdfTests::everyTextDrawn() {
+    QFETCH(QStringList, sheet);
+    const QFont font = QApplication::font();
+    QApplication::setFont(fontFor(FontRole::Base));
+    DesignWindow window(desktop_.desktop());
+    applySheet(window.sheet(), sheet);
+    {
+        EveryDialog answers([](const QString&) { return QStringLiteral("0"); });
+        window.compute();
+    }
+    window.showCostSheet();
+    window.costWindow()->compute();
+    const QString path = dir_.filePath(QStringLiteral("every-text.pdf"));
+    QVERIFY(window.writePdf(path).ok);
+    const std::vector<QStringList> drawn = drawnPageTexts(window.orderDocument());
+    QApplication::setFont(font);
+
+    const PdfFacts pdf = readPdf(path);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QVERIFY(pdf.texts.size() >= 4);  // the sheet, the listing, the cost sheet, the winding window
+    QCOMPARE(qsizetype(drawn.size()), pdf.texts.size());
+    QStringList missing;
+    for (qsizetype page = 0; page < pdf.texts.size(); ++page) {
+        const QString text = withoutBlanks(pdf.texts[page]);
+        for (const QString& string : drawn[page])
+            if (!text.contains(withoutBlanks(string)))
+                missing << QStringLiteral("page %1: \"%2\"").arg(page + 1).arg(string);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    QVERIFY(pdf.texts[0].contains(QStringLiteral("胶心形状")));
+    QVERIFY(pdf.texts[pdf.texts.size() - 2].contains(QStringLiteral("胶心价格")));
+}
+
+QTEST_MAIN(PdfTests)
+#include "pdf_tests.moc"

@@ -1,0 +1,88 @@
+// The open order without its windows: what a press leaves in it, and an
+// order taken from a file or the archive.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "sheets/design_sheet.h"
+#include "ui/order/order.h"
+
+using namespace ei;
+using namespace ei::gui;
+
+class OrderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stoppedPressKeepsTheLastFit();
+    void takenOrder_data();
+    void takenOrder();
+};
+
+// A finished press with `listing`, and the winding window `figures`.
+PressResult fitted(QStringList listing, WindingWindowFigures figures = {}) {
+    FinishedPress done;
+    done.window = figures;
+    for (const QString& line : listing) done.listing.push_back(line.toStdString());
+    return done;
+}
+
+// A stop tells its message and leaves the listing and the winding window of
+// the last press that fitted; a changed input marks the results as old.
+void OrderTest::stoppedPressKeepsTheLastFit() {
+    Order order;
+    WindingWindowFigures figures;
+    figures.valid = true;
+    order.design().setText(kCoreSize, "41");
+    order.takePress(fitted({QStringLiteral("清单")}, figures));
+    QCOMPARE(order.lastListing(), QStringList{"清单"});
+    QCOMPARE(order.lastCaption(), QStringLiteral("EI-41×0 绕线窗口"));
+    QVERIFY(!order.status().inputsChanged);
+    order.design().setText(kCoreSize, "48");
+    order.designChanged();
+    QVERIFY(order.status().inputsChanged);
+    order.takePress(PressStop{"停止", kCoreSize, {}});
+    QCOMPARE(order.status().outcome, QStringLiteral("停止"));
+    QCOMPARE(order.lastVerdict(), std::optional(Verdict::Stopped));
+    QCOMPARE(order.lastListing(), QStringList{"清单"});
+    QVERIFY(order.lastFigures().valid);
+    QCOMPARE(order.withOrderState({}).verdict, archivedVerdict(Verdict::Stopped));
+}
+
+void OrderTest::takenOrder_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("a file") << QStringLiteral("/tmp/订单.eis") << false;
+    QTest::newRow("a version as a new order") << QString() << true;
+}
+
+// The sheets' writes while an order is taken are no change of it; the saved
+// verdict shows until the next press.
+void OrderTest::takenOrder() {
+    QFETCH(QString, path);
+    QFETCH(bool, unsaved);
+    Order order;
+    // As the windows do: a write to the sheet changes the order.
+    order.design().setWriteListener([&order](FieldId, const std::string&) { order.markChanged(); });
+    order.takePress(fitted({QStringLiteral("清单")}));
+    order.markChanged();
+    DesignSheet design;
+    design.setText(kCoreSize, "57");
+    CostSheet cost;
+    QSignalSpy started(&order, &Order::started), taken(&order, &Order::taken);
+    order.take(design, cost, {"id", archivedVerdict(Verdict::DoesNotFit), true}, path, unsaved);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(taken.count(), 1);
+    QCOMPARE(order.design().text(kCoreSize), std::string("57"));
+    QCOMPARE(order.path(), path);
+    QCOMPARE(order.info().orderId, std::string("id"));
+    QCOMPARE(order.isModified(), unsaved);
+    QVERIFY(order.lastListing().isEmpty());
+    QVERIFY(!order.lastVerdict());
+    QVERIFY(order.quoteEarlier());
+    QVERIFY(order.status().inputsChanged);
+    QCOMPARE(order.status().outcome,
+             QStringLiteral("保存时的结论：") + QString::fromStdString(archivedVerdict(Verdict::DoesNotFit)));
+}
+
+QTEST_GUILESS_MAIN(OrderTest)
+#include "order_tests.moc"

@@ -1,0 +1,147 @@
+// The cost sheet window driven through its widgets: start state, the quote
+// with the defaults, a priced design, typed prices and prices that are not
+// numbers.
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include "base/number_rules.h"
+#include "cost/cost_calculation.h"
+#include "support/gui_test_support.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
+
+using namespace ei;
+using namespace ei::gui;
+using namespace ei::gui::test;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+CostWindow& openCostSheet(DesignWindow& design) {
+    design.show();
+    QTest::mouseClick(&design, Qt::LeftButton, Qt::NoModifier, QPoint(10, 550));
+    return *design.costWindow();
+}
+
+void expectCostLike(CostWindow& cost, const QStringList& section) {
+    QVERIFY(!section.isEmpty());
+    for (const auto& [name, text] : entries(section)) {
+        QVERIFY2(shownText(cost, name) == text,
+                 qPrintable(QStringLiteral("%1 shows “%2”, eicalc “%3”").arg(name, shownText(cost, name), text)));
+    }
+}
+
+}  // namespace
+
+class CostWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startState();
+    void controlsDoNotOverlap();
+    void quoteWithDefaults();
+    void pricedDesign();
+    void typedPriceWins();
+    void priceNotANumber_data();
+    void priceNotANumber();
+};
+
+void CostWindowTest::startState() {
+    DesignWindow design;
+    CostWindow& cost = openCostSheet(design);
+    QCOMPARE(cost.windowTitle(), QStringLiteral("Form2 — 未命名 [*]"));
+    QCOMPARE(cost.sheetArea(), QRect(0, 0, 792, 566));
+    QCOMPARE(cost.size(), QSize(792, 566 + StatusStrip::kHeight));
+    QVERIFY(!(cost.windowFlags() & Qt::WindowMinimizeButtonHint));
+    for (const FieldSpec& f : kCostFields) QCOMPARE(shownText(cost, qs(f.name)), qs(f.defaultText));
+    QCOMPARE(qobject_cast<QComboBox*>(child(cost, "cboX9"))->count(), 6);
+}
+
+void CostWindowTest::controlsDoNotOverlap() {
+    DesignWindow design;
+    QCOMPARE(misplaced(openCostSheet(design), {}), QStringList());
+}
+
+void CostWindowTest::quoteWithDefaults() {
+    DesignWindow design;
+    CostWindow& cost = openCostSheet(design);
+    click(cost, "cmdcaculate");
+    QCOMPARE(shownText(cost, "txtQ5"), QStringLiteral("2.625"));
+    QCOMPARE(shownText(cost, "txtG13"), QStringLiteral("0"));
+    QCOMPARE(shownText(cost, "txtRO"), longDate());
+    for (const char* row : {"txtJ1", "txtJ2", "txtJ8"}) QCOMPARE(shownText(cost, row), QString());
+    QCOMPARE(shownText(cost, "txtX1"), QStringLiteral("0"));  // no wire, no default price
+}
+
+void CostWindowTest::pricedDesign() {
+    DesignWindow design;
+    design.show();
+    click(design, "cmdcaculate");
+    CostWindow& cost = openCostSheet(design);
+    click(cost, "cmdcaculate");
+    const EicalcOutput expected = runEicalc({}, {"--cost", "--date", longDate()});
+    expectCostLike(cost, expected.at("cost"));
+    QVERIFY(shownText(cost, "txtJ1") != QString());  // the primary got a copper cost
+    QVERIFY(shownText(cost, "txtQ5") != QStringLiteral("2.625"));
+}
+
+void CostWindowTest::typedPriceWins() {
+    DesignWindow design;
+    design.show();
+    click(design, "cmdcaculate");
+    CostWindow& cost = openCostSheet(design);
+    type(cost, "txtX1", "40");
+    type(cost, "cboX9", "1.7");
+    click(cost, "cmdcaculate");
+    QCOMPARE(shownText(cost, "txtX1"), QStringLiteral("40"));
+    // The same prices on a record of its own, without the window.
+    CostSheet alone;
+    alone.setText(costField("txtX1"), "40");
+    alone.setText(costField("cboX9"), "1.7");
+    QVERIFY(computeCost(alone, design.module1(), longDate().toStdString()).computed);
+    for (const FieldSpec& f : kCostFields)
+        QCOMPARE(shownText(cost, qs(f.name)), QString::fromStdString(alone.text(*alone.find(f.name))));
+    const double g1 = design.module1().G[0];
+    QCOMPARE(shownText(cost, "txtJ1"),
+             QString::fromStdString(formatDouble(Int((g1 * 40 * 0.001 + 0.005) * 100) * 0.01)));
+}
+
+void CostWindowTest::priceNotANumber_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("core price") << "txtG12"
+                                << "abc"
+                                << "铁心单价(元/Kg)";
+    QTest::newRow("labour factor empty") << "cboX9"
+                                         << ""
+                                         << "人工系数";
+    QTest::newRow("S2 copper price") << "txtX3"
+                                     << "1,5"
+                                     << "S2 铜线单价(元/Kg)";
+}
+
+void CostWindowTest::priceNotANumber() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, label);
+    DesignWindow design;
+    CostWindow& cost = openCostSheet(design);
+    QApplication::setActiveWindow(&cost);
+    type(cost, field, typed);
+    child(cost, "cmdcaculate")->setFocus();
+    WarningCatcher warning;
+    click(cost, "cmdcaculate");
+    QVERIFY(warning.dialog.seen());
+    QVERIFY2(warning.text.contains(label), qPrintable(warning.text));
+    QCOMPARE(shownText(cost, field), typed);
+    QCOMPARE(shownText(cost, "txtQ5"), QStringLiteral("0"));  // nothing written
+    QCOMPARE(shownText(cost, "txtRO"), QString());
+    QWidget* focus = cost.focusWidget();
+    QVERIFY(focus == child(cost, field) || child(cost, field)->isAncestorOf(focus));
+}
+
+QTEST_MAIN(CostWindowTest)
+#include "cost_window_tests.moc"
