@@ -7,6 +7,7 @@
 #include "ui/cost_layout.h"
 #include "ui/design_window.h"
 #include "ui/file_commands.h"
+#include "words/field_words.h"
 
 namespace ei::gui {
 
@@ -63,8 +64,8 @@ void CostWindow::compute() {
     if (outcome.computed) computed_ = true;
     if (outcome.computed) design_.quotePriced();
     if (outcome.computed) return;
-    warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
-    if (outcome.field) focusField(*outcome.field);
+    warn(this, QStringLiteral("计算停止"), QString::fromStdString(costRefusalMessage(*outcome.refused)));
+    focusField(outcome.refused->field);
 }
 
 void CostWindow::closeEvent(QCloseEvent* event) {

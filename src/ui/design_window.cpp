@@ -6,7 +6,6 @@
 #include "cost/priced_design.h"
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
-#include "report/fill_advice.h"
 #include "sheets/cleared_fields.h"
 #include "ui/archive_commands.h"
 #include "ui/cost_window.h"
@@ -17,6 +16,9 @@
 #include "ui/sheet_menu.h"
 #include "ui/winding_window_picture.h"
 #include "ui/window_place.h"
+#include "words/press_wording.h"
+#include "words/stop_words.h"
+#include "words/verdict_words.h"
 
 namespace ei::gui {
 
@@ -80,7 +82,7 @@ void DesignWindow::compute() {
         sheet_.restore(before);
         return answer;
     };
-    const PressInputs inputs{sheet_, module1_, services_.longDate()};
+    const PressInputs inputs{sheet_, module1_, services_.longDate(), &builtInCatalogue(), &pressWording()};
     const PressResult result = pressAnswering(inputs, ask);
     const auto* stop = std::get_if<PressStop>(&result);
     const auto* done = std::get_if<FinishedPress>(&result);
@@ -88,7 +90,8 @@ void DesignWindow::compute() {
     const Verdict verdict = done ? done->verdict : Verdict::Stopped;
     lastVerdict_ = verdict;
     keepPressedInputs();
-    status_.outcome = qs(stop ? stop->message : verdictLine(verdict));
+    const std::string message = stop ? stopMessage(stop->reason) : std::string();
+    status_.outcome = qs(stop ? message : verdictLine(verdict));
     status_.advice =
         qs(fillAdvice(verdict, parseNumber(sheet_.text(kPrimaryFill)), parseNumber(sheet_.text(kSecondaryFill))));
     // A stopped press leaves Module1's design, and so the quote, as it was.
@@ -104,8 +107,8 @@ void DesignWindow::compute() {
         updateWindingView();
     }
     if (!stop) return;
-    warn(this, QStringLiteral("计算停止"), QString::fromStdString(stop->message));
-    if (stop->field) focusField(*stop->field);
+    warn(this, QStringLiteral("计算停止"), QString::fromStdString(message));
+    if (stop->reason.field) focusField(*stop->reason.field);
 }
 
 void DesignWindow::clear() {

@@ -32,7 +32,8 @@ TEST(PressResult, StopLeavesTheRecordUntouched) {
     int told = 0;  // neither a write nor a put-back reaches the record
     run.sheet.setWriteListener([&told](FieldId, const std::string&) { ++told; });
     run.sheet.setUndoListener([&told](FieldId, const std::string&) { ++told; });
-    const PressResult result = pressDesign({run.sheet, run.module1, kTestDate}, {""});
+    const PressResult result =
+        pressDesign({run.sheet, run.module1, kTestDate, &builtInCatalogue(), &pressWording()}, {""});
     const auto* stop = std::get_if<PressStop>(&result);
     ASSERT_NE(stop, nullptr);
     EXPECT_EQ(names(stop->writes), std::vector<std::string>{"txtP2"});  // made before the cancelled question
@@ -59,7 +60,7 @@ TEST_P(Question, CarriesWhatCameBeforeItAndTheRerunFinishes) {
     SheetRun run;
     for (const std::string& entry : q.entries) run.apply({entry});
     const FieldTexts before = run.snapshot();
-    const PressInputs inputs{run.sheet, run.module1, kTestDate};
+    const PressInputs inputs{run.sheet, run.module1, kTestDate, &builtInCatalogue(), &pressWording()};
 
     const PressResult asked = pressDesign(inputs, q.answers);
     const auto* question = std::get_if<PressQuestion>(&asked);

@@ -6,6 +6,7 @@
 #include "base/number_rules.h"
 #include "design/design_calculation.h"
 #include "ui/winding_window_picture.h"
+#include "words/press_wording.h"
 
 using namespace ei;
 using namespace ei::gui;
@@ -19,8 +20,9 @@ WindingWindowFigures pressFigures(const char* shapeOption, const char* sectionAn
     }
     sheet.setText(designField("cboU3"), "6");
     sheet.setText(designField("cboI3"), "0.3");
-    const PressResult result = pressAnswering({sheet, Module1{}, "2026年12月22日"},
-                                              [sectionAnswer](const PressQuestion&) { return sectionAnswer; });
+    const PressResult result =
+        pressAnswering({sheet, Module1{}, "2026年12月22日", &builtInCatalogue(), &pressWording()},
+                       [sectionAnswer](const PressQuestion&) { return sectionAnswer; });
     const auto* done = std::get_if<FinishedPress>(&result);
     return done ? done->window : WindingWindowFigures{};
 }
