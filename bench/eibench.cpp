@@ -13,6 +13,7 @@
 #include "design/design_calculation.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
+#include "words/press_wording.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const char* const kDate = "2026年12月22日";
 void press(const DesignSheet& start, Module1& module1) {
     DesignSheet sheet = start;
     ScriptedServices services;
-    const PressResult result = pressDesign({sheet, module1, kDate}, {});
+    const PressResult result = pressDesign({sheet, module1, kDate, &builtInCatalogue(), &pressWording()}, {});
     const auto& done = std::get<FinishedPress>(result);
     applyPress(done, sheet, module1, services);
     benchmark::DoNotOptimize(done.verdict);
@@ -31,7 +32,7 @@ void press(const DesignSheet& start, Module1& module1) {
 
 // The press alone: its inputs captured once, the result dropped.
 void pressOnly(benchmark::State& state, const DesignSheet& sheet) {
-    const PressInputs inputs{sheet, Module1{}, kDate};
+    const PressInputs inputs{sheet, Module1{}, kDate, &builtInCatalogue(), &pressWording()};
     for (auto _ : state) {
         PressResult result = pressDesign(inputs, {});
         benchmark::DoNotOptimize(result);

@@ -22,7 +22,6 @@
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
 #include "explore/core_sweep.h"
-#include "explore/sweep_csv.h"
 #include "language/sheet_locale.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_file.h"
@@ -31,6 +30,11 @@
 #include "sheets/sheet_file.h"
 #include "sheets/text_file.h"
 #include "sheets/text_rules.h"
+#include "words/field_words.h"
+#include "words/press_wording.h"
+#include "words/stop_words.h"
+#include "words/sweep_words.h"
+#include "words/verdict_words.h"
 
 #include <QDate>
 
@@ -355,20 +359,21 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         const CostOutcome costOutcome = computeCost(cost, module1, date, catalogue, dataSet.prices);
         if (costOutcome.computed) costComputed = true;  // a later refused price leaves the quote shown
         if (costOutcome.computed) info.quoteEarlier = false;
-        if (!costOutcome.computed) err << "eicalc: cost: " << costOutcome.message << '\n';
+        if (!costOutcome.computed)
+            err << "eicalc: cost: " << costRefusalMessage(*costOutcome.refused, Language::Chinese) << '\n';
     };
     Verdict verdict = Verdict::Fits;
-    std::string stopMessage;
+    std::string stopText;
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     auto press = [&] {
-        const PressInputs inputs{sheet, module1, date, &catalogue};
+        const PressInputs inputs{sheet, module1, date, &catalogue, &pressWording(Language::Chinese)};
         const PressResult result =
             pressAnswering(inputs, [&services](const PressQuestion& q) { return services.answer(q.prompt); });
         if (const auto* stop = std::get_if<PressStop>(&result)) {
             // Nothing reaches the sheet; the writes made before the stop are listed.
             verdict = Verdict::Stopped;
-            stopMessage = stop->message;
+            stopText = stopMessage(stop->reason, Language::Chinese);
             if (options->trace) {
                 for (const FieldWrite& w : stop->writes) listWrite(w.field, writtenText(w));
             }
@@ -395,7 +400,8 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     sheet.setWriteListener({});
     info.verdict = archivedVerdict(verdict);
 
-    const std::string outcomeLine = verdict == Verdict::Stopped ? "stopped: " + stopMessage : verdictLine(verdict);
+    const std::string outcomeLine =
+        verdict == Verdict::Stopped ? "stopped: " + stopText : verdictLine(verdict, Language::Chinese);
     printSection(out, "outcome", {outcomeLine});
     printSection(out, "prompts", services.prompts);
     printSection(out, "surface", services.surface);

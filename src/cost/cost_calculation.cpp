@@ -7,23 +7,17 @@
 #include <vector>
 
 #include "base/number_rules.h"
-#include "sheets/field_message.h"
 
 namespace ei {
 
 namespace {
 
-struct BadField {
-    FieldId field;
-    std::string message;
-};
-
 // A price as typed; a price filled in from the table counts as 0.
 double readPrice(const CostSheet& sheet, FieldId field) {
     if (sheet.isFilledIn(field)) return 0;
     const auto value = parseNumber(sheet.text(field));
-    if (!value) throw BadField{field, notANumberMessage(sheet, field)};
-    if (*value < 0) throw BadField{field, fieldContentMessage(sheet, field, kNegativeNumber)};
+    if (!value) throw FieldComplaint{field, sheet.text(field), Complaint::NotANumber};
+    if (*value < 0) throw FieldComplaint{field, sheet.text(field), Complaint::Negative};
     return *value;
 }
 
@@ -45,8 +39,8 @@ void readFixedPrice(const CostSheet& sheet, FixedPrice& p) {
         return;
     }
     const auto value = parseNumber(sheet.text(p.field));
-    if (!value) throw BadField{p.field, notANumberMessage(sheet, p.field)};
-    if (*value < 0) throw BadField{p.field, fieldContentMessage(sheet, p.field, kNegativeNumber)};
+    if (!value) throw FieldComplaint{p.field, sheet.text(p.field), Complaint::NotANumber};
+    if (*value < 0) throw FieldComplaint{p.field, sheet.text(p.field), Complaint::Negative};
     p.value = *value;
 }
 
@@ -65,8 +59,8 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
     try {
         for (std::size_t r = 0; r < kCostRows.size(); ++r) copperPrice[r] = readPrice(sheet, kCostRows[r].price);
         for (FixedPrice& p : fixed) readFixedPrice(sheet, p);
-    } catch (const BadField& bad) {
-        return {false, bad.message, bad.field};
+    } catch (const FieldComplaint& bad) {
+        return {false, bad};
     }
     const double corePrice = fixed[0].value, clampPrice = fixed[1].value, leadPrice = fixed[2].value,
                  bobbinPrice = fixed[3].value, casePrice = fixed[4].value, labourFactor = fixed[5].value;
@@ -96,7 +90,7 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
     // written, naming the price of the largest part of the material cost
     // (an overflowing part is the largest), or else the labour factor.
     const auto overflow = [&sheet](FieldId field) {
-        return CostOutcome{false, fieldContentMessage(sheet, field, "使成本超出数值范围，请输入合理的价格。"), field};
+        return CostOutcome{false, FieldComplaint{field, sheet.text(field), Complaint::CostOverflow}};
     };
     if (!std::isfinite(materialCost)) {
         std::vector<std::pair<double, FieldId>> parts = {{coreCost, costField("txtG12")},

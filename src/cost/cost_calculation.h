@@ -8,14 +8,14 @@
 #include "catalog/catalogue.h"
 #include "dataset/data_set.h"
 #include "sheets/cost_sheet.h"
+#include "sheets/field_complaint.h"
 #include "sheets/module1.h"
 
 namespace ei {
 
 struct CostOutcome {
     bool computed = true;
-    std::string message;           // when not computed: what to tell the user
-    std::optional<FieldId> field;  // the field that failed
+    std::optional<FieldComplaint> refused;  // when not computed: the field that failed, and why
 };
 
 // `date` is today's long date. A price or labour factor that is not a number

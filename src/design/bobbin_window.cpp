@@ -3,7 +3,6 @@
 #include "base/number_rules.h"
 #include "design/formula_constants.h"
 #include "design/steps.h"
-#include "sheets/field_message.h"
 
 namespace ei {
 
@@ -15,12 +14,15 @@ BobbinShape readShape(const DesignSheet& sheet) {
     return BobbinShape::EqualSections;
 }
 
-// Shows a built-in size on the sheet, as the caption and a number item.
-void showSize(Calculation& c, const char* caption, double value) { c.print(caption + listingItem(value)); }
+// Shows a built-in size on the sheet, as the prompt's caption and a number item.
+void showSize(Calculation& c, PromptKind caption, double value) {
+    c.print(c.words.promptText({caption, {}}) + listingItem(value));
+}
 
-double askSize(Calculation& c, const char* caption) {
-    const double value = c.askNumber(caption, QuestionKind::BobbinSize);
-    if (!(value > 0)) c.stop("胶芯尺寸必须大于 0（对 " + quoted(caption) + " 的回答）。");
+double askSize(Calculation& c, PromptKind caption) {
+    const Prompt prompt{caption, {}};
+    const double value = c.askNumber(prompt, QuestionKind::BobbinSize);
+    if (!(value > 0)) c.stop({.check = StopCheck::BobbinSizeNotPositive, .prompt = prompt});
     return value;
 }
 
@@ -30,7 +32,11 @@ void computeBobbinWindow(Calculation& c) {
     BobbinWindow& w = c.bobbin;
     w.shape = readShape(c.sheet);
     const BobbinRow* row = c.catalogue.findBobbin(c.module1.EI);
-    if (!row) c.stop("铁心尺寸 EI-" + formatSingle(c.module1.EI) + " 没有胶芯数据。", kCoreSize);
+    if (!row) {
+        c.stop({.check = StopCheck::NoBobbinData,
+                .field = kCoreSize,
+                .figures = {{c.module1.EI, formatSingle(c.module1.EI)}}});
+    }
     switch (w.shape) {
         case BobbinShape::EqualSections:
             w.windingWidth = row->equalWidth;
@@ -54,19 +60,19 @@ void computeBobbinWindow(Calculation& c) {
 
     if (c.sheet.isSelected(kOwnBobbinSizes)) {
         if (bigSmall) {
-            showSize(c, "胶芯绕线宽度(大)(mm)", w.windingWidth);
-            showSize(c, "胶芯绕线深度(大)(mm)", w.windingDepth);
-            showSize(c, "胶芯绕线宽度(小)(mm)", w.smallSectionWidth);
-            showSize(c, "胶芯绕线深度(小)(mm)", w.smallSectionDepth);
-            w.windingWidth = askSize(c, "胶芯绕线宽度(大)(mm)");
-            w.windingDepth = askSize(c, "胶芯绕线深度(大)(mm)");
-            w.smallSectionWidth = askSize(c, "胶芯绕线宽度(小)(mm)");
-            w.smallSectionDepth = askSize(c, "胶芯绕线深度(小)(mm)");
+            showSize(c, PromptKind::BigSectionWidth, w.windingWidth);
+            showSize(c, PromptKind::BigSectionDepth, w.windingDepth);
+            showSize(c, PromptKind::SmallSectionWidth, w.smallSectionWidth);
+            showSize(c, PromptKind::SmallSectionDepth, w.smallSectionDepth);
+            w.windingWidth = askSize(c, PromptKind::BigSectionWidth);
+            w.windingDepth = askSize(c, PromptKind::BigSectionDepth);
+            w.smallSectionWidth = askSize(c, PromptKind::SmallSectionWidth);
+            w.smallSectionDepth = askSize(c, PromptKind::SmallSectionDepth);
         } else {
-            showSize(c, "胶芯绕线宽度(mm)", w.windingWidth);
-            showSize(c, "胶芯绕线深度(mm)", w.windingDepth);
-            w.windingWidth = askSize(c, "胶芯绕线宽度(mm)");
-            w.windingDepth = askSize(c, "胶芯绕线深度(mm)");
+            showSize(c, PromptKind::BobbinWidth, w.windingWidth);
+            showSize(c, PromptKind::BobbinDepth, w.windingDepth);
+            w.windingWidth = askSize(c, PromptKind::BobbinWidth);
+            w.windingDepth = askSize(c, PromptKind::BobbinDepth);
         }
     }
 
@@ -74,7 +80,7 @@ void computeBobbinWindow(Calculation& c) {
     if (bigSmall) {
         w.secondaryWindowArea = w.smallSectionWidth * w.smallSectionDepth;
         // The primary takes the big section unless the answer is 1.
-        if (c.askNumber("初级大=0,次级大=1", QuestionKind::SectionChoice) == 1)
+        if (c.askNumber({PromptKind::LargerSection, {}}, QuestionKind::SectionChoice) == 1)
             std::swap(w.primaryWindowArea, w.secondaryWindowArea);
     } else {
         w.secondaryWindowArea = w.primaryWindowArea;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/number_rules.h"
-#include "sheets/field_message.h"
 
 namespace ei {
 
@@ -11,7 +10,9 @@ double Calculation::readNumber(FieldId field) const {
     const std::string& text = sheet.text(field);
     const auto value = parseNumber(text);
     if (!value) {
-        stop(notANumberMessage(sheet, field), field);
+        stop({.check = StopCheck::FieldContent,
+              .field = field,
+              .complaint = FieldComplaint{field, text, Complaint::NotANumber}});
     }
     return *value;
 }
@@ -19,7 +20,9 @@ double Calculation::readNumber(FieldId field) const {
 float Calculation::readSingle(FieldId field) const {
     const float value = toSingle(readNumber(field));
     if (std::isinf(value)) {
-        stop(fieldContentMessage(sheet, field, "超出数值范围，请输入合理的数字。"), field);
+        stop({.check = StopCheck::FieldContent,
+              .field = field,
+              .complaint = FieldComplaint{field, sheet.text(field), Complaint::OutOfRange}});
     }
     return value;
 }
@@ -42,29 +45,27 @@ void Calculation::print(std::string line) { surface.push_back({SurfaceEvent::Kin
 
 void Calculation::setSurfaceFontSize(int points) { surface.push_back({SurfaceEvent::Kind::FontSize, {}, points}); }
 
-double Calculation::askNumber(const std::string& prompt, QuestionKind kind) {
+double Calculation::askNumber(const Prompt& prompt, QuestionKind kind) {
     if (answered_ == answers_.size()) throw QuestionAsked{kind, prompt};
     const std::string& answer = answers_[answered_++];
     const auto value = parseNumber(answer);
     if (!value) {
-        if (answer.empty()) stop(quoted(prompt) + " 没有回答（已取消），计算停止。");
-        stop("对 " + quoted(prompt) + " 的回答 " + quoted(answer) + " 不是数字，计算停止。");
+        const StopCheck check = answer.empty() ? StopCheck::PromptCancelled : StopCheck::AnswerNotANumber;
+        stop({.check = check, .prompt = prompt, .answer = answer});
     }
     return *value;
 }
 
-void Calculation::stop(const std::string& message, std::optional<FieldId> field) const {
-    throw CalculationStop(message, field);
-}
+void Calculation::stop(StopReason reason) const { throw CalculationStop{std::move(reason)}; }
 
-void Calculation::requireNonZero(double divisor, std::string_view reason, std::optional<FieldId> field) const {
-    if (divisor == 0 || !std::isfinite(divisor)) stop(std::string(reason), field);
+void Calculation::stop(StopCheck check, std::optional<FieldId> field) const { stop({.check = check, .field = field}); }
+
+void Calculation::requireNonZero(double divisor, StopCheck check, std::optional<FieldId> field) const {
+    if (divisor == 0 || !std::isfinite(divisor)) stop(check, field);
 }
 
 void Calculation::requireFinite(double value, FieldId field) const {
-    if (!std::isfinite(value)) {
-        stop(std::string(sheet.fieldSpec(field).label) + " 的计算结果不是有限数，请检查输入数据。", field);
-    }
+    if (!std::isfinite(value)) stop(StopCheck::NotFinite, field);
 }
 
 }  // namespace ei

@@ -6,44 +6,44 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "catalog/catalogue.h"
 #include "design/press_figures.h"
 #include "design/press_result.h"
+#include "design/press_words.h"
+#include "design/stop_reason.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 
 namespace ei {
 
-// Thrown by a step that cannot go on: the user is told `message`, and `field`
-// (when known) is the field to look at. The driver turns it into a stop.
-struct CalculationStop : std::runtime_error {
-    CalculationStop(const std::string& message, std::optional<FieldId> field)
-        : std::runtime_error(message), field(field) {}
-    std::optional<FieldId> field;
+// Thrown by a step that cannot go on, with the reason. The driver turns it
+// into a stop.
+struct CalculationStop {
+    StopReason reason;
 };
 
 // Thrown when the press needs an answer it has not been given yet.
 struct QuestionAsked {
     QuestionKind kind;
-    std::string prompt;
+    Prompt prompt;
 };
 
 struct Calculation : PressFigures {
-    // `sheet` and `answers` must outlive the calculation.
-    Calculation(const DesignSheet& sheet, const Module1& module1, std::span<const std::string> answers = {},
-                std::string date = {}, const Catalogue& catalogue = builtInCatalogue())
-        : sheet(sheet), module1(module1), catalogue(catalogue), date(std::move(date)), answers_(answers) {
+    // `sheet`, `words` and `answers` must outlive the calculation.
+    Calculation(const DesignSheet& sheet, const Module1& module1, const PressWords& words,
+                std::span<const std::string> answers = {}, std::string date = {},
+                const Catalogue& catalogue = builtInCatalogue())
+        : sheet(sheet), module1(module1), catalogue(catalogue), words(words), date(std::move(date)), answers_(answers) {
         writes.reserve(128);
     }
 
     const DesignSheet& sheet;  // as the press found it
     Module1 module1;
     const Catalogue& catalogue;         // every table the steps look up
+    const PressWords& words;            // the verdict lines, prompts and listing shown
     std::string date;                   // the long date a finished design writes
     std::vector<FieldWrite> writes;     // in the order made
     std::vector<SurfaceEvent> surface;  // in the order made
@@ -62,11 +62,12 @@ struct Calculation : PressFigures {
     void setSurfaceFontSize(int points);
     // The next answer given, or a question when none is left. A cancelled
     // answer or one that is not a number stops.
-    double askNumber(const std::string& prompt, QuestionKind kind);
+    double askNumber(const Prompt& prompt, QuestionKind kind);
 
-    [[noreturn]] void stop(const std::string& message, std::optional<FieldId> field = std::nullopt) const;
-    // Stops with `reason` when the divisor is 0 or a value is not finite.
-    void requireNonZero(double divisor, std::string_view reason, std::optional<FieldId> field = std::nullopt) const;
+    [[noreturn]] void stop(StopReason reason) const;
+    [[noreturn]] void stop(StopCheck check, std::optional<FieldId> field = std::nullopt) const;
+    // Stops with `check` when the divisor is 0 or a value is not finite.
+    void requireNonZero(double divisor, StopCheck check, std::optional<FieldId> field = std::nullopt) const;
     // Stops, naming the field, when a computed value is not finite.
     void requireFinite(double value, FieldId field) const;
 

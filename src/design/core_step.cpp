@@ -5,19 +5,22 @@
 #include "base/number_rules.h"
 #include "design/formula_constants.h"
 #include "design/steps.h"
-#include "sheets/field_message.h"
 
 namespace ei {
 
 void computeCore(Calculation& c) {
     const EiCoreRow* core = c.catalogue.findCore(c.module1.EI);
-    if (!core) c.stop("铁心尺寸 EI-" + c.inputs.coreSize.text + " 不在铁心目录中。", kCoreSize);
+    if (!core) {
+        c.stop({.check = StopCheck::CoreNotInCatalogue,
+                .field = kCoreSize,
+                .figures = {{c.inputs.coreSize.value, c.inputs.coreSize.text}}});
+    }
 
     if (c.module1.H == 0) {
-        const std::string prompt(c.catalogue.stackPrompt(c.module1.EI));
+        const Prompt prompt{PromptKind::StackHeight, std::string(c.catalogue.stackPrompt(c.module1.EI))};
         const float H = toSingle(c.askNumber(prompt, QuestionKind::StackHeight));
-        if (!(H > 0)) c.stop("铁心迭厚必须大于 0（对 " + quoted(prompt) + " 的回答）。", kStackHeight);
-        if (std::isinf(H)) c.stop("对 " + quoted(prompt) + " 的回答超出数值范围，计算停止。", kStackHeight);
+        if (!(H > 0)) c.stop({.check = StopCheck::StackHeightNotPositive, .field = kStackHeight, .prompt = prompt});
+        if (std::isinf(H)) c.stop({.check = StopCheck::StackHeightOutOfRange, .field = kStackHeight, .prompt = prompt});
         c.module1.H = H;
     }
     c.writeSingle(kStackHeight, c.module1.H);

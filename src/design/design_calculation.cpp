@@ -1,5 +1,7 @@
 #include "design/design_calculation.h"
 
+#include <stdexcept>
+
 #include "design/calculation.h"
 #include "design/steps.h"
 
@@ -82,7 +84,8 @@ FinishedPress finish(Calculation& c, Verdict verdict) {
 }  // namespace
 
 PressResult pressDesign(const PressInputs& inputs, const std::vector<std::string>& answers) {
-    Calculation c(inputs.sheet, inputs.module1, answers, inputs.date, *inputs.catalogue);
+    if (!inputs.words) throw std::invalid_argument("pressDesign: no words given");
+    Calculation c(inputs.sheet, inputs.module1, *inputs.words, answers, inputs.date, *inputs.catalogue);
     try {
         readDesignInputs(c);
         selectCore(c);
@@ -91,9 +94,11 @@ PressResult pressDesign(const PressInputs& inputs, const std::vector<std::string
         const Verdict verdict = runPasses(c);
         return finish(c, verdict);
     } catch (const CalculationStop& stop) {
-        return PressStop{stop.what(), stop.field, std::move(c.writes)};
+        return PressStop{stop.reason, std::move(c.writes)};
     } catch (QuestionAsked& asked) {
-        return PressQuestion{asked.kind, std::move(asked.prompt), std::move(c.writes), std::move(c.surface)};
+        std::string text = c.words.promptText(asked.prompt);
+        return PressQuestion{asked.kind, std::move(asked.prompt), std::move(text), std::move(c.writes),
+                             std::move(c.surface)};
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "catalog/catalogue.h"
 #include "design/press_result.h"
+#include "design/press_words.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 
@@ -21,6 +22,9 @@ struct PressInputs {
     Module1 module1;
     std::string date;                                  // the long date a finished design writes
     const Catalogue* catalogue = &builtInCatalogue();  // every table the steps look up
+    // The verdict lines, prompt texts and listing the press shows; the caller
+    // gives them (the words layer is above the press). Must be set.
+    const PressWords* words = nullptr;
 };
 
 // Runs one press with the answers given so far (raw texts; empty means

@@ -39,13 +39,16 @@ void addRegulation(Voltages& v) { v.regulation = Int(((v.noLoad - v.load) * 100 
 void requirePossibleSecondaries(const Calculation& c) {
     for (std::size_t k = 1; k <= kSecondaryCount && c.inputs.U[k - 1].value != 0; ++k) {
         const Voltages v = secondaryVoltages(c, k);
-        const std::pair<const char*, double> figures[] = {
-            {"匝数", c.turns.N[k]}, {"空载电压", v.noLoad}, {"负载电压", v.load}};
-        for (const auto& [what, value] : figures) {
+        const std::pair<SecondaryFigure, double> figures[] = {{SecondaryFigure::Turns, c.turns.N[k]},
+                                                              {SecondaryFigure::NoLoadVoltage, v.noLoad},
+                                                              {SecondaryFigure::LoadVoltage, v.load}};
+        for (const auto& [figure, value] : figures) {
             if (value > 0) continue;
-            c.stop("次级 S" + std::to_string(k) + " 的" + what + "算得为 " + formatDouble(value) +
-                       "，不大于 0，设计无法成立：" + std::string(kImpossibleDesignAdvice),
-                   kSecondaryFields[k - 1].voltage);
+            c.stop({.check = StopCheck::SecondaryNotPositive,
+                    .field = kSecondaryFields[k - 1].voltage,
+                    .secondary = k,
+                    .figure = figure,
+                    .figures = {{value, formatDouble(value)}}});
         }
     }
 }
@@ -88,7 +91,7 @@ PassDecision checkFitAndRegulation(Calculation& c) {
         // Show by how much the windings overfill.
         c.writeDouble(kPrimaryFill, r.K1);
         c.writeDouble(kSecondaryFill, r.K2);
-        c.print(verdictLine(Verdict::DoesNotFit));
+        c.print(c.words.verdictLine(Verdict::DoesNotFit));
         return PassDecision::DoesNotFit;
     }
 
@@ -111,7 +114,7 @@ PassDecision checkFitAndRegulation(Calculation& c) {
     ++r.regulationCount;
     if (r.regulationCount > kMaxRegulationPasses ||
         (c.losses.curves.curveLookupCount >= kSettledLookupCount && difference <= kRegulationTolerance)) {
-        c.print(verdictLine(Verdict::Fits));
+        c.print(c.words.verdictLine(Verdict::Fits));
         return PassDecision::Fits;
     }
     r.assumed = newRegulation;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/press_figures.h"
+#include "design/stop_reason.h"
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
 #include "sheets/design_sheet.h"
@@ -41,20 +42,22 @@ enum class QuestionKind : std::uint8_t {
     SectionChoice,  // which winding takes the big section of a 王字 bobbin
 };
 
-// The press needs an answer: the prompt as the user sees it, and what the
-// press had written and drawn before it asked (shown while it asks).
+// The press needs an answer: the prompt asked, its text in the words the
+// press was given, and what the press had written and drawn before it asked
+// (shown while it asks).
 struct PressQuestion {
     QuestionKind kind = QuestionKind::StackHeight;
+    Prompt asked;
     std::string prompt;
     std::vector<FieldWrite> writes;
     std::vector<SurfaceEvent> surface;
 };
 
-// The press cannot go on: the message for the user, the field to look at
-// when known, and the writes made before it (listed, never applied).
+// The press cannot go on: why (the words layer says it to the user, and
+// names the field to look at when known), and the writes made before it
+// (listed, never applied).
 struct PressStop {
-    std::string message;
-    std::optional<FieldId> field;
+    StopReason reason;
     std::vector<FieldWrite> writes;
 };
 

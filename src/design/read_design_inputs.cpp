@@ -4,7 +4,6 @@
 
 #include "base/number_rules.h"
 #include "design/steps.h"
-#include "sheets/field_message.h"
 
 namespace ei {
 
@@ -12,31 +11,28 @@ namespace {
 
 TypedValue readTyped(const Calculation& c, FieldId field) { return {c.sheet.text(field), c.readNumber(field)}; }
 
-std::string rowName(std::size_t secondary) {
-    std::string name = "S";  // appended, not "S" + text: GCC 12 at -O3 warns wrongly there (-Wrestrict)
-    return name += std::to_string(secondary + 1);
-}
-
 // The secondaries in use are S1..Sk without a gap; S1 needs a voltage and a
 // current, and a row that chooses its wire needs a current.
 void checkSecondaries(Calculation& c, const std::array<float, kWindingCount>& diameters) {
     if (c.inputs.U[0].value == 0 || c.inputs.I[0].value == 0) {
         const FieldId field = c.inputs.U[0].value == 0 ? kSecondaryFields[0].voltage : kSecondaryFields[0].current;
-        c.stop("次级 S1 必须有负载电压和负载电流（电压调整率以 S1 计算）。", field);
+        c.stop(StopCheck::S1Incomplete, field);
     }
     std::size_t inUse = 1;
     while (inUse < kSecondaryCount && c.inputs.U[inUse].value != 0) ++inUse;
     for (std::size_t k = inUse; k < kSecondaryCount; ++k) {
         if (c.inputs.U[k].value != 0) {
-            c.stop("次级 " + rowName(k) + " 前面的 " + rowName(inUse) +
-                       " 电压为 0。请从 S1 起连续填写次级，中间不要留空行。",
-                   kSecondaryFields[k].voltage);
+            c.stop({.check = StopCheck::SecondaryGap,
+                    .field = kSecondaryFields[k].voltage,
+                    .secondary = k + 1,
+                    .gap = inUse + 1});
         }
     }
     for (std::size_t k = 1; k < inUse; ++k) {
         if (c.inputs.I[k].value == 0 && diameters[k + 1] == 0) {
-            c.stop("次级 " + rowName(k) + " 的负载电流为 0，无法选择导线。请输入电流，或输入线径。",
-                   kSecondaryFields[k].current);
+            c.stop({.check = StopCheck::SecondaryWithoutCurrent,
+                    .field = kSecondaryFields[k].current,
+                    .secondary = k + 1});
         }
     }
     c.inputs.secondariesInUse = inUse;
@@ -49,12 +45,10 @@ void checkTypedWires(Calculation& c, const std::array<float, kWindingCount>& dia
         if (d == 0) continue;
         const WindingFields& f = kWindingFields[w];
         if (d < 0 || d > toSingle(c.catalogue.largestWireBound())) {
-            c.stop(std::string(c.sheet.fieldSpec(f.diameter).label) + " " + formatSingle(d) +
-                       " 不在漆包线表内（0 为自动选线，最大 2.5 mm）。",
-                   f.diameter);
+            c.stop({.check = StopCheck::DiameterNotInTable, .field = f.diameter, .figures = {{d, formatSingle(d)}}});
         }
         if (!(c.inputs.strands[w] > 0)) {
-            c.stop(std::string(c.sheet.fieldSpec(f.strands).label) + " 必须大于 0。", f.strands);
+            c.stop(StopCheck::StrandsNotPositive, f.strands);
         }
     }
 }
@@ -63,7 +57,11 @@ void checkTypedWires(Calculation& c, const std::array<float, kWindingCount>& dia
 // frequency are never negative; 0 keeps its meaning (not in use, or choose).
 void checkNotNegative(Calculation& c) {
     auto require = [&c](FieldId field, double value) {
-        if (value < 0) c.stop(fieldContentMessage(c.sheet, field, kNegativeNumber), field);
+        if (value < 0) {
+            c.stop({.check = StopCheck::FieldContent,
+                    .field = field,
+                    .complaint = FieldComplaint{field, c.sheet.text(field), Complaint::Negative}});
+        }
     };
     for (std::size_t k = 0; k < kSecondaryCount; ++k) {
         require(kSecondaryFields[k].voltage, c.inputs.U[k].value);
@@ -110,17 +108,18 @@ void readDesignInputs(Calculation& c) {
     std::array<float, kWindingCount> diameters{};
     for (std::size_t w = 0; w < kWindingCount; ++w) diameters[w] = c.readSingle(kWindingFields[w].diameter);
 
-    if (!(c.inputs.U1.value > 0)) c.stop("初级电压 U1 必须大于 0。", kPrimaryVoltage);
+    if (!(c.inputs.U1.value > 0)) c.stop(StopCheck::PrimaryVoltageNotPositive, kPrimaryVoltage);
     if (EI != 0 && !c.catalogue.findCore(EI)) {
-        c.stop("铁心尺寸 EI-" + s.text(kCoreSize) + " 不在铁心目录中。可用尺寸：" + c.catalogue.listSizes() +
-                   "；0 为自动选择。",
-               kCoreSize);
+        c.stop({.check = StopCheck::CoreSizeUnknown,
+                .field = kCoreSize,
+                .figures = {{c.inputs.coreSize.value, c.inputs.coreSize.text}},
+                .sizes = c.catalogue.listSizes()});
     }
-    if (!(c.inputs.F.value > 0)) c.stop("工作频率必须大于 0。", kFrequency);
-    if (H < 0) c.stop("铁心迭厚不能为负数。", kStackHeight);
-    if (c.turns.B < 0) c.stop("磁通密度不能为负数。", kFluxDensity);
-    if (c.inputs.primaryTurnsInput.value < 0) c.stop("初级匝数不能为负数。", kTypedPrimaryTurns);
-    if (!(c.inputs.maxStrandDiameter > 0)) c.stop("允许最大线径必须大于 0。", kMaxStrandDiameter);
+    if (!(c.inputs.F.value > 0)) c.stop(StopCheck::FrequencyNotPositive, kFrequency);
+    if (H < 0) c.stop(StopCheck::StackHeightNegative, kStackHeight);
+    if (c.turns.B < 0) c.stop(StopCheck::FluxDensityNegative, kFluxDensity);
+    if (c.inputs.primaryTurnsInput.value < 0) c.stop(StopCheck::PrimaryTurnsNegative, kTypedPrimaryTurns);
+    if (!(c.inputs.maxStrandDiameter > 0)) c.stop(StopCheck::MaxDiameterNotPositive, kMaxStrandDiameter);
     checkNotNegative(c);
     checkSecondaries(c, diameters);
     checkTypedWires(c, diameters);

@@ -1,6 +1,5 @@
 // After "能绕下": the date on the sheet, and the listing when it is asked for.
 #include "design/steps.h"
-#include "report/result_listing.h"
 
 namespace ei {
 
@@ -38,7 +37,7 @@ std::vector<std::string> writeResultListing(Calculation& c) {
     c.write(kCalculationDate, c.date);
     // A listing for the printer sets the surface to its size.
     if (c.sheet.isSelected(kPrintListing)) c.setSurfaceFontSize(10);
-    return resultListing(listingFigures(c, c.date));
+    return c.words.listing(listingFigures(c, c.date));
 }
 
 }  // namespace ei

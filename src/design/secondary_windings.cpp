@@ -19,7 +19,7 @@ void computeSecondaryWindings(Calculation& c) {
             const double voltage = c.inputs.U[k - 1].value;
             const double current = c.inputs.I[k - 1].value;
             const double share = c.inputs.P2 * w.turns;
-            if (share == 0) c.stop(std::string(c.sheet.fieldSpec(f.turns).label) + " 为 0，无法选择导线。", f.turns);
+            if (share == 0) c.stop(StopCheck::TurnsZero, f.turns);
             chooseWire(
                 c, k,
                 std::sqrt(kSecondaryShare * b.windowUseFactor * b.secondaryWindowArea * voltage * current / share));

@@ -15,9 +15,9 @@ void selectCore(Calculation& c) {
     if (!choice) {
         // Beyond the table the program used to end without a word; stop the
         // calculation instead and keep the sheet.
-        c.stop("输出功率 P2=" + formatDouble(c.inputs.P2) +
-                   " 瓦超出自动选择铁心的范围（500 瓦以内）。请在“铁心尺寸”中输入铁心尺寸和迭厚后再计算。",
-               kCoreSize);
+        c.stop({.check = StopCheck::PowerBeyondSelection,
+                .field = kCoreSize,
+                .figures = {{c.inputs.P2, formatDouble(c.inputs.P2)}}});
     }
     const CoreChoice& row = c.catalogue.coreChoices[*choice];
     c.write(kCoreSize, std::string(row.size));

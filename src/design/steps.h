@@ -10,11 +10,6 @@
 
 namespace ei {
 
-// What the user can do about a design that cannot work, after the figures
-// that show it (the primary's drop, a secondary's turns or voltages).
-inline constexpr std::string_view kImpossibleDesignAdvice =
-    "铁心太小或负载太重。请按“清  零”后重新计算，让程序选择新的铁心；或输入更大的铁心尺寸、更粗的导线。";
-
 // Once per press
 void readDesignInputs(Calculation& c);     // inputs, Module1 sizes and diameters, P2
 void selectCore(Calculation& c);           // size, stack and B from P2 when EI is 0

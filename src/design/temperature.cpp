@@ -52,10 +52,12 @@ bool computeTemperature(Calculation& c) {
         const double primaryVoltage = U1 - l.hotFactor * l.primaryCurrent * R1;
         if (!(primaryVoltage > 0)) {
             const double drop = Int(l.hotFactor * l.primaryCurrent * R1 * 100 + 0.5) / 100;
-            c.stop("初级电阻压降 " + formatDouble(drop) + " V 已不小于初级电压 " + in.U1.text + " V（初级电流 " +
-                       formatDouble(shownCurrent) + " A，初级电阻 " + formatDouble(R1) + " Ω），设计无法成立：" +
-                       std::string(kImpossibleDesignAdvice),
-                   kPrimaryVoltage);
+            c.stop({.check = StopCheck::PrimaryDropTooLarge,
+                    .field = kPrimaryVoltage,
+                    .figures = {{drop, formatDouble(drop)},
+                                {in.U1.value, in.U1.text},
+                                {shownCurrent, formatDouble(shownCurrent)},
+                                {R1, formatDouble(R1)}}});
         }
         for (std::size_t k = 1; k <= kSecondaryCount && in.U[k - 1].value != 0; ++k) {
             c.turns.N[k] = Int(N1 * (in.U[k - 1].value + l.hotFactor * in.I[k - 1].value * windings[k].resistance) /
@@ -65,7 +67,7 @@ bool computeTemperature(Calculation& c) {
         l.loadIronLoss = l.Pc * square((U1 - l.primaryCurrent * R1) / U1);
         for (std::size_t k = 1; k <= kSecondaryCount; ++k) c.writeDouble(kWindingFields[k].turns, c.turns.N[k]);
 
-        c.requireNonZero(l.loadIronLoss, "负载铁损为 0，无法计算温升。请检查磁通密度和铁心。", kIronLoss);
+        c.requireNonZero(l.loadIronLoss, StopCheck::LoadIronLossZero, kIronLoss);
         const double lossRatio = kCoreSurfaceWeight * core.surfaceRatio * l.Pm / l.loadIronLoss;
         const double spread = lossSpreadFactor(lossRatio);
         float copperWeightTotal = 0;
@@ -87,7 +89,7 @@ bool computeTemperature(Calculation& c) {
         }
         c.writeDouble(kTemperatureRise, l.temperatureRise);
         if (!openStructure && l.temperatureRise > kAdapterRiseLimit) {
-            c.print(verdictLine(Verdict::TooHot));
+            c.print(c.words.verdictLine(Verdict::TooHot));
             return false;
         }
         if (!hotTest) break;

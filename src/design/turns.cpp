@@ -27,7 +27,7 @@ void computeTurns(Calculation& c) {
         c.writeDouble(kFluxDensity, t.B);
     }
     c.requireFinite(t.N1, kPrimaryTurns);
-    c.requireNonZero(t.N1, "初级匝数为 0，无法计算。请检查初级电压、磁通密度和铁心。", kTypedPrimaryTurns);
+    c.requireNonZero(t.N1, StopCheck::PrimaryTurnsZero, kTypedPrimaryTurns);
 
     for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
         const double voltage = c.inputs.U[k - 1].value;

@@ -25,8 +25,7 @@ void computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
     const WindingFields& f = kWindingFields[winding];
     w.strandCount = c.inputs.strands[winding];
     w.bareDiameter = c.module1.d[winding];
-    if (w.bareDiameter == 0)
-        c.stop(std::string(c.sheet.fieldSpec(f.diameter).label) + " 找不到合适的漆包线。", f.diameter);
+    if (w.bareDiameter == 0) c.stop(StopCheck::NoWireFound, f.diameter);
 
     c.catalogue.findEnamelBuild(w.bareDiameter, c.windings.wire);
     c.catalogue.findInsulatedDiameter(w.bareDiameter, c.windings.wire);

@@ -11,6 +11,14 @@ namespace ei {
 
 namespace {
 
+// A sweep press shows nothing, so it has no words to show.
+class SweepWords : public PressWords {
+public:
+    std::string verdictLine(Verdict) const override { return {}; }
+    std::string promptText(const Prompt&) const override { return {}; }
+    std::vector<std::string> listing(const ListingFigures&) const override { return {}; }
+};
+
 SweepCell cellOf(std::string text) {
     SweepCell cell{std::move(text), std::nullopt};
     cell.value = parseNumber(cell.text);
@@ -62,7 +70,7 @@ SweepRow rowOf(const DesignSheet& pressed, const PressResult& result, const Cost
         row.verdict = Verdict::Stopped;
         row.size = cellOf(pressed.text(kCoreSize));
         row.stack = cellOf(pressed.text(kStackHeight));
-        row.verdictText = cellOf(stop->message);
+        row.stop = stop->reason;
         return row;
     }
     const FinishedPress& done = std::get<FinishedPress>(result);
@@ -70,7 +78,6 @@ SweepRow rowOf(const DesignSheet& pressed, const PressResult& result, const Cost
     row.verdict = done.verdict;
     row.size = shown.cell(kCoreSize);
     row.stack = shown.cell(kStackHeight);
-    row.verdictText = cellOf(verdictLine(row.verdict));
     row.figures = done.window;
     row.B = shown.cell(kFluxDensity);
     row.N1 = shown.cell(kPrimaryTurns);
@@ -117,7 +124,8 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
 
     std::vector<SweepRow> rows;
     // The automatic choice always sets a stack height: no core answers for it.
-    PressInputs inputs{std::move(base), module1, options.date, &catalogue};
+    const SweepWords words;
+    PressInputs inputs{std::move(base), module1, options.date, &catalogue, &words};
     const PressResult automatic = press(inputs, options, {});
     const auto* chosenDesign = std::get_if<FinishedPress>(&automatic);
     const std::string autoSize = chosenDesign ? ShownFields(inputs.sheet, *chosenDesign).cell(kCoreSize).text : "0";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/catalogue.h"
+#include "design/stop_reason.h"
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
 #include "sheets/cost_sheet.h"
@@ -29,7 +30,7 @@ struct SweepRow {
     SweepCell size, stack, B, N1, primaryWire;
     std::array<SweepCell, kSecondaryCount> secondaryWire;  // empty where not in use
     SweepCell Pc, Pm, noLoadCurrent, temperatureRise, regulation, K1, K2;
-    SweepCell verdictText;  // the verdict line, or the message of a stop
+    std::optional<StopReason> stop;  // why the press stopped
     SweepCell coreWeight, copperWeight, quote;
     WindingWindowFigures figures;  // valid unless stopped
 };

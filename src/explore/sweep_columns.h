@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
 #include "explore/core_sweep.h"
 
@@ -26,14 +25,13 @@ enum SweepColumn : std::size_t {
     kCoreWeightColumn,
     kCopperWeightColumn,
     kQuoteColumn,
-    kChoiceColumn,      // "自动" for the automatic design, "自动选择" for the core it picks
+    kChoiceColumn,      // the automatic design, or the core that the automatic choice picks
     kFillAdviceColumn,  // a fill past the sheet's advice in a design that fits
     kSweepColumnCount
 };
 
-std::string_view sweepColumnName(std::size_t column);
-
-// The cell of a column; the choice column's text has no number.
+// The cell of a figure's column; the columns of words (verdict, choice,
+// advice) are made by the words layer and are empty here.
 SweepCell sweepCell(const SweepRow& row, std::size_t column);
 
 }  // namespace ei

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "report/verdict.h"
 
@@ -13,8 +12,12 @@ namespace ei {
 inline constexpr double kPrimaryFillAdvice = 0.9;
 inline constexpr double kSecondaryFillAdvice = 0.85;
 
-// What the advice says of a verdict and its fill ratios: empty unless the
-// design fits and K1 or K2 is at or past its advice.
-std::string fillAdvice(Verdict verdict, std::optional<double> k1, std::optional<double> k2);
+// Which windings are at or past their advice; none unless the design fits.
+struct FillAdvice {
+    bool primary = false;
+    bool secondary = false;
+};
+
+FillAdvice pastFillAdvice(Verdict verdict, std::optional<double> k1, std::optional<double> k2);
 
 }  // namespace ei

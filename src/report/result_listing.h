@@ -1,10 +1,9 @@
-// The printed listing of a finished design, from the figures it is given.
+// The figures of the printed listing of a finished design.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace ei {
 
@@ -33,8 +32,5 @@ struct ListingFigures {
     float Gc = 0;                                  // core weight [kg]
     double Pc = 0;                                 // iron loss [W]
 };
-
-// The listing lines, headed by the date.
-std::vector<std::string> resultListing(const ListingFigures& f);
 
 }  // namespace ei

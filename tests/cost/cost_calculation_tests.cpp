@@ -40,7 +40,7 @@ const char* const kCostFields[] = {"txtJ1", "txtJ2", "txtJ3", "txtJ4", "txtJ5", 
 TEST(ComputeCost, BeforeAnyDesign) {
     CostRun r;
     const CostOutcome o = r.compute();
-    ASSERT_TRUE(o.computed) << o.message;
+    ASSERT_TRUE(o.computed);
     // Int((0 + 0 + 1) × 100 + 5) × 0.01 = 1.05, times 1 + 1.5.
     EXPECT_EQ(r.text("txtQ5"), "2.625");
     EXPECT_EQ(r.text("txtG13"), "0");
@@ -193,7 +193,7 @@ TEST(ComputeCost, APriceListFillsTheUneditedPrices) {
     r.set("txtG12", "0");  // typed over the fresh 8
     r.set("txtX13", "5");
     const CostOutcome o = computeCost(r.sheet, r.module1, kDate, builtInCatalogue(), prices);
-    ASSERT_TRUE(o.computed) << o.message;
+    ASSERT_TRUE(o.computed) << (o.refused ? o.refused->text : std::string());
     for (auto [name, text, filled] : {std::tuple{"txtV3", "2.5", true},
                                       {"txtY4", "0.8", true},
                                       {"cboX9", "1.3", true},
@@ -228,6 +228,7 @@ struct BadCostField {
     const char* name;
     const char* field;
     const char* text;
+    Complaint complaint = Complaint::NotANumber;
 };
 
 class ComputeCostBadInput : public ::testing::TestWithParam<BadCostField> {};
@@ -242,28 +243,31 @@ TEST_P(ComputeCostBadInput, StopsBeforeAnyWriteNamingTheField) {
     r.sheet.setWriteListener([&](FieldId id, const std::string&) { written.push_back(id); });
     const CostOutcome o = r.compute();
     EXPECT_FALSE(o.computed);
-    EXPECT_EQ(o.field, std::optional<FieldId>(r.id(GetParam().field)));
-    // Told in Chinese: the message holds characters beyond ASCII.
-    EXPECT_TRUE(std::any_of(o.message.begin(), o.message.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x80;
-    })) << o.message;
+    ASSERT_TRUE(o.refused);
+    EXPECT_EQ(o.refused->field, r.id(GetParam().field));
+    EXPECT_EQ(o.refused->text, GetParam().text);
+    EXPECT_EQ(o.refused->complaint, GetParam().complaint);
     EXPECT_TRUE(written.empty()) << written.size() << " writes";
     EXPECT_EQ(r.text(GetParam().field), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadFields, ComputeCostBadInput,
-    ::testing::Values(
-        BadCostField{"txtX1Letters", "txtX1", "abc"}, BadCostField{"txtX8Empty", "txtX8", ""},
-        BadCostField{"txtG12ChineseNumeral", "txtG12", "八"}, BadCostField{"txtV3TwoPoints", "txtV3", "1.2.3"},
-        BadCostField{"txtX12Blank", "txtX12", " "}, BadCostField{"txtY4Letter", "txtY4", "x"},
-        BadCostField{"txtX13WithUnit", "txtX13", "5元"}, BadCostField{"cboX9Letters", "cboX9", "abc"},
-        // numbers whose cost overflows
-        BadCostField{"txtX1Overflows", "txtX1", "1e308"}, BadCostField{"txtG12Overflows", "txtG12", "-1e307"},
-        BadCostField{"txtX12Overflows", "txtX12", "1.7e308"}, BadCostField{"cboX9Overflows", "cboX9", "1.7e308"},
-        // negative prices and labour factor
-        BadCostField{"txtY4Negative", "txtY4", "-5"}, BadCostField{"txtX1Negative", "txtX1", "-0.5"},
-        BadCostField{"txtG12Negative", "txtG12", "-1"}, BadCostField{"cboX9Negative", "cboX9", "-0.2"}),
+    ::testing::Values(BadCostField{"txtX1Letters", "txtX1", "abc"}, BadCostField{"txtX8Empty", "txtX8", ""},
+                      BadCostField{"txtG12ChineseNumeral", "txtG12", "八"},
+                      BadCostField{"txtV3TwoPoints", "txtV3", "1.2.3"}, BadCostField{"txtX12Blank", "txtX12", " "},
+                      BadCostField{"txtY4Letter", "txtY4", "x"}, BadCostField{"txtX13WithUnit", "txtX13", "5元"},
+                      BadCostField{"cboX9Letters", "cboX9", "abc"},
+                      // numbers whose cost overflows
+                      BadCostField{"txtX1Overflows", "txtX1", "1e308", Complaint::CostOverflow},
+                      BadCostField{"txtX12Overflows", "txtX12", "1.7e308", Complaint::CostOverflow},
+                      BadCostField{"cboX9Overflows", "cboX9", "1.7e308", Complaint::CostOverflow},
+                      // negative prices and labour factor
+                      BadCostField{"txtG12NegativeOverflows", "txtG12", "-1e307", Complaint::Negative},
+                      BadCostField{"txtY4Negative", "txtY4", "-5", Complaint::Negative},
+                      BadCostField{"txtX1Negative", "txtX1", "-0.5", Complaint::Negative},
+                      BadCostField{"txtG12Negative", "txtG12", "-1", Complaint::Negative},
+                      BadCostField{"cboX9Negative", "cboX9", "-0.2", Complaint::Negative}),
     testing::ByName());
 
 }  // namespace

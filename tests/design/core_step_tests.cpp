@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/calculation.h"
@@ -57,8 +58,9 @@ TEST_P(StackHeightPromptStep, CancelledPromptStopsWithoutWriting) {
     run.record();
     const CalculationOutcome outcome = run.press();
     EXPECT_EQ(run.services.prompts, std::vector<std::string>{GetParam().prompt});
-    EXPECT_EQ(outcome.verdict, Verdict::Stopped);
-    EXPECT_TRUE(hasChinese(outcome.message)) << outcome.message;
+    ASSERT_EQ(outcome.verdict, Verdict::Stopped);
+    EXPECT_EQ(outcome.stop->check, StopCheck::PromptCancelled);
+    EXPECT_EQ(outcome.stop->prompt->catalogueText, GetParam().prompt);
     EXPECT_EQ(run.text("txtH"), "0");
     EXPECT_EQ(run.writtenNames(), std::vector<std::string>{"txtP2"});  // as it happened
     EXPECT_TRUE(differences(before, run.snapshot()).empty());          // and put back
@@ -79,7 +81,7 @@ TEST(StackHeightPromptStep, AnswerBecomesTheStack) {
     SheetRun run({"20"});
     run.apply({"TxtEI=41", "txtH=0"});
     const CalculationOutcome outcome = run.press();
-    EXPECT_NE(outcome.verdict, Verdict::Stopped) << outcome.message;
+    EXPECT_NE(outcome.verdict, Verdict::Stopped) << stopText(outcome);
     EXPECT_EQ(run.services.prompts.size(), 1u);
     EXPECT_EQ(run.text("txtH"), "20");
     EXPECT_EQ(run.module1.H, 20.0f);
@@ -90,13 +92,18 @@ TEST(StackHeightPromptStep, AnswerBecomesTheStack) {
 }
 
 TEST(StackHeightPromptStep, AnswerThatIsNoUsableStackStops) {
-    for (const char* answer : {"twenty", "3.5e38", "-20", "0"}) {
+    const std::pair<const char*, StopCheck> answers[] = {{"twenty", StopCheck::AnswerNotANumber},
+                                                         {"3.5e38", StopCheck::StackHeightOutOfRange},
+                                                         {"-20", StopCheck::StackHeightNotPositive},
+                                                         {"0", StopCheck::StackHeightNotPositive}};
+    for (const auto& [answer, check] : answers) {
         SheetRun run({answer});
         run.apply({"TxtEI=41", "txtH=0"});
         run.record();
         const CalculationOutcome outcome = run.press();
-        EXPECT_EQ(outcome.verdict, Verdict::Stopped) << answer;
-        EXPECT_TRUE(hasChinese(outcome.message)) << outcome.message;
+        ASSERT_EQ(outcome.verdict, Verdict::Stopped) << answer;
+        EXPECT_EQ(outcome.stop->check, check) << answer;
+        EXPECT_EQ(outcome.stop->prompt->kind, PromptKind::StackHeight) << answer;
         EXPECT_EQ(run.writtenNames(), std::vector<std::string>{"txtP2"}) << answer;
         EXPECT_EQ(run.module1.H, 0.0f) << answer;
     }

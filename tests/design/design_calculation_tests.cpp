@@ -16,7 +16,7 @@ TEST(DesignCalculation, StartSheet) {
     SheetRun run;
     run.record();
     const CalculationOutcome outcome = run.press();
-    EXPECT_EQ(outcome.verdict, Verdict::Fits) << outcome.message;
+    EXPECT_EQ(outcome.verdict, Verdict::Fits) << stopText(outcome);
     EXPECT_EQ(run.text("txtP2"), "0.9");
     // Class 15 at 0.9 W: C3.
     EXPECT_EQ(run.text("TxtEI"), "35");
@@ -173,7 +173,7 @@ TEST(SecondPress, ReusesCoreWiresAndTurns) {
     const FieldTexts first = run.snapshot();
     run.record();
     const CalculationOutcome outcome = run.press();
-    EXPECT_EQ(outcome.verdict, Verdict::Fits) << outcome.message;
+    EXPECT_EQ(outcome.verdict, Verdict::Fits) << stopText(outcome);
     EXPECT_TRUE(run.services.prompts.empty());
     for (auto name : {"TxtEI", "txtNpp", "txtNaa", "txtNbb"}) EXPECT_EQ(run.writeCount(name), 0) << name;
     for (auto name : {"TxtEI", "txtH", "txtG11", "txtNpp", "txtNaa", "txtd10", "txtd20", "txtW1", "TextN1"}) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/sheet_fixtures.h"
+#include "words/prompt_words.h"
 
 namespace ei::testing {
 namespace {
@@ -32,7 +33,8 @@ TEST(PressResult, StopLeavesTheRecordUntouched) {
     int told = 0;  // neither a write nor a put-back reaches the record
     run.sheet.setWriteListener([&told](FieldId, const std::string&) { ++told; });
     run.sheet.setUndoListener([&told](FieldId, const std::string&) { ++told; });
-    const PressResult result = pressDesign({run.sheet, run.module1, kTestDate}, {""});
+    const PressResult result =
+        pressDesign({run.sheet, run.module1, kTestDate, &builtInCatalogue(), &pressWording()}, {""});
     const auto* stop = std::get_if<PressStop>(&result);
     ASSERT_NE(stop, nullptr);
     EXPECT_EQ(names(stop->writes), std::vector<std::string>{"txtP2"});  // made before the cancelled question
@@ -59,12 +61,13 @@ TEST_P(Question, CarriesWhatCameBeforeItAndTheRerunFinishes) {
     SheetRun run;
     for (const std::string& entry : q.entries) run.apply({entry});
     const FieldTexts before = run.snapshot();
-    const PressInputs inputs{run.sheet, run.module1, kTestDate};
+    const PressInputs inputs{run.sheet, run.module1, kTestDate, &builtInCatalogue(), &pressWording()};
 
     const PressResult asked = pressDesign(inputs, q.answers);
     const auto* question = std::get_if<PressQuestion>(&asked);
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->prompt, q.prompt);
+    EXPECT_EQ(promptText(question->asked), q.prompt);  // the typed prompt says the same
     EXPECT_EQ(question->kind, q.kind);
     EXPECT_EQ(lines(question->surface), q.surface);
     const auto written = names(question->writes);
@@ -74,7 +77,12 @@ TEST_P(Question, CarriesWhatCameBeforeItAndTheRerunFinishes) {
 
     std::vector<std::string> answers = q.answers;
     answers.push_back("");  // cancelled
-    EXPECT_TRUE(std::holds_alternative<PressStop>(pressDesign(inputs, answers)));
+    const PressResult cancelled = pressDesign(inputs, answers);
+    const auto* stop = std::get_if<PressStop>(&cancelled);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->reason.check, StopCheck::PromptCancelled);
+    ASSERT_TRUE(stop->reason.prompt);
+    EXPECT_EQ(promptText(*stop->reason.prompt), q.prompt);
 
     answers.back() = q.answer;
     const PressResult rerun = pressDesign(inputs, answers);

@@ -24,6 +24,8 @@
 #include "design/design_calculation.h"
 #include "sheets/cost_sheet.h"
 #include "support/sheet_fixtures.h"
+#include "words/field_words.h"
+#include "words/verdict_words.h"
 
 namespace ei::testing {
 namespace {
@@ -239,17 +241,17 @@ RandomPress press(DesignSheet& sheet, Module1& module1, std::map<std::string, st
     ScriptedServices services({}, kTestDate);
     services.surface = {kEarlierLine};
     RandomPress r;
-    const PressInputs inputs{sheet, module1, kTestDate};
+    const PressInputs inputs{sheet, module1, kTestDate, &builtInCatalogue(), &pressWording()};
     const PressResult result = pressAnswering(inputs, Answering(answers));
     if (const auto* stop = std::get_if<PressStop>(&result)) {
-        r.outcome = {Verdict::Stopped, stop->message, stop->field, {}, {}};
+        r.outcome = {Verdict::Stopped, stopMessage(stop->reason), stop->reason.field, {}, {}, stop->reason};
         for (const FieldWrite& w : stop->writes) r.writes.emplace_back(w.field, writtenText(w));
     } else {
         const auto& done = std::get<FinishedPress>(result);
         sheet.setWriteListener([&r](FieldId field, const std::string& text) { r.writes.emplace_back(field, text); });
         applyPress(done, sheet, module1, services);
         sheet.setWriteListener({});
-        r.outcome = {done.verdict, {}, std::nullopt, done.listing, done.window};
+        r.outcome = {done.verdict, {}, std::nullopt, done.listing, done.window, std::nullopt};
     }
     r.surface = services.surface;
     return r;
@@ -367,7 +369,8 @@ std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen 
         [&costWrites](FieldId field, const std::string& text) { costWrites.emplace_back(field, text); });
     const CostOutcome priced = computeCost(cost, module1, kTestDate);
     if (!priced.computed) {
-        if (!priced.field || !hasChinese(priced.message)) return "a refused price names no field in Chinese";
+        if (!priced.refused || !hasChinese(costRefusalMessage(*priced.refused)))
+            return "a refused price names no field in Chinese";
         if (!costWrites.empty()) return "a refused price let the cost sheet be written";
     }
     for (const auto& [field, text] : costWrites) {

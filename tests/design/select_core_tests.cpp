@@ -116,7 +116,7 @@ TEST(StoppedDesign, ProgramGoesOnAfterPowerBeyondTheTable) {
     run.set("cboI2", "5");
     run.record();
     const CalculationOutcome outcome = run.press();
-    EXPECT_NE(outcome.verdict, Verdict::Stopped) << outcome.message;
+    EXPECT_NE(outcome.verdict, Verdict::Stopped) << stopText(outcome);
     ASSERT_GE(run.writes.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(run.writes.begin(), run.writes.begin() + 4),
               (std::vector<std::string>{"txtP2=500", "TxtEI=133.2", "txtH=85", "txtB=1.13"}));

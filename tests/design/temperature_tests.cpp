@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,33 @@ TEST(Temperature, AdapterAbove150Stops) {
     SheetRun open;
     open.apply({"TxtEI=35", "txtH=11.5", "cboU2=12", "cboI2=0.5"});
     EXPECT_NE(open.press().verdict, Verdict::TooHot);
+}
+
+// A primary whose own drop takes the whole supply stops; the stop quotes the
+// drop, U1 as typed, and the primary current and resistance as last written.
+TEST(PrimaryDropStop, QuotesTheFiguresAsWritten) {
+    SheetRun run;
+    run.apply({"cboU2=12", "cboI2=5", "TxtEI=28", "txtH=11.5"});
+    run.record();
+    const CalculationOutcome outcome = run.press();
+    ASSERT_EQ(outcome.verdict, Verdict::Stopped);
+    const StopReason& stop = *outcome.stop;
+    EXPECT_EQ(stop.check, StopCheck::PrimaryDropTooLarge);
+    EXPECT_EQ(stop.field, std::optional<FieldId>(run.id("cboU1")));
+    ASSERT_EQ(stop.figures.size(), 4u);
+    EXPECT_GE(stop.figures[0].value, 220);
+    EXPECT_EQ(stop.figures[0].text, formatDouble(stop.figures[0].value));
+    EXPECT_EQ(stop.figures[1].text, "220");
+    const auto lastWrite = [&run](const std::string& name) {
+        std::string text;
+        for (const std::string& w : run.writes) {
+            if (w.rfind(name + "=", 0) == 0) text = w.substr(name.size() + 1);
+        }
+        return text;
+    };
+    EXPECT_EQ(stop.figures[2].text, lastWrite("txtI1"));
+    EXPECT_EQ(stop.figures[3].text, lastWrite("TextR1"));
+    EXPECT_EQ(stop.figures[3].value, *parseNumber(lastWrite("TextR1")));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,11 +11,13 @@
 #include "design/design_calculation.h"
 #include "explore/core_sweep.h"
 #include "explore/sweep_columns.h"
-#include "explore/sweep_csv.h"
 #include "sheets/scripted_services.h"
 #include "sheets/sheet_file.h"
 #include "support/sheet_fixtures.h"
 #include "support/two_core_catalogue.h"
+#include "words/press_wording.h"
+#include "words/stop_words.h"
+#include "words/sweep_words.h"
 
 namespace ei {
 namespace {
@@ -63,7 +64,7 @@ struct SinglePress {
     }
 
     void expectRow(const SweepRow& row, bool typedCore) const {
-        const auto cell = [&row](std::size_t column) { return sweepCell(row, column).text; };
+        const auto cell = [&row](std::size_t column) { return shownSweepCell(row, column).text; };
         SCOPED_TRACE(cell(kSizeColumn) + " × " + cell(kStackColumn));
         EXPECT_EQ(cell(kSizeColumn), textByName(sheet, "TxtEI"));
         EXPECT_EQ(cell(kStackColumn), textByName(sheet, "txtH"));
@@ -72,7 +73,10 @@ struct SinglePress {
         }
         ASSERT_EQ(row.verdict, outcome.verdict);
         if (outcome.verdict == Verdict::Stopped) {
-            EXPECT_EQ(cell(kVerdictColumn), outcome.message);
+            ASSERT_TRUE(row.stop);
+            EXPECT_EQ(row.stop->check, outcome.stop->check);
+            EXPECT_EQ(row.stop->field, outcome.stop->field);
+            EXPECT_EQ(cell(kVerdictColumn), stopMessage(*outcome.stop));
             EXPECT_EQ(cell(kFluxDensityColumn), "");
             EXPECT_EQ(cell(kQuoteColumn), "");
             return;
@@ -164,7 +168,7 @@ TEST(SweepCatalogue, SweepsTheCoresOfTheGivenCatalogue) {
     for (const SweepRow& row : rows) {
         cores.push_back(row.size.text + "×" + row.stack.text);
         if (row.automaticChoice) chosen.push_back(cores.back());
-        EXPECT_NE(row.verdict, Verdict::Stopped) << cores.back() << ": " << row.verdictText.text;
+        EXPECT_NE(row.verdict, Verdict::Stopped) << cores.back() << ": " << shownSweepCell(row, kVerdictColumn).text;
     }
     EXPECT_EQ(cores, (std::vector<std::string>{"35×11.5", "35×13.5", "35×15.5", "57×19", "57×22", "57×25", "57×30"}));
     EXPECT_EQ(chosen, std::vector<std::string>{"57×25"});
@@ -216,19 +220,6 @@ TEST(SweepKeepDiameters, KeepsTheTypedWireForEveryCore) {
     }
     EXPECT_EQ(kept, 66);
     EXPECT_LT(fresh, 10);
-}
-
-TEST(SweepCsv, QuotesCellsWithCommasQuotesAndLineBreaks) {
-    SweepRow row;
-    row.size = {"28", 28};
-    row.verdictText = {"a,\"b\"\nc", std::nullopt};
-    std::ostringstream out;
-    writeSweepCsv(out, {row});
-    const std::string csv = out.str();
-    const std::string second = csv.substr(csv.find("\r\n") + 2);
-    EXPECT_EQ(second.substr(0, 3), "28,");
-    EXPECT_NE(second.find(",\"a,\"\"b\"\"\nc\","), std::string::npos) << second;
-    EXPECT_EQ(csv.substr(0, csv.find(',')), "尺寸EI");
 }
 
 }  // namespace

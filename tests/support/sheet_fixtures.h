@@ -21,6 +21,8 @@
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "sheets/scripted_services.h"
+#include "words/press_wording.h"
+#include "words/stop_words.h"
 
 namespace ei::testing {
 
@@ -31,10 +33,11 @@ using FieldTexts = std::vector<std::pair<std::string, std::string>>;
 // How a press ended, as the tests read it.
 struct CalculationOutcome {
     Verdict verdict = Verdict::Fits;
-    std::string message;               // of a stop
+    std::string message;               // of a stop, as the user is told it
     std::optional<FieldId> field;      // of a stop, when known
     std::vector<std::string> listing;  // after "能绕下"
     WindingWindowFigures window;       // of a finished press
+    std::optional<StopReason> stop;    // why the press stopped
 };
 
 // One press to its end: each question answered from `services` (whose
@@ -44,15 +47,15 @@ inline CalculationOutcome pressSheet(DesignSheet& sheet, Module1& module1, Scrip
                                      std::vector<FieldWrite>* stopWrites = nullptr,
                                      const Catalogue& catalogue = builtInCatalogue()) {
     const PressResult result =
-        pressAnswering({sheet, module1, services.longDate(), &catalogue},
+        pressAnswering({sheet, module1, services.longDate(), &catalogue, &pressWording()},
                        [&services](const PressQuestion& q) { return services.answer(q.prompt); });
     if (const auto* stop = std::get_if<PressStop>(&result)) {
         if (stopWrites) *stopWrites = stop->writes;
-        return {Verdict::Stopped, stop->message, stop->field, {}, {}};
+        return {Verdict::Stopped, stopMessage(stop->reason), stop->reason.field, {}, {}, stop->reason};
     }
     const auto& done = std::get<FinishedPress>(result);
     applyPress(done, sheet, module1, services);
-    return {done.verdict, {}, std::nullopt, done.listing, done.window};
+    return {done.verdict, {}, std::nullopt, done.listing, done.window, std::nullopt};
 }
 
 struct SheetRun {
@@ -107,7 +110,7 @@ struct SheetRun {
     }
     // A calculation on this sheet for steps run alone, and what its steps
     // wrote and drew since the last show put on the sheet and the surface.
-    Calculation calculation() const { return Calculation(sheet, module1, answers, kTestDate); }
+    Calculation calculation() const { return Calculation(sheet, module1, pressWording(), answers, kTestDate); }
     void show(const Calculation& c) {
         applyWrites({c.writes.begin() + static_cast<std::ptrdiff_t>(shownWrites_), c.writes.end()}, sheet);
         applySurface({c.surface.begin() + static_cast<std::ptrdiff_t>(shownSurface_), c.surface.end()}, services);
@@ -150,6 +153,9 @@ private:
         writes.push_back(std::string(sheet.fieldSpec(field).name) + "=" + text);
     }
 };
+
+// What the user is told of a stopped press, for failure notes; empty otherwise.
+inline std::string stopText(const CalculationOutcome& outcome) { return outcome.message; }
 
 // Whether a message is written in Chinese (holds at least one CJK character).
 inline bool hasChinese(const std::string& text) {

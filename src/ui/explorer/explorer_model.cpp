@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "explore/sweep_columns.h"
+#include "words/sweep_words.h"
 
 namespace ei::gui {
 
@@ -38,7 +38,7 @@ int ExplorerModel::columnCount(const QModelIndex& parent) const {
 QVariant ExplorerModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const SweepRow& row = rows_[static_cast<std::size_t>(index.row())];
-    const SweepCell cell = sweepCell(row, static_cast<std::size_t>(index.column()));
+    const SweepCell cell = shownSweepCell(row, static_cast<std::size_t>(index.column()));
     switch (role) {
         case Qt::DisplayRole:
             return qs(cell.text);
@@ -67,7 +67,7 @@ QVariant ExplorerModel::data(const QModelIndex& index, int role) const {
 QVariant ExplorerModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    return qs(std::string(sweepColumnName(static_cast<std::size_t>(section))));
+    return qs(sweepColumnName(static_cast<std::size_t>(section)));
 }
 
 ExplorerFilter::ExplorerFilter(QObject* parent) : QSortFilterProxyModel(parent) {

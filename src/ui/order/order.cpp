@@ -2,8 +2,9 @@
 
 #include "base/number_rules.h"
 #include "cost/priced_design.h"
-#include "report/fill_advice.h"
 #include "ui/documents/winding_window_picture.h"
+#include "words/stop_words.h"
+#include "words/verdict_words.h"
 
 namespace ei::gui {
 
@@ -46,7 +47,7 @@ void Order::takePress(const PressResult& result) {
     const Verdict verdict = done ? done->verdict : Verdict::Stopped;
     lastVerdict_ = verdict;
     keepPressedInputs();
-    status_.outcome = qs(stop ? stop->message : verdictLine(verdict));
+    status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
     status_.advice =
         qs(fillAdvice(verdict, parseNumber(design_.text(kPrimaryFill)), parseNumber(design_.text(kSecondaryFill))));
     // A stopped press leaves Module1's design, and so the quote, as it was.

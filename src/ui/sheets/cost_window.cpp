@@ -6,6 +6,7 @@
 #include "cost/cost_calculation.h"
 #include "ui/documents/qt_window_services.h"
 #include "ui/forms/cost_layout.h"
+#include "words/field_words.h"
 
 namespace ei::gui {
 
@@ -61,8 +62,8 @@ void CostWindow::compute() {
     showFilledIn();
     if (outcome.computed) order_.quotePriced();
     if (outcome.computed) return;
-    warn(this, QStringLiteral("计算停止"), QString::fromStdString(outcome.message));
-    if (outcome.field) focusField(*outcome.field);
+    warn(this, QStringLiteral("计算停止"), QString::fromStdString(costRefusalMessage(*outcome.refused)));
+    focusField(outcome.refused->field);
 }
 
 void CostWindow::closeEvent(QCloseEvent* event) {

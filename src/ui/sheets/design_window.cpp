@@ -14,6 +14,9 @@
 #include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/sheet_menu.h"
+#include "words/press_wording.h"
+#include "words/stop_words.h"
+#include "words/verdict_words.h"
 
 namespace ei::gui {
 
@@ -76,7 +79,8 @@ void DesignWindow::compute() {
         return answer;
     };
     holdFields(true);
-    const PressResult result = pressAnswering({order_.design(), order_.module1(), services_.longDate()}, ask);
+    const PressResult result = pressAnswering(
+        {order_.design(), order_.module1(), services_.longDate(), &builtInCatalogue(), &pressWording()}, ask);
     const auto* done = std::get_if<FinishedPress>(&result);
     if (done) applyPress(*done, order_.design(), order_.module1(), services_);
     holdFields(false);
@@ -84,8 +88,8 @@ void DesignWindow::compute() {
     if (done && done->verdict == Verdict::Fits && windingView_) showWindingWindow();
     const auto* stop = std::get_if<PressStop>(&result);
     if (!stop) return;
-    warn(this, QStringLiteral("计算停止"), QString::fromStdString(stop->message));
-    if (stop->field) focusField(*stop->field);
+    warn(this, QStringLiteral("计算停止"), QString::fromStdString(stopMessage(stop->reason)));
+    if (stop->reason.field) focusField(*stop->reason.field);
 }
 
 void DesignWindow::clear() {

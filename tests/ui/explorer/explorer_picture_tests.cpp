@@ -7,6 +7,7 @@
 #include "design/design_calculation.h"
 #include "sheets/scripted_services.h"
 #include "ui/documents/winding_window_picture.h"
+#include "words/press_wording.h"
 
 using namespace ei;
 using namespace ei::gui;
@@ -20,8 +21,9 @@ WindingWindowFigures pressFigures(const char* shapeOption, const char* sectionAn
     }
     sheet.setText(designField("cboU3"), "6");
     sheet.setText(designField("cboI3"), "0.3");
-    const PressResult result = pressAnswering({sheet, Module1{}, "2026年12月22日"},
-                                              [sectionAnswer](const PressQuestion&) { return sectionAnswer; });
+    const PressResult result =
+        pressAnswering({sheet, Module1{}, "2026年12月22日", &builtInCatalogue(), &pressWording()},
+                       [sectionAnswer](const PressQuestion&) { return sectionAnswer; });
     const auto* done = std::get_if<FinishedPress>(&result);
     return done ? done->window : WindingWindowFigures{};
 }

@@ -5,6 +5,8 @@
 
 #include "sheets/design_sheet.h"
 #include "ui/order/order.h"
+#include "words/stop_words.h"
+#include "words/verdict_words.h"
 
 using namespace ei;
 using namespace ei::gui;
@@ -40,8 +42,9 @@ void OrderTest::stoppedPressKeepsTheLastFit() {
     order.design().setText(kCoreSize, "48");
     order.designChanged();
     QVERIFY(order.status().inputsChanged);
-    order.takePress(PressStop{"停止", kCoreSize, {}});
-    QCOMPARE(order.status().outcome, QStringLiteral("停止"));
+    const StopReason reason{StopCheck::S1Incomplete, kCoreSize};
+    order.takePress(PressStop{reason, {}});
+    QCOMPARE(order.status().outcome, QString::fromStdString(stopMessage(reason)));
     QCOMPARE(order.lastVerdict(), std::optional(Verdict::Stopped));
     QCOMPARE(order.lastListing(), QStringList{"清单"});
     QVERIFY(order.lastFigures().valid);

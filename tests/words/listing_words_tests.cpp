@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/number_rules.h"
-#include "report/result_listing.h"
+#include "words/listing_words.h"
 
 namespace ei {
 namespace {
@@ -112,6 +112,7 @@ TEST(ResultListing, SecondaryBlockLabels) {
 
 TEST(ResultListing, TypedFrequencyAndTurnsAsTyped) {
     HandListing h;
+    h.f.date = "D";
     h.f.typedFrequency = "60";
     h.f.typedPrimaryTurns = "2800.0";
     h.f.U1 = " 230";
@@ -119,7 +120,7 @@ TEST(ResultListing, TypedFrequencyAndTurnsAsTyped) {
     h.f.winding[1].current = "0.50";
     const auto lines = resultListing(h.f);
     ASSERT_GE(lines.size(), 12u);
-    EXPECT_EQ(lines[0], kDate);
+    EXPECT_EQ(lines[0], "D");
     EXPECT_EQ(lines[2], "  假设电压调整率 U%=12.5%");
     EXPECT_EQ(lines[4], "  初  级  电  压 U1 =  230V");
     EXPECT_EQ(lines[5], "  频          率  F = 60Hz");

@@ -1,4 +1,4 @@
-#include "report/result_listing.h"
+#include "words/listing_words.h"
 
 #include "base/number_rules.h"
 
@@ -43,7 +43,7 @@ void appendSecondary(std::vector<std::string>& out, const ListedWinding& w, std:
 
 }  // namespace
 
-std::vector<std::string> resultListing(const ListingFigures& f) {
+std::vector<std::string> resultListing(const ListingFigures& f, Language) {
     std::vector<std::string> out;
     out.push_back(f.date);
     out.push_back("  负载磁通密度   B=" + num(f.B) + "T");

@@ -1,0 +1,13 @@
+// What the user is told when a press stops: the message of its stop reason.
+#pragma once
+
+#include <string>
+
+#include "design/stop_reason.h"
+#include "words/language.h"
+
+namespace ei {
+
+std::string stopMessage(const StopReason& reason, Language language = Language::Chinese);
+
+}  // namespace ei
