@@ -20,6 +20,7 @@
 #include "cost/priced_design.h"
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
+#include "documents/winding_card.h"
 #include "explore/core_sweep.h"
 #include "explore/sweep_csv.h"
 #include "language/sheet_locale.h"
@@ -57,6 +58,7 @@ struct Options {
     std::optional<std::string> date;
     bool cost = false;
     bool trace = false;
+    bool card = false;                   // print the winding card of the last press
     std::vector<std::string> thenEdits;  // sheet files typed in before each further press
     bool explore = false;
     std::optional<std::string> pdfPath;
@@ -70,7 +72,8 @@ struct Options {
 constexpr int kMaxPresses = 1000;
 
 const char* const kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] "
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
+    "FILE] "
     "[--save OUT.eis] [--explore] [--archive DB] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n";
 
@@ -137,6 +140,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             o.cost = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--card") {
+            o.card = true;
         } else if (a == "--explore") {
             o.explore = true;
         } else if (a.size() > 1 && a.front() == '-' && a != "-") {
@@ -325,6 +330,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     std::string stopMessage;
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
+    std::optional<FinishedPress> lastPress;  // of the last press, when it finished
     auto press = [&] {
         const PressInputs inputs{sheet, module1, date};
         const PressResult result =
@@ -333,6 +339,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
             // Nothing reaches the sheet; the writes made before the stop are listed.
             verdict = Verdict::Stopped;
             stopMessage = stop->message;
+            lastPress.reset();
             if (options->trace) {
                 for (const FieldWrite& w : stop->writes) listWrite(w.field, writtenText(w));
             }
@@ -345,6 +352,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         info.quoteEarlier = quoteForEarlierDesign(cost, module1);
         if (!done.listing.empty()) lastListing = done.listing;
         if (verdict == Verdict::Fits) lastFigures = done.window;
+        lastPress = done;
     };
     for (int i = 0; i < options->presses; ++i) press();
     priceDesign();
@@ -369,6 +377,12 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (!services.printed.empty()) printSection(out, "listing", services.printed);
     if (options->trace) printSection(out, "writes", writes);
     if (options->cost) printRecord(out, "cost", cost);
+    if (options->card) {
+        const bool fits = lastPress && verdict == Verdict::Fits;
+        printSection(out, "card",
+                     fits ? windingCardLines(windingCardOf(*lastPress, sheet, info.documents))
+                          : std::vector<std::string>{"没有绕线工艺单：设计没有绕下（" + outcomeLine + "）"});
+    }
     // Every output that can be done is done; each failure is told on its own.
     bool failed = false;
     if (options->pdfPath) {

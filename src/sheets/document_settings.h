@@ -28,7 +28,7 @@ inline constexpr InsulationClass kInsulationClasses[] = {
 inline constexpr std::size_t kDefaultInsulationClass = 2;  // B: polyester enamel (QZ, PEW) and film
 
 struct DocumentSettings {
-    double layerTape = 0.05;                                // between two layers of a winding [mm]
+    double layerTape = 0.025;                               // between two layers of a winding [mm]
     double windingTape = 0.1;                               // after each winding [mm]
     double margin = 0.5;                                    // at each flange of a section [mm]
     double tightness = 0.9;                                 // turns a layer takes / turns its width would take
