@@ -30,9 +30,9 @@ inline constexpr std::size_t kDefaultInsulationClass = 2;  // B: polyester ename
 struct DocumentSettings {
     double layerTape = 0.025;                               // between two layers of a winding [mm]
     double windingTape = 0.1;                               // after each winding [mm]
-    double margin = 0.5;                                    // at each flange of a section [mm]
-    double tightness = 0.9;                                 // turns a layer takes / turns its width would take
-    double buildLimit = 0.85;                               // build / section depth above which the card warns
+    double margin = 0.2;                                    // at each flange of a section [mm]
+    double tightness = 0.95;                                // turns a layer takes / turns its width would take
+    double buildLimit = 0.9;                                // build / section depth above which the card warns
     std::size_t insulationClass = kDefaultInsulationClass;  // index into kInsulationClasses
     double ambient = 40;                                    // [°C]
     double validityDays = 30;                               // of the quote [days]

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "documents/winding_card.h"
 #include "support/sheet_fixtures.h"
@@ -23,7 +24,17 @@ void PrintTo(const LayCase& c, std::ostream* os) { *os << c.name; }
 
 class LayWinding : public ::testing::TestWithParam<LayCase> {};
 
-// Settings 0.025 mm between layers, 0.1 mm after, tightness 0.9.
+// The settings the cases are worked with: 0.025 mm between layers, 0.1 mm
+// after the winding, 0.5 mm margins, tightness 0.9.
+DocumentSettings handSettings() {
+    DocumentSettings s;
+    s.layerTape = 0.025;
+    s.windingTape = 0.1;
+    s.margin = 0.5;
+    s.tightness = 0.9;
+    return s;
+}
+
 TEST_P(LayWinding, TurnsPerLayerLayersAndBuild) {
     const LayCase& k = GetParam();
     CardWinding w;
@@ -31,7 +42,7 @@ TEST_P(LayWinding, TurnsPerLayerLayersAndBuild) {
     w.strands = k.strands;
     w.insulatedDiameter = k.insulatedDiameter;
     w.turns = k.turns;
-    layWinding(w, DocumentSettings{});
+    layWinding(w, handSettings());
     EXPECT_EQ(w.tooNarrow, k.tooNarrow);
     EXPECT_EQ(w.turnsPerLayer, k.turnsPerLayer);
     EXPECT_EQ(w.layers, k.layers);
@@ -66,7 +77,7 @@ TEST(WindingCard, StartSheetAsWorkedByHand) {
     sheet.setText(designField("TextN34"), "12");
     const FinishedPress press = finishedPress(sheet);
     ASSERT_EQ(press.verdict, Verdict::Fits);
-    const WindingCard card = windingCardOf(press, sheet, DocumentSettings{});
+    const WindingCard card = windingCardOf(press, sheet, handSettings());
     ASSERT_EQ(card.sections.size(), 2u);
     const CardSection& secondary = card.sections[1];
     EXPECT_EQ(secondary.depth, 5.5);
@@ -85,12 +96,22 @@ TEST(WindingCard, StartSheetAsWorkedByHand) {
     EXPECT_EQ(p1.notes, std::vector<std::string>{"P3 匝数 12，引线颜色 红"});
 }
 
-// A start sheet's area fill passes, yet its sections do not take the layers:
-// the card warns, and stops warning when the limit allows the build.
+// Typed wires filling the window to K1 0.89 and K2 0.96: the area fill
+// passes, the layers do not; the card warns for both sections, and stops
+// when the limit allows the build.
 TEST(WindingCard, WarnsWhereTheBuildPassesTheLimit) {
-    const DesignSheet sheet;
+    DesignSheet sheet;
+    for (const auto& [name, text] : {std::pair{"txtd10", "0.12"},
+                                     {"txtd20", "0.45"},
+                                     {"txtNaa", "2"},
+                                     {"cboU2", "6"},
+                                     {"cboI2", "1.2"},
+                                     {"cboU3", "12"},
+                                     {"cboI3", "0.2"}})
+        sheet.setText(*sheet.find(name), text);
     const FinishedPress press = finishedPress(sheet);
     ASSERT_EQ(press.verdict, Verdict::Fits);
+    EXPECT_GT(press.window.K2, 0.95);
     DocumentSettings settings;
     const auto warnings = [&](const DocumentSettings& s) {
         int n = 0;
