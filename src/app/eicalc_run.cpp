@@ -379,9 +379,12 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (options->cost) printRecord(out, "cost", cost);
     if (options->card) {
         const bool fits = lastPress && verdict == Verdict::Fits;
-        printSection(out, "card",
-                     fits ? windingCardLines(windingCardOf(*lastPress, sheet, info.documents))
-                          : std::vector<std::string>{"没有绕线工艺单：设计没有绕下（" + outcomeLine + "）"});
+        const std::string none = verdict == Verdict::Stopped
+                                     ? "没有绕线工艺单：计算停止：" + stopMessage
+                                     : "没有绕线工艺单：结论是 “" + verdictLine(verdict) + "”，不是 “能绕下”";
+        printSection(
+            out, "card",
+            fits ? windingCardLines(windingCardOf(*lastPress, sheet, info.documents)) : std::vector<std::string>{none});
     }
     // Every output that can be done is done; each failure is told on its own.
     bool failed = false;

@@ -33,9 +33,14 @@ std::vector<std::string> primaryNotes(const DesignSheet& sheet) {
     const std::string& lead2 = sheet.text(designField("txtL2"));
     const std::string& lead3 = sheet.text(designField("txtL3"));
     const std::string& turns2 = sheet.text(designField("TextN24"));
-    if (!lead2.empty() || !lead3.empty() || !turns2.empty()) {
-        notes.push_back("P2 引线 " + lead2 + "（" + sheet.text(designField("cboC12")) + "）、" + lead3 + "（" +
-                        sheet.text(designField("cboC13")) + "），匝数 " + turns2);
+    std::vector<std::string> parts;
+    if (!lead2.empty()) parts.push_back("引线 " + lead2 + "（" + sheet.text(designField("cboC12")) + "）");
+    if (!lead3.empty()) parts.push_back("引线 " + lead3 + "（" + sheet.text(designField("cboC13")) + "）");
+    if (!turns2.empty()) parts.push_back("匝数 " + turns2);
+    if (!parts.empty()) {
+        std::string note = "P2";
+        for (std::size_t i = 0; i < parts.size(); ++i) note += (i == 0 ? " " : "，") + parts[i];
+        notes.push_back(std::move(note));
     }
     const std::string& turns3 = sheet.text(designField("TextN34"));
     if (!turns3.empty()) notes.push_back("P3 匝数 " + turns3 + "，引线颜色 " + sheet.text(designField("Combo2")));

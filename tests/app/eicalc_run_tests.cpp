@@ -82,7 +82,10 @@ TEST(Eicalc, CardComesLastOrSaysWhyThereIsNone) {
     const EicalcRun noFit = eicalc(withDate({"--card"}), "TxtEI=41\ntxtH=16.5\ncboU2=12\ncboI2=0.4\ntxtd20=0.45\n");
     EXPECT_EQ(noFit.status, 0) << noFit.err;
     EXPECT_EQ(noFit.names().back(), "card");
-    EXPECT_EQ(noFit.section("card"), std::vector<std::string>{"没有绕线工艺单：设计没有绕下（绕不下）"});
+    EXPECT_EQ(noFit.section("card"), std::vector<std::string>{"没有绕线工艺单：结论是 “绕不下”，不是 “能绕下”"});
+
+    const EicalcRun stopped = eicalc(withDate({"--card"}), "cboF1=0\n");
+    EXPECT_EQ(stopped.section("card"), std::vector<std::string>{"没有绕线工艺单：计算停止：工作频率必须大于 0。"});
 }
 
 TEST(Eicalc, TraceListsEveryWrite) {

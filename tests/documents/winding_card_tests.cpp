@@ -75,6 +75,8 @@ FinishedPress finishedPress(const DesignSheet& sheet) {
 TEST(WindingCard, StartSheetAsWorkedByHand) {
     DesignSheet sheet;
     sheet.setText(designField("TextN34"), "12");
+    sheet.setText(designField("txtL2"), "中心抽头");
+    sheet.setText(designField("cboC12"), "黄");
     const FinishedPress press = finishedPress(sheet);
     ASSERT_EQ(press.verdict, Verdict::Fits);
     const WindingCard card = windingCardOf(press, sheet, handSettings());
@@ -93,7 +95,7 @@ TEST(WindingCard, StartSheetAsWorkedByHand) {
     EXPECT_EQ(s1.leadColour, "红");
     const CardWinding& p1 = card.sections[0].windings.at(0);
     EXPECT_EQ(p1.name, "P1");
-    EXPECT_EQ(p1.notes, std::vector<std::string>{"P3 匝数 12，引线颜色 红"});
+    EXPECT_EQ(p1.notes, (std::vector<std::string>{"P2 引线 中心抽头（黄）", "P3 匝数 12，引线颜色 红"}));
 }
 
 // Typed wires filling the window to K1 0.89 and K2 0.96: the area fill
