@@ -1,6 +1,6 @@
 // eicalc: computes a saved design sheet from a script.
 //
-//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]
+//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf FILE] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]
 //   eicalc --archive DB --list [TEXT]
 //   eicalc --export-data DIR
 //
@@ -25,15 +25,15 @@ namespace {
 
 // One line per flag; data/man/eicalc.1 lists the same flags.
 const char* const kHelp =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] "
-    "[--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
+    "FILE] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
     "       eicalc --export-data DIR\n"
     "\n"
     "Computes the design sheet SHEET (standard input when SHEET is \"-\" or not given)\n"
     "and prints the results in sections: [outcome], [prompts], [surface], [sheet],\n"
-    "[module1], [listing], [writes], [cost], [prices]. SHEET may be a design file (.eis): its\n"
-    "[cost] part fills the cost sheet.\n"
+    "[module1], [listing], [writes], [cost], [prices], [card]. SHEET may be a design file\n"
+    "(.eis): its [cost] part fills the cost sheet.\n"
     "\n"
     "  --presses N     press the compute command N times on the same sheet (1 to 1000,\n"
     "                  default 1)\n"
@@ -42,6 +42,8 @@ const char* const kHelp =
     "  --date TEXT     use TEXT as today's date\n"
     "  --cost          price the design on the cost sheet\n"
     "  --trace         list every field write\n"
+    "  --card          print the winding card of the last press, last, in [card]\n"
+    "                  (one line saying why there is none when it did not fit)\n"
     "  --then EDITS    then type the fields of the sheet file EDITS and press once more;\n"
     "                  repeatable, in order (with --cost, priced after every step)\n"
     "  --explore       instead of pressing: every core of the catalogue as CSV rows\n"

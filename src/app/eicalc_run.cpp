@@ -21,6 +21,7 @@
 #include "dataset/data_set_csv.h"
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
+#include "documents/winding_card.h"
 #include "explore/core_sweep.h"
 #include "language/sheet_locale.h"
 #include "sheets/cost_sheet.h"
@@ -62,6 +63,7 @@ struct Options {
     std::optional<std::string> date;
     bool cost = false;
     bool trace = false;
+    bool card = false;                   // print the winding card of the last press
     std::vector<std::string> thenEdits;  // sheet files typed in before each further press
     bool explore = false;
     std::optional<std::string> pdfPath;
@@ -77,8 +79,8 @@ struct Options {
 constexpr int kMaxPresses = 1000;
 
 const char* const kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--then EDITS]... [--pdf FILE] "
-    "[--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
+    "FILE] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
     "       eicalc --export-data DIR\n";
 
@@ -154,6 +156,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             o.cost = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--card") {
+            o.card = true;
         } else if (a == "--explore") {
             o.explore = true;
         } else if (a.size() > 1 && a.front() == '-' && a != "-") {
@@ -366,6 +370,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     std::string stopText;
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
+    std::optional<FinishedPress> lastPress;  // of the last press, when it finished
     auto press = [&] {
         const PressInputs inputs{sheet, module1, date, &catalogue, &pressWording(Language::Chinese)};
         const PressResult result =
@@ -374,6 +379,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
             // Nothing reaches the sheet; the writes made before the stop are listed.
             verdict = Verdict::Stopped;
             stopText = stopMessage(stop->reason, Language::Chinese);
+            lastPress.reset();
             if (options->trace) {
                 for (const FieldWrite& w : stop->writes) listWrite(w.field, writtenText(w));
             }
@@ -386,6 +392,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         info.quoteEarlier = quoteForEarlierDesign(cost, module1);
         if (!done.listing.empty()) lastListing = done.listing;
         if (verdict == Verdict::Fits) lastFigures = done.window;
+        lastPress = done;
     };
     for (int i = 0; i < options->presses; ++i) press();
     priceDesign();
@@ -415,6 +422,15 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         printSection(out, "prices",
                      {"data-set=" + dataSet.name, "version=" + dataSet.prices.version,
                       "valid-from=" + dataSet.prices.validFrom});
+    }
+    if (options->card) {
+        const bool fits = lastPress && verdict == Verdict::Fits;
+        const std::string none = verdict == Verdict::Stopped
+                                     ? "没有绕线工艺单：计算停止：" + stopText
+                                     : "没有绕线工艺单：结论是 “" + verdictLine(verdict) + "”，不是 “能绕下”";
+        printSection(
+            out, "card",
+            fits ? windingCardLines(windingCardOf(*lastPress, sheet, info.documents)) : std::vector<std::string>{none});
     }
     // Every output that can be done is done; each failure is told on its own.
     bool failed = false;

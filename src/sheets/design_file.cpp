@@ -1,9 +1,11 @@
 #include "sheets/design_file.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "base/number_rules.h"
 #include "sheets/text_rules.h"
 
 namespace ei {
@@ -17,7 +19,61 @@ constexpr std::string_view kVerdictKey = "# verdict: ";
 constexpr std::string_view kEarlierQuoteLine = "# quote: earlier design";
 constexpr std::string_view kCostSection = "[cost]";
 
+constexpr std::string_view kClassKey = "# insulation class: ";
+
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// A numeric setting of the documents as a header line: its key, what it is,
+// and the values it may take (above `low` when `lowOpen`, else from it).
+struct SettingLine {
+    std::string_view key;
+    double DocumentSettings::*member;
+    const char* what;
+    double low;
+    bool lowOpen;
+    double high;
+    bool whole;
+};
+
+// clang-format off
+constexpr SettingLine kSettingLines[] = {
+    // key                     member                             what                low  lowOpen high   whole
+    {"# layer tape: ",   &DocumentSettings::layerTape,   "层间胶带厚度(mm)",   0,   false,  5,     false},
+    {"# winding tape: ", &DocumentSettings::windingTape, "绕组间胶带厚度(mm)", 0,   false,  5,     false},
+    {"# margin: ",       &DocumentSettings::margin,      "边距(mm)",           0,   false,  20,    false},
+    {"# tightness: ",    &DocumentSettings::tightness,   "排线系数",           0,   true,   1,     false},
+    {"# build limit: ",  &DocumentSettings::buildLimit,  "叠厚限度",           0,   true,   2,     false},
+    {"# ambient: ",      &DocumentSettings::ambient,     "环境温度(℃)",        -60, false,  150,   false},
+    {"# validity: ",     &DocumentSettings::validityDays, "报价有效期(天)",    1,   false,  3650,  true},
+};
+// clang-format on
+
+// Why the text of a setting line is no value of it; nothing when it is one.
+std::optional<std::string> settingFault(const SettingLine& s, std::string_view text, double& value) {
+    const auto number = parseNumber(text);
+    const bool below = number && (s.lowOpen ? *number <= s.low : *number < s.low);
+    if (!number || below || *number > s.high || (s.whole && *number != Int(*number))) {
+        return std::string("的") + s.what + " “" + std::string(text) + "” 不是 " + formatDouble(s.low) +
+               (s.lowOpen ? " 以上" : " 至 ") + (s.lowOpen ? "至 " : "") + formatDouble(s.high) +
+               (s.whole ? " 的整数" : " 的数");
+    }
+    value = *number;
+    return std::nullopt;
+}
+
+// The header lines of the settings that differ from the defaults.
+std::string settingLines(const DocumentSettings& settings) {
+    const DocumentSettings defaults;
+    std::string t;
+    for (const SettingLine& s : kSettingLines) {
+        if (settings.*s.member != defaults.*s.member)
+            t.append(s.key).append(formatDouble(settings.*s.member)).append("\n");
+    }
+    if (settings.insulationClass != defaults.insulationClass &&
+        settings.insulationClass < std::size(kInsulationClasses))
+        t.append(kClassKey).append(kInsulationClasses[settings.insulationClass].name).append("\n");
+    return t;
+}
 
 struct Entry {
     bool cost = false;
@@ -66,7 +122,9 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
             if (!inHead) continue;
             if (number == 1 && startsWith(line, kMagic)) {
                 const std::string_view version = line.substr(kMagic.size());
-                if (version != "1" && version != std::to_string(kDesignFileVersion)) {
+                bool readable = false;
+                for (int v = 1; v <= kDesignFileVersion; ++v) readable = readable || version == std::to_string(v);
+                if (!readable) {
                     return lineError(number, line,
                                      "的文件格式版本不是本程序所能读的（本程序读版本 1 至 " +
                                          std::to_string(kDesignFileVersion) + "）");
@@ -82,6 +140,21 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                 read.verdict = std::string(line.substr(kVerdictKey.size()));
             } else if (line == kEarlierQuoteLine) {
                 read.quoteEarlier = true;
+            } else if (startsWith(line, kClassKey)) {
+                const std::string_view name = line.substr(kClassKey.size());
+                const auto* found = std::find_if(std::begin(kInsulationClasses), std::end(kInsulationClasses),
+                                                 [&](const InsulationClass& k) { return k.name == name; });
+                if (found == std::end(kInsulationClasses))
+                    return lineError(number, line, "的绝缘等级 “" + std::string(name) + "” 不是 A、E、B、F、H 之一");
+                read.documents.insulationClass = static_cast<std::size_t>(found - std::begin(kInsulationClasses));
+            } else if (const auto* setting =
+                           std::find_if(std::begin(kSettingLines), std::end(kSettingLines),
+                                        [&](const SettingLine& s) { return startsWith(line, s.key); });
+                       setting != std::end(kSettingLines)) {
+                double value = 0;
+                if (const auto fault = settingFault(*setting, line.substr(setting->key.size()), value))
+                    return lineError(number, line, *fault);
+                read.documents.*setting->member = value;
             } else if (startsWith(line, kFilledKey)) {
                 std::string_view names = line.substr(kFilledKey.size());
                 while (!names.empty()) {
@@ -150,6 +223,7 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
     if (!filled.empty()) t.append(kFilledKey).append(filled).append("\n");
     if (!info.verdict.empty()) t.append(kVerdictKey).append(info.verdict).append("\n");
     if (info.quoteEarlier) t.append(kEarlierQuoteLine).append("\n");
+    t += settingLines(info.documents);
     auto append = [&](const SheetRecord& sheet) {
         for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
             const auto id = static_cast<FieldId>(i);

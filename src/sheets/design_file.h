@@ -4,14 +4,17 @@
 // skipped): the design sheet first, then a line `[cost]` and the cost sheet.
 // Comment lines at the head carry what the sheets do not hold:
 //
-//   # ei-design 2                      format and version
+//   # ei-design 3                      format and version
 //   # order: <id>                      the order's id (a UUID, written in lower case)
 //   # filled: txtX1 txtX3              prices filled in from the price table
 //   # verdict: 能绕下                  the verdict of the last press
 //   # quote: earlier design            the cost sheet's quote priced another design
+//   # layer tape: 0.05                 a setting of the documents, when not its default
+//   # insulation class: B              (sheets/document_settings.h; one line each)
 //
 // A file without the first line (a sheet of the runner) is read as version 1;
-// version 1 has no verdict or quote lines. A leading byte-order mark is
+// version 1 has no verdict or quote lines, versions 1 and 2 no settings of the
+// documents (they open with the defaults). A leading byte-order mark is
 // skipped (none is written). Every field's text keeps the text rules
 // (sheets/text_rules.h).
 #pragma once
@@ -23,18 +26,20 @@
 
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
+#include "sheets/document_settings.h"
 #include "sheets/text_rules.h"
 
 namespace ei {
 
-inline constexpr int kDesignFileVersion = 2;
+inline constexpr int kDesignFileVersion = 3;
 inline constexpr std::size_t kDesignFileMaxSize = kInputMaxBytes;  // [bytes]
 
 // What a design file holds besides the two sheets.
 struct DesignFileInfo {
-    std::string orderId;        // empty when the order has none yet
-    std::string verdict;        // of the last press; empty when none was saved
-    bool quoteEarlier = false;  // the quote is for an earlier design
+    std::string orderId;         // empty when the order has none yet
+    std::string verdict;         // of the last press; empty when none was saved
+    bool quoteEarlier = false;   // the quote is for an earlier design
+    DocumentSettings documents;  // of the winding card, the specification sheet and the quote
 };
 
 struct DesignFileError {

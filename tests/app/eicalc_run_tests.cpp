@@ -68,6 +68,26 @@ TEST(Eicalc, AllSectionsInOrder) {
     EXPECT_EQ(listing.front(), kDate);
 }
 
+// The winding card comes last; after a press that did not fit, one line says why.
+TEST(Eicalc, CardComesLastOrSaysWhyThereIsNone) {
+    const EicalcRun fits = eicalc(withDate({"--cost", "--card"}));
+    EXPECT_EQ(fits.status, 0) << fits.err;
+    ASSERT_FALSE(fits.names().empty());
+    EXPECT_EQ(fits.names().back(), "card");
+    const auto card = fits.section("card");
+    ASSERT_GE(card.size(), 4u);
+    EXPECT_EQ(card[0], "绕线工艺单");
+    EXPECT_NE(card[3].find("1. P1 "), std::string::npos) << card[3];
+
+    const EicalcRun noFit = eicalc(withDate({"--card"}), "TxtEI=41\ntxtH=16.5\ncboU2=12\ncboI2=0.4\ntxtd20=0.45\n");
+    EXPECT_EQ(noFit.status, 0) << noFit.err;
+    EXPECT_EQ(noFit.names().back(), "card");
+    EXPECT_EQ(noFit.section("card"), std::vector<std::string>{"没有绕线工艺单：结论是 “绕不下”，不是 “能绕下”"});
+
+    const EicalcRun stopped = eicalc(withDate({"--card"}), "cboF1=0\n");
+    EXPECT_EQ(stopped.section("card"), std::vector<std::string>{"没有绕线工艺单：计算停止：工作频率必须大于 0。"});
+}
+
 TEST(Eicalc, TraceListsEveryWrite) {
     const EicalcRun r = eicalc(withDate({"--trace"}));
     EXPECT_EQ(r.status, 0) << r.err;

@@ -2,7 +2,8 @@
 # An executable's --help, its usage on a bad command line and its manual page
 # must name the same flags; the manual page must format without warnings;
 # --version and the page's header give the version; --help names every word
-# of EI_HELP_NAMES (blank-separated).
+# of EI_HELP_NAMES (blank-separated); with EI_README, the usage line that
+# file shows ("    build/src/<name> ...") names the flags of --help's first.
 #
 #   check_help.sh <name> <version> <exe> <man page> <bad argument>...
 set -u
@@ -45,6 +46,16 @@ if [ "$man_flags" != "$help_flags" ]; then
 fi
 missing=$(comm -23 <(printf '%s\n' "$usage" | flags) <(echo "$help_flags"))
 [ -z "$missing" ] || fail "flags of the usage line missing from $name --help:" $missing
+
+if [ -n "${EI_README:-}" ]; then
+    readme_usage=$(grep -m1 "^    build/src/$name " "$EI_README" | flags)
+    help_usage=$(printf '%s\n' "$help" | head -n 1 | flags)
+    [ -n "$readme_usage" ] || fail "$EI_README shows no usage line of $name"
+    if [ "$readme_usage" != "$help_usage" ]; then
+        fail "flags of the usage line in $EI_README and of $name --help differ:"
+        diff <(echo "$readme_usage") <(echo "$help_usage")
+    fi
+fi
 
 warnings=$(groff -k -man -ww -z -Tutf8 "$page" 2>&1)
 [ -z "$warnings" ] || fail "groff warns on $page:"$'\n'"$warnings"

@@ -38,6 +38,7 @@ void expectSame(const Sheets& a, const Sheets& b) {
     EXPECT_EQ(a.info.orderId, b.info.orderId);
     EXPECT_EQ(a.info.verdict, b.info.verdict);
     EXPECT_EQ(a.info.quoteEarlier, b.info.quoteEarlier);
+    EXPECT_TRUE(a.info.documents == b.info.documents);
 }
 
 struct HostileText {
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DesignFileRoundTrip,
 TEST(DesignFile, DefaultSheetsRoundTripAndStartWithTheFormatLine) {
     Sheets a;
     const std::string text = fileText(a);
-    EXPECT_EQ(text.rfind("# ei-design 2\n", 0), 0u);
+    EXPECT_EQ(text.rfind("# ei-design 3\n", 0), 0u);
     EXPECT_NE(text.find("\n[cost]\n"), std::string::npos);
     Sheets b;
     b.design.setText(designField("cboU2"), "99");
@@ -141,6 +142,28 @@ TEST(DesignFile, AVersionOneFileOpensWithoutAVerdict) {
     EXPECT_FALSE(s.info.quoteEarlier);
 }
 
+// Each setting of the documents is written only when it is not its default,
+// comes back as written, and a file of version 2 opens with the defaults.
+TEST(DesignFile, DocumentSettingsRoundTripWhenNotTheirDefault) {
+    Sheets a;
+    EXPECT_EQ(fileText(a).find("# layer tape"), std::string::npos);
+    a.info.documents.layerTape = 0.03;
+    a.info.documents.tightness = 0.8;
+    a.info.documents.insulationClass = 3;  // F
+    a.info.documents.ambient = 55;
+    a.info.documents.validityDays = 60;
+    const std::string text = fileText(a);
+    for (const char* line : {"# layer tape: 0.03\n", "# tightness: 0.8\n", "# insulation class: F\n", "# ambient: 55\n",
+                             "# validity: 60\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_EQ(text.find("# margin"), std::string::npos);
+    Sheets b;
+    ASSERT_FALSE(readDesignFile(text, b.design, b.cost, b.info));
+    expectSame(a, b);
+    ASSERT_FALSE(readDesignFile("# ei-design 2\ncboU2=12\n", b.design, b.cost, b.info));
+    EXPECT_TRUE(b.info.documents == DocumentSettings{});
+}
+
 TEST(DesignFile, ALineBreakInAFieldIsNotWritten) {
     Sheets s;
     s.cost.setText(*s.cost.find("txtX3"), "1\n2");
@@ -183,7 +206,12 @@ INSTANTIATE_TEST_SUITE_P(Files, DesignFileRefused,
                                            BadFile{"NoEqualsSign", kGoodHead + "cboU3 12\n", 3},
                                            BadFile{"EmptyName", kGoodHead + "=12\n", 3},
                                            BadFile{"SecondCostSection", kGoodHead + "[cost]\n[cost]\n", 4},
-                                           BadFile{"NewerVersion", "# ei-design 3\ncboU2=12\n", 1},
+                                           BadFile{"NewerVersion", "# ei-design 4\ncboU2=12\n", 1},
+                                           BadFile{"LayerTapeNoNumber", "# ei-design 3\n# layer tape: 厚\n", 2},
+                                           BadFile{"TightnessAboveOne", "# ei-design 3\n# tightness: 1.2\n", 2},
+                                           BadFile{"BuildLimitZero", "# ei-design 3\n# build limit: 0\n", 2},
+                                           BadFile{"ValidityNotWhole", "# ei-design 3\n# validity: 7.5\n", 2},
+                                           BadFile{"UnknownClass", "# ei-design 3\n# insulation class: C\n", 2},
                                            BadFile{"UnknownFilledPrice", "# ei-design 1\n# filled: txtX1 txtZZ\n", 2},
                                            BadFile{"OverOneMebibyte",
                                                    kGoodHead + "Text15=" + std::string(kDesignFileMaxSize, 'x') + "\n",

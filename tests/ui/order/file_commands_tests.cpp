@@ -279,7 +279,7 @@ void FileCommandsTest::badFileLeavesSheetsUntouched_data() {
     QTest::newRow("line without =") << QByteArray("Text3=新\n[cost]\ntxtY4 0.5\n");
     QTest::newRow("not UTF-8") << QByteArray("Text3=\xff\xfe\n");
     QTest::newRow("binary") << QByteArray("Text3=a\0b\n", 10);
-    QTest::newRow("newer version") << QByteArray("# ei-design 3\nText3=新\n");
+    QTest::newRow("newer version") << QByteArray("# ei-design 4\nText3=新\n");
     QTest::newRow("over 1 MiB") << QByteArray("Text3=新\n") + QByteArray(1024 * 1024, '#');
     QTest::newRow("missing") << QByteArray();
 }

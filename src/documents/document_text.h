@@ -1,0 +1,11 @@
+// Figures of the documents as text: rounded to the places a document shows.
+#pragma once
+
+#include <string>
+
+namespace ei {
+
+// `x` rounded to `places` decimals, in the number rules' text.
+std::string shown(double x, int places);
+
+}  // namespace ei

@@ -1,0 +1,41 @@
+// The quote (报价单) for the buyer: the cost sheet's rows, the material cost
+// and labour factor behind the unit quote, the order's quantity and the
+// total, the date, the validity, and whether it priced an earlier design.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sheets/cost_sheet.h"
+#include "sheets/design_sheet.h"
+#include "sheets/document_settings.h"
+#include "sheets/module1.h"
+
+namespace ei {
+
+struct QuoteRow {
+    std::string label;   // as the cost sheet names the field
+    std::string amount;  // [元], as the cost sheet shows it
+};
+
+struct Quote {
+    bool priced = false;  // the cost sheet holds a quote of its own compute
+    std::vector<QuoteRow> rows;
+    double materialCost = 0;  // unit quote / (1 + labour factor) [元]
+    double labourFactor = 0;
+    double unitQuote = 0;            // [元]
+    std::string quantityText;        // Text21 as typed
+    std::optional<double> quantity;  // when a positive number
+    std::optional<double> total;     // unit quote × quantity [元]
+    std::string date;                // of the cost compute
+    double validityDays = 0;
+    bool earlierDesign = false;
+};
+
+Quote quoteOf(const CostSheet& cost, const DesignSheet& design, const Module1& module1,
+              const DocumentSettings& settings);
+
+std::vector<std::string> quoteLines(const Quote& quote);
+
+}  // namespace ei

@@ -1,0 +1,58 @@
+// The specification sheet (规格书) for the customer: the order, the core and
+// bobbin, the rated input and every output with the computed voltages, both
+// forms of the regulation, the losses and the efficiency they give, the
+// temperature rise against the insulation class, no-load current, weights.
+// Only figures the press computed, figures derived from them as stated here,
+// or texts the user typed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/press_result.h"
+#include "sheets/design_sheet.h"
+#include "sheets/document_settings.h"
+
+namespace ei {
+
+struct SpecificationOutput {
+    std::string name;             // S1..S7
+    double ratedVoltage = 0;      // [V]
+    double ratedCurrent = 0;      // [A]
+    double noLoadVoltage = 0;     // U0 [V]
+    double loadVoltage = 0;       // U [V]
+    double regulation = 0;        // (U0 − U)/U0 [%], as the sheet has it
+    double regulationOfLoad = 0;  // (U0 − U)/U [%]
+};
+
+struct SpecificationSheet {
+    std::string orderId, customer, orderDate, date;
+    double coreSize = 0;      // EI [mm]
+    double stackHeight = 0;   // [mm]
+    std::string bobbin;       // 套装, 工字 or 王字
+    double inputVoltage = 0;  // [V]
+    double frequency = 0;     // [Hz]
+    std::vector<SpecificationOutput> outputs;
+    double outputPower = 0;      // P2 [W]
+    double copperLoss = 0;       // Pm [W]
+    double ironLoss = 0;         // Pc [W]
+    double efficiency = 0;       // P2 / (P2 + Pm + Pc)
+    double temperatureRise = 0;  // [K]
+    bool hotTest = false;
+    InsulationClass insulation{};
+    double ambient = 0;  // [°C]
+    double hottest = 0;  // ambient + rise [°C]
+    bool withinClass = false;
+    double noLoadCurrent = 0;  // [mA]
+    double coreWeight = 0;     // [kg]
+    double copperWeight = 0;   // [g]
+};
+
+// The sheet of a press that ended "能绕下"; `date` is today's.
+SpecificationSheet specificationOf(const FinishedPress& press, const DesignSheet& sheet,
+                                   const DocumentSettings& settings, const std::string& orderId,
+                                   const std::string& date);
+
+std::vector<std::string> specificationLines(const SpecificationSheet& spec);
+
+}  // namespace ei

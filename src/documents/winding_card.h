@@ -1,0 +1,59 @@
+// The winding card (绕线工艺单) of a finished press: what the winder winds in
+// which order, section by section, layer by layer, with the insulation after
+// each winding and its lead colour; and the build of each section against
+// its depth, as advice beside the sheet's verdict.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/press_result.h"
+#include "sheets/design_sheet.h"
+#include "sheets/document_settings.h"
+
+namespace ei {
+
+struct CardWinding {
+    std::string name;              // P1, S1..S7
+    std::string material;          // metal and wire grade
+    float bareDiameter = 0;        // [mm]
+    double insulatedDiameter = 0;  // [mm]
+    double strands = 0;
+    double turns = 0;
+    double usableWidth = 0;  // section width less two margins [mm]
+    bool tooNarrow = false;  // not one turn fits the usable width
+    int turnsPerLayer = 0;
+    int layers = 0;
+    double lastLayerTurns = 0;  // below turnsPerLayer when the last layer is partly filled
+    double build = 0;           // [mm], with the tape after it
+    double tapeAfter = 0;       // [mm]
+    std::string leadColour;
+    std::vector<std::string> notes;  // the P2/P3 rows, for the primary
+};
+
+struct CardSection {
+    std::string name;
+    double width = 0;  // [mm]
+    double depth = 0;  // [mm]
+    std::vector<CardWinding> windings;
+    bool complete = true;  // every winding's layers are known
+    double build = 0;      // [mm]
+    double ratio = 0;      // build / depth
+    bool overLimit = false;
+};
+
+struct WindingCard {
+    DocumentSettings settings;
+    std::vector<CardSection> sections;  // in winding order
+};
+
+// The card of a press that ended "能绕下" on `sheet` (its notes and colours).
+WindingCard windingCardOf(const FinishedPress& press, const DesignSheet& sheet, const DocumentSettings& settings);
+
+// Turns per layer, layers and build of one winding across `usableWidth`.
+void layWinding(CardWinding& w, const DocumentSettings& settings);
+
+// The card as lines of text, as `eicalc --card` prints it.
+std::vector<std::string> windingCardLines(const WindingCard& card);
+
+}  // namespace ei
