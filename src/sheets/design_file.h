@@ -39,7 +39,7 @@ struct DesignFileInfo {
     std::string orderId;         // empty when the order has none yet
     std::string verdict;         // of the last press; empty when none was saved
     bool quoteEarlier = false;   // the quote is for an earlier design
-    DocumentSettings documents;  // of the winding card, the specification sheet and the quote
+    DocumentSettings documents;  // of the winding card, the datasheet and the quote
 };
 
 struct DesignFileError {

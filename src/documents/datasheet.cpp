@@ -1,4 +1,4 @@
-#include "documents/specification_sheet.h"
+#include "documents/datasheet.h"
 
 #include "base/number_rules.h"
 #include "documents/document_text.h"
@@ -29,11 +29,10 @@ std::string bobbinOf(const WindingWindowFigures& window) {
 
 }  // namespace
 
-SpecificationSheet specificationOf(const FinishedPress& press, const DesignSheet& sheet,
-                                   const DocumentSettings& settings, const std::string& orderId,
-                                   const std::string& date) {
+Datasheet datasheetOf(const FinishedPress& press, const DesignSheet& sheet, const DocumentSettings& settings,
+                      const std::string& orderId, const std::string& date) {
     const PressFigures& f = press.figures;
-    SpecificationSheet s;
+    Datasheet s;
     s.orderId = orderId;
     s.customer = sheet.text(kCustomer);
     s.orderDate = sheet.text(kOrderDate);
@@ -44,7 +43,7 @@ SpecificationSheet specificationOf(const FinishedPress& press, const DesignSheet
     s.inputVoltage = f.inputs.U1.value;
     s.frequency = f.inputs.F.value;
     for (std::size_t k = 1; k <= f.inputs.secondariesInUse; ++k) {
-        SpecificationOutput o;
+        DatasheetOutput o;
         o.name = "S" + std::to_string(k);
         o.ratedVoltage = f.inputs.U[k - 1].value;
         o.ratedCurrent = f.inputs.I[k - 1].value;
@@ -73,14 +72,14 @@ SpecificationSheet specificationOf(const FinishedPress& press, const DesignSheet
     return s;
 }
 
-std::vector<std::string> specificationLines(const SpecificationSheet& s) {
+std::vector<std::string> datasheetLines(const Datasheet& s) {
     std::vector<std::string> lines{
         "规格书",
         "订单号：" + s.orderId + "　定货单位：" + s.customer + "　定货日期：" + s.orderDate + "　日期：" + s.date,
         "铁心：EI-" + shown(s.coreSize, 2) + "，迭厚 " + shown(s.stackHeight, 2) + " mm；胶芯：" + s.bobbin,
         "额定输入：" + shown(s.inputVoltage, 2) + " V，" + shown(s.frequency, 2) + " Hz",
         "输出：额定电压(V) 额定电流(A) 空载电压 U0(V) 负载电压 U(V) 调整率 (U0−U)/U0(%) 调整率 (U0−U)/U(%)"};
-    for (const SpecificationOutput& o : s.outputs) {
+    for (const DatasheetOutput& o : s.outputs) {
         lines.push_back("  " + o.name + "：" + shown(o.ratedVoltage, 2) + " " + shown(o.ratedCurrent, 3) + " " +
                         shown(o.noLoadVoltage, 2) + " " + shown(o.loadVoltage, 2) + " " + shown(o.regulation, 2) + " " +
                         shown(o.regulationOfLoad, 2));

@@ -1,4 +1,4 @@
-// The specification sheet (规格书) for the customer: the order, the core and
+// The datasheet (规格书) for the customer: the order, the core and
 // bobbin, the rated input and every output with the computed voltages, both
 // forms of the regulation, the losses and the efficiency they give, the
 // temperature rise against the insulation class, no-load current, weights.
@@ -15,7 +15,7 @@
 
 namespace ei {
 
-struct SpecificationOutput {
+struct DatasheetOutput {
     std::string name;             // S1..S7
     double ratedVoltage = 0;      // [V]
     double ratedCurrent = 0;      // [A]
@@ -25,14 +25,14 @@ struct SpecificationOutput {
     double regulationOfLoad = 0;  // (U0 − U)/U [%]
 };
 
-struct SpecificationSheet {
+struct Datasheet {
     std::string orderId, customer, orderDate, date;
     double coreSize = 0;      // EI [mm]
     double stackHeight = 0;   // [mm]
     std::string bobbin;       // 套装, 工字 or 王字
     double inputVoltage = 0;  // [V]
     double frequency = 0;     // [Hz]
-    std::vector<SpecificationOutput> outputs;
+    std::vector<DatasheetOutput> outputs;
     double outputPower = 0;      // P2 [W]
     double copperLoss = 0;       // Pm [W]
     double ironLoss = 0;         // Pc [W]
@@ -49,10 +49,9 @@ struct SpecificationSheet {
 };
 
 // The sheet of a press that ended "能绕下"; `date` is today's.
-SpecificationSheet specificationOf(const FinishedPress& press, const DesignSheet& sheet,
-                                   const DocumentSettings& settings, const std::string& orderId,
-                                   const std::string& date);
+Datasheet datasheetOf(const FinishedPress& press, const DesignSheet& sheet, const DocumentSettings& settings,
+                      const std::string& orderId, const std::string& date);
 
-std::vector<std::string> specificationLines(const SpecificationSheet& spec);
+std::vector<std::string> datasheetLines(const Datasheet& sheet);
 
 }  // namespace ei
