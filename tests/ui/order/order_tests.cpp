@@ -72,7 +72,11 @@ void OrderTest::takenOrder() {
     design.setText(kCoreSize, "57");
     CostSheet cost;
     QSignalSpy started(&order, &Order::started), taken(&order, &Order::taken);
-    order.take(design, cost, {"id", archivedVerdict(Verdict::DoesNotFit), true}, path, unsaved);
+    DesignFileInfo info;
+    info.orderId = "id";
+    info.verdict = archivedVerdict(Verdict::DoesNotFit);
+    info.quoteEarlier = true;
+    order.take(design, cost, info, path, unsaved);
     QCOMPARE(started.count(), 1);
     QCOMPARE(taken.count(), 1);
     QCOMPARE(order.design().text(kCoreSize), std::string("57"));
