@@ -5,7 +5,6 @@
 
 #include "base/number_rules.h"
 #include "design/design_calculation.h"
-#include "sheets/scripted_services.h"
 #include "ui/documents/winding_window_picture.h"
 #include "words/press_wording.h"
 
