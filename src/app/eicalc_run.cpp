@@ -31,6 +31,7 @@
 #include "sheets/sheet_file.h"
 #include "sheets/text_file.h"
 #include "sheets/text_rules.h"
+#include "words/document_words.h"
 #include "words/field_words.h"
 #include "words/press_wording.h"
 #include "words/stop_words.h"
