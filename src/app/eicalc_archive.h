@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "design/press_figures.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
@@ -14,7 +15,8 @@
 namespace ei {
 
 struct RunOrderState {
-    std::string verdict, rise, quote;  // quote empty unless the cost sheet was computed
+    std::string verdict, rise, quote;     // quote empty unless the cost sheet was computed
+    const PressFigures* press = nullptr;  // of the last press, when it finished
 };
 
 class RunArchive {

@@ -21,8 +21,8 @@ std::optional<std::string> QtRunArchive::store(const std::string& location, cons
                                                const CostSheet& cost, DesignFileInfo& info, const std::string& filePath,
                                                const RunOrderState& state) {
     startQtRun(false);
-    const archive::StoreOutcome stored = archive::storeOrder(q(location), design, cost, info, q(filePath),
-                                                             {q(state.verdict), q(state.rise), q(state.quote)});
+    const archive::StoreOutcome stored = archive::storeOrder(
+        q(location), design, cost, info, q(filePath), {q(state.verdict), q(state.rise), q(state.quote), state.press});
     if (!stored.notice.isEmpty()) std::cerr << "eicalc: " << stored.notice.toStdString() << '\n';
     if (stored.ok) return std::nullopt;
     return stored.message.toStdString();

@@ -31,6 +31,7 @@
 #include "sheets/sheet_file.h"
 #include "sheets/text_file.h"
 #include "sheets/text_rules.h"
+#include "words/document_words.h"
 #include "words/field_words.h"
 #include "words/press_wording.h"
 #include "words/stop_words.h"
@@ -446,7 +447,8 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         const std::string filePath =
             options->sheetPath == "-" ? std::string() : std::filesystem::absolute(options->sheetPath).string();
         const RunOrderState state{archivedVerdict(verdict), sheet.text(kTemperatureRise),
-                                  costComputed && !info.quoteEarlier ? cost.text(costField("txtQ5")) : std::string()};
+                                  costComputed && !info.quoteEarlier ? cost.text(costField("txtQ5")) : std::string(),
+                                  lastPress ? &lastPress->figures : nullptr};
         if (auto stored = archive->store(*options->archive, sheet, cost, info, filePath, state)) {
             err << "eicalc: " << *stored << '\n';
             failed = true;

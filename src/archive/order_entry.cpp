@@ -27,6 +27,25 @@ QString windingsText(const DesignSheet& design) {
     return windings.join(QStringLiteral("; "));
 }
 
+// U1, P2 and the rise as listed: the figures of the press behind the sheet,
+// in the text the press wrote, else the sheet's texts as they stand.
+void listFigures(OrderEntry& e, const DesignSheet& design, const OrderState& state) {
+    if (!state.press) {
+        e.u1 = q(design, kPrimaryVoltage);
+        e.p2 = q(design, kOutputPower);
+        e.rise = state.rise;
+        e.u1Value = number(e.u1);
+        e.p2Value = number(e.p2);
+        return;
+    }
+    const PressFigures& f = *state.press;
+    e.u1 = QString::fromStdString(f.inputs.U1.text);
+    e.p2 = QString::fromStdString(formatDouble(f.inputs.P2));
+    e.rise = QString::fromStdString(formatDouble(f.losses.temperatureRise));
+    e.u1Value = f.inputs.U1.value;
+    e.p2Value = number(e.p2);  // the value of the text listed, as a search compares it
+}
+
 QString fieldTexts(const SheetRecord& sheet) {
     QStringList texts;
     for (FieldId id = 0; id < sheet.fields().size(); ++id) texts << q(sheet, id);
@@ -88,15 +107,11 @@ EntryResult orderEntry(const DesignSheet& design, const CostSheet& cost, const D
     e.orderDate = q(design, kOrderDate);
     e.deliveryDate = q(design, kDeliveryDate);
     e.quantity = q(design, kQuantity);
-    e.u1 = q(design, kPrimaryVoltage);
+    listFigures(e, design, state);
     e.windings = windingsText(design);
-    e.p2 = q(design, kOutputPower);
     e.core = q(design, kCoreSize) + QStringLiteral("×") + q(design, kStackHeight);
     e.verdict = state.verdict;
-    e.rise = state.rise;
     e.quote = state.quote;
-    e.u1Value = number(e.u1);
-    e.p2Value = number(e.p2);
     e.searchText = foldForSearch(fieldTexts(design) + QLatin1Char('\n') + fieldTexts(cost));
     return {std::move(e), {}};
 }

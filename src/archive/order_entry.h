@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "design/press_figures.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
@@ -15,8 +16,12 @@ namespace ei::archive {
 // What the design file does not hold: taken from the program when storing.
 struct OrderState {
     QString verdict;  // the line of the last calculation's verdict, empty before one
-    QString rise;     // its temperature rise
+    QString rise;     // the sheet's temperature rise, listed when no press stands behind the sheet
     QString quote;    // the cost sheet's quote, empty unless it was computed
+    // The figures of the press whose results the sheet shows (none before a
+    // press, after an edit, or for a version opened and stored again): U1,
+    // P2 and the rise are listed from them as that press wrote them.
+    const PressFigures* press = nullptr;
 };
 
 struct OrderEntry {

@@ -3,20 +3,22 @@
 // forms of the regulation, the losses and the efficiency they give, the
 // temperature rise against the insulation class, no-load current, weights.
 // Only figures the press computed, figures derived from them as stated here,
-// or texts the user typed.
+// or texts the user typed; the words layer makes its text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "design/press_result.h"
+#include "design/winding_window_figures.h"
 #include "sheets/design_sheet.h"
 #include "sheets/document_settings.h"
 
 namespace ei {
 
 struct DatasheetOutput {
-    std::string name;             // S1..S7
+    std::size_t winding = 0;      // k for Sk
     double ratedVoltage = 0;      // [V]
     double ratedCurrent = 0;      // [A]
     double noLoadVoltage = 0;     // U0 [V]
@@ -27,11 +29,11 @@ struct DatasheetOutput {
 
 struct Datasheet {
     std::string orderId, customer, orderDate, date;
-    double coreSize = 0;      // EI [mm]
-    double stackHeight = 0;   // [mm]
-    std::string bobbin;       // 套装, 工字 or 王字
-    double inputVoltage = 0;  // [V]
-    double frequency = 0;     // [Hz]
+    double coreSize = 0;                               // EI [mm]
+    double stackHeight = 0;                            // [mm]
+    WindowSections bobbin = WindowSections::Separate;  // 套装, 工字 or 王字
+    double inputVoltage = 0;                           // [V]
+    double frequency = 0;                              // [Hz]
     std::vector<DatasheetOutput> outputs;
     double outputPower = 0;      // P2 [W]
     double copperLoss = 0;       // Pm [W]
@@ -51,7 +53,5 @@ struct Datasheet {
 // The sheet of a press that ended "能绕下"; `date` is today's.
 Datasheet datasheetOf(const FinishedPress& press, const DesignSheet& sheet, const DocumentSettings& settings,
                       const std::string& orderId, const std::string& date);
-
-std::vector<std::string> datasheetLines(const Datasheet& sheet);
 
 }  // namespace ei

@@ -2,7 +2,6 @@
 
 #include "base/number_rules.h"
 #include "cost/priced_design.h"
-#include "documents/document_text.h"
 
 namespace ei {
 
@@ -34,22 +33,6 @@ Quote quoteOf(const CostSheet& cost, const DesignSheet& design, const Module1& m
     q.materialCost = q.unitQuote / (1 + q.labourFactor);
     if (q.quantity) q.total = q.unitQuote * *q.quantity;
     return q;
-}
-
-std::vector<std::string> quoteLines(const Quote& q) {
-    std::vector<std::string> lines{"报价单"};
-    if (q.earlierDesign) lines.push_back("注意：此报价为先前的设计所作，与设计表现在的设计不符");
-    if (!q.priced) {
-        lines.push_back("成本表尚未计算，没有报价");
-        return lines;
-    }
-    for (const QuoteRow& row : q.rows) lines.push_back("  " + row.label + "：" + row.amount);
-    lines.push_back("材料成本 " + shown(q.materialCost, 2) + " 元，人工系数 " + formatDouble(q.labourFactor) +
-                    "，单价 " + shown(q.unitQuote, 2) + " 元");
-    lines.push_back("数量 " + q.quantityText + "，总价 " +
-                    (q.total ? shown(*q.total, 2) + " 元" : std::string("（空）：数量不是数字")));
-    lines.push_back("日期 " + q.date + "，有效期 " + formatDouble(q.validityDays) + " 天");
-    return lines;
 }
 
 }  // namespace ei

@@ -1,6 +1,7 @@
 // The quote (报价单) for the buyer: the cost sheet's rows, the material cost
 // and labour factor behind the unit quote, the order's quantity and the
 // total, the date, the validity, and whether it priced an earlier design.
+// The words layer makes its text.
 #pragma once
 
 #include <optional>
@@ -35,7 +36,5 @@ struct Quote {
 
 Quote quoteOf(const CostSheet& cost, const DesignSheet& design, const Module1& module1,
               const DocumentSettings& settings);
-
-std::vector<std::string> quoteLines(const Quote& quote);
 
 }  // namespace ei

@@ -1,9 +1,12 @@
 // The winding card (绕线工艺单) of a finished press: what the winder winds in
 // which order, section by section, layer by layer, with the insulation after
 // each winding and its lead colour; and the build of each section against
-// its depth, as advice beside the sheet's verdict.
+// its depth, as advice beside the sheet's verdict. Values only: the words
+// layer makes its text.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,8 +16,14 @@
 
 namespace ei {
 
+// The P2 and P3 rows of the primary as typed; empty where nothing is typed.
+struct CardTaps {
+    std::string lead2, lead2Colour, lead3, lead3Colour, turns2;  // the P2 row
+    std::string turns3, colour3;                                 // the P3 row
+};
+
 struct CardWinding {
-    std::string name;              // P1, S1..S7
+    std::size_t winding = 0;       // 0 for P1, k for Sk
     std::string material;          // metal and wire grade
     float bareDiameter = 0;        // [mm]
     double insulatedDiameter = 0;  // [mm]
@@ -28,11 +37,17 @@ struct CardWinding {
     double build = 0;           // [mm], with the tape after it
     double tapeAfter = 0;       // [mm]
     std::string leadColour;
-    std::vector<std::string> notes;  // the P2/P3 rows, for the primary
+    CardTaps taps;  // of the primary; empty for a secondary
 };
 
+// The shared window of a 工字 bobbin, or the primary's or the secondaries'
+// section; on a 王字 bobbin a section is the big or the small one.
+enum class CardSectionKind : std::uint8_t { SharedWindow, Primary, Secondary };
+enum class CardSectionSize : std::uint8_t { Whole, Big, Small };
+
 struct CardSection {
-    std::string name;
+    CardSectionKind kind = CardSectionKind::SharedWindow;
+    CardSectionSize size = CardSectionSize::Whole;
     double width = 0;  // [mm]
     double depth = 0;  // [mm]
     std::vector<CardWinding> windings;
@@ -52,8 +67,5 @@ WindingCard windingCardOf(const FinishedPress& press, const DesignSheet& sheet, 
 
 // Turns per layer, layers and build of one winding across `usableWidth`.
 void layWinding(CardWinding& w, const DocumentSettings& settings);
-
-// The card as lines of text, as `eicalc --card` prints it.
-std::vector<std::string> windingCardLines(const WindingCard& card);
 
 }  // namespace ei

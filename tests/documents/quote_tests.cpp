@@ -2,7 +2,6 @@
 // no positive number, and the mark of a quote for an earlier design.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -32,16 +31,11 @@ TEST_P(QuoteTotal, FollowsTheQuantity) {
     const Quote q = quoteOf(cost, run.sheet, run.module1, DocumentSettings{});
     const double unit = parseNumber(cost.text(costField("txtQ5"))).value();
     EXPECT_EQ(q.unitQuote, unit);
-    const std::vector<std::string> lines = quoteLines(q);
-    const bool saysNotANumber = std::any_of(
-        lines.begin(), lines.end(), [](const std::string& l) { return l.find("数量不是数字") != std::string::npos; });
     if (GetParam().total < 0) {
         EXPECT_FALSE(q.total);
-        EXPECT_TRUE(saysNotANumber);
     } else {
         ASSERT_TRUE(q.total);
         EXPECT_DOUBLE_EQ(*q.total, unit * GetParam().total);
-        EXPECT_FALSE(saysNotANumber);
     }
     EXPECT_NEAR(q.materialCost * (1 + parseNumber(cost.text(costField("cboX9"))).value()), unit, 1e-9);
     EXPECT_FALSE(q.earlierDesign);
@@ -63,7 +57,6 @@ TEST(Quote, MarkedWhenThePricedDesignIsAnEarlierOne) {
     ASSERT_EQ(run.press().verdict, Verdict::Fits);
     const Quote q = quoteOf(cost, run.sheet, run.module1, DocumentSettings{});
     EXPECT_TRUE(q.earlierDesign);
-    EXPECT_NE(quoteLines(q).at(1).find("先前的设计"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The winding card: layers worked by hand, a design's card against its press,
-// and the warning where a section's build passes the limit.
+// and the sections whose build passes the limit.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -83,11 +83,14 @@ TEST(WindingCard, StartSheetAsWorkedByHand) {
     ASSERT_EQ(press.verdict, Verdict::Fits);
     const WindingCard card = windingCardOf(press, sheet, handSettings());
     ASSERT_EQ(card.sections.size(), 2u);
+    EXPECT_EQ(card.sections[0].kind, CardSectionKind::Primary);
     const CardSection& secondary = card.sections[1];
+    EXPECT_EQ(secondary.kind, CardSectionKind::Secondary);
+    EXPECT_EQ(secondary.size, CardSectionSize::Whole);
     EXPECT_EQ(secondary.depth, 5.5);
     ASSERT_EQ(secondary.windings.size(), 1u);
     const CardWinding& s1 = secondary.windings[0];
-    EXPECT_EQ(s1.name, "S1");
+    EXPECT_EQ(s1.winding, 1u);
     EXPECT_EQ(s1.turns, 224);
     EXPECT_NEAR(s1.usableWidth, 6.4, 1e-12);
     EXPECT_EQ(s1.turnsPerLayer, 14);
@@ -96,13 +99,18 @@ TEST(WindingCard, StartSheetAsWorkedByHand) {
     EXPECT_NEAR(secondary.ratio, 6.667 / 5.5, 1e-9);
     EXPECT_EQ(s1.leadColour, "红");
     const CardWinding& p1 = card.sections[0].windings.at(0);
-    EXPECT_EQ(p1.name, "P1");
-    EXPECT_EQ(p1.notes, (std::vector<std::string>{"P2 引线 中心抽头（黄）", "P3 匝数 12，引线颜色 红"}));
+    EXPECT_EQ(p1.winding, 0u);
+    EXPECT_EQ(p1.taps.lead2, "中心抽头");
+    EXPECT_EQ(p1.taps.lead2Colour, "黄");
+    EXPECT_EQ(p1.taps.turns2, "");
+    EXPECT_EQ(p1.taps.turns3, "12");
+    EXPECT_EQ(p1.taps.colour3, "红");
+    EXPECT_EQ(s1.taps.turns3, "");
 }
 
 // Typed wires filling the window to K1 0.89 and K2 0.96: the area fill
-// passes, the layers do not; the card warns for both sections, and stops
-// when the limit allows the build.
+// passes, the layers do not; both sections are over the limit, and neither
+// is when the limit allows the build.
 TEST(WindingCard, WarnsWhereTheBuildPassesTheLimit) {
     DesignSheet sheet;
     for (const auto& [name, text] : {std::pair{"txtd10", "0.12"},
@@ -119,8 +127,7 @@ TEST(WindingCard, WarnsWhereTheBuildPassesTheLimit) {
     DocumentSettings settings;
     const auto warnings = [&](const DocumentSettings& s) {
         int n = 0;
-        for (const std::string& line : windingCardLines(windingCardOf(press, sheet, s)))
-            n += line.find("警告") != std::string::npos;
+        for (const CardSection& section : windingCardOf(press, sheet, s).sections) n += section.overLimit;
         return n;
     };
     EXPECT_EQ(warnings(settings), 2);

@@ -18,7 +18,8 @@ class FileCommands;
 class Order;
 
 // What the archive takes from the program when storing: the last verdict,
-// the temperature rise and the quote if the cost sheet was computed.
+// the temperature rise, the quote if the cost sheet was computed, and the
+// figures of the press whose results the sheet shows.
 archive::OrderState orderState(const Order& order);
 
 class ArchiveCommands : public QObject {

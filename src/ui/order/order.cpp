@@ -46,6 +46,8 @@ void Order::takePress(const PressResult& result) {
     const auto* done = std::get_if<FinishedPress>(&result);
     const Verdict verdict = done ? done->verdict : Verdict::Stopped;
     lastVerdict_ = verdict;
+    if (done) shownPress_ = done->figures;
+    else shownPress_.reset();
     keepPressedInputs();
     status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
     status_.advice =
@@ -100,11 +102,13 @@ void Order::tell(const QString& message) {
 }
 
 void Order::inputsCleared() {
+    shownPress_.reset();
     inputsTaken_ = true;
     showStatus();
 }
 
 void Order::designChanged() {
+    shownPress_.reset();  // the sheet may no longer show the press's results
     if (lastVerdict_ && status_.inputsChanged != (inputsTaken_ || inputsDiffer())) showStatus();
 }
 
@@ -134,6 +138,7 @@ void Order::startNew() {
     copyCostSheet(CostSheet(), cost_);
     clearLastResults();
     lastVerdict_.reset();
+    shownPress_.reset();
     pressedInputs_.clear();
     inputsTaken_ = false;
     savedVerdict_.clear();

@@ -50,6 +50,9 @@ public:
     // The winding window of the last press that fitted, and its core.
     const WindingWindowFigures& lastFigures() const { return lastFigures_; }
     const QString& lastCaption() const { return lastCaption_; }
+    // The figures of the last press while the design sheet shows its
+    // results: none after a stop, an edit of the sheet or a new order.
+    const PressFigures* shownPress() const { return shownPress_ ? &*shownPress_ : nullptr; }
     // Forgets the listing, the winding window and the cost sheet's quote (a
     // new order starts).
     void clearLastResults();
@@ -121,6 +124,7 @@ private:
     QString lastCaption_;               // its core
     QStringList lastListing_;
     std::optional<Verdict> lastVerdict_;
+    std::optional<PressFigures> shownPress_;
     std::vector<FieldId> inputs_;             // inputs, "both" fields and option groups
     std::vector<std::string> pressedInputs_;  // their texts after the last press
     bool inputsTaken_ = false;                // cleared or opened since the last press

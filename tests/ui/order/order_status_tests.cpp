@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "base/number_rules.h"
 #include "cost/priced_design.h"
 #include "support/gui_test_support.h"
 #include "support/pdf_tools.h"
@@ -75,6 +76,8 @@ private slots:
     void stripTellsInputsChanged_data();
     void stripTellsInputsChanged();
     void quoteForAnEarlierDesign();
+    void archiveTakesThePressBehindTheSheet_data();
+    void archiveTakesThePressBehindTheSheet();
     void fileKeepsVerdictAndQuoteMark();
 
 private:
@@ -260,6 +263,37 @@ void OrderStatusTest::quoteForAnEarlierDesign() {
     QVERIFY(!w.quoteEarlier());
     QVERIFY(!stripOf(cost).contains(earlier));
     QCOMPARE(orderState(w.order()).quote, QString::fromStdString(cost.sheet().text(costField("txtQ5"))));
+}
+
+void OrderStatusTest::archiveTakesThePressBehindTheSheet_data() {
+    QTest::addColumn<QString>("then");  // what follows the press
+    QTest::addColumn<bool>("pressStands");
+    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("an edit of the rise") << QStringLiteral("edit") << false;
+    QTest::newRow("清除") << QStringLiteral("cmdclear") << false;
+    QTest::newRow("a stopped press") << QStringLiteral("stop") << false;
+}
+
+// The archive lists U1, P2 and the rise from the last press only while the
+// sheet shows that press's results.
+void OrderStatusTest::archiveTakesThePressBehindTheSheet() {
+    QFETCH(QString, then);
+    QFETCH(bool, pressStands);
+    DesignWindow w;
+    w.show();
+    click(w, "cmdcaculate");
+    const std::string rise = w.sheet().text(kTemperatureRise);
+    if (then == QLatin1String("edit")) type(w, "txtT", "40");
+    if (then == QLatin1String("cmdclear")) click(w, "cmdclear");
+    if (then == QLatin1String("stop")) {
+        type(w, "cboU1", "0");
+        WarningCatcher warning;
+        click(w, "cmdcaculate");
+        QVERIFY(warning.dialog.seen());
+    }
+    const archive::OrderState state = orderState(w.order());
+    QCOMPARE(state.press != nullptr, pressStands);
+    if (pressStands) QCOMPARE(formatDouble(state.press->losses.temperatureRise), rise);
 }
 
 // The saved verdict and quote mark come back with the file; its results are

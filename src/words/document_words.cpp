@@ -1,0 +1,130 @@
+#include "words/document_words.h"
+
+#include <array>
+#include <string_view>
+
+#include "base/number_rules.h"
+#include "documents/document_text.h"
+
+namespace ei {
+
+namespace {
+
+// By CardSectionKind, then CardSectionSize.
+constexpr std::array<std::string_view, 3> kChineseSections = {"绕线窗", "初级槽", "次级槽"};
+constexpr std::array<std::string_view, 3> kChineseSectionSizes = {"", "（大）", "（小）"};
+
+// By WindowSections.
+constexpr std::array<std::string_view, 3> kChineseBobbins = {"套装", "工字", "王字"};
+
+}  // namespace
+
+std::string windingName(std::size_t winding, Language) { return winding == 0 ? "P1" : "S" + std::to_string(winding); }
+
+std::string cardSectionName(CardSectionKind kind, CardSectionSize size, Language) {
+    return std::string(kChineseSections.at(static_cast<std::size_t>(kind))) +
+           std::string(kChineseSectionSizes.at(static_cast<std::size_t>(size)));
+}
+
+std::vector<std::string> cardTapNotes(const CardTaps& taps, Language) {
+    std::vector<std::string> notes;
+    std::vector<std::string> parts;
+    if (!taps.lead2.empty()) parts.push_back("引线 " + taps.lead2 + "（" + taps.lead2Colour + "）");
+    if (!taps.lead3.empty()) parts.push_back("引线 " + taps.lead3 + "（" + taps.lead3Colour + "）");
+    if (!taps.turns2.empty()) parts.push_back("匝数 " + taps.turns2);
+    if (!parts.empty()) {
+        std::string note = "P2";
+        for (std::size_t i = 0; i < parts.size(); ++i) note += (i == 0 ? " " : "，") + parts[i];
+        notes.push_back(std::move(note));
+    }
+    if (!taps.turns3.empty()) notes.push_back("P3 匝数 " + taps.turns3 + "，引线颜色 " + taps.colour3);
+    return notes;
+}
+
+std::string bobbinName(WindowSections sections, Language) {
+    return std::string(kChineseBobbins.at(static_cast<std::size_t>(sections)));
+}
+
+std::vector<std::string> windingCardLines(const WindingCard& card, Language language) {
+    const DocumentSettings& s = card.settings;
+    std::vector<std::string> lines{"绕线工艺单", "设定：层间胶带 " + shown(s.layerTape, 3) + " mm，绕组间胶带 " +
+                                                     shown(s.windingTape, 3) + " mm，边距 " + shown(s.margin, 2) +
+                                                     " mm，排线系数 " + shown(s.tightness, 3) + "，叠厚限度 " +
+                                                     shown(s.buildLimit, 3)};
+    int order = 0;
+    for (const CardSection& section : card.sections) {
+        const std::string name = cardSectionName(section.kind, section.size, language);
+        lines.push_back(name + "：宽 " + shown(section.width, 2) + " mm，深 " + shown(section.depth, 2) + " mm");
+        for (const CardWinding& w : section.windings) {
+            std::string line = "  " + std::to_string(++order) + ". " + windingName(w.winding, language) + " " +
+                               w.material + "，裸径 " + shown(w.bareDiameter, 3) + " mm，外径 " +
+                               shown(w.insulatedDiameter, 3) + " mm，" + shown(w.strands, 0) + " 股，" +
+                               shown(w.turns, 0) + " 匝，可绕宽度 " + shown(w.usableWidth, 2) + " mm：";
+            if (w.tooNarrow) {
+                line += "可绕宽度绕不下一匝（一匝宽 " + shown(w.strands * w.insulatedDiameter, 3) + " mm），无法排层";
+            } else {
+                line += "每层 " + std::to_string(w.turnsPerLayer) + " 匝，" + std::to_string(w.layers) + " 层";
+                if (w.lastLayerTurns < w.turnsPerLayer)
+                    line += "（末层 " + shown(w.lastLayerTurns, 0) + " 匝，未绕满）";
+                line += "，叠厚 " + shown(w.build, 2) + " mm";
+            }
+            line += "，其后胶带 " + shown(w.tapeAfter, 3) + " mm，引线 " + w.leadColour;
+            lines.push_back(std::move(line));
+            for (const std::string& note : cardTapNotes(w.taps, language)) lines.push_back("     注：" + note);
+        }
+        if (!section.complete) {
+            lines.push_back("  " + name + "叠厚无法算出：有绕组绕不下一匝");
+            continue;
+        }
+        lines.push_back("  " + name + "叠厚 " + shown(section.build, 2) + " mm，为深度的 " + shown(section.ratio, 2));
+        if (section.overLimit) {
+            lines.push_back("  警告：" + name + "叠厚为深度的 " + shown(section.ratio, 2) + "，超过限度 " +
+                            shown(s.buildLimit, 3) + "，按层绕不下（槽满率不计层间与排线，此为建议，结论仍按槽满率）");
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> datasheetLines(const Datasheet& s, Language language) {
+    std::vector<std::string> lines{
+        "规格书",
+        "订单号：" + s.orderId + "　定货单位：" + s.customer + "　定货日期：" + s.orderDate + "　日期：" + s.date,
+        "铁心：EI-" + shown(s.coreSize, 2) + "，迭厚 " + shown(s.stackHeight, 2) + " mm；胶芯：" +
+            bobbinName(s.bobbin, language),
+        "额定输入：" + shown(s.inputVoltage, 2) + " V，" + shown(s.frequency, 2) + " Hz",
+        "输出：额定电压(V) 额定电流(A) 空载电压 U0(V) 负载电压 U(V) 调整率 (U0−U)/U0(%) 调整率 (U0−U)/U(%)"};
+    for (const DatasheetOutput& o : s.outputs) {
+        lines.push_back("  " + windingName(o.winding, language) + "：" + shown(o.ratedVoltage, 2) + " " +
+                        shown(o.ratedCurrent, 3) + " " + shown(o.noLoadVoltage, 2) + " " + shown(o.loadVoltage, 2) +
+                        " " + shown(o.regulation, 2) + " " + shown(o.regulationOfLoad, 2));
+    }
+    lines.push_back("输出功率 P2 " + shown(s.outputPower, 2) + " W，铜损 Pm " + shown(s.copperLoss, 2) +
+                    " W，铁损 Pc " + shown(s.ironLoss, 2) + " W，效率 P2/(P2+Pm+Pc) " + shown(s.efficiency * 100, 1) +
+                    "%");
+    lines.push_back("温升 " + shown(s.temperatureRise, 1) + " K（" + (s.hotTest ? "热态" : "冷态") +
+                    "测试）；绝缘等级 " + std::string(s.insulation.name) + "（" +
+                    std::to_string(s.insulation.temperature) + " ℃），环境温度 " + shown(s.ambient, 1) +
+                    " ℃，环境温度+温升 " + shown(s.hottest, 1) + " ℃，" + (s.withinClass ? "不超过" : "超过") +
+                    "绝缘等级温度");
+    lines.push_back("空载电流 " + shown(s.noLoadCurrent, 1) + " mA；铁心重量 " + shown(s.coreWeight, 3) +
+                    " kg；铜线重量 " + shown(s.copperWeight, 1) + " g");
+    return lines;
+}
+
+std::vector<std::string> quoteLines(const Quote& q, Language) {
+    std::vector<std::string> lines{"报价单"};
+    if (q.earlierDesign) lines.push_back("注意：此报价为先前的设计所作，与设计表现在的设计不符");
+    if (!q.priced) {
+        lines.push_back("成本表尚未计算，没有报价");
+        return lines;
+    }
+    for (const QuoteRow& row : q.rows) lines.push_back("  " + row.label + "：" + row.amount);
+    lines.push_back("材料成本 " + shown(q.materialCost, 2) + " 元，人工系数 " + formatDouble(q.labourFactor) +
+                    "，单价 " + shown(q.unitQuote, 2) + " 元");
+    lines.push_back("数量 " + q.quantityText + "，总价 " +
+                    (q.total ? shown(*q.total, 2) + " 元" : std::string("（空）：数量不是数字")));
+    lines.push_back("日期 " + q.date + "，有效期 " + formatDouble(q.validityDays) + " 天");
+    return lines;
+}
+
+}  // namespace ei

@@ -1,0 +1,31 @@
+// The words of the order's documents: the winding card, the datasheet (规格书)
+// and the quote as lines of text, and the names they are made of. eicalc
+// --card prints the card's lines.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "design/winding_window_figures.h"
+#include "documents/datasheet.h"
+#include "documents/quote.h"
+#include "documents/winding_card.h"
+#include "words/language.h"
+
+namespace ei {
+
+// P1 for winding 0, Sk for winding k.
+std::string windingName(std::size_t winding, Language language = Language::Chinese);
+// 绕线窗, 初级槽 or 次级槽, with （大） or （小） on a 王字 bobbin.
+std::string cardSectionName(CardSectionKind kind, CardSectionSize size, Language language = Language::Chinese);
+// The notes of the primary's P2 and P3 rows: each when any of it is typed.
+std::vector<std::string> cardTapNotes(const CardTaps& taps, Language language = Language::Chinese);
+// 套装, 工字 or 王字.
+std::string bobbinName(WindowSections sections, Language language = Language::Chinese);
+
+std::vector<std::string> windingCardLines(const WindingCard& card, Language language = Language::Chinese);
+std::vector<std::string> datasheetLines(const Datasheet& sheet, Language language = Language::Chinese);
+std::vector<std::string> quoteLines(const Quote& quote, Language language = Language::Chinese);
+
+}  // namespace ei
