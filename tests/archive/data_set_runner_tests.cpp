@@ -93,7 +93,7 @@ const Refusal kRefusals[] = {
      {"--archive", "{archive}", "--list", "--data-set", "工厂甲"},
      "--data-set cannot be used with --list"},
     {"UnknownName", {"--archive", "{archive}", "--data-set", "工厂乙", "--cost", "{sheet}"}, "没有资料“工厂乙”"},
-    {"ExploreStoresNoOrder",
+    {"ExploreWithArchiveButNoDataSet",
      {"--archive", "{archive}", "--explore", "{sheet}"},
      "--archive cannot be used with --explore"},
     {"ImportOfTheBuiltInSet", {"--archive", "{archive}", "--import-data", "{factory}"}, "出厂资料是程序自带的"},
