@@ -6,6 +6,9 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <variant>
+
+#include "dataset/data_set.h"
 
 #include "design/press_figures.h"
 #include "sheets/cost_sheet.h"
@@ -29,6 +32,11 @@ public:
     // Writes every version matching `text` as CSV, newest first.
     virtual std::optional<std::string> list(const std::string& location, const std::string& text,
                                             std::ostream& out) = 0;
+    // The newest stored version of the data set `name`, or why there is none.
+    virtual std::variant<DataSet, std::string> loadDataSet(const std::string& location, const std::string& name) = 0;
+    // Stores `dataSet` as a new version of its name: the version made, or why not.
+    virtual std::variant<int, std::string> importDataSet(const std::string& location, const DataSet& dataSet,
+                                                         const std::string& note) = 0;
 };
 
 }  // namespace ei

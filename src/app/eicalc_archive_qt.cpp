@@ -6,6 +6,7 @@
 #include "app/qt_run.h"
 
 #include "archive/archive_csv.h"
+#include "archive/archive_data_sets.h"
 #include "archive/order_archive.h"
 #include "archive/store_order.h"
 
@@ -14,6 +15,21 @@ namespace ei {
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// The archive at `location`, or why it cannot be opened.
+std::unique_ptr<archive::OrderArchive> openArchive(const std::string& location, archive::Access access,
+                                                   std::string& error) {
+    startQtRun(false);
+    const archive::LocationParse where = archive::parseArchiveLocation(q(location));
+    if (!where.location) {
+        error = where.error.toStdString();
+        return nullptr;
+    }
+    QString failed;
+    auto opened = archive::OrderArchive::open(*where.location, failed, access);
+    if (!opened) error = failed.toStdString();
+    return opened;
+}
 
 }  // namespace
 
@@ -29,12 +45,9 @@ std::optional<std::string> QtRunArchive::store(const std::string& location, cons
 }
 
 std::optional<std::string> QtRunArchive::list(const std::string& location, const std::string& text, std::ostream& out) {
-    startQtRun(false);
-    const archive::LocationParse where = archive::parseArchiveLocation(q(location));
-    if (!where.location) return where.error.toStdString();
-    QString error;
-    const auto opened = archive::OrderArchive::open(*where.location, error, archive::Access::Read);
-    if (!opened) return error.toStdString();
+    std::string error;
+    const auto opened = openArchive(location, archive::Access::Read, error);
+    if (!opened) return error;
     archive::ArchiveQuery query;
     query.text = q(text);
     std::vector<archive::ArchiveRow> rows;
@@ -42,6 +55,30 @@ std::optional<std::string> QtRunArchive::list(const std::string& location, const
     const QByteArray csv = archive::archiveCsv(rows);
     out.write(csv.constData(), csv.size());
     return std::nullopt;
+}
+
+std::variant<DataSet, std::string> QtRunArchive::loadDataSet(const std::string& location, const std::string& name) {
+    std::string error;
+    const auto opened = openArchive(location, archive::Access::Read, error);
+    if (!opened) return error;
+    auto loaded = archive::ArchiveDataSets(*opened).loadDataSet(q(name), std::nullopt);
+    if (const QString* failed = std::get_if<QString>(&loaded)) return failed->toStdString();
+    return std::move(std::get<archive::StoredDataSet>(loaded).dataSet);
+}
+
+// An import is the factory's word: it is stored even when a desk saved a
+// newer version since the files were written, based on the version they name.
+std::variant<int, std::string> QtRunArchive::importDataSet(const std::string& location, const DataSet& dataSet,
+                                                           const std::string& note) {
+    std::string error;
+    const auto opened = openArchive(location, archive::Access::Write, error);
+    if (!opened) return error;
+    bool whole = false;
+    const int basedOn = q(dataSet.prices.version).toInt(&whole);
+    const archive::SaveDataSetResult saved =
+        archive::ArchiveDataSets(*opened).saveDataSet(dataSet, q(note), whole && basedOn > 0 ? basedOn : 0, true);
+    if (!saved.stored) return saved.error.toStdString();
+    return *saved.stored;
 }
 
 }  // namespace ei

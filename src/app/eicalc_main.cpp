@@ -3,6 +3,8 @@
 //   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf FILE] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]
 //   eicalc --archive DB --list [TEXT]
 //   eicalc --export-data DIR
+//   eicalc --archive DB --data-set NAME [...] SHEET
+//   eicalc --archive DB --import-data DIR [--note TEXT]
 //
 // Reads SHEET (or standard input for "-"), a sheet file or a design file,
 // presses the compute command N times on the same sheet and Module1, and
@@ -29,6 +31,8 @@ const char* const kHelp =
     "FILE] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
     "       eicalc --export-data DIR\n"
+    "       eicalc --archive DB --data-set NAME [...] SHEET\n"
+    "       eicalc --archive DB --import-data DIR [--note TEXT]\n"
     "\n"
     "Computes the design sheet SHEET (standard input when SHEET is \"-\" or not given)\n"
     "and prints the results in sections: [outcome], [prompts], [surface], [sheet],\n"
@@ -59,11 +63,18 @@ const char* const kHelp =
     "                  (all when not given) as CSV, newest first; reads no sheet\n"
     "  --data DIR      use the data set of the CSV files in DIR instead of 出厂资料\n"
     "                  (cores, bobbins and prices; [prices] names it after [cost])\n"
+    "  --data-set NAME with --archive: use the newest version of the data set NAME\n"
+    "                  kept in the archive DB (not with --data)\n"
     "  --export-data DIR  write 出厂资料 as CSV files into DIR and exit\n"
+    "  --import-data DIR  with --archive: store the data set of the CSV files in DIR\n"
+    "                  as a new version of the name in its price_list.csv, print the\n"
+    "                  version made and exit\n"
+    "  --note TEXT     with --import-data: the note of the version it makes\n"
     "  --help          print this help and exit (as the first argument)\n"
     "  --version       print the version and exit (as the first argument)\n"
     "\n"
-    "--list takes only --archive, --explore only --answer, --date and --data,\n"
+    "--list takes only --archive, --explore only --answer, --date and --data\n"
+    "(or --archive with --data-set), --import-data only --archive and --note,\n"
     "--export-data nothing else. The outputs\n"
     "--pdf, --archive and --save are done each on its own.\n"
     "\n"

@@ -70,11 +70,14 @@ struct Options {
     std::optional<std::string> pdfPath;
     std::optional<std::string> savePath;
     std::string sheetPath = "-";
-    std::optional<std::string> archive;    // store into, or list, this archive
-    bool list = false;                     // list the archive; the positional argument is the search text
-    std::optional<std::string> dataDir;    // the data set of the CSV files in this folder
-    std::optional<std::string> exportDir;  // write 出厂资料 into this folder instead of computing
-    std::vector<std::string> flags;        // every flag given, in order
+    std::optional<std::string> archive;      // store into, or list, this archive
+    bool list = false;                       // list the archive; the positional argument is the search text
+    std::optional<std::string> dataDir;      // the data set of the CSV files in this folder
+    std::optional<std::string> exportDir;    // write 出厂资料 into this folder instead of computing
+    std::optional<std::string> dataSetName;  // the newest version of this data set in the archive
+    std::optional<std::string> importDir;    // store the data set of this folder in the archive instead
+    std::optional<std::string> note;         // the note of the version --import-data makes
+    std::vector<std::string> flags;          // every flag given, in order
 };
 
 constexpr int kMaxPresses = 1000;
@@ -83,7 +86,9 @@ const char* const kUsage =
     "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
     "FILE] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
-    "       eicalc --export-data DIR\n";
+    "       eicalc --export-data DIR\n"
+    "       eicalc --archive DB --data-set NAME [...] SHEET\n"
+    "       eicalc --archive DB --import-data DIR [--note TEXT]\n";
 
 // --list reads only the archive and --explore only the sheet: a flag they do
 // not take is refused rather than ignored.
@@ -94,10 +99,16 @@ std::optional<std::string> flagRefused(const Options& o) {
     for (const std::string& flag : o.flags) {
         if (o.exportDir && flag != "--export-data")
             return flag + " cannot be used with --export-data (it takes only DIR)";
+        if (o.importDir && !takes({"--import-data", "--archive", "--note"}, flag))
+            return flag + " cannot be used with --import-data (it takes only --archive DB, --note TEXT and DIR)";
+        if (!o.importDir && flag == "--note") return std::string("--note is used only with --import-data");
         if (o.list && !takes({"--list", "--archive"}, flag))
             return flag + " cannot be used with --list (it takes only --archive DB and TEXT)";
-        if (!o.list && o.explore && !takes({"--explore", "--answer", "--date", "--data"}, flag))
-            return flag + " cannot be used with --explore (it takes only --answer, --date, --data and SHEET)";
+        const bool dataSetFrom = o.dataSetName && takes({"--archive", "--data-set"}, flag);
+        if (!o.list && o.explore && !dataSetFrom && !takes({"--explore", "--answer", "--date", "--data"}, flag))
+            return flag +
+                   " cannot be used with --explore (it takes only --answer, --date, --data or --archive DB --data-set "
+                   "NAME, and SHEET)";
     }
     return std::nullopt;
 }
@@ -128,13 +139,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
                 return std::nullopt;
             }
             o.archive = *v;
-        } else if (a == "--data" || a == "--export-data") {
+        } else if (a == "--data" || a == "--export-data" || a == "--import-data") {
             const auto v = value();
             if (!v || v->empty()) {
                 err << "eicalc: " << a << " needs a folder\n" << kUsage;
                 return std::nullopt;
             }
-            (a == "--data" ? o.dataDir : o.exportDir) = *v;
+            (a == "--data" ? o.dataDir : a == "--export-data" ? o.exportDir : o.importDir) = *v;
+        } else if (a == "--data-set" || a == "--note") {
+            const auto v = value();
+            if (!v || (a == "--data-set" && v->empty())) {
+                err << "eicalc: " << a << " needs " << (a == "--note" ? "a text" : "a name") << "\n" << kUsage;
+                return std::nullopt;
+            }
+            (a == "--data-set" ? o.dataSetName : o.note) = *v;
         } else if (a == "--list") {
             o.list = true;
         } else if (a == "--answer" || a == "--date" || a == "--then") {
@@ -172,9 +190,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             return std::nullopt;
         }
     }
-    if (o.list && !o.archive) {
-        err << "eicalc: --list needs --archive DB\n" << kUsage;
+    if (o.dataDir && o.dataSetName) {
+        err << "eicalc: --data and --data-set cannot be used together (one data set: CSV files or the archive's)\n"
+            << kUsage;
         return std::nullopt;
+    }
+    for (const auto& [given, flag] : {std::pair{o.list, "--list"}, std::pair{bool(o.dataSetName), "--data-set"},
+                                      std::pair{bool(o.importDir), "--import-data"}}) {
+        if (given && !o.archive) {
+            err << "eicalc: " << flag << " needs --archive DB\n" << kUsage;
+            return std::nullopt;
+        }
     }
     if (const auto refused = flagRefused(o)) {
         err << "eicalc: " << *refused << '\n' << kUsage;
@@ -278,6 +304,33 @@ std::optional<std::vector<SheetFileEntries>> readEdits(const std::vector<std::st
     return edits;
 }
 
+// --import-data: the data set of the folder, checked whole, stored as a new
+// version of its name; prints the version made.
+int importDataSet(const Options& o, RunArchive& archive, std::ostream& out, std::ostream& err) {
+    if (o.sheetPath != "-") {
+        err << "eicalc: --import-data takes no SHEET\n" << kUsage;
+        return 2;
+    }
+    auto read = readDataSet(*o.importDir);
+    if (const std::string* fault = std::get_if<std::string>(&read)) {
+        err << "eicalc: --import-data: " << *fault << '\n';
+        return 2;
+    }
+    const DataSet& dataSet = std::get<DataSet>(read);
+    if (dataSet.name.empty() || dataSet.name == kFactoryDataSetName) {
+        err << "eicalc: --import-data: price_list.csv 的 data_set 列须给这套资料一个自己的名称（"
+            << (dataSet.name.empty() ? "它是空的" : "出厂资料是程序自带的，不能存入档案") << "）\n";
+        return 2;
+    }
+    const auto stored = archive.importDataSet(*o.archive, dataSet, o.note.value_or(std::string()));
+    if (const std::string* failed = std::get_if<std::string>(&stored)) {
+        err << "eicalc: " << *failed << '\n';
+        return 1;
+    }
+    out << "data-set=" << dataSet.name << "\nversion=" << std::get<int>(stored) << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -303,6 +356,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         }
         return 0;
     }
+    if (options->importDir) return importDataSet(*options, *archive, out, err);
     if (options->list) {
         const std::string text = options->sheetPath == "-" ? std::string() : options->sheetPath;
         if (auto failed = archive->list(*options->archive, text, out)) {
@@ -314,10 +368,11 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
 
     // A bad data set stops before the sheet is read.
     DataSet dataSet = factoryDataSet();
-    if (options->dataDir) {
-        auto read = readDataSet(*options->dataDir);
+    if (options->dataDir || options->dataSetName) {
+        auto read = options->dataDir ? readDataSet(*options->dataDir)
+                                     : archive->loadDataSet(*options->archive, *options->dataSetName);
         if (const std::string* fault = std::get_if<std::string>(&read)) {
-            err << "eicalc: --data: " << *fault << '\n';
+            err << "eicalc: " << (options->dataDir ? "--data: " : "--data-set: ") << *fault << '\n';
             return 2;
         }
         dataSet = std::move(std::get<DataSet>(read));

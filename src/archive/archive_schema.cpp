@@ -1,5 +1,6 @@
 #include "archive/archive_schema.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -10,8 +11,9 @@ namespace ei::archive {
 
 namespace {
 
-// The statements that take the schema from version i to i + 1. "{id}" and
-// "{real}" stand for the engine's own column types.
+// The statements that take the schema from version i to i + 1. "{id}",
+// "{ref}" (a column naming an id) and "{real}" stand for the engine's own
+// column types.
 const char* const kVersion1[] = {
     "CREATE TABLE orders (order_id TEXT PRIMARY KEY, first_stored TEXT NOT NULL)",
     "CREATE TABLE versions ("
@@ -26,16 +28,37 @@ const char* const kVersion1[] = {
     " search_text TEXT NOT NULL, design_file TEXT NOT NULL)",
     "CREATE INDEX versions_by_order ON versions (order_id, id)",
 };
+// The team's data sets: every version a whole snapshot of its CSV files, so
+// that what is loaded passes the same checks as an import, and a file added
+// later needs no new column.
+const char* const kVersion2[] = {
+    "CREATE TABLE data_sets (name TEXT PRIMARY KEY, first_saved TEXT NOT NULL)",
+    "CREATE TABLE data_set_versions ("
+    " id {id},"
+    " name TEXT NOT NULL REFERENCES data_sets (name),"
+    " version INTEGER NOT NULL, saved_at TEXT NOT NULL, note TEXT NOT NULL,"
+    " valid_from TEXT NOT NULL, based_on INTEGER NOT NULL,"
+    " UNIQUE (name, version))",
+    "CREATE TABLE data_set_files ("
+    " version_id {ref} NOT NULL REFERENCES data_set_versions (id),"
+    " file_name TEXT NOT NULL, text TEXT NOT NULL,"
+    " PRIMARY KEY (version_id, file_name))",
+};
 
 struct Migration {
     const char* const* begin;
     const char* const* end;
 };
-const Migration kMigrations[] = {{std::begin(kVersion1), std::end(kVersion1)}};
+const Migration kMigrations[] = {
+    {std::begin(kVersion1), std::end(kVersion1)},
+    {std::begin(kVersion2), std::end(kVersion2)},
+};
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
-// The tables of an archive of version 1 and later, moved together.
-const char* const kArchiveTables[] = {"schema_version", "orders", "versions"};
+// The tables of an archive, moved together; those of a later version may
+// be missing.
+const char* const kArchiveTables[] = {"schema_version",    "orders",        "versions", "data_sets",
+                                      "data_set_versions", "data_set_files"};
 
 constexpr char kInsufficientPrivilege[] = "42501";
 
@@ -43,6 +66,7 @@ QString forEngine(QString sql, Engine engine) {
     const bool pg = engine == Engine::Postgres;
     sql.replace(QLatin1String("{id}"), pg ? QLatin1String("BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY")
                                           : QLatin1String("INTEGER PRIMARY KEY AUTOINCREMENT"));
+    sql.replace(QLatin1String("{ref}"), pg ? QLatin1String("BIGINT") : QLatin1String("INTEGER"));
     sql.replace(QLatin1String("{real}"), pg ? QLatin1String("DOUBLE PRECISION") : QLatin1String("REAL"));
     return sql;
 }
@@ -115,6 +139,24 @@ std::optional<QString> execute(QSqlDatabase& db, const QString& sql) {
     if (query.exec(sql)) return std::nullopt;
     if (connectionLost(db)) return lostConnection();
     return driverReason(query.lastError(), db.driver());
+}
+
+bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values, QString& error) {
+    if (!query.driver() || !query.driver()->isOpen()) {
+        error = lostConnection();
+        return false;
+    }
+    if (!query.prepare(sql)) {
+        error = driverReason(query.lastError(), query.driver());
+        return false;
+    }
+    for (const QVariant& v : values) {
+        const bool nullText = v.typeId() == QMetaType::QString && v.toString().isNull();
+        query.addBindValue(nullText ? QVariant(QStringLiteral("")) : v);
+    }
+    if (query.exec()) return true;
+    error = driverReason(query.lastError(), query.driver());
+    return false;
 }
 
 std::optional<QString> beginWrite(QSqlDatabase& db, Engine engine) {

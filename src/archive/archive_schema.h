@@ -6,14 +6,16 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 #include "archive/archive_location.h"
 
 namespace ei::archive {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 inline constexpr char kPostgresSchema[] = "eicalc";
 
 using Engine = ArchiveLocation::Engine;
@@ -41,6 +43,10 @@ QString lostConnection();
 
 // Runs one statement without parameters; the driver's message on failure.
 std::optional<QString> execute(QSqlDatabase& db, const QString& sql);
+
+// Runs a prepared statement with its values bound in order; the driver's
+// message on failure. A text is never NULL: an empty one is stored empty.
+bool runBound(QSqlQuery& query, const QString& sql, const QVariantList& values, QString& error);
 
 // Starts a writing transaction: on SQLite it takes the write lock at once,
 // waiting up to the busy timeout, so two programs never deadlock.

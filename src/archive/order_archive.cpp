@@ -23,31 +23,13 @@ std::optional<double> optionalNumber(const QVariant& value) {
     return value.toDouble();
 }
 
-// Runs a prepared statement with its values bound in order.
-bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString& error) {
-    if (!query.driver() || !query.driver()->isOpen()) {
-        error = lostConnection();
-        return false;
-    }
-    if (!query.prepare(sql)) {
-        error = driverReason(query.lastError(), query.driver());
-        return false;
-    }
-    for (const QVariant& v : values) {
-        // A text is never NULL: an empty field is stored as an empty text.
-        const bool nullText = v.typeId() == QMetaType::QString && v.toString().isNull();
-        query.addBindValue(nullText ? QVariant(QStringLiteral("")) : v);
-    }
-    if (query.exec()) return true;
-    error = driverReason(query.lastError(), query.driver());
-    return false;
-}
-
 const char* const kColumns =
     "id, stored_at, order_id, file_path, customer, contact, order_date, delivery_date, quantity,"
     " u1, windings, p2, core, verdict, rise, quote, u1_value, p2_value";
 
 }  // namespace
+
+QSqlDatabase OrderArchive::database() const { return QSqlDatabase::database(connection_, false); }
 
 Failure OrderArchive::writeInOneTransaction(const std::function<Failure()>& work) {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -88,10 +70,10 @@ Failure OrderArchive::store(const OrderEntry& e, qint64* versionId) {
         QString error;
         {
             QSqlQuery order(db);
-            if (!run(order,
-                     QStringLiteral("INSERT INTO orders (order_id, first_stored) VALUES (?, ?)"
-                                    " ON CONFLICT (order_id) DO NOTHING"),
-                     {e.orderId, now}, error))
+            if (!runBound(order,
+                          QStringLiteral("INSERT INTO orders (order_id, first_stored) VALUES (?, ?)"
+                                         " ON CONFLICT (order_id) DO NOTHING"),
+                          {e.orderId, now}, error))
                 return error;
         }
         QSqlQuery version(db);
@@ -100,11 +82,11 @@ Failure OrderArchive::store(const OrderEntry& e, qint64* versionId) {
             " delivery_date, quantity, u1, windings, p2, core, verdict, rise, quote, u1_value, p2_value,"
             " search_text, design_file) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
             " RETURNING id");
-        if (!run(version, sql,
-                 {e.orderId, now, e.filePath, e.customer, e.contact, e.orderDate, e.deliveryDate, e.quantity, e.u1,
-                  e.windings, e.p2, e.core, e.verdict, e.rise, e.quote, nullable(e.u1Value), nullable(e.p2Value),
-                  e.searchText, e.designFile},
-                 error))
+        if (!runBound(version, sql,
+                      {e.orderId, now, e.filePath, e.customer, e.contact, e.orderDate, e.deliveryDate, e.quantity, e.u1,
+                       e.windings, e.p2, e.core, e.verdict, e.rise, e.quote, nullable(e.u1Value), nullable(e.p2Value),
+                       e.searchText, e.designFile},
+                      error))
             return error;
         if (!version.next()) return driverReason(version.lastError(), version.driver());
         if (versionId) *versionId = version.value(0).toLongLong();
@@ -144,7 +126,7 @@ Failure OrderArchive::list(const ArchiveQuery& q, std::vector<ArchiveRow>& rows)
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
     QString error;
-    if (!run(query, sql, values, error)) return QStringLiteral("档案 %1 读不了：%2").arg(where_.display(), error);
+    if (!runBound(query, sql, values, error)) return QStringLiteral("档案 %1 读不了：%2").arg(where_.display(), error);
     rows.clear();
     while (query.next()) {
         ArchiveRow r;
@@ -166,7 +148,7 @@ Failure OrderArchive::list(const ArchiveQuery& q, std::vector<ArchiveRow>& rows)
 Failure OrderArchive::designFile(qint64 versionId, QString& text) {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     QString error;
-    if (!run(query, QStringLiteral("SELECT design_file FROM versions WHERE id = ?"), {versionId}, error))
+    if (!runBound(query, QStringLiteral("SELECT design_file FROM versions WHERE id = ?"), {versionId}, error))
         return QStringLiteral("档案 %1 读不了：%2").arg(where_.display(), error);
     if (!query.next()) return QStringLiteral("档案里没有这个版本了（可能已被删除）");
     text = query.value(0).toString();
@@ -178,8 +160,8 @@ Failure OrderArchive::removeOrder(const QString& orderId) {
     return writeInOneTransaction([&]() -> Failure {
         QString error;
         QSqlQuery query(db);
-        if (!run(query, QStringLiteral("DELETE FROM versions WHERE order_id = ?"), {orderId}, error)) return error;
-        if (!run(query, QStringLiteral("DELETE FROM orders WHERE order_id = ?"), {orderId}, error)) return error;
+        if (!runBound(query, QStringLiteral("DELETE FROM versions WHERE order_id = ?"), {orderId}, error)) return error;
+        if (!runBound(query, QStringLiteral("DELETE FROM orders WHERE order_id = ?"), {orderId}, error)) return error;
         return std::nullopt;
     });
 }
@@ -189,16 +171,17 @@ Failure OrderArchive::removeVersion(qint64 versionId) {
     return writeInOneTransaction([&]() -> Failure {
         QString error;
         QSqlQuery query(db);
-        if (!run(query, QStringLiteral("SELECT order_id FROM versions WHERE id = ?"), {versionId}, error)) return error;
+        if (!runBound(query, QStringLiteral("SELECT order_id FROM versions WHERE id = ?"), {versionId}, error))
+            return error;
         if (!query.next()) return std::nullopt;
         const QString orderId = query.value(0).toString();
         query.finish();
-        if (!run(query, QStringLiteral("DELETE FROM versions WHERE id = ?"), {versionId}, error)) return error;
+        if (!runBound(query, QStringLiteral("DELETE FROM versions WHERE id = ?"), {versionId}, error)) return error;
         // The order goes with its last version.
-        if (!run(query,
-                 QStringLiteral("DELETE FROM orders WHERE order_id = ?"
-                                " AND NOT EXISTS (SELECT 1 FROM versions WHERE order_id = ?)"),
-                 {orderId, orderId}, error))
+        if (!runBound(query,
+                      QStringLiteral("DELETE FROM orders WHERE order_id = ?"
+                                     " AND NOT EXISTS (SELECT 1 FROM versions WHERE order_id = ?)"),
+                      {orderId, orderId}, error))
             return error;
         return std::nullopt;
     });

@@ -48,6 +48,8 @@ public:
     OrderArchive& operator=(const OrderArchive&) = delete;
 
     const ArchiveLocation& location() const { return where_; }
+    // The open connection, for the data sets kept beside the orders.
+    QSqlDatabase database() const;
 
     Failure store(const OrderEntry& entry, qint64* versionId = nullptr);
     // Newest first.

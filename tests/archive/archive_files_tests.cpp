@@ -256,17 +256,22 @@ protected:
 TEST_F(PostgresSchema, TablesLiveInASchemaOfTheirOwn) {
     onServer(QStringLiteral("CREATE TABLE customers (name TEXT)"), database);
     storeOrders(location, 2);
-    EXPECT_EQ(tablesIn("eicalc"), 3);
+    EXPECT_EQ(tablesIn("eicalc"), 6);
     EXPECT_EQ(tablesIn("public"), 1);
 }
 
+// An archive of schema 1 in public: moved and upgraded in one go.
 TEST_F(PostgresSchema, ArchiveInPublicIsMovedThere) {
     storeOrders(location, 2);
+    for (const char* table : {"data_set_files", "data_set_versions", "data_sets"})
+        onServer(QStringLiteral("DROP TABLE eicalc.%1").arg(table), database);
+    onServer(QStringLiteral("UPDATE eicalc.schema_version SET version = 1"), database);
     for (const char* table : {"schema_version", "orders", "versions"})
         onServer(QStringLiteral("ALTER TABLE eicalc.%1 SET SCHEMA public").arg(table), database);
     onServer(QStringLiteral("DROP SCHEMA eicalc"), database);
     storeOrders(location, 1);
     EXPECT_EQ(tablesIn("public"), 0);
+    EXPECT_EQ(tablesIn("eicalc"), 6);
     auto q = onServer(QStringLiteral("SELECT count(*) FROM eicalc.versions"), database);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 3);

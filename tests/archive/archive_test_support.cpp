@@ -10,6 +10,8 @@
 
 #include "archive/archive_location.h"
 #include "archive/store_order.h"
+#include "dataset/data_set_columns.h"
+#include "dataset/data_set_csv.h"
 
 namespace ei::archive {
 
@@ -79,6 +81,18 @@ void storeOrders(const QString& location, int orders) {
         const StoreOutcome stored = storeOrder(location, design, cost, info, {}, {});
         ASSERT_TRUE(stored.ok) << stored.message.toStdString();
     }
+}
+
+DataSet factorySetWithEi30(const std::string& name) {
+    // 30 × 20 mm, tongue 10, windows 5 × 15 mm, path 5.7 cm.
+    const char* const ei30 = "30,20,10,5,15,5.7,10;12;15,,1.8,28,1.65,12.2,10.2,10.2,6.4,4.2,13.2,4.3,6.8,3.8,5.6\r\n";
+    DataSetFiles files = dataSetFiles(factoryDataSet());
+    files[std::string(kCoresFile)] += ei30;
+    auto parsed = parseDataSet(files);
+    EXPECT_TRUE(std::holds_alternative<DataSet>(parsed)) << std::get<std::string>(parsed);
+    DataSet dataSet = std::get<DataSet>(parsed);
+    dataSet.name = name;
+    return dataSet;
 }
 
 }  // namespace ei::archive

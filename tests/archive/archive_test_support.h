@@ -6,6 +6,9 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <string>
+
+#include "dataset/data_set.h"
 
 namespace ei::archive {
 
@@ -29,5 +32,8 @@ RunResult runEicalc(const QStringList& arguments, int timeoutMs = 30000);
 
 // An SQLite archive of `orders` orders, written through the program.
 void storeOrders(const QString& location, int orders);
+
+// 出厂资料 with an EI-30 core added, under a name of the factory's own.
+DataSet factorySetWithEi30(const std::string& name);
 
 }  // namespace ei::archive
