@@ -29,7 +29,8 @@ struct DataCore {
 };
 
 // A size that offers stack heights without a core of its own (120 of the
-// built-in tables): its prompt is asked, the press then stops at the size.
+// built-in tables); a press typing it stops at the size, as at any size
+// without a core.
 struct StackOnlySize {
     double size = 0;                   // EI [mm]
     std::vector<double> stackHeights;  // [mm], increasing
