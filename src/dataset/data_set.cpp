@@ -67,7 +67,7 @@ std::vector<StackOnlySize> factoryStackOnlySizes() {
 }
 
 DataSet makeFactoryDataSet() {
-    DataSet set{std::string(kFactoryDataSetName), {}, factoryStackOnlySizes(), {}, std::nullopt};
+    DataSet set{std::string(kFactoryDataSetName), {}, {}, factoryStackOnlySizes(), std::nullopt};
     for (const EiCoreRow& row : kEiCoreCatalogue) set.cores.push_back(factoryCore(row));
     set.prices.version = "1";
     set.prices.note = "内置表格";

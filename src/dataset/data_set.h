@@ -68,8 +68,8 @@ inline constexpr double kHighestBuildLimit = 1.5;
 struct DataSet {
     std::string name;
     std::vector<DataCore> cores;
-    std::vector<StackOnlySize> stackOnlySizes;
     PriceList prices;
+    std::vector<StackOnlySize> stackOnlySizes;
     std::optional<double> buildLimit;  // a new order's winding-card build limit; none: the documents' own
 
     bool operator==(const DataSet&) const = default;
