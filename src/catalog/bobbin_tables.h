@@ -1,5 +1,6 @@
 // Bobbin data by core size: heat dissipation coefficient, the two bobbin
 // dimensions of the turn length, and the winding window of each bobbin shape.
+// The small 王字 section of the built-in rows is as deep as the big one.
 #pragma once
 
 namespace ei {
@@ -14,7 +15,10 @@ struct BobbinRow {
     double sharedWidth, sharedDepth;  // 工字 [mm]
     double bigWidth, bigDepth;        // 王字, big section [mm]
     double smallWidth;                // 王字, small section [mm]
+    double smallDepth = 0;            // 王字, small section [mm]; 0: as deep as the big section
 
+    // The small section's depth; the built-in rows give none.
+    double smallSectionDepth() const { return smallDepth > 0 ? smallDepth : bigDepth; }
     bool operator==(const BobbinRow&) const = default;
 };
 

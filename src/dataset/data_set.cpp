@@ -55,8 +55,19 @@ DataCore factoryCore(const EiCoreRow& row) {
     return core;
 }
 
+// The stack rows of sizes without a core.
+std::vector<StackOnlySize> factoryStackOnlySizes() {
+    std::vector<StackOnlySize> sizes;
+    for (const StackHeightRow& row : kStackHeights) {
+        if (builtInCatalogue().findCore(toSingle(row.size))) continue;
+        const std::span<const double> heights = builtInCatalogue().stackHeights(toSingle(row.size));
+        sizes.push_back({row.size, {heights.begin(), heights.end()}, std::string(row.prompt)});
+    }
+    return sizes;
+}
+
 DataSet makeFactoryDataSet() {
-    DataSet set{std::string(kFactoryDataSetName), {}, {}};
+    DataSet set{std::string(kFactoryDataSetName), {}, {}, factoryStackOnlySizes(), std::nullopt};
     for (const EiCoreRow& row : kEiCoreCatalogue) set.cores.push_back(factoryCore(row));
     set.prices.version = "1";
     set.prices.note = "内置表格";
@@ -77,6 +88,11 @@ std::vector<FluxDensityRow> fluxDensityRows(const std::vector<DataCore>& cores) 
         above = core->core.size;
     }
     return rows;
+}
+
+// The prompt as given, or made from the stack heights when left empty.
+std::string promptOf(const std::string& prompt, std::span<const double> heights) {
+    return prompt.empty() ? makeStackPrompt(heights) : prompt;
 }
 
 }  // namespace
@@ -135,12 +151,14 @@ Catalogue makeCatalogue(const DataSet& dataSet) {
                                       kCoreSelectionTable,
                                       dataSet.prices.copper});
     for (const DataCore& core : dataSet.cores) {
-        const std::string prompt = core.stackPrompt.empty() ? makeStackPrompt(core.stackHeights) : core.stackPrompt;
-        catalogue.stacks.push_back({core.core.size, core.stackHeights, prompt});
+        catalogue.stacks.push_back({core.core.size, core.stackHeights, promptOf(core.stackPrompt, core.stackHeights)});
         if (const CoreCurveGroup* group = findCurveGroup(core.curveGroup)) {
             catalogue.curveGroups.push_back({core.core.size, false, group->specificIronLoss,
                                              std::vector<CurveStep>(group->steps.begin(), group->steps.end())});
         }
+    }
+    for (const StackOnlySize& size : dataSet.stackOnlySizes) {
+        catalogue.stacks.push_back({size.size, size.stackHeights, promptOf(size.stackPrompt, size.stackHeights)});
     }
     return catalogue;
 }

@@ -28,6 +28,17 @@ struct DataCore {
     bool operator==(const DataCore&) const = default;
 };
 
+// A size that offers stack heights without a core of its own (120 of the
+// built-in tables); a press typing it stops at the size, as at any size
+// without a core.
+struct StackOnlySize {
+    double size = 0;                   // EI [mm]
+    std::vector<double> stackHeights;  // [mm], increasing
+    std::string stackPrompt;           // empty: made from the stack heights
+
+    bool operator==(const StackOnlySize&) const = default;
+};
+
 struct SizePrice {
     double size;   // EI [mm]
     double price;  // [yuan]
@@ -51,10 +62,15 @@ struct PriceList {
     bool operator==(const PriceList&) const = default;
 };
 
+// The highest build limit a data set may give [build / section depth].
+inline constexpr double kHighestBuildLimit = 1.5;
+
 struct DataSet {
     std::string name;
     std::vector<DataCore> cores;
     PriceList prices;
+    std::vector<StackOnlySize> stackOnlySizes;
+    std::optional<double> buildLimit;  // a new order's winding-card build limit; none: the documents' own
 
     bool operator==(const DataSet&) const = default;
 };

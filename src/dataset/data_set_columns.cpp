@@ -1,5 +1,7 @@
 #include "dataset/data_set_columns.h"
 
+#include <algorithm>
+
 namespace ei {
 
 namespace {
@@ -30,6 +32,7 @@ const CoreColumn kCoreColumns[] = {
     {"wang_big_width",    K::SectionWidth, [](DataCore& c) -> double& { return c.bobbin.bigWidth; }},
     {"wang_big_depth",    K::SectionDepth, [](DataCore& c) -> double& { return c.bobbin.bigDepth; }},
     {"wang_small_width",  K::SectionWidth, [](DataCore& c) -> double& { return c.bobbin.smallWidth; }},
+    {"wang_small_depth",  K::SmallDepth,   [](DataCore& c) -> double& { return c.bobbin.smallDepth; }},
 };
 
 const PriceListColumn kPriceListColumns[] = {
@@ -43,6 +46,7 @@ const PriceListColumn kPriceListColumns[] = {
     {"lead_out_price",    nullptr, [](PriceList& p) -> std::optional<double>& { return p.leadOut; }},
     {"case_price",        nullptr, [](PriceList& p) -> std::optional<double>& { return p.plasticCase; }},
     {"labour_factor",     nullptr, [](PriceList& p) -> std::optional<double>& { return p.labourFactor; }},
+    {"build_limit",       nullptr, nullptr, [](DataSet& d) -> std::optional<double>& { return d.buildLimit; }},
 };
 // clang-format on
 
@@ -51,5 +55,9 @@ const PriceListColumn kPriceListColumns[] = {
 std::span<const CoreColumn> coreColumns() { return kCoreColumns; }
 
 std::span<const PriceListColumn> priceListColumns() { return kPriceListColumns; }
+
+bool optionalColumn(std::string_view name) {
+    return std::find(std::begin(kOptionalColumns), std::end(kOptionalColumns), name) != std::end(kOptionalColumns);
+}
 
 }  // namespace ei

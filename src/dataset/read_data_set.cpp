@@ -49,7 +49,8 @@ std::vector<Row> readTable(const DataSetFiles& files, std::string_view file,
         at = i;
     }
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (place[c] == header.fields.size()) refuse(file, header.line, columns[c], "缺少此列。");
+        if (place[c] == header.fields.size() && !optionalColumn(columns[c]))
+            refuse(file, header.line, columns[c], "缺少此列。");
     }
     std::vector<Row> rows;
     for (std::size_t r = 1; r < records.size(); ++r) {
@@ -59,7 +60,8 @@ std::vector<Row> readTable(const DataSetFiles& files, std::string_view file,
             refuse(file, record.line, header.fields[at], "字段数与表头不符。");
         }
         Row& row = rows.emplace_back(Row{record.line, {}});
-        for (std::size_t c = 0; c < columns.size(); ++c) row.cells.push_back(record.fields[place[c]]);
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            row.cells.push_back(place[c] == header.fields.size() ? std::string() : record.fields[place[c]]);
     }
     return rows;
 }
@@ -113,7 +115,8 @@ void checkShape(std::string_view file, const Row& row, const DataCore& core) {
     for (const CoreColumn& column : coreColumns()) {
         if (column.kind == CoreColumnKind::SectionWidth && column.number(values) > d.windowHeight)
             refuse(file, row.line, column.name, "胶芯绕线宽度大于窗口高度。");
-        if (column.kind == CoreColumnKind::SectionDepth && column.number(values) > d.windowWidth)
+        const bool depth = column.kind == CoreColumnKind::SectionDepth || column.kind == CoreColumnKind::SmallDepth;
+        if (depth && column.number(values) > d.windowWidth)
             refuse(file, row.line, column.name, "胶芯绕线深度大于窗口宽度。");
     }
 }
@@ -138,6 +141,9 @@ DataCore readCore(const Row& row) {
                            "未知的铁心曲线组“" + cell + "”（可用：" + groupList() + "）。");
                 core.curveGroup = cell;
                 break;
+            case CoreColumnKind::SmallDepth:
+                if (!cell.empty()) column.number(core) = readNumber(file, row.line, column.name, cell, false);
+                break;
             default:
                 column.number(core) = readNumber(file, row.line, column.name, cell, false);
         }
@@ -156,9 +162,8 @@ void refuseDuplicateSize(std::string_view file, const Row& row, const std::vecto
     }
 }
 
-std::vector<DataCore> readCores(const DataSetFiles& files) {
+std::vector<DataCore> readCores(const DataSetFiles& files, std::vector<double>& sizes) {
     std::vector<DataCore> cores;
-    std::vector<double> sizes;
     for (const Row& row : readTable(files, kCoresFile, namesOf(coreColumns()))) {
         DataCore core = readCore(row);
         refuseDuplicateSize(kCoresFile, row, sizes, core.core.size);
@@ -168,6 +173,29 @@ std::vector<DataCore> readCores(const DataSetFiles& files) {
     return cores;
 }
 
+// The sizes with stacks and no core; `sizes` holds those of the cores.
+std::vector<StackOnlySize> readStackOnlySizes(const DataSetFiles& files, std::vector<double>& sizes) {
+    constexpr std::string_view file = kStackOnlySizesFile;
+    std::vector<StackOnlySize> stackOnly;
+    if (!files.contains(std::string(file))) return stackOnly;
+    for (const Row& row : readTable(files, file, namesOf(kStackOnlyColumns))) {
+        const double size = readNumber(file, row.line, kStackOnlyColumns[0], row.cells[0], false);
+        refuseDuplicateSize(file, row, sizes, size);
+        sizes.push_back(size);
+        stackOnly.push_back({size, readStacks(file, row.line, kStackOnlyColumns[1], row.cells[1]), row.cells[2]});
+    }
+    return stackOnly;
+}
+
+// The build limit of a new order: empty, or above 0 and at most kHighestBuildLimit.
+std::optional<double> readBuildLimit(int line, std::string_view column, const std::string& cell) {
+    if (cell.empty()) return std::nullopt;
+    const double limit = readNumber(kPriceListFile, line, column, cell, false);
+    if (limit > kHighestBuildLimit)
+        refuse(kPriceListFile, line, column, "不能大于 " + formatDouble(kHighestBuildLimit) + "。");
+    return limit;
+}
+
 void readPriceList(const DataSetFiles& files, DataSet& set) {
     const std::vector<Row> rows = readTable(files, kPriceListFile, namesOf(priceListColumns()));
     if (rows.size() != 1) refuse(kPriceListFile, rows.empty() ? 2 : rows[1].line, "data_set", "价目表须有且只有一行。");
@@ -175,6 +203,8 @@ void readPriceList(const DataSetFiles& files, DataSet& set) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const std::string& cell = rows[0].cells[c];
         if (columns[c].text) columns[c].text(set) = cell;
+        else if (columns[c].buildLimit)
+            columns[c].buildLimit(set) = readBuildLimit(rows[0].line, columns[c].name, cell);
         else if (!cell.empty())
             columns[c].price(set.prices) = readNumber(kPriceListFile, rows[0].line, columns[c].name, cell, true);
     }
@@ -202,7 +232,9 @@ std::variant<DataSet, std::string> parseDataSet(const DataSetFiles& files) {
     try {
         DataSet set;
         readPriceList(files, set);
-        set.cores = readCores(files);
+        std::vector<double> sizes;
+        set.cores = readCores(files, sizes);
+        set.stackOnlySizes = readStackOnlySizes(files, sizes);
         readPrices(files, set.prices);
         return set;
     } catch (const DataFault& fault) {
@@ -212,8 +244,11 @@ std::variant<DataSet, std::string> parseDataSet(const DataSetFiles& files) {
 
 std::variant<DataSet, std::string> readDataSet(const std::string& dir) {
     DataSetFiles files;
-    for (std::string_view name : {kCoresFile, kPriceListFile, kCopperPricesFile, kBobbinPricesFile}) {
+    for (std::string_view name :
+         {kCoresFile, kPriceListFile, kCopperPricesFile, kBobbinPricesFile, kStackOnlySizesFile}) {
         const std::filesystem::path path = std::filesystem::path(dir) / name;
+        // A folder written before the stack-only sizes has none.
+        if (name == kStackOnlySizesFile && !std::filesystem::exists(path)) continue;
         std::ifstream in(path, std::ios::binary);
         if (!in) return path.string() + "：无法打开。";
         std::ostringstream text;

@@ -14,13 +14,18 @@ namespace {
 
 std::string optionalText(const std::optional<double>& price) { return price ? formatDouble(*price) : std::string(); }
 
+std::string stacksText(const std::vector<double>& heights) {
+    std::string list;
+    for (double height : heights) list += (list.empty() ? "" : ";") + formatDouble(height);
+    return list;
+}
+
 std::string coreCell(const CoreColumn& column, DataCore& core) {
     switch (column.kind) {
-        case CoreColumnKind::Stacks: {
-            std::string list;
-            for (double height : core.stackHeights) list += (list.empty() ? "" : ";") + formatDouble(height);
-            return list;
-        }
+        case CoreColumnKind::Stacks:
+            return stacksText(core.stackHeights);
+        case CoreColumnKind::SmallDepth:
+            return column.number(core) > 0 ? formatDouble(column.number(core)) : std::string();
         case CoreColumnKind::Prompt:
             return core.stackPrompt;
         case CoreColumnKind::CurveGroup:
@@ -30,13 +35,25 @@ std::string coreCell(const CoreColumn& column, DataCore& core) {
     }
 }
 
+// The columns of cores.csv that are written: an optional one only when a core fills it.
+std::vector<const CoreColumn*> writtenCoreColumns(const DataSet& dataSet) {
+    std::vector<const CoreColumn*> columns;
+    for (const CoreColumn& column : coreColumns()) {
+        bool filled = !optionalColumn(column.name);
+        for (DataCore core : dataSet.cores) filled = filled || !coreCell(column, core).empty();
+        if (filled) columns.push_back(&column);
+    }
+    return columns;
+}
+
 std::string coresText(const DataSet& dataSet) {
+    const std::vector<const CoreColumn*> columns = writtenCoreColumns(dataSet);
     std::vector<std::string> header;
-    for (const CoreColumn& column : coreColumns()) header.emplace_back(column.name);
+    for (const CoreColumn* column : columns) header.emplace_back(column->name);
     std::string text = csvRecord(header);
     for (DataCore core : dataSet.cores) {
         std::vector<std::string> cells;
-        for (const CoreColumn& column : coreColumns()) cells.push_back(coreCell(column, core));
+        for (const CoreColumn* column : columns) cells.push_back(coreCell(*column, core));
         text += csvRecord(cells);
     }
     return text;
@@ -45,10 +62,21 @@ std::string coresText(const DataSet& dataSet) {
 std::string priceListText(DataSet dataSet) {
     std::vector<std::string> header, cells;
     for (const PriceListColumn& column : priceListColumns()) {
+        std::string cell = column.text         ? column.text(dataSet)
+                           : column.buildLimit ? optionalText(column.buildLimit(dataSet))
+                                               : optionalText(column.price(dataSet.prices));
+        if (cell.empty() && optionalColumn(column.name)) continue;
         header.emplace_back(column.name);
-        cells.push_back(column.text ? column.text(dataSet) : optionalText(column.price(dataSet.prices)));
+        cells.push_back(std::move(cell));
     }
     return csvRecord(header) + csvRecord(cells);
+}
+
+std::string stackOnlyText(const DataSet& dataSet) {
+    std::string text = csvRecord({std::begin(kStackOnlyColumns), std::end(kStackOnlyColumns)});
+    for (const StackOnlySize& size : dataSet.stackOnlySizes)
+        text += csvRecord({formatDouble(size.size), stacksText(size.stackHeights), size.stackPrompt});
+    return text;
 }
 
 template <class Row>
@@ -69,6 +97,7 @@ DataSetFiles dataSetFiles(const DataSet& dataSet) {
          pairsText(kCopperColumns, dataSet.prices.copper, &CopperPriceRow::above, &CopperPriceRow::price)},
         {std::string(kBobbinPricesFile),
          pairsText(kBobbinPriceColumns, dataSet.prices.bobbins, &SizePrice::size, &SizePrice::price)},
+        {std::string(kStackOnlySizesFile), stackOnlyText(dataSet)},
     };
 }
 

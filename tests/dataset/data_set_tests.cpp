@@ -29,11 +29,14 @@ TEST(FactoryDataSet, ItsCatalogueLooksUpAsTheBuiltInOne) {
     const Catalogue& builtIn = builtInCatalogue();
     const Catalogue made = makeCatalogue(parsed(dataSetFiles(factoryDataSet())));
     EXPECT_EQ(made.listSizes(), builtIn.listSizes());
-    // 54 names its size, 60 has 57's text; 30 is no core and gets the text of the first row.
-    // (The stack row of 120 has no core, so no press reaches its prompt; a data set has no such row.)
-    for (float size : {28.0f, 54.0f, 57.0f, 60.0f, 76.2f, 133.2f, 30.0f}) {
+    // 54 names its size, 60 has 57's text, 120 has stacks and no core; 30 is
+    // no size and gets the text of the first row.
+    for (float size : {28.0f, 54.0f, 57.0f, 60.0f, 76.2f, 120.0f, 133.2f, 30.0f}) {
         EXPECT_EQ(made.stackPrompt(size), builtIn.stackPrompt(size)) << size;
+        const auto heights = made.stackHeights(size), builtInHeights = builtIn.stackHeights(size);
+        EXPECT_TRUE(std::equal(heights.begin(), heights.end(), builtInHeights.begin(), builtInHeights.end())) << size;
     }
+    EXPECT_FALSE(made.findCore(120));
     for (const EiCoreRow& core : builtIn.cores) {
         const float size = static_cast<float>(core.size);
         EXPECT_EQ(made.defaultFluxDensity(size), builtIn.defaultFluxDensity(size)) << size;
@@ -57,13 +60,18 @@ TEST(DataSet, AnEmptyPromptIsMadeFromTheStacks) {
 
 // ------------------------------------------------ refused rows
 
-// Sets one cell of a file; row 0 is the header.
+// Sets one cell of a file; row 0 is the header. A column the file lacks is
+// added, empty in every row; "<drop>" leaves the column out.
 void setCell(DataSetFiles& files, const std::string& file, std::size_t row, const std::string& column,
              const std::string& text) {
     auto records = std::get<std::vector<CsvRecord>>(parseCsv(files.at(file)));
     const auto& header = records.front().fields;
     const auto at = static_cast<std::size_t>(std::find(header.begin(), header.end(), column) - header.begin());
-    ASSERT_LT(at, header.size()) << column;
+    if (at == header.size()) {
+        if (text == "<drop>") return;  // already left out
+        for (auto& record : records) record.fields.emplace_back();
+        records.front().fields.back() = column;
+    }
     if (text == "<drop>") {
         for (auto& record : records) record.fields.erase(record.fields.begin() + static_cast<long>(at));
     } else {
@@ -113,8 +121,71 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"NegativeCopperPrice", "copper_prices.csv", 2, "price", "-3", "copper_prices.csv 第 3 行 price 列"},
         BadRow{"PriceNotANumber", "price_list.csv", 1, "core_price_per_kg", "八元",
                "price_list.csv 第 2 行 core_price_per_kg 列"},
-        BadRow{"BobbinPriceNotANumber", "bobbin_prices.csv", 2, "price", "1,5", "bobbin_prices.csv 第 3 行 price 列"}),
+        BadRow{"BobbinPriceNotANumber", "bobbin_prices.csv", 2, "price", "1,5", "bobbin_prices.csv 第 3 行 price 列"},
+        BadRow{"SmallSectionDeeperThanWindow", "cores.csv", 3, "wang_small_depth", "8.5",
+               "cores.csv 第 4 行 wang_small_depth 列"},
+        BadRow{"SmallSectionDepthZero", "cores.csv", 3, "wang_small_depth", "0",
+               "cores.csv 第 4 行 wang_small_depth 列"},
+        BadRow{"BuildLimitZero", "price_list.csv", 1, "build_limit", "0", "price_list.csv 第 2 行 build_limit 列"},
+        BadRow{"BuildLimitAboveOneAndAHalf", "price_list.csv", 1, "build_limit", "1.6",
+               "price_list.csv 第 2 行 build_limit 列：不能大于 1.5"},
+        BadRow{"BuildLimitNotANumber", "price_list.csv", 1, "build_limit", "九成",
+               "price_list.csv 第 2 行 build_limit 列"},
+        BadRow{"StackOnlyStacksNotIncreasing", "stack_only_sizes.csv", 1, "stack_heights", "65;60",
+               "stack_only_sizes.csv 第 2 行 stack_heights 列"},
+        BadRow{"StackOnlySizeOfACore", "stack_only_sizes.csv", 1, "size", "114",
+               "stack_only_sizes.csv 第 2 行 size 列"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------ columns an older file lacks
+
+struct ReadCell {
+    const char* name;
+    const char* file;
+    std::size_t row;  // cores: 3 is EI-41, a big 王字 section 5.8 deep in a window 8 wide
+    const char* column;
+    const char* text;  // "<drop>": the column left out
+    double expected;
+    double (*value)(const DataSet&);
+};
+
+double smallDepthOf41(const DataSet& set) { return set.cores.at(2).bobbin.smallSectionDepth(); }
+double buildLimitOf(const DataSet& set) { return set.buildLimit.value_or(-1); }  // -1: none
+
+class ReadOptionalColumn : public ::testing::TestWithParam<ReadCell> {};
+
+TEST_P(ReadOptionalColumn, TakesTheValueOrTheDefault) {
+    const ReadCell& c = GetParam();
+    DataSetFiles files = dataSetFiles(factoryDataSet());
+    setCell(files, c.file, c.row, c.column, c.text);
+    EXPECT_EQ(c.value(parsed(files)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OlderAndNewerFiles, ReadOptionalColumn,
+    ::testing::Values(ReadCell{"SmallDepthGiven", "cores.csv", 3, "wang_small_depth", "4.5", 4.5, smallDepthOf41},
+                      ReadCell{"SmallDepthEmpty", "cores.csv", 3, "wang_small_depth", "", 5.8, smallDepthOf41},
+                      ReadCell{"SmallDepthNoColumn", "cores.csv", 3, "wang_small_depth", "<drop>", 5.8, smallDepthOf41},
+                      ReadCell{"BuildLimitGiven", "price_list.csv", 1, "build_limit", "1.2", 1.2, buildLimitOf},
+                      ReadCell{"BuildLimitEmpty", "price_list.csv", 1, "build_limit", "", -1, buildLimitOf},
+                      ReadCell{"BuildLimitNoColumn", "price_list.csv", 1, "build_limit", "<drop>", -1, buildLimitOf}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataSet, TheNewValuesAreWrittenAndReadBack) {
+    DataSet set = factoryDataSet();
+    set.cores[2].bobbin.smallDepth = 4.5;
+    set.buildLimit = 1.2;
+    set.stackOnlySizes.push_back({140, {70, 80}, ""});
+    EXPECT_EQ(parsed(dataSetFiles(set)), set);
+}
+
+TEST(DataSet, AFolderWithoutStackOnlySizesHasNone) {
+    DataSetFiles files = dataSetFiles(factoryDataSet());
+    files.erase("stack_only_sizes.csv");
+    DataSet expected = factoryDataSet();
+    expected.stackOnlySizes.clear();
+    EXPECT_EQ(parsed(files), expected);
+}
 
 }  // namespace
 }  // namespace ei

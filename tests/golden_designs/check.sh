@@ -42,6 +42,10 @@ if command -v python3 >/dev/null 2>&1 && [ -f "$model" ]; then
     cp "$dir"/*.sheet "$work/model/"
     cp "$dir"/*.args "$work/model/" 2>/dev/null || true
     cp "$dir"/*.edits "$work/model/" 2>/dev/null || true
+    # the data sets that .args files name by --data
+    if [ -d "$dir/data" ]; then
+        cp -r "$dir/data" "$work/model/"
+    fi
     if python3 "$model" --generate "$work/model" >/dev/null; then
         for sheet in "${sheets[@]}"; do
             name=$(basename "$sheet" .sheet)

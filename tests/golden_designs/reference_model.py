@@ -18,8 +18,10 @@ Standard library only.  Usage:
 
 ARGS as for eicalc: --presses N, --answer TEXT (repeatable), --date TEXT,
 --then EDITS (repeatable; a sheet file, relative to the sheet's folder, typed
-into the sheet before one more press) and --cost (one cost sheet prices the
-design after the presses and after every --then; printed as [cost]).
+into the sheet before one more press), --cost (one cost sheet prices the
+design after the presses and after every --then; printed as [cost]) and
+--data DIR (a data set's folder, relative to the sheet's folder: its cores.csv
+and stack_only_sizes.csv replace the size tables; not with --cost).
 
 Number rules followed throughout:
 - single precision values (Module1: Gc, d10..d90, H, EI, G1..G8; a winding's
@@ -31,6 +33,7 @@ Number rules followed throughout:
   single with up to 7.
 """
 
+import csv
 import math
 import os
 import re
@@ -451,6 +454,73 @@ def by_size(table, ei):
     return None, None
 
 
+# ---------------------------------------------------------------- data sets
+
+class Tables:
+    """The size tables a design looks up: the built-in ones above, or those of
+    a data set's CSV files.  flux and curve_keys are None for the built-in
+    rules (thresholds of the size), else a row per size."""
+
+    def __init__(self):
+        self.cores = CORES
+        self.prompts = STACK_PROMPTS
+        self.first_prompt = STACK_PROMPTS[28]
+        self.bobbin_common = BOBBIN_COMMON
+        self.bobbin_sizes = BOBBIN_SIZES
+        self.flux = None
+        self.curve_keys = None
+
+
+T = Tables()
+
+
+def read_csv_rows(path):
+    with open(path, encoding='utf-8-sig', newline='') as fh:
+        return list(csv.DictReader(fh))
+
+
+def made_prompt(prompt, stacks):
+    """A prompt left empty lists the stack heights."""
+    if prompt:
+        return prompt
+    return '输入铁芯迭厚 H=(' + ','.join(dtext(float(h)) for h in stacks.split(';')) + ')'
+
+
+def read_data_set(d):
+    """The tables of a data set's folder: one core per row of cores.csv, each
+    with its own bobbin, flux density and curve group; the sizes with stacks
+    and no core of stack_only_sizes.csv."""
+    t = Tables()
+    t.cores, t.prompts, t.bobbin_common, t.bobbin_sizes = {}, {}, {}, {}
+    t.flux, t.curve_keys = {}, {}
+    rows = read_csv_rows(os.path.join(d, 'cores.csv'))
+    for r in rows:
+        def v(column):
+            return float(r[column])
+        size = v('size')
+        t.cores[size] = (v('height'), v('tongue_width'), v('window_width'),
+                         v('window_height'), size, v('path_length_cm'))
+        t.prompts[size] = made_prompt(r['stack_prompt'], r['stack_heights'])
+        t.bobbin_common[size] = (v('dissipation'), v('turn_base_a'),
+                                 (v('turn_base_c'), v('turn_base_c_wang')))
+        big_depth = v('wang_big_depth')
+        small_depth = r.get('wang_small_depth') or ''
+        t.bobbin_sizes[size] = (
+            (v('equal_width'), v('equal_depth')),
+            (v('shared_width'), v('shared_depth')),
+            (v('wang_big_width'), big_depth, v('wang_small_width'),
+             float(small_depth) if small_depth else big_depth))
+        t.flux[size] = v('flux_density')
+        group = r['curve_group']
+        t.curve_keys[size] = group if group == 'large' else int(group)
+    t.first_prompt = t.prompts[float(rows[0]['size'])]
+    stack_only = os.path.join(d, 'stack_only_sizes.csv')
+    if os.path.exists(stack_only):
+        for r in read_csv_rows(stack_only):
+            t.prompts[float(r['size'])] = made_prompt(r['stack_prompt'], r['stack_heights'])
+    return t
+
+
 # ---------------------------------------------------------------- the cost sheet
 
 # copper price by bare diameter: the last threshold exceeded wins
@@ -693,15 +763,15 @@ class Design:
         m['EI'] = f32(self.n('TxtEI'))
         EI = m['EI']
         if m['H'] == 0:
-            _, text = by_size(STACK_PROMPTS, EI)
+            _, text = by_size(T.prompts, EI)
             if text is None:
-                text = STACK_PROMPTS[28]
+                text = T.first_prompt
             answer = num(self.svc.prompt(text), 'stack height prompt')
             if not answer > 0:
                 raise Stop('stack height prompt not above 0')
             m['H'] = f32(answer)
         s.set('txtH', stext(m['H']))
-        size, row = by_size(CORES, EI)
+        size, row = by_size(T.cores, EI)
         if row is None:
             raise Stop('core size not in the catalogue')
         self.size = size
@@ -726,11 +796,13 @@ class Design:
         else:
             shape = 'equal'
         self.shape = shape
-        size, common = by_size(BOBBIN_COMMON, EI)
-        _, sizes = by_size(BOBBIN_SIZES, EI)
+        size, common = by_size(T.bobbin_common, EI)
+        _, sizes = by_size(T.bobbin_sizes, EI)
         coef, A, C = common
         if C is None:
             C = 45.5 if shape == 'bigsmall' else 40
+        elif isinstance(C, tuple):  # a data set's row: (C, C of 王字)
+            C = C[1] if shape == 'bigsmall' else C[0]
         self.tbA, self.tbC = float(A), float(C)
         if shape == 'equal':
             w, d = sizes[0]
@@ -741,8 +813,9 @@ class Design:
             vals = [w, d]
             caps = ["胶芯绕线宽度(mm)", "胶芯绕线深度(mm)"]
         else:
-            w, d, sw = sizes[2]
-            vals = [w, d, sw, d]
+            # the small section is as deep as the big one unless the row says
+            w, d, sw = sizes[2][:3]
+            vals = [w, d, sw, sizes[2][3] if len(sizes[2]) > 3 else d]
             caps = ["胶芯绕线宽度(大)(mm)", "胶芯绕线深度(大)(mm)",
                     "胶芯绕线宽度(小)(mm)", "胶芯绕线深度(小)(mm)"]
         vals = [float(v) for v in vals]
@@ -775,11 +848,14 @@ class Design:
         self.lookups += 1
         EI = self.m['EI']
         key = None
-        for g in (28, 35, 41, 48):
-            if EI == g:
-                key = g
-        if key is None and EI > 49:
-            key = 'large'
+        if T.curve_keys is not None:
+            _, key = by_size(T.curve_keys, EI)
+        else:
+            for g in (28, 35, 41, 48):
+                if EI == g:
+                    key = g
+            if key is None and EI > 49:
+                key = 'large'
         if key is None:
             return
         loss, steps = CURVE_GROUPS[key]
@@ -814,14 +890,17 @@ class Design:
         EI, H = m['EI'], m['H']
         if self.B == 0:
             B = 0.0
-            if EI > 0:
-                B = 1.9
-            if EI > 34:
-                B = 1.7
-            if EI > 40:
-                B = 1.55
-            if EI > 85:
-                B = 1.2
+            if T.flux is not None:
+                _, B = by_size(T.flux, EI)
+            else:
+                if EI > 0:
+                    B = 1.9
+                if EI > 34:
+                    B = 1.7
+                if EI > 40:
+                    B = 1.55
+                if EI > 85:
+                    B = 1.2
             self.B = B
             s.set('txtB', dtext(B))
         F, tw = self.F, self.tw
@@ -1235,7 +1314,7 @@ class Design:
 
 
 def parse_args(argv):
-    presses, answers, date, sheet, thens, cost = 1, [], DATE_DEFAULT, None, [], False
+    presses, answers, date, sheet, thens, cost, data = 1, [], DATE_DEFAULT, None, [], False, None
     i = 0
     while i < len(argv):
         a = argv[i]
@@ -1254,16 +1333,23 @@ def parse_args(argv):
         elif a == '--cost':
             cost = True
             i += 1
+        elif a == '--data':
+            data = argv[i + 1]
+            i += 2
         elif a.startswith('--'):
             raise SystemExit('unknown option %s' % a)
         else:
             sheet = a
             i += 1
-    return presses, answers, date, sheet, thens, cost
+    if cost and data is not None:
+        raise SystemExit('--cost with --data is not modelled (its [prices] section)')
+    return presses, answers, date, sheet, thens, cost, data
 
 
 def run_sheet(path, args, log=None):
-    presses, answers, date, _, thens, priced = parse_args(args)
+    global T
+    presses, answers, date, _, thens, priced, data = parse_args(args)
+    T = Tables() if data is None else read_data_set(os.path.join(os.path.dirname(path), data))
     sheet = Sheet()
     sheet.load(path)
     module1 = {k: 0.0 for k in MODULE1_ORDER}
