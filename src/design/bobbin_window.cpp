@@ -50,7 +50,7 @@ void computeBobbinWindow(Calculation& c) {
             w.windingWidth = row->bigWidth;
             w.windingDepth = row->bigDepth;
             w.smallSectionWidth = row->smallWidth;
-            w.smallSectionDepth = row->bigDepth;
+            w.smallSectionDepth = row->smallSectionDepth();
             break;
     }
     const bool bigSmall = w.shape == BobbinShape::BigSmallSections;

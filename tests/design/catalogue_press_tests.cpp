@@ -33,5 +33,18 @@ TEST(CataloguePress, SizeMissingFromTheCatalogueListsItsSizes) {
     EXPECT_EQ(run.snapshot(), before);
 }
 
+TEST(CataloguePress, SmallSectionHasTheDepthOfItsOwnRow) {
+    Catalogue shallow = builtInCatalogue();
+    for (BobbinRow& row : shallow.bobbins) row.smallDepth = row.bigDepth - 1;
+    SheetRun builtIn({"0"}), own({"0"});  // the primary in the big section
+    for (SheetRun* run : {&builtIn, &own}) run->select("opt9");
+    const WindingWindowFigures deep = builtIn.press().window;
+    const WindingWindowFigures less = own.press(shallow).window;
+    ASSERT_TRUE(deep.valid && less.valid);
+    EXPECT_EQ(less.secondaryWindow.width, deep.secondaryWindow.width);
+    EXPECT_EQ(less.secondaryWindow.depth, deep.secondaryWindow.depth - 1);
+    EXPECT_EQ(deep.secondaryWindow.depth, deep.primaryWindow.depth);
+}
+
 }  // namespace
 }  // namespace ei
