@@ -31,6 +31,7 @@
 #include "sheets/sheet_file.h"
 #include "sheets/text_file.h"
 #include "sheets/text_rules.h"
+#include "words/data_set_words.h"
 #include "words/field_words.h"
 #include "words/press_wording.h"
 #include "words/stop_words.h"
@@ -315,8 +316,8 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     DataSet dataSet = factoryDataSet();
     if (options->dataDir) {
         auto read = readDataSet(*options->dataDir);
-        if (const std::string* fault = std::get_if<std::string>(&read)) {
-            err << "eicalc: --data: " << *fault << '\n';
+        if (const DataSetFault* fault = std::get_if<DataSetFault>(&read)) {
+            err << "eicalc: --data: " << dataSetFaultMessage(*fault) << '\n';
             return 2;
         }
         dataSet = std::move(std::get<DataSet>(read));

@@ -5,6 +5,7 @@
 
 #include "base/number_rules.h"
 #include "dataset/csv.h"
+#include "dataset/data_set_checks.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
 
@@ -14,29 +15,13 @@ namespace {
 
 std::string optionalText(const std::optional<double>& price) { return price ? formatDouble(*price) : std::string(); }
 
-std::string coreCell(const CoreColumn& column, DataCore& core) {
-    switch (column.kind) {
-        case CoreColumnKind::Stacks: {
-            std::string list;
-            for (double height : core.stackHeights) list += (list.empty() ? "" : ";") + formatDouble(height);
-            return list;
-        }
-        case CoreColumnKind::Prompt:
-            return core.stackPrompt;
-        case CoreColumnKind::CurveGroup:
-            return core.curveGroup;
-        default:
-            return formatDouble(column.number(core));
-    }
-}
-
 std::string coresText(const DataSet& dataSet) {
     std::vector<std::string> header;
     for (const CoreColumn& column : coreColumns()) header.emplace_back(column.name);
     std::string text = csvRecord(header);
-    for (DataCore core : dataSet.cores) {
+    for (const DataCore& core : dataSet.cores) {
         std::vector<std::string> cells;
-        for (const CoreColumn& column : coreColumns()) cells.push_back(coreCell(column, core));
+        for (const CoreColumn& column : coreColumns()) cells.push_back(coreCellText(column, core));
         text += csvRecord(cells);
     }
     return text;

@@ -17,7 +17,8 @@ namespace {
 
 DataSet parsed(const DataSetFiles& files) {
     auto read = parseDataSet(files);
-    if (const std::string* fault = std::get_if<std::string>(&read)) ADD_FAILURE() << *fault;
+    if (const DataSetFault* fault = std::get_if<DataSetFault>(&read))
+        ADD_FAILURE() << fault->file << " line " << fault->line << " column " << fault->column;
     return std::holds_alternative<DataSet>(read) ? std::get<DataSet>(read) : DataSet{};
 }
 
@@ -80,8 +81,12 @@ struct BadRow {
     std::size_t row;  // cores: 1 is EI-28, 3 is EI-41
     const char* column;
     const char* text;
-    const char* fault;  // file, line and column the message names
+    int line;  // the line and column the fault names, in `file`
+    const char* faultColumn;
+    DataSetCheck check;
 };
+
+using C = DataSetCheck;
 
 class RefusedImport : public ::testing::TestWithParam<BadRow> {};
 
@@ -91,29 +96,33 @@ TEST_P(RefusedImport, NamesFileLineAndColumn) {
     if (std::string(c.file) == "bobbin_prices.csv") files[c.file] = "size,price\r\n41,1.2\r\n48,1.5\r\n";
     setCell(files, c.file, c.row, c.column, c.text);
     const auto read = parseDataSet(files);
-    ASSERT_TRUE(std::holds_alternative<std::string>(read));
-    EXPECT_NE(std::get<std::string>(read).find(c.fault), std::string::npos) << std::get<std::string>(read);
+    ASSERT_TRUE(std::holds_alternative<DataSetFault>(read));
+    const DataSetFault& fault = std::get<DataSetFault>(read);
+    EXPECT_EQ(fault.file, c.file);
+    EXPECT_EQ(fault.line, c.line);
+    EXPECT_EQ(fault.column, c.faultColumn);
+    EXPECT_EQ(fault.check, c.check);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadRows, RefusedImport,
     ::testing::Values(
-        BadRow{"MissingDimension", "cores.csv", 3, "height", "", "cores.csv 第 4 行 height 列"},
-        BadRow{"NegativeWindow", "cores.csv", 3, "window_width", "-1", "cores.csv 第 4 行 window_width 列"},
-        BadRow{"TongueAndWindowsTooWide", "cores.csv", 3, "tongue_width", "26", "cores.csv 第 4 行 tongue_width 列"},
-        BadRow{"WindowNotLower", "cores.csv", 3, "window_height", "33", "cores.csv 第 4 行 window_height 列"},
-        BadRow{"SectionWiderThanWindow", "cores.csv", 3, "shared_width", "21.5", "cores.csv 第 4 行 shared_width 列"},
-        BadRow{"SectionDeeperThanWindow", "cores.csv", 1, "equal_depth", "6.5", "cores.csv 第 2 行 equal_depth 列"},
-        BadRow{"StacksNotIncreasing", "cores.csv", 3, "stack_heights", "13.5;20;16.5",
-               "cores.csv 第 4 行 stack_heights 列"},
-        BadRow{"UnknownCurveGroup", "cores.csv", 3, "curve_group", "42", "cores.csv 第 4 行 curve_group 列"},
-        BadRow{"DuplicateSize", "cores.csv", 4, "size", "41", "cores.csv 第 5 行 size 列"},
-        BadRow{"MissingColumn", "cores.csv", 0, "path_length_cm", "<drop>", "cores.csv 第 1 行 path_length_cm 列"},
-        BadRow{"UnknownColumn", "bobbin_prices.csv", 0, "price", "colour", "bobbin_prices.csv 第 1 行 colour 列"},
-        BadRow{"NegativeCopperPrice", "copper_prices.csv", 2, "price", "-3", "copper_prices.csv 第 3 行 price 列"},
-        BadRow{"PriceNotANumber", "price_list.csv", 1, "core_price_per_kg", "八元",
-               "price_list.csv 第 2 行 core_price_per_kg 列"},
-        BadRow{"BobbinPriceNotANumber", "bobbin_prices.csv", 2, "price", "1,5", "bobbin_prices.csv 第 3 行 price 列"}),
+        BadRow{"MissingDimension", "cores.csv", 3, "height", "", 4, "height", C::MissingNumber},
+        BadRow{"NegativeWindow", "cores.csv", 3, "window_width", "-1", 4, "window_width", C::NotPositive},
+        BadRow{"TongueAndWindowsTooWide", "cores.csv", 3, "tongue_width", "26", 4, "tongue_width", C::TongueAndWindows},
+        BadRow{"WindowNotLower", "cores.csv", 3, "window_height", "33", 4, "window_height", C::WindowNotLower},
+        BadRow{"SectionWiderThanWindow", "cores.csv", 3, "shared_width", "21.5", 4, "shared_width", C::SectionTooWide},
+        BadRow{"SectionDeeperThanWindow", "cores.csv", 1, "equal_depth", "6.5", 2, "equal_depth", C::SectionTooDeep},
+        BadRow{"StacksNotIncreasing", "cores.csv", 3, "stack_heights", "13.5;20;16.5", 4, "stack_heights",
+               C::StacksNotIncreasing},
+        BadRow{"UnknownCurveGroup", "cores.csv", 3, "curve_group", "42", 4, "curve_group", C::UnknownCurveGroup},
+        BadRow{"DuplicateSize", "cores.csv", 4, "size", "41", 5, "size", C::RepeatedSize},
+        BadRow{"MissingColumn", "cores.csv", 0, "path_length_cm", "<drop>", 1, "path_length_cm", C::MissingColumn},
+        BadRow{"UnknownColumn", "bobbin_prices.csv", 0, "price", "colour", 1, "colour", C::UnknownColumn},
+        BadRow{"NegativeCopperPrice", "copper_prices.csv", 2, "price", "-3", 3, "price", C::Negative},
+        BadRow{"PriceNotANumber", "price_list.csv", 1, "core_price_per_kg", "八元", 2, "core_price_per_kg",
+               C::NotANumber},
+        BadRow{"BobbinPriceNotANumber", "bobbin_prices.csv", 2, "price", "1,5", 3, "price", C::NotANumber}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
