@@ -67,7 +67,7 @@ struct ColumnCaption {
 };
 
 // clang-format off
-constexpr ColumnCaption kCoreColumnCaptions[] = {
+constexpr ColumnCaption kColumnCaptions[] = {
     // column             caption
     {"size",              "尺寸 EI"},
     {"height",            "叠片高度"},
@@ -90,6 +90,17 @@ constexpr ColumnCaption kCoreColumnCaptions[] = {
     {"wang_big_width",    "王字大格 宽"},
     {"wang_big_depth",    "王字大格 深"},
     {"wang_small_width",  "王字小格 宽"},
+    {"data_set",          "数据集"},
+    {"version",           "版本"},
+    {"valid_from",        "价目表日期"},
+    {"note",              "说明"},
+    {"core_price_per_kg", "铁芯单价(元/kg)"},
+    {"clamp_price",       "夹子单价(元)"},
+    {"lead_out_price",    "引出线单价(元)"},
+    {"case_price",        "外壳单价(元)"},
+    {"labour_factor",     "人工系数"},
+    {"above_diameter",    "裸线径大于(mm)"},
+    {"price",             "单价"},
 };
 // clang-format on
 
@@ -104,8 +115,8 @@ std::string dataSetFaultMessage(const DataSetFault& fault, Language language) {
     return fault.file + " 第 " + std::to_string(fault.line) + " 行 " + column + " 列：" + reason;
 }
 
-std::string coreColumnCaption(std::string_view column, Language) {
-    for (const ColumnCaption& row : kCoreColumnCaptions) {
+std::string dataSetColumnCaption(std::string_view column, Language) {
+    for (const ColumnCaption& row : kColumnCaptions) {
         if (row.column == column) return std::string(row.caption);
     }
     return std::string(column);

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "words/data_set_words.h"
 
@@ -52,11 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST(CoreColumnCaption, EveryColumnHasItsOwnCaption) {
+TEST(DataSetColumnCaption, EveryColumnHasItsOwnCaption) {
+    std::vector<std::string_view> names;
+    for (const CoreColumn& column : coreColumns()) names.push_back(column.name);
+    for (const PriceListColumn& column : priceListColumns()) names.push_back(column.name);
+    names.insert(names.end(), std::begin(kCopperColumns), std::end(kCopperColumns));
     std::set<std::string> captions;
-    for (const CoreColumn& column : coreColumns()) {
-        const std::string caption = coreColumnCaption(column.name);
-        EXPECT_NE(caption, column.name);
+    for (std::string_view name : names) {
+        const std::string caption = dataSetColumnCaption(name);
+        EXPECT_NE(caption, name);
         EXPECT_TRUE(captions.insert(caption).second) << caption;
     }
 }
