@@ -165,6 +165,7 @@ private slots:
     void unsavedEditAsksBeforeClosing_data();
     void unsavedEditAsksBeforeClosing();
     void chosenVersionIsUsedForTheOrder();
+    void priceListIsSavedAsTyped();
 };
 
 void FactoryDataWindowTest::badCellIsMarkedAndBlocksSaving_data() {
@@ -377,6 +378,36 @@ void FactoryDataWindowTest::chosenVersionIsUsedForTheOrder() {
     QCOMPARE(usedAlone[0][0].value<StoredDataSet>().version, 0);
     QVERIFY(!alone.saveAsNewVersion());
     QVERIFY2(answers.warnings.last().contains(QStringLiteral("没有档案")), qPrintable(answers.warnings.join('\n')));
+}
+
+void FactoryDataWindowTest::priceListIsSavedAsTyped() {
+    MemoryKeeper keeper;
+    storeOwnSet(keeper);
+    Answers answers;
+    answers.texts = {QStringLiteral("十二月价")};
+    FactoryDataWindow window(&keeper, QStringLiteral("我厂"), 1, answers.dialogs());
+    window.show();
+    type(window, QStringLiteral("core_price_per_kg"), QStringLiteral("38.5"));
+    type(window, QStringLiteral("valid_from"), QStringLiteral("2026-12-01"));
+    type(window, QStringLiteral("clamp_price"), QStringLiteral("abc"));
+    click(window, QStringLiteral("bobbinPricesAdd"));
+    QVERIFY(!window.saveAsNewVersion());
+    QVERIFY2(answers.warnings.value(0).contains(QStringLiteral("夹子单价(元)：“abc”不是数字。")),
+             qPrintable(answers.warnings.join('\n')));
+    type(window, QStringLiteral("clamp_price"), QString());
+    QVERIFY2(window.firstFault().value_or(QString()).contains(QStringLiteral("缺少数值。")),
+             qPrintable(window.firstFault().value_or(QString())));
+    PriceRowsModel& bobbins = window.priceList().bobbins();
+    QVERIFY(bobbins.setData(bobbins.index(0, 0), QStringLiteral("41")));
+    QVERIFY(bobbins.setData(bobbins.index(0, 1), QStringLiteral("1.2")));
+    QVERIFY(window.saveAsNewVersion());
+    QCOMPARE(keeper.saves.size(), std::size_t(1));
+    const PriceList& saved = keeper.saves[0].set.prices;
+    QCOMPARE(saved.corePerKg, std::optional<double>(38.5));
+    QCOMPARE(saved.clamp, std::optional<double>());
+    QCOMPARE(saved.validFrom, std::string("2026-12-01"));
+    QVERIFY((saved.bobbins == std::vector<SizePrice>{{41, 1.2}}));
+    QVERIFY(saved.copper == factoryDataSet().prices.copper);
 }
 
 QTEST_MAIN(FactoryDataWindowTest)
