@@ -10,6 +10,7 @@
 #include "catalog/catalogue.h"
 #include "dataset/csv.h"
 #include "dataset/data_set.h"
+#include "dataset/data_set_checks.h"
 #include "dataset/data_set_csv.h"
 
 namespace ei {
@@ -55,6 +56,42 @@ TEST(DataSet, AnEmptyPromptIsMadeFromTheStacks) {
     set.cores[1].stackHeights = {10, 12.5};
     EXPECT_EQ(makeCatalogue(set).stackPrompt(35), "输入铁芯迭厚 H=(10,12.5)");
 }
+
+// ------------------------------------------------ stack heights
+
+struct StacksCase {
+    const char* name;
+    const char* text;
+    std::vector<double> heights;  // empty: refused
+    DataSetCheck check;
+    const char* value;  // the height the fault is about, or the whole list
+};
+
+class StackHeights : public ::testing::TestWithParam<StacksCase> {};
+
+TEST_P(StackHeights, PassOrNameTheFailingHeight) {
+    const StacksCase& c = GetParam();
+    const auto read = checkStacks(c.text);
+    if (!c.heights.empty()) {
+        ASSERT_TRUE(std::holds_alternative<std::vector<double>>(read));
+        EXPECT_EQ(std::get<std::vector<double>>(read), c.heights);
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<CellFault>(read));
+    EXPECT_EQ(std::get<CellFault>(read).check, c.check);
+    EXPECT_EQ(std::get<CellFault>(read).value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, StackHeights,
+    ::testing::Values(StacksCase{"Three", "11.5;13.5;15.5", {11.5, 13.5, 15.5}, {}, ""},
+                      StacksCase{"TrailingSeparator", "10;12;", {10, 12}, {}, ""},
+                      StacksCase{"LettersInTheMiddle", "11.5;a;15.5", {}, DataSetCheck::NotANumber, "a"},
+                      StacksCase{"EmptyBetween", "10;;12", {}, DataSetCheck::MissingNumber, ""},
+                      StacksCase{"Zero", "0;12", {}, DataSetCheck::NotPositive, "0"},
+                      StacksCase{"Falling", "11.5;15.5;13.5", {}, DataSetCheck::StacksNotIncreasing, "11.5;15.5;13.5"},
+                      StacksCase{"Empty", "", {}, DataSetCheck::MissingNumber, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------ refused rows
 
