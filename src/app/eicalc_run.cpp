@@ -31,6 +31,7 @@
 #include "sheets/sheet_file.h"
 #include "sheets/text_file.h"
 #include "sheets/text_rules.h"
+#include "words/data_set_words.h"
 #include "words/document_words.h"
 #include "words/field_words.h"
 #include "words/press_wording.h"
@@ -312,8 +313,8 @@ int importDataSet(const Options& o, RunArchive& archive, std::ostream& out, std:
         return 2;
     }
     auto read = readDataSet(*o.importDir);
-    if (const std::string* fault = std::get_if<std::string>(&read)) {
-        err << "eicalc: --import-data: " << *fault << '\n';
+    if (const DataSetFault* fault = std::get_if<DataSetFault>(&read)) {
+        err << "eicalc: --import-data: " << dataSetFaultMessage(*fault) << '\n';
         return 2;
     }
     const DataSet& dataSet = std::get<DataSet>(read);
@@ -368,11 +369,17 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
 
     // A bad data set stops before the sheet is read.
     DataSet dataSet = factoryDataSet();
-    if (options->dataDir || options->dataSetName) {
-        auto read = options->dataDir ? readDataSet(*options->dataDir)
-                                     : archive->loadDataSet(*options->archive, *options->dataSetName);
+    if (options->dataDir) {
+        auto read = readDataSet(*options->dataDir);
+        if (const DataSetFault* fault = std::get_if<DataSetFault>(&read)) {
+            err << "eicalc: --data: " << dataSetFaultMessage(*fault) << '\n';
+            return 2;
+        }
+        dataSet = std::move(std::get<DataSet>(read));
+    } else if (options->dataSetName) {
+        auto read = archive->loadDataSet(*options->archive, *options->dataSetName);
         if (const std::string* fault = std::get_if<std::string>(&read)) {
-            err << "eicalc: " << (options->dataDir ? "--data: " : "--data-set: ") << *fault << '\n';
+            err << "eicalc: --data-set: " << *fault << '\n';
             return 2;
         }
         dataSet = std::move(std::get<DataSet>(read));

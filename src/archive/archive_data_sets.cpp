@@ -10,6 +10,7 @@
 #include "archive/archive_schema.h"
 #include "archive/driver_reason.h"
 #include "dataset/data_set_csv.h"
+#include "words/data_set_words.h"
 
 namespace ei::archive {
 
@@ -91,8 +92,8 @@ std::optional<QString> refuseDataSet(const DataSet& dataSet) {
     if (dataSet.name == kFactoryDataSetName)
         return QStringLiteral("出厂资料是程序自带的资料，不能存入档案：请给这套资料另起一个名称");
     const auto parsed = parseDataSet(dataSetFiles(dataSet));
-    if (const std::string* fault = std::get_if<std::string>(&parsed))
-        return QStringLiteral("资料“%1”有错，没有存入档案：%2").arg(name, q(*fault));
+    if (const DataSetFault* fault = std::get_if<DataSetFault>(&parsed))
+        return QStringLiteral("资料“%1”有错，没有存入档案：%2").arg(name, q(dataSetFaultMessage(*fault)));
     return std::nullopt;
 }
 
@@ -142,8 +143,11 @@ std::variant<StoredDataSet, QString> ArchiveDataSets::loadDataSet(const QString&
     while (query.next()) files[query.value(0).toString().toStdString()] = query.value(1).toString().toStdString();
     if (query.lastError().isValid()) return QStringLiteral("档案 %1 读不了：%2").arg(where, readFailure(query));
     auto parsed = parseDataSet(files);
-    if (const std::string* fault = std::get_if<std::string>(&parsed))
-        return QStringLiteral("档案 %1 里资料“%2”的第 %3 版读不了：%4").arg(where, name).arg(number).arg(q(*fault));
+    if (const DataSetFault* fault = std::get_if<DataSetFault>(&parsed))
+        return QStringLiteral("档案 %1 里资料“%2”的第 %3 版读不了：%4")
+            .arg(where, name)
+            .arg(number)
+            .arg(q(dataSetFaultMessage(*fault)));
     StoredDataSet stored{std::move(std::get<DataSet>(parsed)), number};
     stored.dataSet.prices.version = std::to_string(number);
     return stored;

@@ -5,6 +5,7 @@
 
 #include "base/number_rules.h"
 #include "dataset/csv.h"
+#include "dataset/data_set_checks.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
 
@@ -20,27 +21,12 @@ std::string stacksText(const std::vector<double>& heights) {
     return list;
 }
 
-std::string coreCell(const CoreColumn& column, DataCore& core) {
-    switch (column.kind) {
-        case CoreColumnKind::Stacks:
-            return stacksText(core.stackHeights);
-        case CoreColumnKind::SmallDepth:
-            return column.number(core) > 0 ? formatDouble(column.number(core)) : std::string();
-        case CoreColumnKind::Prompt:
-            return core.stackPrompt;
-        case CoreColumnKind::CurveGroup:
-            return core.curveGroup;
-        default:
-            return formatDouble(column.number(core));
-    }
-}
-
 // The columns of cores.csv that are written: an optional one only when a core fills it.
 std::vector<const CoreColumn*> writtenCoreColumns(const DataSet& dataSet) {
     std::vector<const CoreColumn*> columns;
     for (const CoreColumn& column : coreColumns()) {
         bool filled = !optionalColumn(column.name);
-        for (DataCore core : dataSet.cores) filled = filled || !coreCell(column, core).empty();
+        for (const DataCore& core : dataSet.cores) filled = filled || !coreCellText(column, core).empty();
         if (filled) columns.push_back(&column);
     }
     return columns;
@@ -51,9 +37,9 @@ std::string coresText(const DataSet& dataSet) {
     std::vector<std::string> header;
     for (const CoreColumn* column : columns) header.emplace_back(column->name);
     std::string text = csvRecord(header);
-    for (DataCore core : dataSet.cores) {
+    for (const DataCore& core : dataSet.cores) {
         std::vector<std::string> cells;
-        for (const CoreColumn* column : columns) cells.push_back(coreCell(*column, core));
+        for (const CoreColumn* column : columns) cells.push_back(coreCellText(*column, core));
         text += csvRecord(cells);
     }
     return text;

@@ -89,7 +89,7 @@ DataSet factorySetWithEi30(const std::string& name) {
     DataSetFiles files = dataSetFiles(factoryDataSet());
     files[std::string(kCoresFile)] += ei30;
     auto parsed = parseDataSet(files);
-    EXPECT_TRUE(std::holds_alternative<DataSet>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_TRUE(std::holds_alternative<DataSet>(parsed)) << "EI-30 was refused";
     DataSet dataSet = std::get<DataSet>(parsed);
     dataSet.name = name;
     return dataSet;

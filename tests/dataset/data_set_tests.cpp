@@ -10,6 +10,7 @@
 #include "catalog/catalogue.h"
 #include "dataset/csv.h"
 #include "dataset/data_set.h"
+#include "dataset/data_set_checks.h"
 #include "dataset/data_set_csv.h"
 
 namespace ei {
@@ -17,7 +18,8 @@ namespace {
 
 DataSet parsed(const DataSetFiles& files) {
     auto read = parseDataSet(files);
-    if (const std::string* fault = std::get_if<std::string>(&read)) ADD_FAILURE() << *fault;
+    if (const DataSetFault* fault = std::get_if<DataSetFault>(&read))
+        ADD_FAILURE() << fault->file << " line " << fault->line << " column " << fault->column;
     return std::holds_alternative<DataSet>(read) ? std::get<DataSet>(read) : DataSet{};
 }
 
@@ -58,6 +60,42 @@ TEST(DataSet, AnEmptyPromptIsMadeFromTheStacks) {
     EXPECT_EQ(makeCatalogue(set).stackPrompt(35), "输入铁芯迭厚 H=(10,12.5)");
 }
 
+// ------------------------------------------------ stack heights
+
+struct StacksCase {
+    const char* name;
+    const char* text;
+    std::vector<double> heights;  // empty: refused
+    DataSetCheck check;
+    const char* value;  // the height the fault is about, or the whole list
+};
+
+class StackHeights : public ::testing::TestWithParam<StacksCase> {};
+
+TEST_P(StackHeights, PassOrNameTheFailingHeight) {
+    const StacksCase& c = GetParam();
+    const auto read = checkStacks(c.text);
+    if (!c.heights.empty()) {
+        ASSERT_TRUE(std::holds_alternative<std::vector<double>>(read));
+        EXPECT_EQ(std::get<std::vector<double>>(read), c.heights);
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<CellFault>(read));
+    EXPECT_EQ(std::get<CellFault>(read).check, c.check);
+    EXPECT_EQ(std::get<CellFault>(read).value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, StackHeights,
+    ::testing::Values(StacksCase{"Three", "11.5;13.5;15.5", {11.5, 13.5, 15.5}, {}, ""},
+                      StacksCase{"TrailingSeparator", "10;12;", {10, 12}, {}, ""},
+                      StacksCase{"LettersInTheMiddle", "11.5;a;15.5", {}, DataSetCheck::NotANumber, "a"},
+                      StacksCase{"EmptyBetween", "10;;12", {}, DataSetCheck::MissingNumber, ""},
+                      StacksCase{"Zero", "0;12", {}, DataSetCheck::NotPositive, "0"},
+                      StacksCase{"Falling", "11.5;15.5;13.5", {}, DataSetCheck::StacksNotIncreasing, "11.5;15.5;13.5"},
+                      StacksCase{"Empty", "", {}, DataSetCheck::MissingNumber, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ------------------------------------------------ refused rows
 
 // Sets one cell of a file; row 0 is the header. A column the file lacks is
@@ -88,8 +126,12 @@ struct BadRow {
     std::size_t row;  // cores: 1 is EI-28, 3 is EI-41
     const char* column;
     const char* text;
-    const char* fault;  // file, line and column the message names
+    int line;  // the line and column the fault names, in `file`
+    const char* faultColumn;
+    DataSetCheck check;
 };
+
+using C = DataSetCheck;
 
 class RefusedImport : public ::testing::TestWithParam<BadRow> {};
 
@@ -99,42 +141,43 @@ TEST_P(RefusedImport, NamesFileLineAndColumn) {
     if (std::string(c.file) == "bobbin_prices.csv") files[c.file] = "size,price\r\n41,1.2\r\n48,1.5\r\n";
     setCell(files, c.file, c.row, c.column, c.text);
     const auto read = parseDataSet(files);
-    ASSERT_TRUE(std::holds_alternative<std::string>(read));
-    EXPECT_NE(std::get<std::string>(read).find(c.fault), std::string::npos) << std::get<std::string>(read);
+    ASSERT_TRUE(std::holds_alternative<DataSetFault>(read));
+    const DataSetFault& fault = std::get<DataSetFault>(read);
+    EXPECT_EQ(fault.file, c.file);
+    EXPECT_EQ(fault.line, c.line);
+    EXPECT_EQ(fault.column, c.faultColumn);
+    EXPECT_EQ(fault.check, c.check);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadRows, RefusedImport,
     ::testing::Values(
-        BadRow{"MissingDimension", "cores.csv", 3, "height", "", "cores.csv 第 4 行 height 列"},
-        BadRow{"NegativeWindow", "cores.csv", 3, "window_width", "-1", "cores.csv 第 4 行 window_width 列"},
-        BadRow{"TongueAndWindowsTooWide", "cores.csv", 3, "tongue_width", "26", "cores.csv 第 4 行 tongue_width 列"},
-        BadRow{"WindowNotLower", "cores.csv", 3, "window_height", "33", "cores.csv 第 4 行 window_height 列"},
-        BadRow{"SectionWiderThanWindow", "cores.csv", 3, "shared_width", "21.5", "cores.csv 第 4 行 shared_width 列"},
-        BadRow{"SectionDeeperThanWindow", "cores.csv", 1, "equal_depth", "6.5", "cores.csv 第 2 行 equal_depth 列"},
-        BadRow{"StacksNotIncreasing", "cores.csv", 3, "stack_heights", "13.5;20;16.5",
-               "cores.csv 第 4 行 stack_heights 列"},
-        BadRow{"UnknownCurveGroup", "cores.csv", 3, "curve_group", "42", "cores.csv 第 4 行 curve_group 列"},
-        BadRow{"DuplicateSize", "cores.csv", 4, "size", "41", "cores.csv 第 5 行 size 列"},
-        BadRow{"MissingColumn", "cores.csv", 0, "path_length_cm", "<drop>", "cores.csv 第 1 行 path_length_cm 列"},
-        BadRow{"UnknownColumn", "bobbin_prices.csv", 0, "price", "colour", "bobbin_prices.csv 第 1 行 colour 列"},
-        BadRow{"NegativeCopperPrice", "copper_prices.csv", 2, "price", "-3", "copper_prices.csv 第 3 行 price 列"},
-        BadRow{"PriceNotANumber", "price_list.csv", 1, "core_price_per_kg", "八元",
-               "price_list.csv 第 2 行 core_price_per_kg 列"},
-        BadRow{"BobbinPriceNotANumber", "bobbin_prices.csv", 2, "price", "1,5", "bobbin_prices.csv 第 3 行 price 列"},
-        BadRow{"SmallSectionDeeperThanWindow", "cores.csv", 3, "wang_small_depth", "8.5",
-               "cores.csv 第 4 行 wang_small_depth 列"},
-        BadRow{"SmallSectionDepthZero", "cores.csv", 3, "wang_small_depth", "0",
-               "cores.csv 第 4 行 wang_small_depth 列"},
-        BadRow{"BuildLimitZero", "price_list.csv", 1, "build_limit", "0", "price_list.csv 第 2 行 build_limit 列"},
-        BadRow{"BuildLimitAboveOneAndAHalf", "price_list.csv", 1, "build_limit", "1.6",
-               "price_list.csv 第 2 行 build_limit 列：不能大于 1.5"},
-        BadRow{"BuildLimitNotANumber", "price_list.csv", 1, "build_limit", "九成",
-               "price_list.csv 第 2 行 build_limit 列"},
-        BadRow{"StackOnlyStacksNotIncreasing", "stack_only_sizes.csv", 1, "stack_heights", "65;60",
-               "stack_only_sizes.csv 第 2 行 stack_heights 列"},
-        BadRow{"StackOnlySizeOfACore", "stack_only_sizes.csv", 1, "size", "114",
-               "stack_only_sizes.csv 第 2 行 size 列"}),
+        BadRow{"MissingDimension", "cores.csv", 3, "height", "", 4, "height", C::MissingNumber},
+        BadRow{"NegativeWindow", "cores.csv", 3, "window_width", "-1", 4, "window_width", C::NotPositive},
+        BadRow{"TongueAndWindowsTooWide", "cores.csv", 3, "tongue_width", "26", 4, "tongue_width", C::TongueAndWindows},
+        BadRow{"WindowNotLower", "cores.csv", 3, "window_height", "33", 4, "window_height", C::WindowNotLower},
+        BadRow{"SectionWiderThanWindow", "cores.csv", 3, "shared_width", "21.5", 4, "shared_width", C::SectionTooWide},
+        BadRow{"SectionDeeperThanWindow", "cores.csv", 1, "equal_depth", "6.5", 2, "equal_depth", C::SectionTooDeep},
+        BadRow{"StacksNotIncreasing", "cores.csv", 3, "stack_heights", "13.5;20;16.5", 4, "stack_heights",
+               C::StacksNotIncreasing},
+        BadRow{"UnknownCurveGroup", "cores.csv", 3, "curve_group", "42", 4, "curve_group", C::UnknownCurveGroup},
+        BadRow{"DuplicateSize", "cores.csv", 4, "size", "41", 5, "size", C::RepeatedSize},
+        BadRow{"MissingColumn", "cores.csv", 0, "path_length_cm", "<drop>", 1, "path_length_cm", C::MissingColumn},
+        BadRow{"UnknownColumn", "bobbin_prices.csv", 0, "price", "colour", 1, "colour", C::UnknownColumn},
+        BadRow{"NegativeCopperPrice", "copper_prices.csv", 2, "price", "-3", 3, "price", C::Negative},
+        BadRow{"PriceNotANumber", "price_list.csv", 1, "core_price_per_kg", "八元", 2, "core_price_per_kg",
+               C::NotANumber},
+        BadRow{"BobbinPriceNotANumber", "bobbin_prices.csv", 2, "price", "1,5", 3, "price", C::NotANumber},
+        BadRow{"SmallSectionDeeperThanWindow", "cores.csv", 3, "wang_small_depth", "8.5", 4, "wang_small_depth",
+               C::SectionTooDeep},
+        BadRow{"SmallSectionDepthZero", "cores.csv", 3, "wang_small_depth", "0", 4, "wang_small_depth", C::NotPositive},
+        BadRow{"BuildLimitZero", "price_list.csv", 1, "build_limit", "0", 2, "build_limit", C::NotPositive},
+        BadRow{"BuildLimitAboveOneAndAHalf", "price_list.csv", 1, "build_limit", "1.6", 2, "build_limit",
+               C::AboveHighest},
+        BadRow{"BuildLimitNotANumber", "price_list.csv", 1, "build_limit", "九成", 2, "build_limit", C::NotANumber},
+        BadRow{"StackOnlyStacksNotIncreasing", "stack_only_sizes.csv", 1, "stack_heights", "65;60", 2, "stack_heights",
+               C::StacksNotIncreasing},
+        BadRow{"StackOnlySizeOfACore", "stack_only_sizes.csv", 1, "size", "114", 2, "size", C::RepeatedSize}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------ columns an older file lacks

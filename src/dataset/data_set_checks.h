@@ -1,0 +1,84 @@
+// The checks of a data set's cells and rows, shared by the CSV import and
+// the window that edits a data set: each check once, each fault typed. The
+// words of a fault are made above this layer.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "dataset/data_set.h"
+#include "dataset/data_set_columns.h"
+
+namespace ei {
+
+enum class DataSetCheck {
+    MissingFile,          // a file of the set is not there
+    CannotOpen,           // a file cannot be read; `file` is its path
+    UnpairedQuote,        // a stray or unclosed quote
+    MissingHeader,        // the file has no header line
+    UnknownColumn,        // a header names no column of the file
+    RepeatedColumn,       // a header names a column twice
+    MissingColumn,        // a column of the file is not in the header
+    FieldCount,           // a row has more or fewer fields than the header
+    MissingNumber,        // an empty cell that must hold a number
+    NotANumber,           // `value` is not a number
+    Negative,             // a price below 0
+    NotPositive,          // a dimension or value not above 0
+    StacksNotIncreasing,  // the stack heights do not increase
+    UnknownCurveGroup,    // `value` names no built-in core-curve group
+    TongueAndWindows,     // the centre tongue plus two windows wider than the lamination
+    WindowNotLower,       // the window not lower than the lamination
+    SectionTooWide,       // a bobbin section wider than the window height
+    SectionTooDeep,       // a bobbin section deeper than the window width
+    RepeatedSize,         // `value` is a size met before
+    PriceListRows,        // price_list.csv has not exactly one row
+    MissingName,          // the data set has no name
+    AboveHighest,         // a build limit above kHighestBuildLimit
+};
+
+// Where a fault lies and what it is. `line` 0: the file as a whole.
+struct DataSetFault {
+    std::string file;
+    int line = 0;        // from 1
+    std::string column;  // the column's name; empty where only its place is known
+    int place = 0;       // the field's place from 1, when `column` is empty
+    DataSetCheck check{};
+    std::string value;  // the text or size the check is about
+
+    bool operator==(const DataSetFault&) const = default;
+};
+
+// What is wrong with one cell: the check and the text it is about (for the
+// stack heights, the one height that fails).
+struct CellFault {
+    DataSetCheck check;
+    std::string value;
+};
+
+// A cell that must hold a number: above 0, or with `atLeastZero` also 0.
+std::variant<double, DataSetCheck> checkNumber(std::string_view text, bool atLeastZero);
+// The stack heights "a;b;c": each above 0, increasing.
+std::variant<std::vector<double>, CellFault> checkStacks(std::string_view text);
+
+// The text of one cell of a core, as the CSV file writes it.
+std::string coreCellText(const CoreColumn& column, const DataCore& core);
+// Sets one cell of a core from its text, the lamination width and the
+// bobbin's size following the size; the fault of the text when it cannot.
+std::optional<CellFault> setCoreCell(const CoreColumn& column, DataCore& core, std::string_view text);
+
+// A fault between the numbers of one core, and the column it is named by.
+struct ShapeFault {
+    DataSetCheck check;
+    std::string_view column;
+};
+std::optional<ShapeFault> checkShape(const DataCore& core);
+
+// Sizes are told apart in single precision, as TxtEI finds them: whether
+// `size` equals one of `earlier`.
+bool isRepeatedSize(std::span<const double> earlier, double size);
+
+}  // namespace ei

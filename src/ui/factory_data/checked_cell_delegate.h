@@ -1,0 +1,34 @@
+// The editor of a data-set cell: a line that is checked as it is typed, the
+// reason shown at once (in the editor's tooltip and by `judged`), and never
+// refused a key, so nothing typed is lost; the curve group a list of the
+// built-in groups.
+#pragma once
+
+#include <functional>
+
+#include <QStyledItemDelegate>
+
+namespace ei::gui {
+
+class CheckedCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    // Why a text cannot stand in a cell; empty when it can.
+    using Check = std::function<QString(const QModelIndex&, const QString&)>;
+    // `listColumn`: the column edited by a list of `listItems`, -1 for none.
+    CheckedCellDelegate(Check check, int listColumn, QStringList listItems, QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+signals:
+    // The editor's text was judged: its reason, empty when it passes.
+    void judged(const QString& reason) const;
+
+private:
+    Check check_;
+    int listColumn_;
+    QStringList listItems_;
+};
+
+}  // namespace ei::gui

@@ -1,0 +1,100 @@
+// 工厂资料: the factory's data sets, edited. A chooser of the data set and
+// version (出厂资料 first, built in and never changed: an edit of it starts an
+// unsaved copy that is named when it is saved), the table of cores, the price
+// list, and the commands: add, remove and copy a core, import and export the
+// CSV files, save as a new version with a note, and use the chosen version
+// for the order. An unsaved edit asks before it is left.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "archive/data_set_keeper.h"
+#include "ui/factory_data/core_table_model.h"
+#include "ui/factory_data/factory_data_dialogs.h"
+#include "ui/factory_data/price_list_panel.h"
+
+class QComboBox;
+class QLabel;
+class QTableView;
+
+namespace ei::gui {
+
+class FactoryDataWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `keeper` may be null: then only 出厂资料, export and import, and saving
+    // says there is no archive. `name` and `version` are the order's data set.
+    FactoryDataWindow(archive::DataSetKeeper* keeper, const QString& name, int version, FactoryDataDialogs dialogs = {},
+                      QWidget* parent = nullptr);
+
+    // Shows a data set's version (出厂资料: version 0) after the
+    // unsaved-edit question; 出厂资料 when the archive does not hold it.
+    bool selectDataSet(const QString& name, int version);
+    // The data set as shown, edits included.
+    DataSet shownDataSet() const;
+    bool isModified() const { return modified_; }
+    // Why saving is blocked, in Chinese; none when it is not.
+    std::optional<QString> firstFault() const;
+
+    // The commands; each returns whether it was done.
+    void addCore();
+    void removeCore();
+    void copyCore();
+    bool importFolder();
+    bool exportFolder();
+    bool saveAsNewVersion();
+    // Emits useForOrder with the chosen version; an unsaved edit must be
+    // saved first, because an order names a stored version.
+    bool chooseForOrder();
+    // With an unsaved edit, asks 保存 / 不保存 / 取消: true when it may be left.
+    bool settleEdits();
+
+    CoreTableModel& cores() { return cores_; }
+    QTableView* coreTable() const { return table_; }
+    PriceListPanel& priceList() { return *prices_; }
+
+signals:
+    void useForOrder(const ei::archive::StoredDataSet& set);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Choice {
+        QString name;
+        int version = 0;  // 0: 出厂资料
+    };
+    void reloadChoices();
+    void chosen(int index);
+    void showSet(const DataSet& set, const QString& name, int version);
+    void markEdited();
+    void showState();
+    void showFault();
+    // The name to save under: asked when the edit started from 出厂资料.
+    std::optional<QString> nameToSave();
+    int newestVersion(const QString& name) const;
+    bool isFactory() const { return name_ == QString::fromUtf8(kFactoryDataSetName.data()); }
+
+    archive::DataSetKeeper* keeper_;
+    FactoryDataDialogs dialogs_;
+    std::vector<Choice> choices_;
+    std::vector<archive::DataSetVersionInfo> stored_;
+    archive::StoredDataSet loaded_;  // the version chosen, as stored
+    QString name_;                   // of the data set shown
+    int basedOn_ = 0;                // the stored version the edit started from
+    bool modified_ = false;
+    QComboBox* chooser_;
+    CoreTableModel cores_;
+    QTableView* table_;
+    PriceListPanel* prices_;
+    QLabel* state_;
+    QLabel* fault_;
+    int chosenIndex_ = 0;
+};
+
+}  // namespace ei::gui

@@ -1,0 +1,131 @@
+#include "words/data_set_words.h"
+
+#include "base/number_rules.h"
+
+#include "words/field_words.h"
+
+namespace ei {
+
+namespace {
+
+std::string groupList() {
+    std::string list;
+    for (std::string_view name : curveGroupNames()) list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
+}
+
+std::string chineseReason(DataSetCheck check, std::string_view value) {
+    using C = DataSetCheck;
+    switch (check) {
+        case C::MissingFile:
+            return "缺少此文件。";
+        case C::CannotOpen:
+            return "无法打开。";
+        case C::UnpairedQuote:
+            return "引号不成对。";
+        case C::MissingHeader:
+            return "缺少表头。";
+        case C::UnknownColumn:
+            return "未知的列。";
+        case C::RepeatedColumn:
+            return "此列出现两次。";
+        case C::MissingColumn:
+            return "缺少此列。";
+        case C::FieldCount:
+            return "字段数与表头不符。";
+        case C::MissingNumber:
+            return "缺少数值。";
+        case C::NotANumber:
+            return quoted(value) + "不是数字。";
+        case C::Negative:
+            return "不能为负数。";
+        case C::NotPositive:
+            return "必须大于 0。";
+        case C::StacksNotIncreasing:
+            return "迭厚必须逐个递增。";
+        case C::UnknownCurveGroup:
+            return "未知的铁心曲线组" + quoted(value) + "（可用：" + groupList() + "）。";
+        case C::TongueAndWindows:
+            return "中柱加两个窗口宽于叠片宽度。";
+        case C::WindowNotLower:
+            return "窗口不低于叠片高度。";
+        case C::SectionTooWide:
+            return "胶芯绕线宽度大于窗口高度。";
+        case C::SectionTooDeep:
+            return "胶芯绕线深度大于窗口宽度。";
+        case C::RepeatedSize:
+            return "尺寸 " + std::string(value) + " 重复。";
+        case C::PriceListRows:
+            return "价目表须有且只有一行。";
+        case C::MissingName:
+            return "缺少数据集名称。";
+        case C::AboveHighest:
+            return "不能大于 " + formatDouble(kHighestBuildLimit) + "。";
+    }
+    return {};
+}
+
+struct ColumnCaption {
+    std::string_view column;
+    std::string_view caption;
+};
+
+// clang-format off
+constexpr ColumnCaption kColumnCaptions[] = {
+    // column             caption
+    {"size",              "尺寸 EI"},
+    {"height",            "叠片高度"},
+    {"tongue_width",      "中柱宽度"},
+    {"window_width",      "窗口宽度"},
+    {"window_height",     "窗口高度"},
+    {"path_length_cm",    "磁路长度(cm)"},
+    {"stack_heights",     "迭厚"},
+    {"stack_prompt",      "迭厚提示"},
+    {"flux_density",      "磁密(T)"},
+    {"curve_group",       "铁心曲线组"},
+    {"dissipation",       "散热系数"},
+    {"turn_base_a",       "匝长基数 A"},
+    {"turn_base_c",       "匝长基数 C"},
+    {"turn_base_c_wang",  "王字 匝长基数 C"},
+    {"equal_width",       "套装 宽"},
+    {"equal_depth",       "套装 深"},
+    {"shared_width",      "工字 宽"},
+    {"shared_depth",      "工字 深"},
+    {"wang_big_width",    "王字大格 宽"},
+    {"wang_big_depth",    "王字大格 深"},
+    {"wang_small_width",  "王字小格 宽"},
+    {"wang_small_depth",  "王字小格 深"},
+    {"data_set",          "数据集"},
+    {"version",           "版本"},
+    {"valid_from",        "价目表日期"},
+    {"note",              "说明"},
+    {"core_price_per_kg", "铁芯单价(元/kg)"},
+    {"clamp_price",       "夹子单价(元)"},
+    {"lead_out_price",    "引出线单价(元)"},
+    {"case_price",        "外壳单价(元)"},
+    {"labour_factor",     "人工系数"},
+    {"build_limit",       "叠厚限度"},
+    {"above_diameter",    "裸线径大于(mm)"},
+    {"price",             "单价"},
+};
+// clang-format on
+
+}  // namespace
+
+std::string dataSetReason(DataSetCheck check, std::string_view value, Language) { return chineseReason(check, value); }
+
+std::string dataSetFaultMessage(const DataSetFault& fault, Language language) {
+    const std::string reason = dataSetReason(fault.check, fault.value, language);
+    if (fault.line == 0) return fault.file + "：" + reason;
+    const std::string column = fault.column.empty() ? "第 " + std::to_string(fault.place) + " 个" : fault.column;
+    return fault.file + " 第 " + std::to_string(fault.line) + " 行 " + column + " 列：" + reason;
+}
+
+std::string dataSetColumnCaption(std::string_view column, Language) {
+    for (const ColumnCaption& row : kColumnCaptions) {
+        if (row.column == column) return std::string(row.caption);
+    }
+    return std::string(column);
+}
+
+}  // namespace ei

@@ -1,0 +1,71 @@
+// A data set's fault in words: file, line and column, and the reason, with
+// the text or size the check is about.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "words/data_set_words.h"
+
+namespace ei {
+namespace {
+
+using C = DataSetCheck;
+
+struct FaultCase {
+    const char* name;
+    DataSetFault fault;
+    std::string message;
+};
+
+class DataSetFaultMessage : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(DataSetFaultMessage, NamesFileLineColumnAndReason) {
+    EXPECT_EQ(dataSetFaultMessage(GetParam().fault), GetParam().message);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DataSetFaultMessage,
+    ::testing::Values(
+        FaultCase{"MissingFile", {"copper_prices.csv", 0, "", 0, C::MissingFile, ""}, "copper_prices.csv：缺少此文件。"},
+        FaultCase{"CannotOpen", {"set/cores.csv", 0, "", 0, C::CannotOpen, ""}, "set/cores.csv：无法打开。"},
+        FaultCase{"UnpairedQuote", {"cores.csv", 3, "", 2, C::UnpairedQuote, ""}, "cores.csv 第 3 行 第 2 个 列：引号不成对。"},
+        FaultCase{"MissingHeader", {"bobbin_prices.csv", 1, "size", 0, C::MissingHeader, ""}, "bobbin_prices.csv 第 1 行 size 列：缺少表头。"},
+        FaultCase{"UnknownColumn", {"bobbin_prices.csv", 1, "colour", 0, C::UnknownColumn, ""}, "bobbin_prices.csv 第 1 行 colour 列：未知的列。"},
+        FaultCase{"RepeatedColumn", {"cores.csv", 1, "size", 0, C::RepeatedColumn, ""}, "cores.csv 第 1 行 size 列：此列出现两次。"},
+        FaultCase{"MissingColumn", {"cores.csv", 1, "path_length_cm", 0, C::MissingColumn, ""}, "cores.csv 第 1 行 path_length_cm 列：缺少此列。"},
+        FaultCase{"FieldCount", {"cores.csv", 2, "wang_small_width", 0, C::FieldCount, ""}, "cores.csv 第 2 行 wang_small_width 列：字段数与表头不符。"},
+        FaultCase{"MissingNumber", {"cores.csv", 2, "height", 0, C::MissingNumber, ""}, "cores.csv 第 2 行 height 列：缺少数值。"},
+        FaultCase{"NotANumber", {"price_list.csv", 2, "core_price_per_kg", 0, C::NotANumber, "八元"}, "price_list.csv 第 2 行 core_price_per_kg 列：“八元”不是数字。"},
+        FaultCase{"Negative", {"copper_prices.csv", 3, "price", 0, C::Negative, "-3"}, "copper_prices.csv 第 3 行 price 列：不能为负数。"},
+        FaultCase{"NotPositive", {"cores.csv", 2, "window_width", 0, C::NotPositive, "0"}, "cores.csv 第 2 行 window_width 列：必须大于 0。"},
+        FaultCase{"StacksNotIncreasing", {"cores.csv", 3, "stack_heights", 0, C::StacksNotIncreasing, "11.5;15.5;13.5"}, "cores.csv 第 3 行 stack_heights 列：迭厚必须逐个递增。"},
+        FaultCase{"UnknownCurveGroup", {"cores.csv", 2, "curve_group", 0, C::UnknownCurveGroup, "29"}, "cores.csv 第 2 行 curve_group 列：未知的铁心曲线组“29”（可用：28, 35, 41, 48, large）。"},
+        FaultCase{"TongueAndWindows", {"cores.csv", 2, "tongue_width", 0, C::TongueAndWindows, ""}, "cores.csv 第 2 行 tongue_width 列：中柱加两个窗口宽于叠片宽度。"},
+        FaultCase{"WindowNotLower", {"cores.csv", 2, "window_height", 0, C::WindowNotLower, ""}, "cores.csv 第 2 行 window_height 列：窗口不低于叠片高度。"},
+        FaultCase{"SectionTooWide", {"cores.csv", 2, "shared_width", 0, C::SectionTooWide, ""}, "cores.csv 第 2 行 shared_width 列：胶芯绕线宽度大于窗口高度。"},
+        FaultCase{"SectionTooDeep", {"cores.csv", 2, "equal_depth", 0, C::SectionTooDeep, ""}, "cores.csv 第 2 行 equal_depth 列：胶芯绕线深度大于窗口宽度。"},
+        FaultCase{"RepeatedSize", {"bobbin_prices.csv", 3, "size", 0, C::RepeatedSize, "41"}, "bobbin_prices.csv 第 3 行 size 列：尺寸 41 重复。"},
+        FaultCase{"PriceListRows", {"price_list.csv", 3, "data_set", 0, C::PriceListRows, ""}, "price_list.csv 第 3 行 data_set 列：价目表须有且只有一行。"},
+        FaultCase{"MissingName", {"price_list.csv", 2, "data_set", 0, C::MissingName, ""}, "price_list.csv 第 2 行 data_set 列：缺少数据集名称。"},
+        FaultCase{"AboveHighest", {"price_list.csv", 2, "build_limit", 0, C::AboveHighest, "1.6"}, "price_list.csv 第 2 行 build_limit 列：不能大于 1.5。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(DataSetColumnCaption, EveryColumnHasItsOwnCaption) {
+    std::vector<std::string_view> names;
+    for (const CoreColumn& column : coreColumns()) names.push_back(column.name);
+    for (const PriceListColumn& column : priceListColumns()) names.push_back(column.name);
+    names.insert(names.end(), std::begin(kCopperColumns), std::end(kCopperColumns));
+    std::set<std::string> captions;
+    for (std::string_view name : names) {
+        const std::string caption = dataSetColumnCaption(name);
+        EXPECT_NE(caption, name);
+        EXPECT_TRUE(captions.insert(caption).second) << caption;
+    }
+}
+
+}  // namespace
+}  // namespace ei
