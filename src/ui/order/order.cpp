@@ -46,6 +46,8 @@ void Order::takePress(const PressResult& result) {
     const auto* done = std::get_if<FinishedPress>(&result);
     const Verdict verdict = done ? done->verdict : Verdict::Stopped;
     lastVerdict_ = verdict;
+    lastPress_.reset();
+    if (done) lastPress_ = *done;
     keepPressedInputs();
     status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
     status_.advice =
@@ -66,6 +68,7 @@ void Order::clearLastResults() {
     lastListing_.clear();
     lastFigures_ = {};
     lastCaption_.clear();
+    lastPress_.reset();
     costComputed_ = false;
 }
 

@@ -50,6 +50,8 @@ public:
     // The winding window of the last press that fitted, and its core.
     const WindingWindowFigures& lastFigures() const { return lastFigures_; }
     const QString& lastCaption() const { return lastCaption_; }
+    // The last press, when it finished (the documents are made of it).
+    const std::optional<FinishedPress>& lastPress() const { return lastPress_; }
     // Forgets the listing, the winding window and the cost sheet's quote (a
     // new order starts).
     void clearLastResults();
@@ -119,6 +121,7 @@ private:
     Module1 module1_;
     WindingWindowFigures lastFigures_;  // of the last press that fitted
     QString lastCaption_;               // its core
+    std::optional<FinishedPress> lastPress_;
     QStringList lastListing_;
     std::optional<Verdict> lastVerdict_;
     std::vector<FieldId> inputs_;             // inputs, "both" fields and option groups

@@ -26,6 +26,7 @@ struct MenuTargets {
     FileCommands& files;
     ArchiveCommands& archive;
     std::function<void()> exportPdf;
+    std::function<void()> printDocuments;
     std::function<void()> showExplorer;
     std::function<void()> showWindingWindow;
 };
