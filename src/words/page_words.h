@@ -47,7 +47,7 @@ const QuotePageWords& quotePageWords(Language language = Language::Chinese);
 
 // The documents 打印文档… offers, in the order printed.
 struct PrintChoiceWords {
-    std::string_view dialogTitle, designSheet, listing, card, datasheet, quote;
+    std::string_view dialogTitle, designSheet, listing, card, datasheet, quote, noneChosen;
 };
 const PrintChoiceWords& printChoiceWords(Language language = Language::Chinese);
 

@@ -6,6 +6,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include "ui/documents/page_writer.h"
 #include "words/page_words.h"
 
 namespace ei::gui {
@@ -13,6 +14,13 @@ namespace ei::gui {
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// What the preview shows while no document is ticked.
+PdfPage noneChosenPage() {
+    return {QPageLayout::Portrait, [](QPainter& painter, const QRectF& area) {
+                PageWriter(painter, area).line(qs(printChoiceWords().noneChosen));
+            }};
+}
 
 }  // namespace
 
@@ -73,8 +81,11 @@ DocumentsPreview::DocumentsPreview(PrintableDocuments documents, QWidget* parent
     // Between Qt's tool bar and the pages.
     if (auto* top = qobject_cast<QBoxLayout*>(layout())) top->insertLayout(1, row);
     else layout()->addItem(row);
-    connect(this, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { printPages(chosenPages(documents_, choice(), *printer), *printer); });
+    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+        std::vector<PdfPage> pages = chosenPages(documents_, choice(), *printer);
+        if (pages.empty()) pages.push_back(noneChosenPage());
+        printPages(pages, *printer);
+    });
 }
 
 PrintChoice DocumentsPreview::choice() const {
