@@ -1,6 +1,6 @@
 // eicalc: computes a saved design sheet from a script.
 //
-//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf FILE] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]
+//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]
 //   eicalc --archive DB --list [TEXT]
 //   eicalc --export-data DIR
 //   eicalc --archive DB --data-set NAME [...] SHEET
@@ -28,7 +28,7 @@ namespace {
 // One line per flag; data/man/eicalc.1 lists the same flags.
 const char* const kHelp =
     "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
-    "FILE] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
+    "FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
     "       eicalc --export-data DIR\n"
     "       eicalc --archive DB --data-set NAME [...] SHEET\n"
@@ -55,6 +55,8 @@ const char* const kHelp =
     "  --pdf FILE      after the presses, write the order as a PDF document to FILE:\n"
     "                  the design sheet, the listing of the last press that fitted\n"
     "                  and, with --cost, the cost sheet (needs no display)\n"
+    "  --documents     with --pdf: then the winding card, the datasheet and the quote,\n"
+    "                  one A4 page each\n"
     "  --save OUT.eis  after the presses (and the cost sheet's compute), write both\n"
     "                  sheets to the design file OUT.eis\n"
     "  --archive DB    store the sheet after the presses as one version of its order in\n"

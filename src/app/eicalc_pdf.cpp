@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "ui/documents/document_pages.h"
 #include "ui/documents/pdf_document.h"
 #include "ui/documents/winding_window_picture.h"
 #include "ui/sheets/cost_window.h"
@@ -40,6 +41,11 @@ bool writeRunPdf(const RunDocument& run, std::ostream& err) {
     document.quoteEarlier = run.quoteEarlier;
     if (run.figures.valid)
         document.morePages.push_back(windingWindowPage(run.figures, windingWindowCaption(*run.sheet)));
+    if (run.documents) {
+        const DocumentSources sources{run.press,   run.verdict,  run.stopText, run.sheet, run.quoteSheet,
+                                      run.module1, run.settings, run.orderId,  run.date};
+        document.documents = documentPages(sources);
+    }
     const PrintResult result = writeOrderPdf(document, QString::fromStdString(run.path));
     if (!result.ok) err << "eicalc: " << result.message.toStdString() << '\n';
     return result.ok;

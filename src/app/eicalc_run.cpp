@@ -34,6 +34,7 @@
 #include "words/data_set_words.h"
 #include "words/document_words.h"
 #include "words/field_words.h"
+#include "words/page_words.h"
 #include "words/press_wording.h"
 #include "words/stop_words.h"
 #include "words/sweep_words.h"
@@ -69,6 +70,7 @@ struct Options {
     std::vector<std::string> thenEdits;  // sheet files typed in before each further press
     bool explore = false;
     std::optional<std::string> pdfPath;
+    bool documents = false;  // --pdf also writes the card, the datasheet and the quote
     std::optional<std::string> savePath;
     std::string sheetPath = "-";
     std::optional<std::string> archive;      // store into, or list, this archive
@@ -85,7 +87,7 @@ constexpr int kMaxPresses = 1000;
 
 const char* const kUsage =
     "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
-    "FILE] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
+    "FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
     "       eicalc --export-data DIR\n"
     "       eicalc --archive DB --data-set NAME [...] SHEET\n"
@@ -178,6 +180,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             o.trace = true;
         } else if (a == "--card") {
             o.card = true;
+        } else if (a == "--documents") {
+            o.documents = true;
         } else if (a == "--explore") {
             o.explore = true;
         } else if (a.size() > 1 && a.front() == '-' && a != "-") {
@@ -194,6 +198,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
     if (o.dataDir && o.dataSetName) {
         err << "eicalc: --data and --data-set cannot be used together (one data set: CSV files or the archive's)\n"
             << kUsage;
+        return std::nullopt;
+    }
+    if (o.documents && !o.pdfPath) {
+        err << "eicalc: --documents needs --pdf FILE\n" << kUsage;
         return std::nullopt;
     }
     for (const auto& [given, flag] : {std::pair{o.list, "--list"}, std::pair{bool(o.dataSetName), "--data-set"},
@@ -488,9 +496,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
     if (options->card) {
         const bool fits = lastPress && verdict == Verdict::Fits;
-        const std::string none = verdict == Verdict::Stopped
-                                     ? "没有绕线工艺单：计算停止：" + stopText
-                                     : "没有绕线工艺单：结论是 “" + verdictLine(verdict) + "”，不是 “能绕下”";
+        const std::string none = noDocumentLine(cardPageWords().title, verdict, stopText);
         printSection(
             out, "card",
             fits ? windingCardLines(windingCardOf(*lastPress, sheet, info.documents)) : std::vector<std::string>{none});
@@ -499,10 +505,26 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     bool failed = false;
     if (options->pdfPath) {
         out.flush();
-        const RunDocument document{*options->pdfPath, &sheet,
-                                   services.sized,    services.surfaceFontSize,
-                                   lastListing,       options->cost ? &cost : nullptr,
-                                   lastFigures,       info.quoteEarlier};
+        RunDocument document;
+        document.path = *options->pdfPath;
+        document.sheet = &sheet;
+        document.surface = services.sized;
+        document.surfaceFontSize = services.surfaceFontSize;
+        document.listing = lastListing;
+        document.cost = options->cost ? &cost : nullptr;
+        document.figures = lastFigures;
+        document.quoteEarlier = info.quoteEarlier;
+        if (options->documents) {
+            document.documents = true;
+            document.press = lastPress ? &*lastPress : nullptr;
+            document.verdict = verdict;
+            document.stopText = stopText;
+            document.quoteSheet = &cost;
+            document.module1 = &module1;
+            document.settings = info.documents;
+            document.orderId = info.orderId;
+            document.date = date;
+        }
         if (!writePdf(document, err)) failed = true;
     }
     if (options->archive) {

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "app/eicalc_archive.h"
+#include "design/press_result.h"
 #include "design/winding_window_figures.h"
+#include "report/verdict.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
+#include "sheets/document_settings.h"
+#include "sheets/module1.h"
 
 namespace ei {
 
@@ -23,6 +27,16 @@ struct RunDocument {
     const CostSheet* cost = nullptr;                   // with --cost
     WindingWindowFigures figures;                      // of the last press that fitted; not valid when none did
     bool quoteEarlier = false;                         // the cost sheet's quote is for an earlier design
+    // With --documents: the winding card, the datasheet and the quote after the other pages.
+    bool documents = false;
+    const FinishedPress* press = nullptr;   // the last press, when it finished
+    Verdict verdict = Verdict::Stopped;     // of the last press
+    std::string stopText;                   // its message, when it stopped
+    const CostSheet* quoteSheet = nullptr;  // the cost sheet the quote reads, with or without --cost
+    const Module1* module1 = nullptr;
+    DocumentSettings settings;
+    std::string orderId;
+    std::string date;
 };
 
 // Writes the document; on failure tells `err` why and returns false.

@@ -1,5 +1,5 @@
-// What the sheets hand to the desktop: the printer, the file dialogs and the
-// end of the program.
+// What the sheets hand to the desktop: the printer and its preview, the file
+// dialogs and the end of the program.
 // The system's own by default; tests route them elsewhere.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/documents/documents_preview.h"
 #include "ui/documents/file_dialogs.h"
 #include "ui/documents/printing.h"
 
@@ -21,6 +22,8 @@ struct Desktop {
     std::function<PrintResult(QWidget&)> printWindowImage = [](QWidget& window) {
         return gui::printWindowImage(window);
     };
+    // 打印文档…: the preview, until the user closes it.
+    std::function<void(DocumentsPreview&)> showPrintPreview = [](DocumentsPreview& preview) { preview.exec(); };
     std::function<QString(QWidget&)> chooseFileToOpen = [](QWidget& parent) { return gui::chooseFileToOpen(parent); };
     std::function<QString(QWidget&, const QString&)> chooseFileToSave = [](QWidget& parent, const QString& suggested) {
         return gui::chooseFileToSave(parent, suggested);

@@ -69,7 +69,8 @@ PdfPage costPage(QWidget& window, bool quoteEarlier) {
     return page;
 }
 
-// The listing in the font it is printed in, as many pages as it needs.
+}  // namespace
+
 std::vector<PdfPage> listingPages(const QStringList& lines, const QPaintDevice& device) {
     const QFontMetricsF metrics(listingFont(), &device);
     const qreal height = a4(QPageLayout::Portrait).paintRectPixels(device.logicalDpiY()).height();
@@ -91,11 +92,18 @@ std::vector<PdfPage> listingPages(const QStringList& lines, const QPaintDevice& 
     return pages;
 }
 
+PdfPage sheetPage(QWidget& window) { return windowPage(window); }
+
+QPageLayout a4Page(QPageLayout::Orientation orientation) { return a4(orientation); }
+
+namespace {
+
 std::vector<PdfPage> orderPages(const OrderDocument& document, const QPaintDevice& device) {
     std::vector<PdfPage> pages{windowPage(*document.designSheet)};
     for (PdfPage& page : listingPages(document.listing, device)) pages.push_back(std::move(page));
     if (document.costSheet) pages.push_back(costPage(*document.costSheet, document.quoteEarlier));
     pages.insert(pages.end(), document.morePages.begin(), document.morePages.end());
+    pages.insert(pages.end(), document.documents.begin(), document.documents.end());
     return pages;
 }
 

@@ -1,6 +1,7 @@
 // The order as one PDF document: the design sheet drawn as vectors, the
 // listing of the last successful calculation, the cost sheet with its quote,
-// then any further pages (a picture of the winding window, for one). A4, each
+// then any further pages (a picture of the winding window, for one), then the
+// documents of the order (winding card, datasheet, quote) when given. A4, each
 // page turned the way its content fits; the fonts embedded; the text mapped
 // back to the characters it was written from, so that it can be searched.
 #pragma once
@@ -16,6 +17,7 @@
 #include "sheets/design_sheet.h"
 #include "ui/documents/printing.h"
 
+class QPaintDevice;
 class QPainter;
 class QWidget;
 
@@ -35,7 +37,17 @@ struct OrderDocument {
     QWidget* costSheet = nullptr;    // null: no cost page
     bool quoteEarlier = false;       // the cost page says its quote is for an earlier design
     std::vector<PdfPage> morePages;  // after the others
+    std::vector<PdfPage> documents;  // the card, the datasheet and the quote, last
 };
+
+// The design sheet drawn as it looks, turned the way it fits.
+PdfPage sheetPage(QWidget& window);
+
+// The listing in the font it is printed in, as many pages as `device` needs.
+std::vector<PdfPage> listingPages(const QStringList& lines, const QPaintDevice& device);
+
+// A4 with the document's margins, turned so.
+QPageLayout a4Page(QPageLayout::Orientation orientation);
 
 // "定货单位 定货日期" of the order, or the sheet's name when both are empty.
 QString orderTitle(const DesignSheet& sheet);

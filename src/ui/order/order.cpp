@@ -48,6 +48,8 @@ void Order::takePress(const PressResult& result) {
     lastVerdict_ = verdict;
     if (done) shownPress_ = done->figures;
     else shownPress_.reset();
+    lastPress_.reset();
+    if (done) lastPress_ = *done;
     keepPressedInputs();
     status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
     status_.advice =
@@ -68,6 +70,7 @@ void Order::clearLastResults() {
     lastListing_.clear();
     lastFigures_ = {};
     lastCaption_.clear();
+    lastPress_.reset();
     costComputed_ = false;
 }
 

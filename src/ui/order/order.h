@@ -53,6 +53,8 @@ public:
     // The figures of the last press while the design sheet shows its
     // results: none after a stop, an edit of the sheet or a new order.
     const PressFigures* shownPress() const { return shownPress_ ? &*shownPress_ : nullptr; }
+    // The last press, when it finished (the documents are made of it).
+    const std::optional<FinishedPress>& lastPress() const { return lastPress_; }
     // Forgets the listing, the winding window and the cost sheet's quote (a
     // new order starts).
     void clearLastResults();
@@ -122,6 +124,7 @@ private:
     Module1 module1_;
     WindingWindowFigures lastFigures_;  // of the last press that fitted
     QString lastCaption_;               // its core
+    std::optional<FinishedPress> lastPress_;
     QStringList lastListing_;
     std::optional<Verdict> lastVerdict_;
     std::optional<PressFigures> shownPress_;

@@ -35,9 +35,9 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     files_->storeWith([this] { return archive_->store(); });
     files_->attach(*this);
     connect(archive_, &ArchiveCommands::versionOpened, this, &DesignWindow::showDesignSheet);
-    menu_ = new SheetMenu(
-        {*files_, *archive_, [this] { exportPdf(); }, [this] { showExplorer(); }, [this] { showWindingWindow(); }},
-        this);
+    menu_ = new SheetMenu({*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); },
+                           [this] { showExplorer(); }, [this] { showWindingWindow(); }},
+                          this);
     menu_->attach(*this);
     setMorePdfPages([this] {
         std::vector<PdfPage> pages;

@@ -80,6 +80,10 @@ public:
     void exportPdf();
     PrintResult writePdf(const QString& path);
     OrderDocument orderDocument();  // what writePdf writes
+    // 打印文档… (Ctrl+Shift+P): the print preview with a choice of documents.
+    void printDocuments();
+    // The winding card, the datasheet and the quote of the order, as pages.
+    std::vector<PdfPage> documentPages();
     // Pages that follow the order's own in the PDF; by default the picture
     // of the winding window of the last calculation that fitted.
     void setMorePdfPages(std::function<std::vector<PdfPage>()> pages);
@@ -100,6 +104,8 @@ private:
     void startOrder();
     void showStatus();
     void updateWindingView();
+    // The sheet in front: the cost sheet while it shows, else this one.
+    QWidget& frontSheet();
 
     Order order_;
     Desktop desktop_;

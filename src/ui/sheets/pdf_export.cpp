@@ -1,5 +1,7 @@
-// The design window's PDF commands (declared in design_window.h), which
-// either sheet reaches by its menu and Ctrl+E.
+// The design window's PDF and printed documents' commands (declared in
+// design_window.h), which either sheet reaches by its menu and keys.
+#include "ui/documents/document_pages.h"
+#include "ui/documents/documents_preview.h"
 #include "ui/documents/pdf_document.h"
 #include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
@@ -9,6 +11,20 @@ namespace ei::gui {
 
 void DesignWindow::setMorePdfPages(std::function<std::vector<PdfPage>()> pages) { morePdfPages_ = std::move(pages); }
 
+std::vector<PdfPage> DesignWindow::documentPages() {
+    DocumentSources sources;
+    if (order_.lastPress()) sources.press = &*order_.lastPress();
+    sources.verdict = order_.lastVerdict();
+    if (sources.verdict == Verdict::Stopped) sources.stopText = order_.status().outcome.toStdString();
+    sources.design = &order_.design();
+    sources.cost = &order_.cost();
+    sources.module1 = &order_.module1();
+    sources.settings = order_.info().documents;
+    sources.orderId = order_.info().orderId;
+    sources.date = services_.longDate();
+    return gui::documentPages(sources);
+}
+
 OrderDocument DesignWindow::orderDocument() {
     OrderDocument document;
     document.title = orderTitle(order_.design());
@@ -17,18 +33,26 @@ OrderDocument DesignWindow::orderDocument() {
     if (cost_ && order_.costComputed()) document.costSheet = cost_.get();
     document.quoteEarlier = order_.quoteEarlier();
     if (morePdfPages_) document.morePages = morePdfPages_();
+    document.documents = documentPages();
     return document;
 }
 
 PrintResult DesignWindow::writePdf(const QString& path) { return writeOrderPdf(orderDocument(), path); }
 
+QWidget& DesignWindow::frontSheet() { return cost_ && cost_->isVisible() ? static_cast<QWidget&>(*cost_) : *this; }
+
 void DesignWindow::exportPdf() {
-    QWidget* front = cost_ && cost_->isVisible() ? static_cast<QWidget*>(cost_.get()) : this;
-    QString path = desktop_.chooseFileToExport(*front, files_->proposedPdfPath());
+    QWidget& front = frontSheet();
+    QString path = desktop_.chooseFileToExport(front, files_->proposedPdfPath());
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     const PrintResult result = writePdf(path);
-    if (!result.ok) warn(front, QStringLiteral("导出 PDF"), result.message);
+    if (!result.ok) warn(&front, QStringLiteral("导出 PDF"), result.message);
+}
+
+void DesignWindow::printDocuments() {
+    DocumentsPreview preview({this, order_.lastListing(), documentPages()}, &frontSheet());
+    desktop_.showPrintPreview(preview);
 }
 
 }  // namespace ei::gui

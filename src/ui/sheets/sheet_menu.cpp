@@ -32,6 +32,7 @@ constexpr MenuRow kMenu[] = {
     {"最近打开的文件", "",             nullptr},
     {nullptr,          "",             nullptr},
     {"导出 PDF…",      "Ctrl+E",       [](MenuTargets& w) { w.exportPdf(); }},
+    {"打印文档…",      "Ctrl+Shift+P", [](MenuTargets& w) { w.printDocuments(); }},
     {nullptr,          "",             nullptr},
     {"存档",           "",             [](MenuTargets& w) { w.archive.storeCurrent(); }},
     {"档案…",          "Ctrl+Shift+A", [](MenuTargets& w) { w.archive.showArchive(); }},

@@ -133,6 +133,10 @@ private slots:
     void runnerUnwritable();
     void runnerSizeLimit_data();
     void runnerSizeLimit();
+    void runnerDocuments_data();
+    void runnerDocuments();
+    void runnerDocumentsAfterOldPages_data();
+    void runnerDocumentsAfterOldPages();
     void everyTextDrawn_data();
     void everyTextDrawn();
 
@@ -153,13 +157,14 @@ Q_DECLARE_METATYPE(History)
 void PdfTests::pages_data() {
     QTest::addColumn<History>("history");
     QTest::addColumn<Turns>("turns");
-    QTest::newRow("nothing computed") << History{} << Turns{L};
-    QTest::newRow("fits") << History{{true}} << Turns{L, P, L};
-    QTest::newRow("fits, cost computed") << History{{true}, true} << Turns{L, P, L, L};
-    QTest::newRow("cost computed only") << History{{}, true} << Turns{L, L};
-    QTest::newRow("only 绕不下") << History{{false}} << Turns{L};
-    QTest::newRow("fits, then 绕不下") << History{{true, false}} << Turns{L, P, L};
-    QTest::newRow("fits, cost, new order") << History{{true}, true, true} << Turns{L};
+    // Last, always: the winding card, the datasheet and the quote, upright.
+    QTest::newRow("nothing computed") << History{} << Turns{L, P, P, P};
+    QTest::newRow("fits") << History{{true}} << Turns{L, P, L, P, P, P};
+    QTest::newRow("fits, cost computed") << History{{true}, true} << Turns{L, P, L, L, P, P, P};
+    QTest::newRow("cost computed only") << History{{}, true} << Turns{L, L, P, P, P};
+    QTest::newRow("only 绕不下") << History{{false}} << Turns{L, P, P, P};
+    QTest::newRow("fits, then 绕不下") << History{{true, false}} << Turns{L, P, L, P, P, P};
+    QTest::newRow("fits, cost, new order") << History{{true}, true, true} << Turns{L, P, P, P};
 }
 
 void PdfTests::pages() {
@@ -189,7 +194,7 @@ void PdfTests::pages() {
 
 // The words come back as typed: the captions 铁心状态 and 工字 of the sheet,
 // the listing's lines, the cost sheet's title and quote, the winding window's
-// core, windings and ratios.
+// core, windings and ratios, the documents' titles and the quote.
 void PdfTests::searchableText() {
     DesignWindow window(desktop_.desktop());
     window.compute();
@@ -199,7 +204,7 @@ void PdfTests::searchableText() {
     const QString path = dir_.filePath(QStringLiteral("text.pdf"));
     QVERIFY(window.writePdf(path).ok);
     const PdfFacts pdf = readPdf(path);
-    QCOMPARE(pdf.texts.size(), 4);
+    QCOMPARE(pdf.texts.size(), 7);
 
     for (const QString& text : pdf.texts) QCOMPARE(radicalIn(text), QString());
     for (const char* word : {"铁心状态", "工字", "铁心重量", "EI 型变压器技术数据单", "能绕下"})
@@ -216,6 +221,10 @@ void PdfTests::searchableText() {
     QVERIFY2(pdf.texts[2].contains(quote), qPrintable(quote));
     checkPicturePage(pdf.texts[3], QString::fromStdString(window.sheet().text(designField("TxtEI"))),
                      QString::fromStdString(window.sheet().text(designField("txtH"))));
+    QVERIFY(pdf.texts[4].contains(QStringLiteral("绕线工艺单")) && pdf.texts[4].contains(QStringLiteral("初级槽")));
+    QVERIFY(pdf.texts[5].contains(QStringLiteral("规格书")) && pdf.texts[5].contains(QStringLiteral("调整率")));
+    QVERIFY(pdf.texts[6].contains(QStringLiteral("报价单")));
+    QVERIFY2(pdf.texts[6].contains(QStringLiteral("单价 ") + quote), qPrintable(pdf.texts[6]));
 }
 
 void PdfTests::exportFromEitherSheet_data() {
@@ -247,7 +256,7 @@ void PdfTests::exportFromEitherSheet() {
     QVERIFY(dialog.seen());
     QCOMPARE(dialogParent, &front);
     const PdfFacts pdf = readPdf(base + QStringLiteral(".pdf"));
-    checkPages(pdf, {L});
+    checkPages(pdf, {L, P, P, P});
 }
 
 // A file below a regular file cannot be made: the user is told, in Chinese,
@@ -435,6 +444,129 @@ void PdfTests::runnerSizeLimit() {
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"old.file"});
 }
 
+// The golden design hot_test (12 V 1 A, tested hot), ordered and priced.
+QByteArray goldenOrder(const QByteArray& quantity) {
+    QFile golden(QStringLiteral(GOLDEN_DIR "/hot_test.sheet"));
+    if (!golden.open(QIODevice::ReadOnly)) return {};
+    return golden.readAll() + "Text15=" + kUnit.toUtf8() + "\nText29=" + kDate.toUtf8() + "\nText21=" + quantity + "\n";
+}
+
+enum class Document { Card, Datasheet, Quote };
+Q_DECLARE_METATYPE(Document)
+
+void PdfTests::runnerDocuments_data() {
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<Document>("document");
+    QTest::addColumn<QStringList>("expected");
+    const QByteArray order = goldenOrder("100");
+    // Worked by hand: 8.6 mm usable (9 less two 0.2 margins), 8.6 × 0.95 / 0.15
+    // = 54 turns a layer, 1771 / 54 → 33 layers, the last 43 turns; build
+    // 33 × 0.15 + 32 × 0.025 + 0.1 = 5.85 mm, 1.01 of the 5.8 mm depth.
+    QTest::newRow("card, primary") << order << Document::Card
+                                   << QStringList{"绕线工艺单",
+                                                  "定货单位：" + kUnit,
+                                                  "初级槽：宽 9 mm，深 5.8 mm",
+                                                  "1 P1 铜 QZ-1 0.13 0.15 1 1771 8.6 54 33 5.85 0.1 红",
+                                                  "P1：末层 43 匝，未绕满",
+                                                  "初级槽叠厚 5.85 mm，为深度的 1.01",
+                                                  "初级槽警告：叠厚超过限度 0.9，按层绕不下"};
+    QTest::newRow("card, secondary and settings")
+        << order << Document::Card
+        << QStringList{"2 S1 铜 QZ-1 0.57 0.574 1 118 8.6 14 9 5.47 0.1 红", "次级槽叠厚 5.47 mm，为深度的 0.94",
+                       "设定：层间胶带 0.025 mm，绕组间胶带 0.1 mm，边距 0.2 mm，排线系数 0.95，叠厚限度 0.9"};
+    // Efficiency 12 / (12 + 2.8 + 1.994) = 71.5 %; 40 ℃ + 25.8 K = 65.8 ℃.
+    QTest::newRow("datasheet")
+        << order << Document::Datasheet
+        << QStringList{"规格书",
+                       "定货日期：" + kDate,
+                       "日期：2026年12月22日",
+                       "铁心：EI-48，迭厚 23.5 mm；胶芯：套装",
+                       "额定输入：220 V，50 Hz",
+                       "S1 12 1 14.65 11.97 18.29 22.39",
+                       "调整率 ① = (U0 − U) / U0",
+                       "调整率 ② = (U0 − U) / U",
+                       "输出功率 P2 12 W，铜损 Pm 2.8 W，铁损 Pc 1.99 W",
+                       "效率 71.5 %（由上列数值算出：效率 = P2 / (P2 + Pm + Pc)）",
+                       "温升 25.8 K（热态测试）",
+                       "绝缘等级 B（130 ℃），环境温度 40 ℃，环境温度 + 温升 = 65.8 ℃，不超过绝缘等级温度 130 ℃",
+                       "空载电流 31.6 mA",
+                       "铁心重量 0.283 kg，铜线重量 48.8 g"};
+    // 11.8 / (1 + 1.5) = 4.72 of material; 100 × 11.8 = 1180.
+    QTest::newRow("quote of 100") << order << Document::Quote
+                                  << QStringList{
+                                         "报价单",           "P1 铜线价(元) ", "铁心总价(元) ",
+                                         "材料成本 4.72 元", "人工系数 1.5",   "单价 11.8 元",
+                                         "数量 100",         "总价 1180 元",   "报价日期 2026年12月22日，有效期 30 天"};
+    QTest::newRow("quote of no number") << goldenOrder("一百") << Document::Quote
+                                        << QStringList{"单价 11.8 元", "数量 一百", "数量不是数字"};
+    const QByteArray noFit = goldenOrder("100") + "TxtEI=41\ntxtH=16.5\ncboU2=12\ncboI2=0.4\ntxtd20=0.45\n";
+    QTest::newRow("card of 绕不下") << noFit << Document::Card
+                                    << QStringList{"没有绕线工艺单：结论是 “绕不下”，不是 “能绕下”"};
+    QTest::newRow("datasheet of 绕不下") << noFit << Document::Datasheet
+                                         << QStringList{"没有规格书：结论是 “绕不下”，不是 “能绕下”"};
+    QTest::newRow("card of a stop") << goldenOrder("100") + "cboF1=0\n"
+                                    << Document::Card << QStringList{"没有绕线工艺单：计算停止："};
+}
+
+// --pdf --documents: the last three pages hold the golden design's figures
+// as searchable text.
+void PdfTests::runnerDocuments() {
+    QFETCH(QByteArray, sheet);
+    QFETCH(Document, document);
+    QFETCH(QStringList, expected);
+    QVERIFY(!sheet.isEmpty());
+    const QString path = dir_.filePath(QStringLiteral("documents.pdf"));
+    QFile::remove(path);
+    const Run run = eicalc({QStringLiteral("--date"), QStringLiteral("2026年12月22日"), QStringLiteral("--cost"),
+                            QStringLiteral("--pdf"), path, QStringLiteral("--documents")},
+                           sheet);
+    QCOMPARE(run.status, 0);
+    const PdfFacts pdf = readPdf(path);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QVERIFY(pdf.texts.size() > 3);
+    const QString text = pdf.texts[pdf.texts.size() - 3 + int(document)];
+    QCOMPARE(radicalIn(text), QString());
+    for (const QString& string : expected) QVERIFY2(text.contains(string), qPrintable(string + "\nnot in: " + text));
+}
+
+void PdfTests::runnerDocumentsAfterOldPages_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::newRow("fits, --cost") << QStringList{QStringLiteral("--cost")} << goldenOrder("100");
+    QTest::newRow("绕不下") << QStringList{} << goldenOrder("100") + "TxtEI=41\ntxtH=16.5\ntxtd20=0.45\n";
+}
+
+// The document of --pdf alone, then the three pages upright; standard
+// output as without either; --documents alone is refused.
+void PdfTests::runnerDocumentsAfterOldPages() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, sheet);
+    const QStringList dated = options + QStringList{QStringLiteral("--date"), QStringLiteral("2026年12月22日")};
+    const QString alone = dir_.filePath(QStringLiteral("alone.pdf"));
+    const QString with = dir_.filePath(QStringLiteral("with-documents.pdf"));
+    const Run plain = eicalc(dated + QStringList{QStringLiteral("--pdf"), alone}, sheet);
+    const Run documents =
+        eicalc(dated + QStringList{QStringLiteral("--pdf"), with, QStringLiteral("--documents")}, sheet);
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(documents.status, 0);
+    QCOMPARE(documents.out, plain.out);
+    const PdfFacts before = readPdf(alone);
+    const PdfFacts after = readPdf(with);
+    QVERIFY2(after.error.isEmpty(), qPrintable(after.error));
+    QCOMPARE(after.misplacedObjects, 0);
+    QCOMPARE(after.pages.size(), before.pages.size() + 3);
+    QCOMPARE(after.pages.mid(0, before.pages.size()), before.pages);
+    QCOMPARE(after.texts.mid(0, before.texts.size()), before.texts);
+    QCOMPARE(after.title, before.title);
+    for (qsizetype i = before.pages.size(); i < after.pages.size(); ++i)
+        QVERIFY(after.pages[i].height() > after.pages[i].width());
+    checkFontsAndVectors(after);
+
+    const Run refused = eicalc(dated + QStringList{QStringLiteral("--documents")}, sheet);
+    QCOMPARE(refused.status, 2);
+    QVERIFY2(refused.err.contains(QLatin1String("--documents needs --pdf")), qPrintable(refused.err));
+}
+
 // The sheets' fields as a design file gives them, one "name=text" a line;
 // an option name alone selects it.
 void applySheet(DesignSheet& sheet, const QStringList& lines) {
@@ -480,7 +612,8 @@ void PdfTests::everyTextDrawn() {
 
     const PdfFacts pdf = readPdf(path);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QVERIFY(pdf.texts.size() >= 4);  // the sheet, the listing, the cost sheet, the winding window
+    // The sheet, the listing, the cost sheet, the winding window, the documents.
+    QVERIFY(pdf.texts.size() >= 7);
     QCOMPARE(qsizetype(drawn.size()), pdf.texts.size());
     QStringList missing;
     for (qsizetype page = 0; page < pdf.texts.size(); ++page) {
@@ -491,7 +624,7 @@ void PdfTests::everyTextDrawn() {
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     QVERIFY(pdf.texts[0].contains(QStringLiteral("胶心形状")));
-    QVERIFY(pdf.texts[pdf.texts.size() - 2].contains(QStringLiteral("胶心价格")));
+    QVERIFY(pdf.texts[pdf.texts.size() - 5].contains(QStringLiteral("胶心价格")));
 }
 
 QTEST_MAIN(PdfTests)

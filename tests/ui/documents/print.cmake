@@ -1,4 +1,4 @@
-# Printing: the listing and the window image, to a PDF file through Qt's own
+# Printing: the listing, the window image and the documents, to a PDF file through Qt's own
 # PDF output, and through a private CUPS scheduler with a cups-pdf queue.
 find_package(Cups REQUIRED)
 
@@ -36,7 +36,7 @@ set_tests_properties(print_cupsd_start PROPERTIES LABELS print FIXTURES_SETUP pr
 add_test(NAME print_cupsd_stop COMMAND ${cupsd_script} stop ${cupsd_dir})
 set_tests_properties(print_cupsd_stop PROPERTIES LABELS print FIXTURES_CLEANUP print_cupsd)
 
-add_test(NAME print_cups_queue COMMAND print_tests cupsDefaultPrinter cupsStoppedQueue)
+add_test(NAME print_cups_queue COMMAND print_tests cupsDefaultPrinter cupsStoppedQueue cupsDocuments)
 set_tests_properties(print_cups_queue PROPERTIES
   LABELS print
   FIXTURES_REQUIRED print_cupsd

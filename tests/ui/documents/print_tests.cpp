@@ -1,8 +1,11 @@
-// Printing the listing and the window image: to PDF files through Qt's own
+// Printing the listing, the window image and the documents: to PDF files through Qt's own
 // PDF output, through a cups-pdf queue of a private CUPS scheduler (started by
 // the ctest fixture, CUPS_SERVER and EI_CUPS_DIR point at it), and with no
 // scheduler at all. The PDF files are read back with poppler's tools.
 #include "ui/documents/printing.h"
+
+#include "ui/documents/documents_preview.h"
+#include "ui/sheets/design_window.h"
 
 #include <cups/cups.h>
 
@@ -421,6 +424,7 @@ private slots:
 
     void cupsDefaultPrinter();
     void cupsStoppedQueue();
+    void cupsDocuments();
 
     void noPrinter();
 
@@ -546,6 +550,28 @@ void PrintTest::cupsDefaultPrinter() {
     const QImage page = pdfPageImage(imagePdf, 1);
     QVERIFY2(page.height() > page.width(), "the paper is portrait");
     checkSheetOnPage(page.transformed(QTransform().rotate(90)));
+}
+
+// 打印文档…'s pages of the card, the datasheet and the quote through the
+// queue: one job, three pages.
+void PrintTest::cupsDocuments() {
+    if (const QString missing = cupsdMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
+    const auto before = queueJobs(CUPS_WHICHJOBS_ALL);
+    QVERIFY2(before, cupsLastErrorString());
+    ei::gui::DesignWindow window;
+    window.compute();
+    QPrinter printer(QPrinterInfo::printerInfo(QString::fromLatin1(kQueue)), QPrinter::HighResolution);
+    QVERIFY(ei::gui::printPages(window.documentPages(), printer));
+
+    const bool drained = queueDrained();
+    const auto jobs = queueJobs(CUPS_WHICHJOBS_ALL);
+    QVERIFY2(jobs, cupsLastErrorString());
+    QVERIFY2(drained, qPrintable(QStringLiteral("jobs still active: ") + jobStates(*jobs)));
+    QCOMPARE(jobs->size(), before->size() + 1);
+    QCOMPARE(jobs->back().state, IPP_JSTATE_COMPLETED);
+    const QString pdf = cupsPdfOf(jobs->back().id);
+    QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the documents");
+    QCOMPARE(pdfPages(pdf), 3);
 }
 
 void PrintTest::cupsStoppedQueue() {

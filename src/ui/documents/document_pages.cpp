@@ -1,0 +1,236 @@
+#include "ui/documents/document_pages.h"
+
+#include <QPainter>
+
+#include "base/number_rules.h"
+#include "documents/datasheet.h"
+#include "documents/document_text.h"
+#include "documents/quote.h"
+#include "ui/documents/page_writer.h"
+#include "words/document_words.h"
+#include "words/page_words.h"
+
+namespace ei::gui {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString num(double x, int places) { return qs(shown(x, places)); }
+
+bool hasFittedPress(const DocumentSources& s) { return s.press && s.verdict == Verdict::Fits; }
+
+// "订单号：…　定货单位：…　定货日期：…　日期：…"
+QString headerLine(const std::string& orderId, const std::string& customer, const std::string& orderDate,
+                   const std::string& date) {
+    const OrderHeaderWords& w = orderHeaderWords();
+    return qs(w.orderId) + QStringLiteral("：") + qs(orderId) + QStringLiteral("  ") + qs(w.customer) +
+           QStringLiteral("：") + qs(customer) + QStringLiteral("  ") + qs(w.orderDate) + QStringLiteral("：") +
+           qs(orderDate) + QStringLiteral("  ") + qs(w.date) + QStringLiteral("：") + qs(date);
+}
+
+QString headerOf(const DocumentSources& s) {
+    return headerLine(s.orderId, s.design->text(kCustomer), s.design->text(kOrderDate), s.date);
+}
+
+QStringList columnsOf(const std::vector<std::string_view>& words) {
+    QStringList heads;
+    for (std::string_view w : words) heads << qs(w);
+    return heads;
+}
+
+QStringList windingRow(const CardWinding& w, int order) {
+    const QString none = QStringLiteral("—");
+    return {QString::number(order),
+            qs(windingName(w.winding)),
+            qs(w.material),
+            num(w.bareDiameter, 3),
+            num(w.insulatedDiameter, 3),
+            num(w.strands, 0),
+            num(w.turns, 0),
+            num(w.usableWidth, 2),
+            w.tooNarrow ? none : QString::number(w.turnsPerLayer),
+            w.tooNarrow ? none : QString::number(w.layers),
+            w.tooNarrow ? none : num(w.build, 2),
+            num(w.tapeAfter, 3),
+            qs(w.leadColour)};
+}
+
+// Below a section's table: partly filled last layers, widths too narrow, the
+// primary's notes, then the section's build against its depth.
+void writeSectionNotes(PageWriter& page, const CardSection& section, const DocumentSettings& settings) {
+    const CardPageWords& w = cardPageWords();
+    for (const CardWinding& winding : section.windings) {
+        const QString name = qs(windingName(winding.winding)) + QStringLiteral("：");
+        if (winding.tooNarrow)
+            page.line(name + qs(w.tooNarrow).arg(num(winding.strands * winding.insulatedDiameter, 3)), Qt::red);
+        else if (winding.lastLayerTurns < winding.turnsPerLayer)
+            page.line(name + qs(w.partlyFilled).arg(num(winding.lastLayerTurns, 0)));
+        for (const std::string& note : cardTapNotes(winding.taps))
+            page.line(qs(w.notes) + QStringLiteral("：") + qs(note));
+    }
+    if (!section.complete) {
+        page.line(qs(cardSectionName(section.kind, section.size)) + qs(w.incomplete), Qt::red);
+        return;
+    }
+    page.line(qs(cardSectionName(section.kind, section.size)) + qs(w.build) + QLatin1Char(' ') + num(section.build, 2) +
+              QStringLiteral(" mm，") + qs(w.ofDepth) + QLatin1Char(' ') + num(section.ratio, 2));
+    if (section.overLimit) {
+        page.line(qs(cardSectionName(section.kind, section.size)) + qs(w.overLimit).arg(num(settings.buildLimit, 3)),
+                  Qt::red);
+        page.line(qs(w.advice), Qt::red);
+    }
+}
+
+void writeCard(PageWriter& page, const WindingCard& card) {
+    const CardPageWords& w = cardPageWords();
+    const DocumentSettings& s = card.settings;
+    int order = 0;
+    for (const CardSection& section : card.sections) {
+        page.heading(qs(cardSectionName(section.kind, section.size)) + QStringLiteral("：") + qs(w.width) +
+                     QLatin1Char(' ') + num(section.width, 2) + QStringLiteral(" mm，") + qs(w.depth) +
+                     QLatin1Char(' ') + num(section.depth, 2) + QStringLiteral(" mm"));
+        QList<QStringList> rows;
+        for (const CardWinding& winding : section.windings) rows << windingRow(winding, ++order);
+        page.table(columnsOf(w.columns), rows);
+        writeSectionNotes(page, section, s);
+    }
+    page.gap(1);
+    page.line(qs(w.settings) + QStringLiteral("：") + qs(w.layerTape) + QLatin1Char(' ') + num(s.layerTape, 3) +
+              QStringLiteral(" mm，") + qs(w.windingTape) + QLatin1Char(' ') + num(s.windingTape, 3) +
+              QStringLiteral(" mm，") + qs(w.margin) + QLatin1Char(' ') + num(s.margin, 2) + QStringLiteral(" mm，") +
+              qs(w.tightness) + QLatin1Char(' ') + num(s.tightness, 3) + QStringLiteral("，") + qs(w.buildLimit) +
+              QLatin1Char(' ') + num(s.buildLimit, 3));
+    page.gap(2);
+}
+
+void writeOutputs(PageWriter& page, const Datasheet& s) {
+    const DatasheetPageWords& w = datasheetPageWords();
+    page.heading(qs(w.outputs));
+    QList<QStringList> rows;
+    for (const DatasheetOutput& o : s.outputs) {
+        rows << QStringList{qs(windingName(o.winding)), num(o.ratedVoltage, 2), num(o.ratedCurrent, 3),
+                            num(o.noLoadVoltage, 2),    num(o.loadVoltage, 2),  num(o.regulation, 2),
+                            num(o.regulationOfLoad, 2)};
+    }
+    page.table(columnsOf(w.columns), rows);
+    page.line(qs(w.regulationOfNoLoad));
+    page.line(qs(w.regulationOfLoad));
+}
+
+void writeDatasheet(PageWriter& page, const Datasheet& s) {
+    const DatasheetPageWords& w = datasheetPageWords();
+    page.line(qs(w.core) + QStringLiteral("：EI-") + num(s.coreSize, 2) + QStringLiteral("，") + qs(w.stack) +
+              QLatin1Char(' ') + num(s.stackHeight, 2) + QStringLiteral(" mm；") + qs(w.bobbin) + QStringLiteral("：") +
+              qs(bobbinName(s.bobbin)));
+    page.line(qs(w.ratedInput) + QStringLiteral("：") + num(s.inputVoltage, 2) + QStringLiteral(" V，") +
+              num(s.frequency, 2) + QStringLiteral(" Hz"));
+    writeOutputs(page, s);
+    page.heading(qs(w.losses));
+    page.line(qs(w.outputPower) + QLatin1Char(' ') + num(s.outputPower, 2) + QStringLiteral(" W，") + qs(w.copperLoss) +
+              QLatin1Char(' ') + num(s.copperLoss, 2) + QStringLiteral(" W，") + qs(w.ironLoss) + QLatin1Char(' ') +
+              num(s.ironLoss, 2) + QStringLiteral(" W"));
+    page.line(qs(w.efficiency) + QLatin1Char(' ') + num(s.efficiency * 100, 1) + QStringLiteral(" %（") +
+              qs(w.efficiencyDerived) + QStringLiteral("）"));
+    page.heading(qs(w.rise));
+    page.line(qs(w.rise) + QLatin1Char(' ') + num(s.temperatureRise, 1) + QStringLiteral(" K（") +
+              qs(s.hotTest ? w.hotTest : w.coldTest) + QStringLiteral("）"));
+    page.line(qs(w.insulation) + QLatin1Char(' ') + qs(s.insulation.name) + QStringLiteral("（") +
+                  QString::number(s.insulation.temperature) + QStringLiteral(" ℃），") + qs(w.ambient) +
+                  QLatin1Char(' ') + num(s.ambient, 1) + QStringLiteral(" ℃，") + qs(w.hottest) +
+                  QStringLiteral(" = ") + num(s.hottest, 1) + QStringLiteral(" ℃，") +
+                  qs(s.withinClass ? w.within : w.over) + QLatin1Char(' ') + QString::number(s.insulation.temperature) +
+                  QStringLiteral(" ℃"),
+              s.withinClass ? Qt::black : Qt::red);
+    page.gap(1);
+    page.line(qs(w.noLoadCurrent) + QLatin1Char(' ') + num(s.noLoadCurrent, 1) + QStringLiteral(" mA"));
+    page.line(qs(w.coreWeight) + QLatin1Char(' ') + num(s.coreWeight, 3) + QStringLiteral(" kg，") +
+              qs(w.copperWeight) + QLatin1Char(' ') + num(s.copperWeight, 1) + QStringLiteral(" g"));
+}
+
+void writeQuote(PageWriter& page, const Quote& q) {
+    const QuotePageWords& w = quotePageWords();
+    if (q.earlierDesign) page.line(qs(w.earlier), Qt::red);
+    if (!q.priced) {
+        page.line(qs(w.notPriced));
+        return;
+    }
+    QList<QStringList> rows;
+    for (const QuoteRow& row : q.rows) rows << QStringList{qs(row.label), qs(row.amount)};
+    page.table({qs(w.item), qs(w.amount)}, rows);
+    const QString yuan = QLatin1Char(' ') + qs(w.yuan);
+    page.line(qs(w.materialCost) + QLatin1Char(' ') + num(q.materialCost, 2) + yuan);
+    page.line(qs(w.labourFactor) + QLatin1Char(' ') + qs(formatDouble(q.labourFactor)));
+    // As the cost sheet shows it, so that the total is this times the quantity.
+    page.line(qs(w.unitQuote) + QLatin1Char(' ') + qs(formatDouble(q.unitQuote)) + yuan);
+    page.line(qs(w.quantity) + QLatin1Char(' ') + qs(q.quantityText));
+    if (q.total) page.line(qs(w.total) + QLatin1Char(' ') + num(*q.total, 2) + yuan);
+    else page.line(qs(w.total) + QStringLiteral(" （") + qs(w.quantityNotNumber) + QStringLiteral("）"), Qt::red);
+    page.line(qs(w.date) + QLatin1Char(' ') + qs(q.date) + QStringLiteral("，") + qs(w.validity) + QLatin1Char(' ') +
+              qs(formatDouble(q.validityDays)) + QLatin1Char(' ') + qs(w.days));
+}
+
+}  // namespace
+
+PdfPage windingCardPage(const DocumentSources& sources, const SectionPainter& drawSections) {
+    const QString header = headerOf(sources);
+    const QString title = qs(cardPageWords().title);
+    if (!hasFittedPress(sources)) {
+        const QString none = qs(noDocumentLine(cardPageWords().title, sources.verdict, sources.stopText));
+        return {QPageLayout::Portrait, [title, header, none](QPainter& painter, const QRectF& area) {
+                    PageWriter page(painter, area);
+                    page.title(title);
+                    page.line(header);
+                    page.line(none);
+                }};
+    }
+    const WindingCard card = windingCardOf(*sources.press, *sources.design, sources.settings);
+    return {QPageLayout::Portrait, [title, header, card, drawSections](QPainter& painter, const QRectF& area) {
+                PageWriter page(painter, area);
+                page.title(title);
+                page.line(header);
+                writeCard(page, card);
+                if (drawSections) drawSections(painter, page.rest(), card);
+            }};
+}
+
+PdfPage datasheetPage(const DocumentSources& sources) {
+    const QString title = qs(datasheetPageWords().title);
+    if (!hasFittedPress(sources)) {
+        const QString header = headerOf(sources);
+        const QString none = qs(noDocumentLine(datasheetPageWords().title, sources.verdict, sources.stopText));
+        return {QPageLayout::Portrait, [title, header, none](QPainter& painter, const QRectF& area) {
+                    PageWriter page(painter, area);
+                    page.title(title);
+                    page.line(header);
+                    page.line(none);
+                }};
+    }
+    const Datasheet sheet =
+        datasheetOf(*sources.press, *sources.design, sources.settings, sources.orderId, sources.date);
+    const QString header = headerLine(sheet.orderId, sheet.customer, sheet.orderDate, sheet.date);
+    return {QPageLayout::Portrait, [title, header, sheet](QPainter& painter, const QRectF& area) {
+                PageWriter page(painter, area);
+                page.title(title);
+                page.line(header);
+                writeDatasheet(page, sheet);
+            }};
+}
+
+PdfPage quotePage(const DocumentSources& sources) {
+    const QString title = qs(quotePageWords().title);
+    const QString header = headerOf(sources);
+    const Quote quote = quoteOf(*sources.cost, *sources.design, *sources.module1, sources.settings);
+    return {QPageLayout::Portrait, [title, header, quote](QPainter& painter, const QRectF& area) {
+                PageWriter page(painter, area);
+                page.title(title);
+                page.line(header);
+                writeQuote(page, quote);
+            }};
+}
+
+std::vector<PdfPage> documentPages(const DocumentSources& sources, const SectionPainter& drawSections) {
+    return {windingCardPage(sources, drawSections), datasheetPage(sources), quotePage(sources)};
+}
+
+}  // namespace ei::gui

@@ -1,0 +1,51 @@
+// The documents of an order as A4 pages for paper and the PDF: the winding
+// card (绕线工艺单), the datasheet (规格书) and the quote (报价单), laid out
+// with a painter as vector text, from the last press and the sheets. After a
+// press that did not end "能绕下", the card and the datasheet say why there
+// is none.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QRectF>
+
+#include "design/press_result.h"
+#include "documents/winding_card.h"
+#include "report/verdict.h"
+#include "sheets/cost_sheet.h"
+#include "sheets/design_sheet.h"
+#include "sheets/document_settings.h"
+#include "sheets/module1.h"
+#include "ui/documents/pdf_document.h"
+
+class QPainter;
+
+namespace ei::gui {
+
+// What the documents are made of; the pages copy what they show.
+struct DocumentSources {
+    const FinishedPress* press = nullptr;  // the last press, when it finished
+    std::optional<Verdict> verdict;        // of the last press; none before one
+    std::string stopText;                  // its message, when it stopped
+    const DesignSheet* design = nullptr;
+    const CostSheet* cost = nullptr;
+    const Module1* module1 = nullptr;  // after the last press
+    DocumentSettings settings;
+    std::string orderId;
+    std::string date;  // today's
+};
+
+// Draws the card's sections to scale into the free area below its tables.
+using SectionPainter = std::function<void(QPainter&, const QRectF&, const WindingCard&)>;
+
+PdfPage windingCardPage(const DocumentSources& sources, const SectionPainter& drawSections = {});
+PdfPage datasheetPage(const DocumentSources& sources);
+PdfPage quotePage(const DocumentSources& sources);
+
+// The card, the datasheet and the quote, in that order.
+std::vector<PdfPage> documentPages(const DocumentSources& sources, const SectionPainter& drawSections = {});
+
+}  // namespace ei::gui

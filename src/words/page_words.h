@@ -1,0 +1,59 @@
+// The words of the documents on paper: the headings, labels and column heads
+// of the winding card, the datasheet and the quote as pages, the names of
+// the documents that 打印文档… offers, and why a document has no page.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/verdict.h"
+#include "words/language.h"
+
+namespace ei {
+
+// The words the three pages share: the order's header.
+struct OrderHeaderWords {
+    std::string_view orderId, customer, orderDate, date;
+};
+
+struct CardPageWords {
+    std::string_view title;
+    std::vector<std::string_view> columns;  // one per column of a section's table, units in a second line
+    std::string_view section, width, depth, partlyFilled, tooNarrow, notes, settings;
+    std::string_view layerTape, windingTape, margin, tightness, buildLimit;
+    std::string_view build, ofDepth, overLimit, advice, incomplete;
+};
+
+struct DatasheetPageWords {
+    std::string_view title, core, stack, bobbin, ratedInput, outputs;
+    std::vector<std::string_view> columns;                  // one per column of the outputs' table
+    std::string_view regulationOfNoLoad, regulationOfLoad;  // the two definitions
+    std::string_view losses, outputPower, copperLoss, ironLoss, efficiency, efficiencyDerived;
+    std::string_view rise, hotTest, coldTest, insulation, ambient, hottest, within, over;
+    std::string_view noLoadCurrent, coreWeight, copperWeight;
+};
+
+struct QuotePageWords {
+    std::string_view title, earlier, notPriced, item, amount, materialCost, labourFactor, unitQuote;
+    std::string_view quantity, total, quantityNotNumber, date, validity, days, yuan;
+};
+
+const OrderHeaderWords& orderHeaderWords(Language language = Language::Chinese);
+const CardPageWords& cardPageWords(Language language = Language::Chinese);
+const DatasheetPageWords& datasheetPageWords(Language language = Language::Chinese);
+const QuotePageWords& quotePageWords(Language language = Language::Chinese);
+
+// The documents 打印文档… offers, in the order printed.
+struct PrintChoiceWords {
+    std::string_view dialogTitle, designSheet, listing, card, datasheet, quote, noneChosen;
+};
+const PrintChoiceWords& printChoiceWords(Language language = Language::Chinese);
+
+// Why `document` (its title) has none: no press yet (no verdict), the press
+// stopped (its message), or its verdict was not "能绕下".
+std::string noDocumentLine(std::string_view document, std::optional<Verdict> verdict, const std::string& stopText,
+                           Language language = Language::Chinese);
+
+}  // namespace ei
