@@ -50,6 +50,8 @@ public:
     // The winding window of the last press that fitted, and its core.
     const WindingWindowFigures& lastFigures() const { return lastFigures_; }
     const QString& lastCaption() const { return lastCaption_; }
+    // The last press that ended "能绕下", for its winding card.
+    const std::optional<FinishedPress>& lastFit() const { return lastFit_; }
     // Forgets the listing, the winding window and the cost sheet's quote (a
     // new order starts).
     void clearLastResults();
@@ -88,6 +90,8 @@ public:
     // A typed text or a calculation changed the order; `modified` false
     // takes a change back.
     void markChanged(bool modified = true);
+    // The documents are set to `settings` (the winding card's dialog).
+    void setDocumentSettings(const DocumentSettings& settings);
 
     // Both sheets, Module1 and the results as at program start, without a file.
     void startNew();
@@ -119,6 +123,7 @@ private:
     Module1 module1_;
     WindingWindowFigures lastFigures_;  // of the last press that fitted
     QString lastCaption_;               // its core
+    std::optional<FinishedPress> lastFit_;
     QStringList lastListing_;
     std::optional<Verdict> lastVerdict_;
     std::vector<FieldId> inputs_;             // inputs, "both" fields and option groups
