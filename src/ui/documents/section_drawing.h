@@ -38,7 +38,7 @@ struct DrawnSection {
     QRectF outline;  // width × depth to scale
     QRectF usable;   // the width less both margins, over the section's depth
     QString title;
-    QString widthText, depthText;  // "宽 7.40 mm", "深 5.50 mm"
+    QString widthText, depthText;  // "宽 7.4 mm", "深 5.5 mm"
     QString ratioText;             // "叠厚 5.42 mm，为深度的 0.99"
     QString warning;               // over the build limit or not complete; empty otherwise
     QPointF widthAt, depthAt, ratioAt;
