@@ -45,9 +45,9 @@ QString fieldFault(const SettingField& f, const QString& text, double& value) {
         value = *number;
         return {};
     }
+    const QString low = qs(formatDouble(f.low)), high = qs(formatDouble(f.high));
     const QString range =
-        f.lowOpen ? QStringLiteral("大于 %1、不大于 %2").arg(qs(formatDouble(f.low)), qs(formatDouble(f.high)))
-                  : QStringLiteral("%1 至 %2").arg(qs(formatDouble(f.low)), qs(formatDouble(f.high)));
+        f.lowOpen ? QStringLiteral("大于 %1、至多 %2 ").arg(low, high) : QStringLiteral(" %1 至 %2 ").arg(low, high);
     return QStringLiteral("%1 “%2” 不是%3的%4")
         .arg(QString::fromUtf8(f.what), text, range, f.whole ? QStringLiteral("整数") : QStringLiteral("数"));
 }
