@@ -133,7 +133,7 @@ void SettingsForm::check() {
 void SettingsForm::apply() {
     const ReadSettings typed = read();
     if (!typed.settings) return;
-    shown_ = *typed.settings;
+    showSettings(*typed.settings);  // as the order will have them: "0.50" shows as 0.5
     emit applied(*typed.settings);
 }
 
