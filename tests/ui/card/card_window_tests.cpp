@@ -90,7 +90,7 @@ void CardWindowTest::initTestCase() {
     qputenv("EI_ARCHIVE", settings_.filePath(QStringLiteral("archive.sqlite")).toUtf8());
 }
 
-// Before a press, after one that fitted and after one that did not.
+// Before a press, after one that fitted, one that did not and one that stopped.
 void CardWindowTest::showsTheLastFitOrWhyNone() {
     Files f;
     DesignWindow w(f.desktop());
@@ -117,6 +117,13 @@ void CardWindowTest::showsTheLastFitOrWhyNone() {
     QCOMPARE(card.noneText(), QStringLiteral("没有绕线工艺单：结论是 “绕不下”，不是 “能绕下”"));
     QVERIFY(card.card().sections.empty());
     QCOMPARE(table->rowCount(), 0);
+
+    w.sheet().setText(kFrequency, "0");
+    {
+        EveryDialog answers([](const QString&) { return QString(); });
+        w.compute();
+    }
+    QCOMPARE(card.noneText(), QStringLiteral("没有绕线工艺单：计算停止：工作频率必须大于 0。"));
 }
 
 void CardWindowTest::badValueAppliesNothing_data() {
