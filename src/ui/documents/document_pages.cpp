@@ -7,6 +7,7 @@
 #include "documents/document_text.h"
 #include "documents/quote.h"
 #include "ui/documents/page_writer.h"
+#include "ui/documents/section_drawing.h"
 #include "words/document_words.h"
 #include "words/page_words.h"
 
@@ -172,7 +173,7 @@ void writeQuote(PageWriter& page, const Quote& q) {
 
 }  // namespace
 
-PdfPage windingCardPage(const DocumentSources& sources, const SectionPainter& drawSections) {
+PdfPage windingCardPage(const DocumentSources& sources) {
     const QString header = headerOf(sources);
     const QString title = qs(cardPageWords().title);
     if (!hasFittedPress(sources)) {
@@ -185,12 +186,12 @@ PdfPage windingCardPage(const DocumentSources& sources, const SectionPainter& dr
                 }};
     }
     const WindingCard card = windingCardOf(*sources.press, *sources.design, sources.settings);
-    return {QPageLayout::Portrait, [title, header, card, drawSections](QPainter& painter, const QRectF& area) {
+    return {QPageLayout::Portrait, [title, header, card](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
                 page.line(header);
                 writeCard(page, card);
-                if (drawSections) drawSections(painter, page.rest(), card);
+                paintSectionBuilds(painter, page.rest(), card);
             }};
 }
 
@@ -229,8 +230,8 @@ PdfPage quotePage(const DocumentSources& sources) {
             }};
 }
 
-std::vector<PdfPage> documentPages(const DocumentSources& sources, const SectionPainter& drawSections) {
-    return {windingCardPage(sources, drawSections), datasheetPage(sources), quotePage(sources)};
+std::vector<PdfPage> documentPages(const DocumentSources& sources) {
+    return {windingCardPage(sources), datasheetPage(sources), quotePage(sources)};
 }
 
 }  // namespace ei::gui

@@ -38,14 +38,12 @@ struct DocumentSources {
     std::string date;  // today's
 };
 
-// Draws the card's sections to scale into the free area below its tables.
-using SectionPainter = std::function<void(QPainter&, const QRectF&, const WindingCard&)>;
-
-PdfPage windingCardPage(const DocumentSources& sources, const SectionPainter& drawSections = {});
+// The card's page draws its sections to scale in the room below its tables.
+PdfPage windingCardPage(const DocumentSources& sources);
 PdfPage datasheetPage(const DocumentSources& sources);
 PdfPage quotePage(const DocumentSources& sources);
 
 // The card, the datasheet and the quote, in that order.
-std::vector<PdfPage> documentPages(const DocumentSources& sources, const SectionPainter& drawSections = {});
+std::vector<PdfPage> documentPages(const DocumentSources& sources);
 
 }  // namespace ei::gui

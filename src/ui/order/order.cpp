@@ -59,6 +59,7 @@ void Order::takePress(const PressResult& result) {
     showStatus();
     if (verdict == Verdict::Fits) {
         lastFigures_ = done->window;
+        lastFit_ = *done;
         lastCaption_ = windingWindowCaption(design_);
         lastListing_.clear();
         for (const std::string& line : done->listing) lastListing_ << QString::fromStdString(line);
@@ -69,6 +70,7 @@ void Order::takePress(const PressResult& result) {
 void Order::clearLastResults() {
     lastListing_.clear();
     lastFigures_ = {};
+    lastFit_.reset();
     lastCaption_.clear();
     lastPress_.reset();
     costComputed_ = false;
@@ -132,6 +134,12 @@ void Order::markChanged(bool modified) {
     if (filling_ || modified_ == modified) return;
     modified_ = modified;
     emit fileChanged();
+}
+
+void Order::setDocumentSettings(const DocumentSettings& settings) {
+    if (info_.documents == settings) return;
+    info_.documents = settings;
+    markChanged();
 }
 
 void Order::startNew() {

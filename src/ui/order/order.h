@@ -55,6 +55,8 @@ public:
     const PressFigures* shownPress() const { return shownPress_ ? &*shownPress_ : nullptr; }
     // The last press, when it finished (the documents are made of it).
     const std::optional<FinishedPress>& lastPress() const { return lastPress_; }
+    // The last press that ended "能绕下", for its winding card.
+    const std::optional<FinishedPress>& lastFit() const { return lastFit_; }
     // Forgets the listing, the winding window and the cost sheet's quote (a
     // new order starts).
     void clearLastResults();
@@ -93,6 +95,8 @@ public:
     // A typed text or a calculation changed the order; `modified` false
     // takes a change back.
     void markChanged(bool modified = true);
+    // The documents are set to `settings` (the winding card's dialog).
+    void setDocumentSettings(const DocumentSettings& settings);
 
     // Both sheets, Module1 and the results as at program start, without a file.
     void startNew();
@@ -125,6 +129,7 @@ private:
     WindingWindowFigures lastFigures_;  // of the last press that fitted
     QString lastCaption_;               // its core
     std::optional<FinishedPress> lastPress_;
+    std::optional<FinishedPress> lastFit_;
     QStringList lastListing_;
     std::optional<Verdict> lastVerdict_;
     std::optional<PressFigures> shownPress_;

@@ -5,6 +5,7 @@
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
 #include "sheets/cleared_fields.h"
+#include "ui/card/card_window.h"
 #include "ui/documents/winding_window_picture.h"
 #include "ui/explorer/explorer_window.h"
 #include "ui/forms/design_layout.h"
@@ -36,7 +37,7 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     files_->attach(*this);
     connect(archive_, &ArchiveCommands::versionOpened, this, &DesignWindow::showDesignSheet);
     menu_ = new SheetMenu({*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); },
-                           [this] { showExplorer(); }, [this] { showWindingWindow(); }},
+                           [this] { showExplorer(); }, [this] { showWindingWindow(); }, [this] { showWindingCard(); }},
                           this);
     menu_->attach(*this);
     setMorePdfPages([this] {
@@ -190,6 +191,12 @@ void DesignWindow::updateWindingView() {
     const WindingWindowFigures& figures = order_.lastFigures();
     windingView_->setFigures(figures, figures.valid ? order_.lastCaption() : QString());
     windingView_->setEmptyText(order_.lastVerdict() ? QString() : QStringLiteral("请先计算一次"));
+}
+
+void DesignWindow::showWindingCard() {
+    if (!card_) card_ = std::make_unique<CardWindow>(order_);
+    card_->show();
+    card_->raise();
 }
 
 void DesignWindow::applyCore(const QString& size, const QString& stack) {

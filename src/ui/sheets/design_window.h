@@ -27,6 +27,7 @@
 namespace ei::gui {
 
 class ArchiveCommands;
+class CardWindow;
 class CostWindow;
 class ExplorerWindow;
 class WindingWindowView;
@@ -69,6 +70,10 @@ public:
     // 绕线窗口 (Ctrl+I): the winding window of the last calculation that fitted.
     void showWindingWindow();
     WindingWindowView* windingWindow() const { return windingView_.get(); }
+    // 绕线工艺单 (Ctrl+Shift+W): the winding card of the last press and the
+    // settings of the order's documents.
+    void showWindingCard();
+    CardWindow* windingCard() const { return card_.get(); }
     // Clears as 清零, types the core (size and stack) and computes once.
     void applyCore(const QString& size, const QString& stack);
     // The listing of the last calculation that ended "能绕下" in this order.
@@ -113,6 +118,7 @@ private:
     std::unique_ptr<CostWindow> cost_;
     std::unique_ptr<ExplorerWindow> explorer_;
     std::unique_ptr<WindingWindowView> windingView_;
+    std::unique_ptr<CardWindow> card_;
     FileCommands* files_ = nullptr;       // a child of this window
     ArchiveCommands* archive_ = nullptr;  // a child of this window
     SheetMenu* menu_ = nullptr;           // a child of this window

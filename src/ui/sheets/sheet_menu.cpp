@@ -39,6 +39,7 @@ constexpr MenuRow kMenu[] = {
     {nullptr,          "",             nullptr},
     {"选型…",          "Ctrl+F",       [](MenuTargets& w) { w.showExplorer(); }},
     {"绕线窗口…",      "Ctrl+I",       [](MenuTargets& w) { w.showWindingWindow(); }},
+    {"绕线工艺单…",    "Ctrl+Shift+W", [](MenuTargets& w) { w.showWindingCard(); }},
 };
 // clang-format on
 

@@ -1,8 +1,8 @@
 // The background menu of both sheets and the keys of its commands, from one
 // table: the order's file, its PDF and printed documents, the archive, then
-// the design sheet's own windows (选型, 绕线窗口), which the cost sheet reaches
-// too. Each window gets one action per command, so that every key has one
-// meaning in it.
+// the design sheet's own windows (选型, 绕线窗口, 绕线工艺单), which the cost
+// sheet reaches too. Each window gets one action per command, so that every
+// key has one meaning in it.
 #pragma once
 
 #include <functional>
@@ -30,6 +30,7 @@ struct MenuTargets {
     std::function<void()> printDocuments;
     std::function<void()> showExplorer;
     std::function<void()> showWindingWindow;
+    std::function<void()> showWindingCard;
 };
 
 class SheetMenu : public QObject {

@@ -1,0 +1,145 @@
+#include "ui/card/settings_form.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "base/number_rules.h"
+
+namespace ei::gui {
+
+namespace {
+
+// A number of the form: its field, what it is, and the values it may take
+// (above `low` when `lowOpen`, else from it), as the design file reads them.
+struct SettingField {
+    const char* name;  // objectName of its text box
+    double DocumentSettings::*member;
+    const char* what;
+    double low;
+    bool lowOpen;
+    double high;
+    bool whole;
+};
+
+// clang-format off
+constexpr SettingField kFields[] = {
+    // name            member                              what                 low  lowOpen high  whole
+    {"layerTape",    &DocumentSettings::layerTape,    "层间胶带厚度(mm)",   0,   false,  5,    false},
+    {"windingTape",  &DocumentSettings::windingTape,  "绕组间胶带厚度(mm)", 0,   false,  5,    false},
+    {"margin",       &DocumentSettings::margin,       "边距(mm)",           0,   false,  20,   false},
+    {"tightness",    &DocumentSettings::tightness,    "排线系数",           0,   true,   1,    false},
+    {"buildLimit",   &DocumentSettings::buildLimit,   "叠厚限度",           0,   true,   2,    false},
+    {"ambient",      &DocumentSettings::ambient,      "环境温度(℃)",        -60, false,  150,  false},
+    {"validityDays", &DocumentSettings::validityDays, "报价有效期(天)",     1,   false,  3650, true},
+};
+// clang-format on
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// Why `text` is no value of the field; empty when it is one (then in `value`).
+QString fieldFault(const SettingField& f, const QString& text, double& value) {
+    const auto number = parseNumber(text.trimmed().toStdString());
+    const bool below = number && (f.lowOpen ? *number <= f.low : *number < f.low);
+    if (number && !below && *number <= f.high && (!f.whole || *number == Int(*number))) {
+        value = *number;
+        return {};
+    }
+    const QString low = qs(formatDouble(f.low)), high = qs(formatDouble(f.high));
+    const QString range =
+        f.lowOpen ? QStringLiteral("大于 %1、至多 %2 ").arg(low, high) : QStringLiteral(" %1 至 %2 ").arg(low, high);
+    return QStringLiteral("%1 “%2” 不是%3的%4")
+        .arg(QString::fromUtf8(f.what), text, range, f.whole ? QStringLiteral("整数") : QStringLiteral("数"));
+}
+
+}  // namespace
+
+DocumentSettings defaultDocumentSettings() { return DocumentSettings{}; }
+
+SettingsForm::SettingsForm(QWidget* parent) : QWidget(parent) {
+    auto* form = new QFormLayout;
+    for (const SettingField& f : kFields) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(f.name));
+        connect(edit, &QLineEdit::textEdited, this, &SettingsForm::check);
+        connect(edit, &QLineEdit::returnPressed, this, &SettingsForm::apply);
+        form->addRow(QString::fromUtf8(f.what), edit);
+        edits_.push_back(edit);
+    }
+    insulation_ = new QComboBox(this);
+    insulation_->setObjectName(QStringLiteral("insulationClass"));
+    for (const InsulationClass& c : kInsulationClasses)
+        insulation_->addItem(QStringLiteral("%1（%2 ℃）").arg(qs(std::string(c.name))).arg(c.temperature));
+    connect(insulation_, &QComboBox::activated, this, &SettingsForm::check);
+    form->insertRow(5, QStringLiteral("绝缘等级"), insulation_);
+
+    fault_ = new QLabel(this);
+    fault_->setObjectName(QStringLiteral("settingsFault"));
+    fault_->setStyleSheet(QStringLiteral("color: rgb(220, 0, 0)"));
+    fault_->setWordWrap(true);
+    apply_ = new QPushButton(QStringLiteral("应用"), this);
+    apply_->setObjectName(QStringLiteral("applySettings"));
+    auto* defaults = new QPushButton(QStringLiteral("恢复默认"), this);
+    defaults->setObjectName(QStringLiteral("restoreDefaults"));
+    connect(apply_, &QPushButton::clicked, this, &SettingsForm::apply);
+    connect(defaults, &QPushButton::clicked, this, &SettingsForm::restoreDefaults);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(defaults);
+    buttons->addWidget(apply_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(fault_);
+    layout->addLayout(buttons);
+    layout->addStretch();
+    showSettings(defaultDocumentSettings());
+}
+
+QString SettingsForm::textOf(const DocumentSettings& settings, std::size_t field) const {
+    return qs(formatDouble(settings.*kFields[field].member));
+}
+
+void SettingsForm::showSettings(const DocumentSettings& settings) {
+    shown_ = settings;
+    for (std::size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(textOf(settings, i));
+    insulation_->setCurrentIndex(static_cast<int>(settings.insulationClass));
+    check();
+}
+
+ReadSettings SettingsForm::read() const {
+    DocumentSettings settings = shown_;
+    for (std::size_t i = 0; i < edits_.size(); ++i) {
+        const QString fault = fieldFault(kFields[i], edits_[i]->text(), settings.*kFields[i].member);
+        if (!fault.isEmpty()) return {std::nullopt, fault};
+    }
+    settings.insulationClass = static_cast<std::size_t>(std::max(0, insulation_->currentIndex()));
+    return {settings, {}};
+}
+
+bool SettingsForm::isUntouched() const {
+    for (std::size_t i = 0; i < edits_.size(); ++i) {
+        if (edits_[i]->text() != textOf(shown_, i)) return false;
+    }
+    return insulation_->currentIndex() == static_cast<int>(shown_.insulationClass);
+}
+
+void SettingsForm::check() {
+    const ReadSettings typed = read();
+    fault_->setText(typed.fault);
+    apply_->setEnabled(typed.settings.has_value());
+}
+
+void SettingsForm::apply() {
+    const ReadSettings typed = read();
+    if (!typed.settings) return;
+    showSettings(*typed.settings);  // as the order will have them: "0.50" shows as 0.5
+    emit applied(*typed.settings);
+}
+
+void SettingsForm::restoreDefaults() {
+    showSettings(defaultDocumentSettings());
+    emit applied(shown_);
+}
+
+}  // namespace ei::gui

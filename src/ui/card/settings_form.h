@@ -1,0 +1,63 @@
+// The settings of an order's documents as a form: the winding card's tapes,
+// margin, winding tightness and build limit, the insulation class and the
+// ambient of the datasheet, the quote's validity. Each text is checked as it
+// is typed; while one is bad the form says why in Chinese and applies
+// nothing. 应用 (or Enter) hands the settings on; 恢复默认 shows the defaults
+// and hands them on.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "sheets/document_settings.h"
+
+namespace ei::gui {
+
+// What 恢复默认 gives. The build limit's default is today's constant until
+// the order's data set gives one.
+DocumentSettings defaultDocumentSettings();
+
+// The settings the form's texts give, or why they do not (the first bad one).
+struct ReadSettings {
+    std::optional<DocumentSettings> settings;
+    QString fault;
+};
+
+class SettingsForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SettingsForm(QWidget* parent = nullptr);
+
+    // Shows `settings`, as the order has them.
+    void showSettings(const DocumentSettings& settings);
+    // The settings as typed.
+    ReadSettings read() const;
+    // Whether the texts are still those last shown.
+    bool isUntouched() const;
+
+    // Hands on the settings typed, if they are good.
+    void apply();
+    void restoreDefaults();
+
+signals:
+    void applied(const DocumentSettings& settings);
+
+private:
+    void check();
+    QString textOf(const DocumentSettings& settings, std::size_t field) const;
+
+    std::vector<QLineEdit*> edits_;  // in the order of the form's table
+    QComboBox* insulation_ = nullptr;
+    QLabel* fault_ = nullptr;
+    QPushButton* apply_ = nullptr;
+    DocumentSettings shown_;
+};
+
+}  // namespace ei::gui

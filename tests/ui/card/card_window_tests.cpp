@@ -1,0 +1,217 @@
+// 绕线工艺单 from the sheets' menu: the card of the last press or why there is
+// none, and the settings of the order's documents, checked as typed, applied
+// to the order, saved in its design file and its archived version, and
+// taken back to the defaults.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "archive/order_archive.h"
+#include "sheets/design_file.h"
+#include "support/gui_test_support.h"
+#include "ui/card/card_window.h"
+#include "ui/order/file_commands.h"
+#include "ui/sheets/design_window.h"
+
+using namespace ei;
+using namespace ei::gui;
+using namespace ei::gui::test;
+
+namespace {
+
+struct Files {
+    QTemporaryDir dir;
+    RecordingDesktop desk;
+    QString toOpen;
+    Desktop desktop() {
+        Desktop d = desk.desktop();
+        d.chooseFileToOpen = [this](QWidget&) { return toOpen; };
+        return d;
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The design file of the newest version in the archive at `path`.
+QString newestVersion(const QString& path) {
+    QString error, text;
+    std::vector<archive::ArchiveRow> rows;
+    const auto opened = archive::OrderArchive::open(*archive::parseArchiveLocation(path).location, error);
+    if (!opened || opened->list({}, rows) || rows.empty() || opened->designFile(rows.front().id, text))
+        QTest::qFail("no version in the archive", __FILE__, __LINE__);
+    return text;
+}
+
+// Why the settings as typed are no settings; empty when they are.
+QString faultText(CardWindow& card) {
+    auto* label = qobject_cast<QLabel*>(child(card, "settingsFault"));
+    return label ? label->text() : QStringLiteral("<no label>");
+}
+
+// The card's window, opened by the menu's command as the user does.
+CardWindow& openCard(DesignWindow& w) {
+    for (QAction* a : w.actions()) {
+        if (a->text() == QStringLiteral("绕线工艺单…")) {
+            if (a->shortcut() != QKeySequence(QStringLiteral("Ctrl+Shift+W"))) QTest::qFail("key", __FILE__, __LINE__);
+            a->trigger();
+        }
+    }
+    if (!w.windingCard()) QTest::qFail("no card window", __FILE__, __LINE__);
+    return *w.windingCard();
+}
+
+}  // namespace
+
+class CardWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void showsTheLastFitOrWhyNone();
+    void badValueAppliesNothing_data();
+    void badValueAppliesNothing();
+    void goodValueIsTheOrders();
+
+private:
+    QTemporaryDir settings_;
+};
+
+void CardWindowTest::initTestCase() {
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    qputenv("EI_ARCHIVE", settings_.filePath(QStringLiteral("archive.sqlite")).toUtf8());
+}
+
+// Before a press, after one that fitted, one that did not and one that stopped.
+void CardWindowTest::showsTheLastFitOrWhyNone() {
+    Files f;
+    DesignWindow w(f.desktop());
+    CardWindow& card = openCard(w);
+    QVERIFY(card.isVisible());
+    QCOMPARE(card.noneText(), QStringLiteral("没有绕线工艺单：本订单尚未计算"));
+    QVERIFY(card.card().sections.empty());
+
+    w.compute();
+    QVERIFY(card.noneText().isEmpty());
+    QCOMPARE(card.card().sections.size(), std::size_t(2));
+    auto* table = qobject_cast<QTableWidget*>(child(card, "cardTable"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("P1"));
+    QCOMPARE(table->item(0, 9)->text(), QString::number(card.card().sections[0].windings[0].layers));
+
+    w.sheet().setText(designField("TxtEI"), "41");
+    w.sheet().setText(designField("txtH"), "16.5");
+    w.sheet().setText(designField("cboU2"), "12");
+    w.sheet().setText(designField("cboI2"), "0.4");
+    w.sheet().setText(designField("txtd20"), "0.45");
+    w.compute();
+    QCOMPARE(card.noneText(), QStringLiteral("没有绕线工艺单：结论是 “绕不下”，不是 “能绕下”"));
+    QVERIFY(card.card().sections.empty());
+    QCOMPARE(table->rowCount(), 0);
+
+    w.sheet().setText(kFrequency, "0");
+    {
+        EveryDialog answers([](const QString&) { return QString(); });
+        w.compute();
+    }
+    QCOMPARE(card.noneText(), QStringLiteral("没有绕线工艺单：计算停止：工作频率必须大于 0。"));
+}
+
+void CardWindowTest::badValueAppliesNothing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a margin below 0") << "margin"
+                                      << "-1"
+                                      << "边距(mm) “-1” 不是 0 至 20 的数";
+    QTest::newRow("a tightness over 1") << "tightness"
+                                        << "1.2"
+                                        << "排线系数 “1.2” 不是大于 0、至多 1 的数";
+    QTest::newRow("a build limit of 0") << "buildLimit"
+                                        << "0"
+                                        << "叠厚限度 “0” 不是大于 0、至多 2 的数";
+    QTest::newRow("no tape") << "layerTape"
+                             << ""
+                             << "层间胶带厚度(mm) “” 不是 0 至 5 的数";
+    QTest::newRow("no number") << "windingTape"
+                               << "0.1mm"
+                               << "绕组间胶带厚度(mm) “0.1mm” 不是 0 至 5 的数";
+    QTest::newRow("part of a day") << "validityDays"
+                                   << "2.5"
+                                   << "报价有效期(天) “2.5” 不是 1 至 3650 的整数";
+}
+
+// The reason shows as typed; neither 应用 nor Enter changes the order.
+void CardWindowTest::badValueAppliesNothing() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    Files f;
+    DesignWindow w(f.desktop());
+    w.compute();
+    QVERIFY(w.files().saveTo(f.path("order.eis")));
+    CardWindow& card = openCard(w);
+    const WindingCard before = card.card();
+    type(card, "margin", "0.3");  // a good value typed beside the bad one
+    type(card, field, text);
+    QCOMPARE(faultText(card), reason);
+    auto* apply = qobject_cast<QPushButton*>(child(card, "applySettings"));
+    QVERIFY(apply && !apply->isEnabled());
+    click(card, "applySettings");
+    QTest::keyClick(child(card, field), Qt::Key_Return);
+    QCOMPARE(w.order().info().documents, DocumentSettings{});
+    QVERIFY(!w.files().isModified());
+    QCOMPARE(card.card().sections[0].windings[0].usableWidth, before.sections[0].windings[0].usableWidth);
+}
+
+// Applied, the setting is the order's: it is modified, the card is laid
+// again, the file and the archived version carry the line and reopen with
+// it; 恢复默认 takes the line out again.
+void CardWindowTest::goodValueIsTheOrders() {
+    Files f;
+    DesignWindow w(f.desktop());
+    w.compute();
+    const QString path = f.path("order.eis");
+    QVERIFY(w.files().saveTo(path));
+    CardWindow& card = openCard(w);
+    type(card, "margin", "0.5");
+    QCOMPARE(faultText(card), QString());
+    click(card, "applySettings");
+    QCOMPARE(w.order().info().documents.margin, 0.5);
+    QVERIFY(w.files().isModified());
+    const CardSection& primary = card.card().sections[0];
+    QCOMPARE(primary.windings[0].usableWidth, primary.width - 1.0);
+
+    QVERIFY(w.files().save());
+    QVERIFY(fileBytes(path).contains("\n# margin: 0.5\n"));
+    DesignSheet design;
+    CostSheet cost;
+    DesignFileInfo archived;
+    QVERIFY(!readDesignFile(newestVersion(qEnvironmentVariable("EI_ARCHIVE")).toStdString(), design, cost, archived));
+    QCOMPARE(archived.documents.margin, 0.5);
+
+    f.toOpen = path;
+    DesignWindow reopened(f.desktop());
+    QVERIFY(reopened.files().open());
+    QCOMPARE(reopened.order().info().documents.margin, 0.5);
+    QCOMPARE(shownText(openCard(reopened), "margin"), QStringLiteral("0.5"));
+
+    click(card, "restoreDefaults");
+    QCOMPARE(shownText(card, "margin"), QStringLiteral("0.2"));
+    QCOMPARE(w.order().info().documents, DocumentSettings{});
+    QVERIFY(w.files().isModified());
+    QVERIFY(w.files().save());
+    QVERIFY(!fileBytes(path).contains("# margin"));
+}
+
+QTEST_MAIN(CardWindowTest)
+#include "card_window_tests.moc"
