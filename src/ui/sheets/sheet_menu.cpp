@@ -38,6 +38,8 @@ constexpr MenuRow kMenu[] = {
     {nullptr,          "",             nullptr},
     {"选型…",          "Ctrl+F",       [](MenuTargets& w) { w.showExplorer(); }},
     {"绕线窗口…",      "Ctrl+I",       [](MenuTargets& w) { w.showWindingWindow(); }},
+    {nullptr,          "",             nullptr},
+    {"重新计价",       "Ctrl+R",       [](MenuTargets& w) { w.reprice(); }},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 // The background menu of both sheets and the keys of its commands, from one
 // table: the order's file, its PDF, the archive, then the design sheet's own
-// windows (选型, 绕线窗口), which the cost sheet reaches too. Each window gets
+// windows (选型, 绕线窗口), which the cost sheet reaches too, and the cost
+// sheet's 重新计价, which the design sheet reaches too. Each window gets
 // one action per command, so that every key has one meaning in it.
 #pragma once
 
@@ -28,6 +29,7 @@ struct MenuTargets {
     std::function<void()> exportPdf;
     std::function<void()> showExplorer;
     std::function<void()> showWindingWindow;
+    std::function<void()> reprice;
 };
 
 class SheetMenu : public QObject {
