@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kMagic = "# ei-design ";
 constexpr std::string_view kOrderKey = "# order: ";
 constexpr std::string_view kFilledKey = "# filled: ";
+constexpr std::string_view kTypedKey = "# typed: ";
 constexpr std::string_view kVerdictKey = "# verdict: ";
 constexpr std::string_view kEarlierQuoteLine = "# quote: earlier design";
 constexpr std::string_view kCostSection = "[cost]";
@@ -22,7 +23,7 @@ constexpr std::string_view kCostSection = "[cost]";
 constexpr std::string_view kClassKey = "# insulation class: ";
 constexpr std::string_view kDataSetKey = "# data-set: ";
 constexpr std::string_view kVersionOpen = " (version ";
-constexpr int kVersionWithoutDataSet = 3;  // a file without a data-set line is one of version 3
+constexpr int kVersionWithoutDataSet = 3;  // a file without a data-set or typed line is one of version 3
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -175,8 +176,9 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                 if (const auto fault = settingFault(*setting, line.substr(setting->key.size()), value))
                     return lineError(number, line, *fault);
                 read.documents.*setting->member = value;
-            } else if (startsWith(line, kFilledKey)) {
-                std::string_view names = line.substr(kFilledKey.size());
+            } else if (startsWith(line, kFilledKey) || startsWith(line, kTypedKey)) {
+                const bool isFilled = startsWith(line, kFilledKey);
+                std::string_view names = line.substr(isFilled ? kFilledKey.size() : kTypedKey.size());
                 while (!names.empty()) {
                     const std::size_t space = names.find(' ');
                     const std::string_view name = names.substr(0, space);
@@ -184,7 +186,7 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                     if (name.empty()) continue;
                     const auto id = cost.find(name);
                     if (!id) return lineError(number, line, "列出的价格栏 “" + std::string(name) + "” 不存在");
-                    filled.push_back(*id);
+                    (isFilled ? filled : read.typedPrices).push_back(*id);
                 }
             }
             continue;
@@ -228,7 +230,7 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
     DesignFileText out;
     std::string& t = out.text;
     t += kMagic;
-    t += std::to_string(info.dataSet ? kDesignFileVersion : kVersionWithoutDataSet);
+    t += std::to_string(info.dataSet || !info.typedPrices.empty() ? kDesignFileVersion : kVersionWithoutDataSet);
     t += '\n';
     if (!info.orderId.empty()) {
         const auto id = orderIdOf(info.orderId);
@@ -241,6 +243,12 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
         if (cost.isFilledIn(id)) filled.append(filled.empty() ? "" : " ").append(cost.fieldSpec(id).name);
     }
     if (!filled.empty()) t.append(kFilledKey).append(filled).append("\n");
+    if (!info.typedPrices.empty()) {
+        t += kTypedKey;
+        for (std::size_t i = 0; i < info.typedPrices.size(); ++i)
+            t.append(i == 0 ? "" : " ").append(cost.fieldSpec(info.typedPrices[i]).name);
+        t += '\n';
+    }
     if (!info.verdict.empty()) t.append(kVerdictKey).append(info.verdict).append("\n");
     if (info.quoteEarlier) t.append(kEarlierQuoteLine).append("\n");
     t += settingLines(info.documents);

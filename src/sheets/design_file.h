@@ -12,12 +12,13 @@
 //   # layer tape: 0.05                 a setting of the documents, when not its default
 //   # insulation class: B              (sheets/document_settings.h; one line each)
 //   # data-set: 厂甲 (version 3)        the data set and price-list version that priced it
+//   # typed: txtV3 txtX12              prices the user typed, which no price list fills
 //
 // A file without the first line (a sheet of the runner) is read as version 1;
 // version 1 has no verdict or quote lines, versions 1 and 2 no settings of the
 // documents (they open with the defaults), versions 1 to 3 no data set (they
-// open with 出厂资料). A file without a data-set line is written as version 3,
-// byte for byte as before; the line is written only for a data set other than
+// open with 出厂资料) and no typed prices. A file without a data-set or typed
+// line is written as version 3, byte for byte as before; the line is written only for a data set other than
 // 出厂资料, and its version is the last " (version …)" of the line, so that
 // a name may hold anything but a line break. A leading byte-order mark is
 // skipped (none is written). Every field's text keeps the text rules
@@ -54,6 +55,7 @@ struct DesignFileInfo {
     bool quoteEarlier = false;          // the quote is for an earlier design
     DocumentSettings documents;         // of the winding card, the datasheet and the quote
     std::optional<DataSetRef> dataSet;  // none: 出厂资料
+    std::vector<FieldId> typedPrices;   // of the cost sheet, typed by the user: no price list fills them
 };
 
 struct DesignFileError {

@@ -40,6 +40,7 @@ void expectSame(const Sheets& a, const Sheets& b) {
     EXPECT_EQ(a.info.quoteEarlier, b.info.quoteEarlier);
     EXPECT_TRUE(a.info.documents == b.info.documents);
     EXPECT_TRUE(a.info.dataSet == b.info.dataSet);
+    EXPECT_EQ(a.info.typedPrices, b.info.typedPrices);
 }
 
 struct HostileText {
@@ -105,11 +106,13 @@ struct DataSetCase {
 
 class DesignFileDataSet : public ::testing::TestWithParam<DataSetCase> {};
 
-// The data set that priced the order comes back as written, in a file of the
-// newest version; the name may hold the line's own brackets.
+// The data set that priced the order and the prices the user typed come back
+// as written, in a file of the newest version; the name may hold the line's
+// own brackets.
 TEST_P(DesignFileDataSet, RoundTripsInTheNewestVersion) {
     Sheets a;
     a.info.dataSet = GetParam().dataSet;
+    a.info.typedPrices = {costField("txtV3"), costField("txtX12")};
     a.cost.setFilledIn(*a.cost.find("txtG12"), true);
     const std::string text = fileText(a);
     EXPECT_EQ(text.rfind("# ei-design " + std::to_string(kDesignFileVersion) + "\n", 0), 0u) << text;
@@ -251,6 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"DataSetWithoutVersion", "# ei-design 4\n# data-set: 厂甲\n", 2},
                       BadFile{"DataSetEmptyVersion", "# ei-design 4\n# data-set: 厂甲 (version )\n", 2},
                       BadFile{"DataSetWithoutName", "# ei-design 4\n# data-set:  (version 3)\n", 2},
+                      BadFile{"UnknownTypedPrice", "# ei-design 4\n# typed: txtV3 txtZZ\n", 2},
                       BadFile{"LayerTapeNoNumber", "# ei-design 3\n# layer tape: 厚\n", 2},
                       BadFile{"TightnessAboveOne", "# ei-design 3\n# tightness: 1.2\n", 2},
                       BadFile{"BuildLimitZero", "# ei-design 3\n# build limit: 0\n", 2},

@@ -124,6 +124,7 @@ DesignFileInfo Order::withOrderState(DesignFileInfo info) const {
     info.quoteEarlier = quoteEarlier_;
     info.dataSet.reset();
     if (!isFactory(dataSet_)) info.dataSet = DataSetRef{dataSet_.name, dataSet_.prices.version};
+    info.typedPrices = editedPrices_;
     return info;
 }
 
@@ -169,9 +170,12 @@ std::optional<QString> Order::take(const DesignSheet& design, const CostSheet& c
     filling_ = true;
     copyRecord(design, design_);
     copyCostSheet(cost, cost_);
+    editedPrices_ = info.typedPrices;
     std::optional<QString> missing = openDataSet(info.dataSet);
     filling_ = false;
-    info.dataSet.reset();  // the data set in use says what the file will name
+    // What the file will name: the data set in use and the prices typed.
+    info.dataSet.reset();
+    info.typedPrices.clear();
     setFile(path, std::move(info));
     savedVerdict_ = info_.verdict;
     quoteEarlier_ = info_.quoteEarlier;
