@@ -2,6 +2,8 @@
 // a saved order names it and reopens with the version that priced it, 重新计价
 // takes the newest (typed prices stay, a typed 0 included), and a file naming
 // a data set the archive does not hold opens with 出厂资料, its prices as typed.
+#include <algorithm>
+
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
@@ -10,6 +12,7 @@
 
 #include "support/fake_data_set_keeper.h"
 #include "support/gui_test_support.h"
+#include "ui/explorer/explorer_window.h"
 #include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
@@ -96,6 +99,11 @@ void OrderDataSetTest::pressUsesTheOrdersCatalogue() {
     } else {
         QVERIFY2(warning.text.contains(QStringLiteral("EI-30 不在铁心目录中")), qPrintable(warning.text));
     }
+    // 选型 sweeps the cores of the same data set: EI-30 with each of its three stacks.
+    w.showExplorer();
+    const auto& rows = w.explorer()->model().rows();
+    QCOMPARE(std::count_if(rows.begin(), rows.end(), [](const SweepRow& row) { return row.size.text == "30"; }),
+             ownDataSet ? 3 : 0);
 }
 
 // Saved with version 1, reopened after version 2 was stored: the cost sheet
