@@ -12,7 +12,8 @@
 //   # layer tape: 0.05                 a setting of the documents, when not its default
 //   # insulation class: B              (sheets/document_settings.h; one line each)
 //   # data-set: 厂甲 (version 3)        the data set and price-list version that priced it
-//   # typed: txtV3 txtX12              prices the user typed, which no price list fills
+//   # typed: txtV3                     prices the user typed as the fresh sheet's text (a 0
+//                                      over the fresh "0"), which no price list fills
 //
 // A file without the first line (a sheet of the runner) is read as version 1;
 // version 1 has no verdict or quote lines, versions 1 and 2 no settings of the

@@ -124,7 +124,12 @@ DesignFileInfo Order::withOrderState(DesignFileInfo info) const {
     info.quoteEarlier = quoteEarlier_;
     info.dataSet.reset();
     if (!isFactory(dataSet_)) info.dataSet = DataSetRef{dataSet_.name, dataSet_.prices.version};
-    info.typedPrices = editedPrices_;
+    // Only a typed price that reads as the fresh sheet's could be taken for
+    // an untouched one.
+    info.typedPrices.clear();
+    for (FieldId id : editedPrices_) {
+        if (!cost_.isFilledIn(id) && cost_.text(id) == cost_.fieldSpec(id).defaultText) info.typedPrices.push_back(id);
+    }
     return info;
 }
 

@@ -56,6 +56,7 @@ CostWindow::CostWindow(Order& order, std::function<std::string()> longDate)
     }
     connect(&order_, &Order::taken, this, &CostWindow::showFilledIn);
     connect(&order_, &Order::started, this, &CostWindow::showFilledIn);
+    showFilledIn();
 }
 
 void CostWindow::showFilledIn() {
@@ -87,7 +88,7 @@ bool CostWindow::eventFilter(QObject* watched, QEvent* event) {
     for (const FieldId price : prices_) {
         if (watched != control(sheet().fieldSpec(price).name)) continue;
         const QString tip = priceTip(price);
-        if (tip.isEmpty()) return false;
+        if (tip.isEmpty()) break;
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, static_cast<QWidget*>(watched));
         return true;
     }
