@@ -539,7 +539,11 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         }
     }
     if (options->savePath) {
-        if (const auto error = saveDesignFile(*options->savePath, sheet, cost, info)) {
+        // The file names the data set it was computed with, unless 出厂资料.
+        DesignFileInfo saved = info;
+        saved.dataSet.reset();
+        if (dataSet != factoryDataSet()) saved.dataSet = DataSetRef{dataSet.name, dataSet.prices.version};
+        if (const auto error = saveDesignFile(*options->savePath, sheet, cost, saved)) {
             err << "eicalc: " << *options->savePath << ": " << *error << '\n';
             failed = true;
         }

@@ -31,8 +31,10 @@ struct FixedPrice {
     bool fromList = false;
 };
 
-void readFixedPrice(const CostSheet& sheet, FixedPrice& p) {
-    const bool untouched = sheet.isFilledIn(p.field) || sheet.text(p.field) == sheet.fieldSpec(p.field).defaultText;
+void readFixedPrice(const CostSheet& sheet, std::span<const FieldId> edited, FixedPrice& p) {
+    const bool typed = std::find(edited.begin(), edited.end(), p.field) != edited.end();
+    const bool untouched =
+        sheet.isFilledIn(p.field) || (!typed && sheet.text(p.field) == sheet.fieldSpec(p.field).defaultText);
     if (p.listed && untouched) {
         p.value = *p.listed;
         p.fromList = true;
@@ -47,7 +49,7 @@ void readFixedPrice(const CostSheet& sheet, FixedPrice& p) {
 }  // namespace
 
 CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& date, const Catalogue& catalogue,
-                        const PriceList& prices) {
+                        const PriceList& prices, std::span<const FieldId> edited) {
     // Every price is read before the first write.
     std::array<double, 8> copperPrice{};
     std::array<FixedPrice, 6> fixed = {{{costField("txtG12"), prices.corePerKg},
@@ -58,7 +60,7 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
                                         {costField("cboX9"), prices.labourFactor}}};
     try {
         for (std::size_t r = 0; r < kCostRows.size(); ++r) copperPrice[r] = readPrice(sheet, kCostRows[r].price);
-        for (FixedPrice& p : fixed) readFixedPrice(sheet, p);
+        for (FixedPrice& p : fixed) readFixedPrice(sheet, edited, p);
     } catch (const FieldComplaint& bad) {
         return {false, bad};
     }

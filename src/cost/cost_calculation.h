@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "catalog/catalogue.h"
@@ -20,9 +21,11 @@ struct CostOutcome {
 
 // `date` is today's long date. A price or labour factor that is not a number
 // stops before anything is written. Untyped copper prices come from `catalogue`;
-// the other prices not edited by the user from `prices` where it has them.
+// the other prices not edited by the user from `prices` where it has them. A
+// price in `edited` was typed by the user, even when its text is the fresh
+// sheet's (a typed 0 over the fresh "0"): the list does not fill it.
 CostOutcome computeCost(CostSheet& sheet, const Module1& module1, const std::string& date,
                         const Catalogue& catalogue = builtInCatalogue(),
-                        const PriceList& prices = factoryDataSet().prices);
+                        const PriceList& prices = factoryDataSet().prices, std::span<const FieldId> edited = {});
 
 }  // namespace ei

@@ -15,11 +15,15 @@ namespace {
 constexpr std::string_view kMagic = "# ei-design ";
 constexpr std::string_view kOrderKey = "# order: ";
 constexpr std::string_view kFilledKey = "# filled: ";
+constexpr std::string_view kTypedKey = "# typed: ";
 constexpr std::string_view kVerdictKey = "# verdict: ";
 constexpr std::string_view kEarlierQuoteLine = "# quote: earlier design";
 constexpr std::string_view kCostSection = "[cost]";
 
 constexpr std::string_view kClassKey = "# insulation class: ";
+constexpr std::string_view kDataSetKey = "# data-set: ";
+constexpr std::string_view kVersionOpen = " (version ";
+constexpr int kVersionWithoutDataSet = 3;  // a file without a data-set or typed line is one of version 3
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -73,6 +77,20 @@ std::string settingLines(const DocumentSettings& settings) {
         settings.insulationClass < std::size(kInsulationClasses))
         t.append(kClassKey).append(kInsulationClasses[settings.insulationClass].name).append("\n");
     return t;
+}
+
+// The data set of a data-set line's text "<name> (version <v>)"; the version
+// is the last one, so that the name may hold " (version " itself.
+std::optional<DataSetRef> dataSetOf(std::string_view text) {
+    const std::size_t open = text.rfind(kVersionOpen);
+    if (open == std::string_view::npos || open == 0 || text.back() != ')') return std::nullopt;
+    const std::size_t from = open + kVersionOpen.size();
+    if (from + 1 >= text.size()) return std::nullopt;
+    return DataSetRef{std::string(text.substr(0, open)), std::string(text.substr(from, text.size() - 1 - from))};
+}
+
+std::string dataSetLine(const DataSetRef& dataSet) {
+    return std::string(kDataSetKey) + dataSet.name + std::string(kVersionOpen) + dataSet.version + ")";
 }
 
 struct Entry {
@@ -140,6 +158,9 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                 read.verdict = std::string(line.substr(kVerdictKey.size()));
             } else if (line == kEarlierQuoteLine) {
                 read.quoteEarlier = true;
+            } else if (startsWith(line, kDataSetKey)) {
+                read.dataSet = dataSetOf(line.substr(kDataSetKey.size()));
+                if (!read.dataSet) return lineError(number, line, "的资料不是 “名称 (version 版本)” 的形式");
             } else if (startsWith(line, kClassKey)) {
                 const std::string_view name = line.substr(kClassKey.size());
                 const auto* found = std::find_if(std::begin(kInsulationClasses), std::end(kInsulationClasses),
@@ -155,8 +176,9 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                 if (const auto fault = settingFault(*setting, line.substr(setting->key.size()), value))
                     return lineError(number, line, *fault);
                 read.documents.*setting->member = value;
-            } else if (startsWith(line, kFilledKey)) {
-                std::string_view names = line.substr(kFilledKey.size());
+            } else if (startsWith(line, kFilledKey) || startsWith(line, kTypedKey)) {
+                const bool isFilled = startsWith(line, kFilledKey);
+                std::string_view names = line.substr(isFilled ? kFilledKey.size() : kTypedKey.size());
                 while (!names.empty()) {
                     const std::size_t space = names.find(' ');
                     const std::string_view name = names.substr(0, space);
@@ -164,7 +186,7 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                     if (name.empty()) continue;
                     const auto id = cost.find(name);
                     if (!id) return lineError(number, line, "列出的价格栏 “" + std::string(name) + "” 不存在");
-                    filled.push_back(*id);
+                    (isFilled ? filled : read.typedPrices).push_back(*id);
                 }
             }
             continue;
@@ -208,7 +230,7 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
     DesignFileText out;
     std::string& t = out.text;
     t += kMagic;
-    t += std::to_string(kDesignFileVersion);
+    t += std::to_string(info.dataSet || !info.typedPrices.empty() ? kDesignFileVersion : kVersionWithoutDataSet);
     t += '\n';
     if (!info.orderId.empty()) {
         const auto id = orderIdOf(info.orderId);
@@ -221,9 +243,23 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
         if (cost.isFilledIn(id)) filled.append(filled.empty() ? "" : " ").append(cost.fieldSpec(id).name);
     }
     if (!filled.empty()) t.append(kFilledKey).append(filled).append("\n");
+    if (!info.typedPrices.empty()) {
+        t += kTypedKey;
+        for (std::size_t i = 0; i < info.typedPrices.size(); ++i)
+            t.append(i == 0 ? "" : " ").append(cost.fieldSpec(info.typedPrices[i]).name);
+        t += '\n';
+    }
     if (!info.verdict.empty()) t.append(kVerdictKey).append(info.verdict).append("\n");
     if (info.quoteEarlier) t.append(kEarlierQuoteLine).append("\n");
     t += settingLines(info.documents);
+    if (info.dataSet) {
+        const std::string line = dataSetLine(*info.dataSet);
+        if (info.dataSet->name.empty() || info.dataSet->version.empty() ||
+            dataSetOf(line.substr(kDataSetKey.size())) != info.dataSet || fieldTextFault(info.dataSet->name) ||
+            fieldTextFault(info.dataSet->version))
+            return {{}, DesignFileError{0, "资料 “" + info.dataSet->name + "” 的名称或版本无法写入设计文件。"}};
+        t.append(line).append("\n");
+    }
     auto append = [&](const SheetRecord& sheet) {
         for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
             const auto id = static_cast<FieldId>(i);

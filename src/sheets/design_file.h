@@ -4,17 +4,24 @@
 // skipped): the design sheet first, then a line `[cost]` and the cost sheet.
 // Comment lines at the head carry what the sheets do not hold:
 //
-//   # ei-design 3                      format and version
+//   # ei-design 4                      format and version
 //   # order: <id>                      the order's id (a UUID, written in lower case)
 //   # filled: txtX1 txtX3              prices filled in from the price table
 //   # verdict: 能绕下                  the verdict of the last press
 //   # quote: earlier design            the cost sheet's quote priced another design
 //   # layer tape: 0.05                 a setting of the documents, when not its default
 //   # insulation class: B              (sheets/document_settings.h; one line each)
+//   # data-set: 厂甲 (version 3)        the data set and price-list version that priced it
+//   # typed: txtV3                     prices the user typed as the fresh sheet's text (a 0
+//                                      over the fresh "0"), which no price list fills
 //
 // A file without the first line (a sheet of the runner) is read as version 1;
 // version 1 has no verdict or quote lines, versions 1 and 2 no settings of the
-// documents (they open with the defaults). A leading byte-order mark is
+// documents (they open with the defaults), versions 1 to 3 no data set (they
+// open with 出厂资料) and no typed prices. A file without a data-set or typed
+// line is written as version 3, byte for byte as before; the line is written only for a data set other than
+// 出厂资料, and its version is the last " (version …)" of the line, so that
+// a name may hold anything but a line break. A leading byte-order mark is
 // skipped (none is written). Every field's text keeps the text rules
 // (sheets/text_rules.h).
 #pragma once
@@ -31,15 +38,25 @@
 
 namespace ei {
 
-inline constexpr int kDesignFileVersion = 3;
+inline constexpr int kDesignFileVersion = 4;                       // the newest read and written
 inline constexpr std::size_t kDesignFileMaxSize = kInputMaxBytes;  // [bytes]
+
+// The data set and the version of its price list that priced an order.
+struct DataSetRef {
+    std::string name;
+    std::string version;  // the price list's version text
+
+    bool operator==(const DataSetRef&) const = default;
+};
 
 // What a design file holds besides the two sheets.
 struct DesignFileInfo {
-    std::string orderId;         // empty when the order has none yet
-    std::string verdict;         // of the last press; empty when none was saved
-    bool quoteEarlier = false;   // the quote is for an earlier design
-    DocumentSettings documents;  // of the winding card, the datasheet and the quote
+    std::string orderId;                // empty when the order has none yet
+    std::string verdict;                // of the last press; empty when none was saved
+    bool quoteEarlier = false;          // the quote is for an earlier design
+    DocumentSettings documents;         // of the winding card, the datasheet and the quote
+    std::optional<DataSetRef> dataSet;  // none: 出厂资料
+    std::vector<FieldId> typedPrices;   // of the cost sheet, typed by the user: no price list fills them
 };
 
 struct DesignFileError {

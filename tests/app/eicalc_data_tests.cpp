@@ -64,6 +64,33 @@ TEST(EicalcData, TheSweepCoversTheAddedCore) {
     EXPECT_NE(r.out.find("\n30,10,"), std::string::npos) << r.out.substr(0, 400);
 }
 
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// --save names the data set of --data and its price list's version in a file
+// of version 4; without --data the file is of version 3, without the line,
+// even when the sheet read named a data set.
+TEST(EicalcData, SaveNamesTheDataSetUsed) {
+    const DataFolder data;
+    data.write(
+        "price_list.csv",
+        "data_set,version,valid_from,note,core_price_per_kg,clamp_price,lead_out_price,case_price,labour_factor\r\n"
+        "厂甲 (A),3,2026-12-01,,50,,,,\r\n");
+    const std::string sheet = "# ei-design 4\n# data-set: 厂乙 (version 9)\ncboU2=12\ncboI2=0.3\n";
+    const std::string own = data.path + "/own.eis", builtIn = data.path + "/built-in.eis";
+    ASSERT_EQ(eicalc(withDate({"--data", data.path, "--save", own}), sheet).status, 0);
+    ASSERT_EQ(eicalc(withDate({"--save", builtIn}), sheet).status, 0);
+    const std::string line = "# data-set: 厂甲 (A) (version 3)\n";
+    std::string text = fileText(own);
+    ASSERT_NE(text.find("\n" + line), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("# ei-design 4\n", 0), 0u) << text;
+    text.erase(text.find(line), line.size());
+    text.replace(0, 14, "# ei-design 3\n");
+    EXPECT_EQ(fileText(builtIn), text);  // the same sheets, no data-set line
+}
+
 TEST(EicalcData, BadDataFilesStopBeforeAnythingIsComputed) {
     const DataFolder data;
     data.append("cores.csv", "30,20,10,5,25,5.7,10;12,,1.8,28,1.65,12.2,10.2,10.2,6.4,4.2,13.2,4.3,6.8,3.8,5.6");

@@ -213,6 +213,22 @@ TEST(ComputeCost, APriceListFillsTheUneditedPrices) {
     EXPECT_NEAR(std::stod(r.text("txtQ5")), 9.35 * 2.4, 1e-9);
 }
 
+// The window tells a typed 0 from the fresh "0": a price the user edited is
+// not filled, whatever its text; the one beside it, unedited, is.
+TEST(ComputeCost, APriceEditedByTheUserStaysAtTheFreshText) {
+    PriceList prices;
+    prices.clamp = 2.5;
+    prices.leadOut = 4;
+    CostRun r;
+    ASSERT_EQ(r.text("txtV3"), "0");  // the fresh sheet's text
+    const FieldId edited[] = {r.id("txtV3")};
+    ASSERT_TRUE(computeCost(r.sheet, r.module1, kDate, builtInCatalogue(), prices, edited).computed);
+    EXPECT_EQ(r.text("txtV3"), "0");
+    EXPECT_FALSE(r.sheet.isFilledIn(r.id("txtV3")));
+    EXPECT_EQ(r.text("txtX12"), "4");
+    EXPECT_TRUE(r.sheet.isFilledIn(r.id("txtX12")));
+}
+
 // A bad typed price stops before a listed one is filled in.
 TEST(ComputeCost, ABadPriceStopsBeforeTheListFills) {
     PriceList prices;

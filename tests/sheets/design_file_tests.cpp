@@ -39,6 +39,8 @@ void expectSame(const Sheets& a, const Sheets& b) {
     EXPECT_EQ(a.info.verdict, b.info.verdict);
     EXPECT_EQ(a.info.quoteEarlier, b.info.quoteEarlier);
     EXPECT_TRUE(a.info.documents == b.info.documents);
+    EXPECT_TRUE(a.info.dataSet == b.info.dataSet);
+    EXPECT_EQ(a.info.typedPrices, b.info.typedPrices);
 }
 
 struct HostileText {
@@ -95,6 +97,47 @@ TEST(DesignFile, ARunnerSheetWithoutHeaderStillOpens) {
     ASSERT_FALSE(error) << error->message;
     EXPECT_EQ(s.design.text(designField("cboU2")), "12");
     EXPECT_TRUE(s.design.isSelected(designOption("opt8")));
+}
+
+struct DataSetCase {
+    const char* name;
+    DataSetRef dataSet;
+};
+
+class DesignFileDataSet : public ::testing::TestWithParam<DataSetCase> {};
+
+// The data set that priced the order and the prices the user typed come back
+// as written, in a file of the newest version; the name may hold the line's
+// own brackets.
+TEST_P(DesignFileDataSet, RoundTripsInTheNewestVersion) {
+    Sheets a;
+    a.info.dataSet = GetParam().dataSet;
+    a.info.typedPrices = {costField("txtV3"), costField("txtX12")};
+    a.cost.setFilledIn(*a.cost.find("txtG12"), true);
+    const std::string text = fileText(a);
+    EXPECT_EQ(text.rfind("# ei-design " + std::to_string(kDesignFileVersion) + "\n", 0), 0u) << text;
+    Sheets b;
+    const auto error = readDesignFile(text, b.design, b.cost, b.info);
+    ASSERT_FALSE(error) << error->message;
+    ASSERT_TRUE(b.info.dataSet);
+    EXPECT_EQ(b.info.dataSet->name, GetParam().dataSet.name);
+    EXPECT_EQ(b.info.dataSet->version, GetParam().dataSet.version);
+    expectSame(a, b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DesignFileDataSet,
+                         ::testing::Values(DataSetCase{"Chinese", {"厂甲", "3"}},
+                                           DataSetCase{"VersionInTheName", {"厂甲 (version 2)", "12"}},
+                                           DataSetCase{"BracketsAndSpaces", {" a) (b ", "2026-12 (b)"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFile, ADataSetWithALineBreakIsNotWritten) {
+    Sheets a;
+    a.info.dataSet = DataSetRef{"厂甲\n# order: x", "3"};
+    const DesignFileText t = designFileText(a.design, a.cost, a.info);
+    ASSERT_TRUE(t.error);
+    EXPECT_NE(t.error->message.find("厂甲"), std::string::npos) << t.error->message;
+    EXPECT_TRUE(t.text.empty());
 }
 
 struct OrderHead {
@@ -198,25 +241,29 @@ TEST_P(DesignFileRefused, NamesTheLineAndChangesNothing) {
 
 const std::string kGoodHead = "# ei-design 1\ncboU2=12\n";
 
-INSTANTIATE_TEST_SUITE_P(Files, DesignFileRefused,
-                         ::testing::Values(BadFile{"UnknownField", kGoodHead + "cboU99=1\n", 3},
-                                           BadFile{"CostFieldInDesignPart", kGoodHead + "txtX1=5\n", 3},
-                                           BadFile{"DesignFieldInCostPart", kGoodHead + "[cost]\ncboU2=5\n", 4},
-                                           BadFile{"OptionNotInItsGroup", kGoodHead + "FrameS11=opt12\n", 3},
-                                           BadFile{"NoEqualsSign", kGoodHead + "cboU3 12\n", 3},
-                                           BadFile{"EmptyName", kGoodHead + "=12\n", 3},
-                                           BadFile{"SecondCostSection", kGoodHead + "[cost]\n[cost]\n", 4},
-                                           BadFile{"NewerVersion", "# ei-design 4\ncboU2=12\n", 1},
-                                           BadFile{"LayerTapeNoNumber", "# ei-design 3\n# layer tape: 厚\n", 2},
-                                           BadFile{"TightnessAboveOne", "# ei-design 3\n# tightness: 1.2\n", 2},
-                                           BadFile{"BuildLimitZero", "# ei-design 3\n# build limit: 0\n", 2},
-                                           BadFile{"ValidityNotWhole", "# ei-design 3\n# validity: 7.5\n", 2},
-                                           BadFile{"UnknownClass", "# ei-design 3\n# insulation class: C\n", 2},
-                                           BadFile{"UnknownFilledPrice", "# ei-design 1\n# filled: txtX1 txtZZ\n", 2},
-                                           BadFile{"OverOneMebibyte",
-                                                   kGoodHead + "Text15=" + std::string(kDesignFileMaxSize, 'x') + "\n",
-                                                   0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DesignFileRefused,
+    ::testing::Values(BadFile{"UnknownField", kGoodHead + "cboU99=1\n", 3},
+                      BadFile{"CostFieldInDesignPart", kGoodHead + "txtX1=5\n", 3},
+                      BadFile{"DesignFieldInCostPart", kGoodHead + "[cost]\ncboU2=5\n", 4},
+                      BadFile{"OptionNotInItsGroup", kGoodHead + "FrameS11=opt12\n", 3},
+                      BadFile{"NoEqualsSign", kGoodHead + "cboU3 12\n", 3},
+                      BadFile{"EmptyName", kGoodHead + "=12\n", 3},
+                      BadFile{"SecondCostSection", kGoodHead + "[cost]\n[cost]\n", 4},
+                      BadFile{"NewerVersion", "# ei-design 5\ncboU2=12\n", 1},
+                      BadFile{"DataSetWithoutVersion", "# ei-design 4\n# data-set: 厂甲\n", 2},
+                      BadFile{"DataSetEmptyVersion", "# ei-design 4\n# data-set: 厂甲 (version )\n", 2},
+                      BadFile{"DataSetWithoutName", "# ei-design 4\n# data-set:  (version 3)\n", 2},
+                      BadFile{"UnknownTypedPrice", "# ei-design 4\n# typed: txtV3 txtZZ\n", 2},
+                      BadFile{"LayerTapeNoNumber", "# ei-design 3\n# layer tape: 厚\n", 2},
+                      BadFile{"TightnessAboveOne", "# ei-design 3\n# tightness: 1.2\n", 2},
+                      BadFile{"BuildLimitZero", "# ei-design 3\n# build limit: 0\n", 2},
+                      BadFile{"ValidityNotWhole", "# ei-design 3\n# validity: 7.5\n", 2},
+                      BadFile{"UnknownClass", "# ei-design 3\n# insulation class: C\n", 2},
+                      BadFile{"UnknownFilledPrice", "# ei-design 1\n# filled: txtX1 txtZZ\n", 2},
+                      BadFile{"OverOneMebibyte", kGoodHead + "Text15=" + std::string(kDesignFileMaxSize, 'x') + "\n",
+                              0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The rules every text keeps on its way into a sheet. A refused file names
 // the line and the field or order id; an accepted one reads and is written
@@ -247,7 +294,7 @@ TEST_P(DesignFileInputRules, RefusesNamingLineAndFieldOrReadsAsWritten) {
     EXPECT_EQ(s.design.text(designField("cboU2")), "12");
     EXPECT_EQ(s.info.orderId, c.named);
     const std::string written = fileText(s);
-    EXPECT_EQ(written.rfind("# ei-design " + std::to_string(kDesignFileVersion) + "\n", 0), 0u);  // no byte-order mark
+    EXPECT_EQ(written.rfind("# ei-design 3\n", 0), 0u);  // no byte-order mark; no data set, so version 3
     if (!c.named.empty()) {
         EXPECT_NE(written.find("\n# order: " + c.named + "\n"), std::string::npos) << written;
     }

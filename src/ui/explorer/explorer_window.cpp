@@ -116,7 +116,8 @@ void ExplorerWindow::resweep() {
                     .arg(QString::fromUtf8(kSectionPrompt), QString::fromStdString(sectionAnswer_));
     }
     note_->setText(note);
-    model_.setRows(sweepCores(sheet, source_.module1(), source_.cost(), options));
+    model_.setRows(sweepCores(sheet, source_.module1(), source_.cost(), options,
+                              source_.catalogue ? source_.catalogue() : builtInCatalogue()));
     showInChart();
     table_->resizeColumnsToContents();
     chart_->setSelectedRow(-1);

@@ -23,13 +23,14 @@
 namespace ei::gui {
 
 // What a sweep reads: the sheets, Module1, the prompt for the 王字 section
-// question and today's date.
+// question, today's date and the order's catalogue (none: the built-in one).
 struct ExplorerSource {
     std::function<const DesignSheet&()> sheet;
     std::function<const Module1&()> module1;
     std::function<const CostSheet&()> cost;
     std::function<std::string(const std::string&)> prompt;
     std::function<std::string()> date;
+    std::function<const Catalogue&()> catalogue;
 };
 
 class ExplorerWindow : public QWidget {

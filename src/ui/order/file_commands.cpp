@@ -156,8 +156,9 @@ bool FileCommands::load(const QString& path) {
 
 void FileCommands::takeOrder(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info, const QString& path,
                              bool unsaved) {
-    order_.take(design, cost, std::move(info), path, unsaved);
+    const std::optional<QString> missing = order_.take(design, cost, std::move(info), path, unsaved);
     if (!path.isEmpty()) addRecent(path);
+    if (missing) warn(&front(), QStringLiteral("打开"), *missing);
 }
 
 bool FileCommands::save() { return order_.path().isEmpty() ? saveAs() : saveTo(order_.path()); }

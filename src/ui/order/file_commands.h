@@ -58,7 +58,8 @@ public:
     // reported and changes nothing, a refusing archive is reported as such.
     bool saveTo(const QString& path);
     // Puts an order into fresh sheets without asking; `path` empty for an
-    // order without a file.
+    // order without a file. A data set it names that the archive does not
+    // hold is told once.
     void takeOrder(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info, const QString& path,
                    bool unsaved = false);
     // The window that dialogs open over.

@@ -1,5 +1,8 @@
 #include "ui/order/order.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/number_rules.h"
 #include "cost/priced_design.h"
 #include "ui/documents/winding_window_picture.h"
@@ -13,6 +16,13 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 const QString kNoPressYet = QStringLiteral("尚未计算");
+
+bool isFactory(const DataSet& dataSet) { return dataSet.name == kFactoryDataSetName; }
+
+QString dataSetText(const DataSet& dataSet) {
+    if (isFactory(dataSet)) return QStringLiteral("资料：") + qs(dataSet.name);
+    return QStringLiteral("资料：%1 第%2版").arg(qs(dataSet.name), qs(dataSet.prices.version));
+}
 
 }  // namespace
 
@@ -39,6 +49,7 @@ Order::Order(QObject* parent) : QObject(parent) {
             inputs_.push_back(static_cast<FieldId>(i));
     }
     status_.outcome = kNoPressYet;
+    status_.dataSet = dataSetText(dataSet_);
 }
 
 void Order::takePress(const PressResult& result) {
@@ -120,6 +131,14 @@ void Order::designChanged() {
 DesignFileInfo Order::withOrderState(DesignFileInfo info) const {
     info.verdict = lastVerdict_ ? archivedVerdict(*lastVerdict_) : savedVerdict_;
     info.quoteEarlier = quoteEarlier_;
+    info.dataSet.reset();
+    if (!isFactory(dataSet_)) info.dataSet = DataSetRef{dataSet_.name, dataSet_.prices.version};
+    // Only a typed price that reads as the fresh sheet's could be taken for
+    // an untouched one.
+    info.typedPrices.clear();
+    for (FieldId id : editedPrices_) {
+        if (!cost_.isFilledIn(id) && cost_.text(id) == cost_.fieldSpec(id).defaultText) info.typedPrices.push_back(id);
+    }
     return info;
 }
 
@@ -154,8 +173,11 @@ void Order::startNew() {
     inputsTaken_ = false;
     savedVerdict_.clear();
     quoteEarlier_ = false;
+    editedPrices_.clear();
     status_ = OrderStatus();
     status_.outcome = kNoPressYet;
+    status_.dataSet = dataSetText(dataSet_);
+    status_.newerVersion = newerVersion_;
     emit started();
     filling_ = false;
     showStatus();
@@ -163,13 +185,18 @@ void Order::startNew() {
     setFile({}, {});
 }
 
-void Order::take(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info, const QString& path,
-                 bool unsaved) {
+std::optional<QString> Order::take(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info,
+                                   const QString& path, bool unsaved) {
     startNew();
     filling_ = true;
     copyRecord(design, design_);
     copyCostSheet(cost, cost_);
+    editedPrices_ = info.typedPrices;
+    std::optional<QString> missing = openDataSet(info.dataSet);
     filling_ = false;
+    // What the file will name: the data set in use and the prices typed.
+    info.dataSet.reset();
+    info.typedPrices.clear();
     setFile(path, std::move(info));
     savedVerdict_ = info_.verdict;
     quoteEarlier_ = info_.quoteEarlier;
@@ -179,6 +206,80 @@ void Order::take(const DesignSheet& design, const CostSheet& cost, DesignFileInf
     showStatus();
     emit taken();
     if (unsaved) markChanged();
+    return missing;
+}
+
+void Order::setDataSet(DataSet dataSet, int version) {
+    dataSetVersion_ = version;
+    catalogue_ = isFactory(dataSet) ? builtInCatalogue() : makeCatalogue(dataSet);
+    dataSet_ = std::move(dataSet);
+    findNewerVersion();
+    status_.dataSet = dataSetText(dataSet_);
+    emit dataSetChanged();
+}
+
+void Order::findNewerVersion() {
+    newerVersion_.reset();
+    if (keeper_ && !isFactory(dataSet_)) {
+        const auto newest = keeper_->loadDataSet(qs(dataSet_.name), std::nullopt);
+        if (const auto* stored = std::get_if<archive::StoredDataSet>(&newest);
+            stored && stored->version > dataSetVersion_)
+            newerVersion_ = stored->version;
+    }
+    status_.newerVersion = newerVersion_;
+}
+
+std::optional<QString> Order::openDataSet(const std::optional<DataSetRef>& named) {
+    if (!named || named->name == kFactoryDataSetName) {
+        setDataSet(factoryDataSet(), 0);
+        return std::nullopt;
+    }
+    const QString name = qs(named->name), version = qs(named->version);
+    QString why = QStringLiteral("没有档案");
+    bool whole = false;
+    const int number = version.toInt(&whole);
+    if (keeper_ && whole && number > 0) {
+        auto loaded = keeper_->loadDataSet(name, number);
+        if (auto* stored = std::get_if<archive::StoredDataSet>(&loaded)) {
+            setDataSet(std::move(stored->dataSet), stored->version);
+            return std::nullopt;
+        }
+        why = std::get<QString>(loaded);
+    } else if (keeper_) {
+        why = QStringLiteral("版本不是档案的版本号");
+    }
+    setDataSet(factoryDataSet(), 0);
+    // The file's prices stay as typed: nothing is filled in again.
+    for (std::size_t i = 0; i < cost_.fields().size(); ++i) {
+        const auto id = static_cast<FieldId>(i);
+        if (!cost_.isFilledIn(id)) continue;
+        cost_.setFilledIn(id, false);
+        priceEdited(id);
+    }
+    return QStringLiteral("订单所用的资料“%1”第 %2 版，档案中没有（%3）。\n已改用出厂资料，文件中的价格按输入的保留。")
+        .arg(name, version, why);
+}
+
+void Order::useDataSet(archive::StoredDataSet stored) {
+    setDataSet(std::move(stored.dataSet), stored.version);
+    markChanged();
+    showStatus();
+}
+
+std::optional<QString> Order::useNewestDataSet() {
+    if (isFactory(dataSet_)) return std::nullopt;
+    if (!keeper_) return QStringLiteral("没有档案，无法取得资料“%1”的最新版本。").arg(qs(dataSet_.name));
+    auto newest = keeper_->loadDataSet(qs(dataSet_.name), std::nullopt);
+    if (auto* stored = std::get_if<archive::StoredDataSet>(&newest)) {
+        if (stored->version != dataSetVersion_) useDataSet(std::move(*stored));
+        return std::nullopt;
+    }
+    return QStringLiteral("无法取得资料“%1”的最新版本：%2").arg(qs(dataSet_.name), std::get<QString>(newest));
+}
+
+void Order::priceEdited(FieldId field) {
+    if (std::find(editedPrices_.begin(), editedPrices_.end(), field) == editedPrices_.end())
+        editedPrices_.push_back(field);
 }
 
 }  // namespace ei::gui

@@ -1,6 +1,7 @@
 // The open order: both sheets, Module1, what the last press of 计算 found,
-// the state that both sheets' status strips show, and the order's file (its
-// path, its id and what else the file carries, and whether it is modified).
+// the state that both sheets' status strips show, the data set it is designed
+// and priced with, and the order's file (its path, its id and what else the
+// file carries, and whether it is modified).
 // The windows show it and send it commands; it tells them by its signals.
 #pragma once
 
@@ -12,6 +13,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "archive/data_set_keeper.h"
+#include "catalog/catalogue.h"
+#include "dataset/data_set.h"
 #include "design/press_result.h"
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
@@ -102,9 +106,33 @@ public:
     void startNew();
     // Puts an order into fresh sheets; `path` empty for an order without a
     // file. Its saved verdict and quote mark are taken; its results are not
-    // from a press of this run.
-    void take(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info, const QString& path,
-              bool unsaved = false);
+    // from a press of this run. The data set it names is looked up in the
+    // keeper; one not held gives 出厂资料 and the file's prices as typed, and
+    // the result says so, in Chinese.
+    std::optional<QString> take(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info,
+                                const QString& path, bool unsaved = false);
+
+    // Where the team's data sets are kept; null: there is no archive.
+    void keepDataSetsIn(archive::DataSetKeeper* keeper) { keeper_ = keeper; }
+    archive::DataSetKeeper* dataSetKeeper() const { return keeper_; }
+    // The data set the press, 选型 and the cost sheet use, its stored version
+    // (0 for 出厂资料) and the catalogue made from it. A new order keeps it.
+    const DataSet& dataSet() const { return dataSet_; }
+    int dataSetVersion() const { return dataSetVersion_; }
+    const Catalogue& catalogue() const { return catalogue_; }
+    // The newest stored version when it is newer than the one in use.
+    std::optional<int> newerVersion() const { return newerVersion_; }
+    // The order now uses a stored version of a data set: it is modified and
+    // whatever shows the data set is drawn again.
+    void useDataSet(archive::StoredDataSet stored);
+    // The order's data set in its newest version (重新计价); the reason in
+    // Chinese when the archive cannot give it. 出厂资料 stays as it is.
+    std::optional<QString> useNewestDataSet();
+
+    // The user edited a price field of the cost sheet: the price list does
+    // not fill it, whatever its text (a typed 0 over the fresh "0" included).
+    void priceEdited(FieldId field);
+    const std::vector<FieldId>& editedPrices() const { return editedPrices_; }
 
 signals:
     // A new order begins: the surface is cleared, the sheets are filled.
@@ -116,12 +144,18 @@ signals:
     void resultsChanged();
     // The file or its unsaved-change mark changed.
     void fileChanged();
+    // The order uses another data set or version of it.
+    void dataSetChanged();
 
 private:
     // The inputs as the last press read them, and whether they still are.
     void keepPressedInputs();
     bool inputsDiffer() const;
     void showStatus();
+    void setDataSet(DataSet dataSet, int version);
+    // The data set a file names, or 出厂资料 and why.
+    std::optional<QString> openDataSet(const std::optional<DataSetRef>& named);
+    void findNewerVersion();
 
     DesignSheet design_;
     CostSheet cost_;
@@ -144,6 +178,12 @@ private:
     DesignFileInfo info_;
     bool modified_ = false;
     bool filling_ = false;  // the sheets are being filled from a file or reset
+    archive::DataSetKeeper* keeper_ = nullptr;
+    DataSet dataSet_ = factoryDataSet();
+    int dataSetVersion_ = 0;
+    Catalogue catalogue_ = builtInCatalogue();
+    std::optional<int> newerVersion_;
+    std::vector<FieldId> editedPrices_;
 };
 
 }  // namespace ei::gui

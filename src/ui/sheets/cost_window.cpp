@@ -1,7 +1,10 @@
 #include "ui/sheets/cost_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include "cost/cost_calculation.h"
 #include "ui/documents/qt_window_services.h"
@@ -16,29 +19,50 @@ namespace {
 // not the black of a typed price.
 const QColor kFilledInText(90, 90, 90);
 
+// Every price the program may fill in: the copper of each row, then the
+// prices of the price list.
+std::vector<FieldId> priceFields() {
+    std::vector<FieldId> fields;
+    for (const CostRowFields& row : kCostRows) fields.push_back(row.price);
+    for (const FieldId listed : {costField("txtG12"), costField("txtV3"), costField("txtX12"), costField("txtY4"),
+                                 costField("txtX13"), costField("cboX9")})
+        fields.push_back(listed);
+    return fields;
+}
+
 }  // namespace
 
 CostWindow::CostWindow(Order& order, std::function<std::string()> longDate)
-    : order_(order), longDate_(std::move(longDate)) {
+    : order_(order), longDate_(std::move(longDate)), prices_(priceFields()) {
     build(order_.cost(), costLayout(), {});
     connect(this, &SheetForm::commandClicked, this, &CostWindow::command);
     // A price the user edits is his own from then on; the program's writes
     // do not count as edits.
-    for (const CostRowFields& row : kCostRows) {
-        const FieldId price = row.price;
-        connect(static_cast<QLineEdit*>(control(sheet().fieldSpec(price).name)), &QLineEdit::textEdited, this,
-                [this, price] {
-                    if (!sheet().isFilledIn(price)) return;
-                    sheet().setFilledIn(price, false);
-                    showFilledIn();
-                });
+    for (const FieldId price : prices_) {
+        QWidget* field = control(sheet().fieldSpec(price).name);
+        field->installEventFilter(this);
+        const auto edited = [this, price] {
+            order_.priceEdited(price);
+            if (!sheet().isFilledIn(price)) return;
+            sheet().setFilledIn(price, false);
+            showFilledIn();
+        };
+        if (auto* list = qobject_cast<QComboBox*>(field)) {
+            connect(list->lineEdit(), &QLineEdit::textEdited, this, edited);
+            connect(list, &QComboBox::activated, this, edited);
+        } else {
+            connect(static_cast<QLineEdit*>(field), &QLineEdit::textEdited, this, edited);
+        }
     }
+    connect(&order_, &Order::taken, this, &CostWindow::showFilledIn);
+    connect(&order_, &Order::started, this, &CostWindow::showFilledIn);
+    showFilledIn();
 }
 
 void CostWindow::showFilledIn() {
-    for (const CostRowFields& row : kCostRows) {
-        QWidget* field = control(sheet().fieldSpec(row.price).name);
-        const bool filledIn = sheet().isFilledIn(row.price);
+    for (const FieldId price : prices_) {
+        QWidget* field = control(sheet().fieldSpec(price).name);
+        const bool filledIn = sheet().isFilledIn(price);
         const QColor text = filledIn ? kFilledInText : QColor(Qt::black);
         if (field->palette().color(QPalette::Text) == text) continue;
         QPalette palette = field->palette();
@@ -50,6 +74,27 @@ void CostWindow::showFilledIn() {
     }
 }
 
+QString CostWindow::priceTip(FieldId price) const {
+    QString tip = control(sheet().fieldSpec(price).name)->toolTip();
+    const std::string& validFrom = order_.dataSet().prices.validFrom;
+    if (!sheet().isFilledIn(price) || validFrom.empty()) return tip;
+    if (!tip.isEmpty()) tip += QLatin1Char('\n');
+    return tip + QStringLiteral("价目表 ") + QString::fromStdString(validFrom);
+}
+
+// A price filled in from the price list says in its tooltip which list.
+bool CostWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return SheetForm::eventFilter(watched, event);
+    for (const FieldId price : prices_) {
+        if (watched != control(sheet().fieldSpec(price).name)) continue;
+        const QString tip = priceTip(price);
+        if (tip.isEmpty()) break;
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, static_cast<QWidget*>(watched));
+        return true;
+    }
+    return SheetForm::eventFilter(watched, event);
+}
+
 void CostWindow::command(const QString& button) {
     if (button == QLatin1String("cmdcaculate")) compute();
     else if (button == QLatin1String("cmdPrint")) emit printRequested();
@@ -58,12 +103,21 @@ void CostWindow::command(const QString& button) {
 
 void CostWindow::compute() {
     order_.markChanged();
-    const CostOutcome outcome = computeCost(sheet(), order_.module1(), longDate_());
+    const CostOutcome outcome = computeCost(sheet(), order_.module1(), longDate_(), order_.catalogue(),
+                                            order_.dataSet().prices, order_.editedPrices());
     showFilledIn();
     if (outcome.computed) order_.quotePriced();
     if (outcome.computed) return;
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(costRefusalMessage(*outcome.refused)));
     focusField(outcome.refused->field);
+}
+
+void CostWindow::reprice() {
+    if (const auto why = order_.useNewestDataSet()) {
+        warn(this, QStringLiteral("重新计价"), *why);
+        return;
+    }
+    compute();
 }
 
 void CostWindow::closeEvent(QCloseEvent* event) {

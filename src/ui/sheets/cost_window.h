@@ -1,9 +1,11 @@
-// The cost sheet's window ("Form2"): prices the design that Module1 holds.
-// Its print button prints the design sheet; its background leads back.
+// The cost sheet's window ("Form2"): prices the design that Module1 holds
+// with the order's data set, and 重新计价 with its newest version. Its print
+// button prints the design sheet; its background leads back.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "sheets/cost_sheet.h"
 #include "ui/forms/sheet_form.h"
@@ -21,8 +23,14 @@ public:
     CostSheet& sheet() { return order_.cost(); }
     const CostSheet& sheet() const { return order_.cost(); }
     void compute();
+    // 重新计价: the order's data set in its newest version, then compute; the
+    // prices the user typed stay.
+    void reprice();
     // Shows the prices that the program filled in grey, the typed ones black.
     void showFilledIn();
+    // The tooltip of a price field: a price filled in while the price list
+    // has a date names it ("价目表 2026-12-01").
+    QString priceTip(FieldId price) const;
     // Whether compute has priced the design since the order started (a
     // later refused price leaves the quote shown).
     bool computed() const { return order_.costComputed(); }
@@ -35,12 +43,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void command(const QString& button);
 
     Order& order_;
     std::function<std::string()> longDate_;
+    std::vector<FieldId> prices_;  // the fields the program may fill in
 };
 
 }  // namespace ei::gui

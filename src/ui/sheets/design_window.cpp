@@ -36,9 +36,10 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     files_->storeWith([this] { return archive_->store(); });
     files_->attach(*this);
     connect(archive_, &ArchiveCommands::versionOpened, this, &DesignWindow::showDesignSheet);
-    menu_ = new SheetMenu({*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); },
-                           [this] { showExplorer(); }, [this] { showWindingWindow(); }, [this] { showWindingCard(); }},
-                          this);
+    menu_ = new SheetMenu(
+        {*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); }, [this] { showExplorer(); },
+         [this] { showWindingWindow(); }, [this] { showWindingCard(); }, [this] { reprice(); }},
+        this);
     menu_->attach(*this);
     setMorePdfPages([this] {
         std::vector<PdfPage> pages;
@@ -53,6 +54,10 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     connect(&order_, &Order::resultsChanged, this, &DesignWindow::updateWindingView);
     connect(&order_, &Order::started, this, &DesignWindow::startOrder);
     connect(&order_, &Order::taken, this, [this] { costSheetWindow(); });
+    // 选型 shows the cores of the data set in use.
+    connect(&order_, &Order::dataSetChanged, this, [this] {
+        if (explorer_ && explorer_->isVisible()) explorer_->resweep();
+    });
     showStatus();
 }
 
@@ -81,7 +86,7 @@ void DesignWindow::compute() {
     };
     holdFields(true);
     const PressResult result = pressAnswering(
-        {order_.design(), order_.module1(), services_.longDate(), &builtInCatalogue(), &pressWording()}, ask);
+        {order_.design(), order_.module1(), services_.longDate(), &order_.catalogue(), &pressWording()}, ask);
     const auto* done = std::get_if<FinishedPress>(&result);
     if (done) applyPress(*done, order_.design(), order_.module1(), services_);
     holdFields(false);
@@ -155,6 +160,11 @@ void DesignWindow::showDesignSheet() {
     if (cost_) cost_->hide();
 }
 
+void DesignWindow::reprice() {
+    if (!cost_ || !cost_->isVisible()) showCostSheet();
+    cost_->reprice();
+}
+
 void DesignWindow::showExplorer() {
     if (!explorer_) {
         static const CostSheet kNoCostSheet;
@@ -164,6 +174,7 @@ void DesignWindow::showExplorer() {
             [this]() -> const CostSheet& { return cost_ ? order_.cost() : kNoCostSheet; },
             [this](const std::string& prompt) { return services_.promptNumber(prompt); },
             [this] { return services_.longDate(); },
+            [this]() -> const Catalogue& { return order_.catalogue(); },
         };
         explorer_ = std::make_unique<ExplorerWindow>(std::move(source));
         connect(explorer_.get(), &ExplorerWindow::applyCore, this, &DesignWindow::applyCore);

@@ -64,6 +64,12 @@ public:
     void showDesignSheet();
     bool isEnding() const { return ending_; }
 
+    // 重新计价 (Ctrl+R): the cost sheet, in front, priced with the newest
+    // version of the order's data set.
+    void reprice();
+    // The team's data sets, kept in the archive; null (the default): none.
+    void keepDataSetsIn(archive::DataSetKeeper* keeper) { order_.keepDataSetsIn(keeper); }
+
     // 选型 (Ctrl+F): every core of the catalogue for this sheet.
     void showExplorer();
     ExplorerWindow* explorer() const { return explorer_.get(); }

@@ -40,6 +40,8 @@ constexpr MenuRow kMenu[] = {
     {"选型…",          "Ctrl+F",       [](MenuTargets& w) { w.showExplorer(); }},
     {"绕线窗口…",      "Ctrl+I",       [](MenuTargets& w) { w.showWindingWindow(); }},
     {"绕线工艺单…",    "Ctrl+Shift+W", [](MenuTargets& w) { w.showWindingCard(); }},
+    {nullptr,          "",             nullptr},
+    {"重新计价",       "Ctrl+R",       [](MenuTargets& w) { w.reprice(); }},
 };
 // clang-format on
 

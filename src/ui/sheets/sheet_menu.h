@@ -1,8 +1,9 @@
 // The background menu of both sheets and the keys of its commands, from one
 // table: the order's file, its PDF and printed documents, the archive, then
 // the design sheet's own windows (选型, 绕线窗口, 绕线工艺单), which the cost
-// sheet reaches too. Each window gets one action per command, so that every
-// key has one meaning in it.
+// sheet reaches too, and the cost sheet's 重新计价, which the design sheet
+// reaches too. Each window gets one action per command, so that every key
+// has one meaning in it.
 #pragma once
 
 #include <functional>
@@ -31,6 +32,7 @@ struct MenuTargets {
     std::function<void()> showExplorer;
     std::function<void()> showWindingWindow;
     std::function<void()> showWindingCard;
+    std::function<void()> reprice;
 };
 
 class SheetMenu : public QObject {

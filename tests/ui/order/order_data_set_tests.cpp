@@ -1,0 +1,210 @@
+// The order's data set in the windows: the press and the cost sheet use it,
+// a saved order names it and reopens with the version that priced it, 重新计价
+// takes the newest (typed prices stay, a typed 0 included), and a file naming
+// a data set the archive does not hold opens with 出厂资料, its prices as typed.
+#include <algorithm>
+
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/fake_data_set_keeper.h"
+#include "support/gui_test_support.h"
+#include "ui/explorer/explorer_window.h"
+#include "ui/order/file_commands.h"
+#include "ui/sheets/cost_window.h"
+#include "ui/sheets/design_window.h"
+
+using namespace ei;
+using namespace ei::gui;
+using namespace ei::gui::test;
+using ei::testing::FakeDataSetKeeper;
+
+namespace {
+
+QString stripOf(QWidget& window) { return qobject_cast<QLabel*>(child(window, "statusStrip"))->text(); }
+
+// 出厂资料 with a core EI-30 (the lamination of EI-35 under another size) and
+// a price list of its own.
+DataSet factoryAndEi30(const std::string& name, double corePerKg, double clamp, const std::string& validFrom) {
+    DataSet set = factoryDataSet();
+    set.name = name;
+    DataCore core = set.cores[1];
+    core.core.size = 30;
+    core.bobbin.size = 30;
+    core.stackPrompt.clear();
+    set.cores.insert(set.cores.begin() + 1, core);
+    set.prices.validFrom = validFrom;
+    set.prices.corePerKg = corePerKg;
+    set.prices.clamp = clamp;
+    set.prices.leadOut = 4;
+    return set;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class OrderDataSetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pressUsesTheOrdersCatalogue_data();
+    void pressUsesTheOrdersCatalogue();
+    void reopenedOrderKeepsItsPriceListUntilRepriced();
+    void unknownDataSetOpensWithFactoryData_data();
+    void unknownDataSetOpensWithFactoryData();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void OrderDataSetTest::initTestCase() {
+    QVERIFY(dir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    qputenv("EI_ARCHIVE", dir_.filePath(QStringLiteral("archive.sqlite")).toUtf8());
+}
+
+void OrderDataSetTest::pressUsesTheOrdersCatalogue_data() {
+    QTest::addColumn<bool>("ownDataSet");
+    QTest::newRow("厂甲") << true;
+    QTest::newRow("出厂资料") << false;
+}
+
+// EI-30 typed on the design sheet computes with a data set that has it; with
+// 出厂资料 it stops with the unknown-size message, which lists the sizes.
+void OrderDataSetTest::pressUsesTheOrdersCatalogue() {
+    QFETCH(bool, ownDataSet);
+    FakeDataSetKeeper keeper;
+    DesignWindow w;
+    w.keepDataSetsIn(&keeper);
+    if (ownDataSet) w.order().useDataSet(keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01")));
+    w.show();
+    QVERIFY2(stripOf(w).contains(ownDataSet ? QStringLiteral("资料：厂甲 第1版") : QStringLiteral("资料：出厂资料")),
+             qPrintable(stripOf(w)));
+    type(w, "TxtEI", "30");
+    type(w, "txtH", "13.5");
+    WarningCatcher warning;
+    click(w, "cmdcaculate");
+    QCOMPARE(warning.dialog.seen(), !ownDataSet);
+    if (ownDataSet) {
+        QVERIFY(w.lastVerdict() && *w.lastVerdict() != Verdict::Stopped);
+        QCOMPARE(w.module1().EI, 30.0f);
+    } else {
+        QVERIFY2(warning.text.contains(QStringLiteral("EI-30 不在铁心目录中")), qPrintable(warning.text));
+    }
+    // 选型 sweeps the cores of the same data set: EI-30 with each of its three stacks.
+    w.showExplorer();
+    const auto& rows = w.explorer()->model().rows();
+    QCOMPARE(std::count_if(rows.begin(), rows.end(), [](const SweepRow& row) { return row.size.text == "30"; }),
+             ownDataSet ? 3 : 0);
+}
+
+// Saved with version 1, reopened after version 2 was stored: the cost sheet
+// prices with version 1 and says a newer one exists; 重新计价 (Ctrl+R) takes
+// version 2, and the prices the user typed stay, a typed 0 over the fresh
+// "0" included.
+void OrderDataSetTest::reopenedOrderKeepsItsPriceListUntilRepriced() {
+    FakeDataSetKeeper keeper;
+    const QString path = dir_.filePath(QStringLiteral("厂甲订单.eis"));
+    {
+        DesignWindow w;
+        w.keepDataSetsIn(&keeper);
+        w.order().useDataSet(keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01")));
+        w.show();
+        click(w, "cmdcaculate");
+        w.showCostSheet();
+        CostWindow& cost = *w.costWindow();
+        type(cost, "txtV3", "0");  // over the fresh "0"
+        type(cost, "txtX12", "3");
+        click(cost, "cmdcaculate");
+        QCOMPARE(shownText(cost, "txtG12"), QStringLiteral("40"));
+        QCOMPARE(shownText(cost, "txtV3"), QStringLiteral("0"));
+        QCOMPARE(shownText(cost, "txtX12"), QStringLiteral("3"));
+        QVERIFY2(cost.priceTip(costField("txtG12")).endsWith(QStringLiteral("价目表 2026-11-01")),
+                 qPrintable(cost.priceTip(costField("txtG12"))));
+        QVERIFY(!cost.priceTip(costField("txtX12")).contains(QStringLiteral("价目表")));
+        QVERIFY(w.files().saveTo(path));
+    }
+    QVERIFY(fileBytes(path).contains("\n# data-set: 厂甲 (version 1)\n"));
+    keeper.add(factoryAndEi30("厂甲", 60, 2.5, "2026-12-01"));
+
+    DesignWindow w;
+    w.keepDataSetsIn(&keeper);
+    w.show();
+    QVERIFY(w.files().load(path));
+    w.showCostSheet();
+    CostWindow& cost = *w.costWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&cost));
+    for (QWidget* sheet : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&cost)}) {
+        QVERIFY2(stripOf(*sheet).contains(QStringLiteral("资料：厂甲 第1版")), qPrintable(stripOf(*sheet)));
+        QVERIFY2(stripOf(*sheet).contains(QStringLiteral("价目表有新版本 2（重新计价）")), qPrintable(stripOf(*sheet)));
+    }
+    click(cost, "cmdcaculate");
+    QCOMPARE(shownText(cost, "txtG12"), QStringLiteral("40"));
+
+    QTest::keyClick(&cost, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(shownText(cost, "txtG12"), QStringLiteral("60"));
+    QVERIFY(cost.sheet().isFilledIn(costField("txtG12")));
+    QCOMPARE(shownText(cost, "txtV3"), QStringLiteral("0"));
+    QCOMPARE(shownText(cost, "txtX12"), QStringLiteral("3"));
+    QVERIFY(cost.priceTip(costField("txtG12")).endsWith(QStringLiteral("价目表 2026-12-01")));
+    QVERIFY2(stripOf(cost).contains(QStringLiteral("资料：厂甲 第2版")), qPrintable(stripOf(cost)));
+    QVERIFY(!stripOf(cost).contains(QStringLiteral("价目表有新版本")));
+    QVERIFY(w.files().isModified());
+}
+
+void OrderDataSetTest::unknownDataSetOpensWithFactoryData_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("unknown data set") << "厂乙"
+                                      << "1" << true;
+    QTest::newRow("unknown version") << "厂甲"
+                                     << "7" << true;
+    QTest::newRow("no archive") << "厂甲"
+                                << "1" << false;
+}
+
+// Opens with 出厂资料, says so once naming the data set and version, and
+// keeps the file's prices as typed: a cost 计算 fills none of them again.
+void OrderDataSetTest::unknownDataSetOpensWithFactoryData() {
+    QFETCH(QString, name);
+    QFETCH(QString, version);
+    QFETCH(bool, archive);
+    FakeDataSetKeeper keeper;
+    keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01"));
+    const QString path = dir_.filePath(QStringLiteral("unknown.eis"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((QStringLiteral("# ei-design 4\n# data-set: %1 (version %2)").arg(name, version) +
+                "\n# filled: txtG12 txtV3\n[cost]\ntxtG12=55\ntxtV3=0\n")
+                   .toUtf8());
+    file.close();
+
+    DesignWindow w;
+    w.keepDataSetsIn(archive ? &keeper : nullptr);
+    w.show();
+    WarningCatcher warning;
+    QVERIFY(w.files().load(path));
+    QVERIFY(warning.dialog.seen());
+    for (const QString& said : {name, QStringLiteral("第 %1 版").arg(version), QStringLiteral("出厂资料")})
+        QVERIFY2(warning.text.contains(said), qPrintable(said + QStringLiteral(" ∉ ") + warning.text));
+    CostWindow& cost = *w.costWindow();
+    QVERIFY2(stripOf(cost).contains(QStringLiteral("资料：出厂资料")), qPrintable(stripOf(cost)));
+    QVERIFY(!cost.sheet().isFilledIn(costField("txtG12")));
+    w.order().useDataSet(keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01")));
+    click(cost, "cmdcaculate");
+    QCOMPARE(shownText(cost, "txtG12"), QStringLiteral("55"));
+    QCOMPARE(shownText(cost, "txtV3"), QStringLiteral("0"));
+    QVERIFY(!cost.sheet().isFilledIn(costField("txtV3")));
+}
+
+QTEST_MAIN(OrderDataSetTest)
+#include "order_data_set_tests.moc"
