@@ -53,6 +53,13 @@ bool fitsIn(const QLineEdit& edit, const QString& text) {
     return edit.fontMetrics().horizontalAdvance(text) <= room;
 }
 
+// Every pixel a ruled line or box can touch, its pen and caps included.
+QRect ruledBounds(const ControlRow& row) {
+    const QRect r = QRect(QPoint(px(row.x), px(row.y)), QPoint(px(row.x + row.w), px(row.y + row.h))).normalized();
+    const int reach = row.pen + 1;
+    return r.adjusted(-reach, -reach, reach, reach);
+}
+
 // The strip keeps only as many lines as it can ever show.
 constexpr std::size_t kStripKept = 64;
 constexpr int kStripGap = 12;  // between the columns of the strip [px]
@@ -339,11 +346,15 @@ void SheetForm::showText(FieldId id, const std::string& text) {
     if (!widget) return;
     showing_ = true;
     const QString shown = QString::fromStdString(text);
+    // The tip follows the text; a text that stays keeps its tip.
+    bool changed = true;
     if (auto* list = qobject_cast<QComboBox*>(widget)) {
-        if (list->currentText() != shown) list->setEditText(shown);
+        changed = list->currentText() != shown;
+        if (changed) list->setEditText(shown);
         list->lineEdit()->setCursorPosition(0);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != shown) edit->setText(shown);
+        changed = edit->text() != shown;
+        if (changed) edit->setText(shown);
         edit->setCursorPosition(0);
     } else {
         for (const auto& [name, radio] : options_) {
@@ -351,7 +362,7 @@ void SheetForm::showText(FieldId id, const std::string& text) {
         }
     }
     showing_ = false;
-    showTip(id);
+    if (changed) showTip(id);
 }
 
 QWidget* SheetForm::control(std::string_view name) const {
@@ -436,11 +447,15 @@ QList<int> SheetForm::surfaceLineTops() const {
     return tops;
 }
 
-void SheetForm::paintEvent(QPaintEvent*) {
+void SheetForm::paintEvent(QPaintEvent* event) {
+    // The fields a press changed ask for their own small rectangles: what
+    // lies wholly outside them is not drawn at all.
+    const QRegion& asked = event->region();
     QPainter painter(this);
     const int newest = newestVerdict();
     for (const SurfaceLine& line : surface_) {
-        if (!line.atPosition) continue;
+        if (!line.atPosition || !asked.intersects(QRect(0, line.top, width(), QFontMetrics(line.font).height())))
+            continue;
         painter.setPen(isOlderVerdict(line, newest) ? kFadedText : QColor(Qt::black));
         painter.setFont(line.font);
         painter.drawText(QPoint(0, line.top + QFontMetrics(line.font).ascent()), line.text);
@@ -456,6 +471,7 @@ void SheetForm::paintEvent(QPaintEvent*) {
     if (!layout_) return;
     for (const ControlRow& row : layout_->controls) {
         if (row.kind != ControlKind::Line && row.kind != ControlKind::Box) continue;
+        if (!asked.intersects(ruledBounds(row))) continue;
         painter.setPen(QPen(Qt::black, row.pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         if (row.kind == ControlKind::Line) {
             painter.drawLine(px(row.x), px(row.y), px(row.x + row.w), px(row.y + row.h));
