@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +59,21 @@ QRect ruledBounds(const ControlRow& row) {
     const QRect r = QRect(QPoint(px(row.x), px(row.y)), QPoint(px(row.x + row.w), px(row.y + row.h))).normalized();
     const int reach = row.pen + 1;
     return r.adjusted(-reach, -reach, reach, reach);
+}
+
+// The ruled lines and boxes of a sheet that touch `asked`: opaque black
+// without antialiasing, so a picture of them puts down the same pixels.
+void drawRuling(QPainter& painter, const FormLayout& layout, const QRegion& asked) {
+    for (const ControlRow& row : layout.controls) {
+        if (row.kind != ControlKind::Line && row.kind != ControlKind::Box) continue;
+        if (!asked.intersects(ruledBounds(row))) continue;
+        painter.setPen(QPen(Qt::black, row.pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        if (row.kind == ControlKind::Line) {
+            painter.drawLine(px(row.x), px(row.y), px(row.x + row.w), px(row.y + row.h));
+        } else {
+            painter.drawRect(px(row.x), px(row.y), px(row.w), px(row.h));
+        }
+    }
 }
 
 // The strip keeps only as many lines as it can ever show.
@@ -469,15 +485,24 @@ void SheetForm::paintEvent(QPaintEvent* event) {
                          line.text);
     }
     if (!layout_) return;
-    for (const ControlRow& row : layout_->controls) {
-        if (row.kind != ControlKind::Line && row.kind != ControlKind::Box) continue;
-        if (!asked.intersects(ruledBounds(row))) continue;
-        painter.setPen(QPen(Qt::black, row.pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        if (row.kind == ControlKind::Line) {
-            painter.drawLine(px(row.x), px(row.y), px(row.x + row.w), px(row.y + row.h));
-        } else {
-            painter.drawRect(px(row.x), px(row.y), px(row.w), px(row.h));
-        }
+    // On the screen the ruling comes from its picture; a PDF or a printer
+    // gets the lines themselves.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) {
+        drawRuling(painter, *layout_, asked);
+        return;
+    }
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ruling_.isNull() || ruling_.devicePixelRatio() != ratio) {
+        ruling_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        ruling_.setDevicePixelRatio(ratio);
+        ruling_.fill(Qt::transparent);
+        QPainter onPicture(&ruling_);
+        drawRuling(onPicture, *layout_, QRegion(rect()));
+    }
+    for (const QRect& r : asked) {
+        const QRectF source(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);
+        painter.drawImage(QRectF(r), ruling_, source);
     }
 }
 
