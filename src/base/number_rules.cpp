@@ -14,6 +14,10 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The powers of ten that are exact doubles.
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // floor(log10(m)) for m in [1e-4, 1e15), by comparison: the powers from 1
 // up are exact, and each of 1e-1 .. 1e-4 is the double just above the power,
 // so no double lies between a power and its table entry.
@@ -31,8 +35,6 @@ int decimalExponent(double magnitude) {
 // unit in the last place and 10^k is exact for k <= 22, so the rounding is
 // the exact value's unless the product lies too close to a half; then none.
 std::optional<std::pair<long long, int>> roundedDigits(double magnitude, int digits) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (!(magnitude >= 1e-4 && magnitude < 1e15)) return std::nullopt;
     int exponent = decimalExponent(magnitude);
     const double low = kPowers[digits - 1];
@@ -183,8 +185,6 @@ std::size_t scanDecimal(std::string_view text, Decimal& decimal) {
 // is at most 22: both are exact doubles, so one multiplication or division
 // rounds the exact value correctly, as from_chars does.
 std::optional<double> exactValue(const Decimal& d) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (!d.fits || d.digits > (std::uint64_t{1} << 53) || d.exponent < -22 || d.exponent > 22) return std::nullopt;
     const auto digits = static_cast<double>(d.digits);
     const double value = d.exponent < 0 ? digits / kPowers[-d.exponent] : digits * kPowers[d.exponent];
