@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -12,16 +14,29 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The powers of ten that are exact doubles.
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// floor(log10(m)) for m in [1e-4, 1e15), by comparison: the powers from 1
+// up are exact, and each of 1e-1 .. 1e-4 is the double just above the power,
+// so no double lies between a power and its table entry.
+int decimalExponent(double magnitude) {
+    static constexpr double kBounds[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
+                                         1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
+    int i = 0;
+    while (i + 1 < static_cast<int>(std::size(kBounds)) && magnitude >= kBounds[i + 1]) ++i;
+    return i - 4;
+}
+
 // The first `digits` significant digits of a magnitude in [1e-4, 1e15),
 // rounded to nearest, as a whole number M (10^(digits-1) <= M < 10^digits)
 // with the decimal exponent of its first digit. x × 10^k is exact to half a
 // unit in the last place and 10^k is exact for k <= 22, so the rounding is
 // the exact value's unless the product lies too close to a half; then none.
 std::optional<std::pair<long long, int>> roundedDigits(double magnitude, int digits) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (!(magnitude >= 1e-4 && magnitude < 1e15)) return std::nullopt;
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    int exponent = decimalExponent(magnitude);
     const double low = kPowers[digits - 1];
     const double high = kPowers[digits];
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -42,32 +57,36 @@ std::optional<std::pair<long long, int>> roundedDigits(double magnitude, int dig
     return std::nullopt;
 }
 
+// Room for any number's text, with the listing's two spaces.
+constexpr std::size_t kTextRoom = 64;
+
 // `digits` (15 or 7) significant digits, as %G would write them but without a
 // locale: no trailing zeros, fixed notation for exponents from -4 to
-// digits - 1, otherwise "1.5E+15".
-std::string formatSignificant(double x, int digits) {
-    if (x == 0) return "0";  // also -0
-    char buf[64];
+// digits - 1, otherwise "1.5E+15". Writes into `out` (kTextRoom - 2 chars at
+// most) and returns the end.
+char* writeSignificant(double x, int digits, char* out) {
+    char* const end = out + kTextRoom - 2;
+    if (x == 0) {  // also -0
+        *out = '0';
+        return out + 1;
+    }
     const double magnitude = std::fabs(x);
     // Whole numbers below 10^digits are their own digits (turns, strands).
     if (x == std::trunc(x) && magnitude < (digits == 15 ? 1e15 : 1e7)) {
-        const auto w = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
-        return std::string(buf, w.ptr);
+        return std::to_chars(out, end, static_cast<long long>(x)).ptr;
     }
     const auto rounded = roundedDigits(magnitude, digits);
     if (!rounded) {
         // Far out of the usual range, or too close to a half: the exact digits.
-        const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
-        std::string text(buf, r.ptr);
-        std::replace(text.begin(), text.end(), 'e', 'E');
-        return text;
+        char* const o = std::to_chars(out, end, x, std::chars_format::general, digits).ptr;
+        std::replace(out, o, 'e', 'E');
+        return o;
     }
     char mantissa[24];
     int count = static_cast<int>(std::to_chars(mantissa, mantissa + sizeof mantissa, rounded->first).ptr - mantissa);
     const int exponent = rounded->second;
     while (count > 1 && mantissa[count - 1] == '0') --count;
 
-    char out[48];
     char* o = out;
     if (x < 0) *o++ = '-';
     if (exponent < -4 || exponent >= digits) {
@@ -80,7 +99,7 @@ std::string formatSignificant(double x, int digits) {
         *o++ = exponent < 0 ? '-' : '+';
         const int e = exponent < 0 ? -exponent : exponent;
         if (e < 10) *o++ = '0';
-        o = std::to_chars(o, out + sizeof out, e).ptr;
+        o = std::to_chars(o, end, e).ptr;
     } else if (exponent < 0) {
         *o++ = '0';
         *o++ = '.';
@@ -92,34 +111,95 @@ std::string formatSignificant(double x, int digits) {
             *o++ = i < count ? mantissa[i] : '0';
         }
     }
-    return std::string(out, o);
+    return o;
 }
 
-std::string listingItemOf(const std::string& digits, bool negative) { return (negative ? "" : " ") + digits + " "; }
+std::string formatSignificant(double x, int digits) {
+    char buf[kTextRoom];
+    return std::string(buf, writeSignificant(x, digits, buf));
+}
+
+// The digits with one space before a non-negative number and one after.
+std::string listingItemOf(double x, int digits) {
+    char buf[kTextRoom];
+    char* o = buf;
+    if (!(x < 0)) *o++ = ' ';
+    o = writeSignificant(x, digits, o);
+    *o++ = ' ';
+    return std::string(buf, o);
+}
+
+// A decimal of at most 19 digits and a small exponent: its digits as a whole
+// number and the power of ten they are scaled by.
+struct Decimal {
+    bool negative = false;
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    bool fits = true;  // false: too many digits or too large an exponent
+};
+
+// Parses the shape checked by parseNumber: sign, digits, point, digits,
+// exponent. Returns the end of the shape; `decimal` is its value.
+std::size_t scanDecimal(std::string_view text, Decimal& decimal) {
+    std::size_t i = 0;
+    std::size_t kept = 0;  // digits from the first non-zero one
+    const auto takeDigit = [&](char c, bool afterPoint) {
+        if (kept == 0 && c == '0') {
+            if (afterPoint) --decimal.exponent;
+            return;
+        }
+        if (++kept > 19) {
+            decimal.fits = false;
+            return;
+        }
+        decimal.digits = decimal.digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (afterPoint) --decimal.exponent;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) decimal.negative = text[i++] == '-';
+    std::size_t digits = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits)
+        takeDigit(text[i], false);
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i, ++digits)
+            takeDigit(text[i], true);
+    }
+    if (digits == 0) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool negative = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) negative = text[j++] == '-';
+        std::size_t expDigits = 0;
+        int exponent = 0;
+        for (; j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])); ++j, ++expDigits) {
+            if (exponent < 10000) exponent = exponent * 10 + (text[j] - '0');
+        }
+        if (expDigits == 0) return 0;
+        decimal.exponent += negative ? -exponent : exponent;
+        i = j;
+    }
+    return i;
+}
+
+// The value of a decimal whose digits are below 2^53 and whose power of ten
+// is at most 22: both are exact doubles, so one multiplication or division
+// rounds the exact value correctly, as from_chars does.
+std::optional<double> exactValue(const Decimal& d) {
+    if (!d.fits || d.digits > (std::uint64_t{1} << 53) || d.exponent < -22 || d.exponent > 22) return std::nullopt;
+    const auto digits = static_cast<double>(d.digits);
+    const double value = d.exponent < 0 ? digits / kPowers[-d.exponent] : digits * kPowers[d.exponent];
+    return d.negative ? -value : value;
+}
 
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        std::size_t expDigits = 0;
-        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j, ++expDigits;
-        if (expDigits == 0) return std::nullopt;
-        i = j;
-    }
-    if (i != text.size()) return std::nullopt;
+    Decimal decimal;
+    const std::size_t end = scanDecimal(text, decimal);
+    if (end == 0 || end != text.size()) return std::nullopt;
+    if (const auto value = exactValue(decimal)) return value;
     // from_chars takes neither a locale nor a leading "+".
     std::string_view digitsText = text;
     if (digitsText.front() == '+') digitsText.remove_prefix(1);
@@ -135,8 +215,8 @@ std::string formatDouble(double x) { return formatSignificant(x, 15); }
 
 std::string formatSingle(float x) { return formatSignificant(static_cast<double>(x), 7); }
 
-std::string listingItem(double x) { return listingItemOf(formatDouble(x), x < 0); }
+std::string listingItem(double x) { return listingItemOf(x, 15); }
 
-std::string listingItem(float x) { return listingItemOf(formatSingle(x), x < 0); }
+std::string listingItem(float x) { return listingItemOf(static_cast<double>(x), 7); }
 
 }  // namespace ei

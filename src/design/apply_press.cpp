@@ -16,7 +16,25 @@ std::string writtenText(const FieldWrite& write) {
     return write.text;
 }
 
+namespace {
+
+// Without a listener only the last write of each field shows: the others
+// are neither formatted nor stored.
+void applyLastWrites(const std::vector<FieldWrite>& writes, DesignSheet& sheet) {
+    std::vector<const FieldWrite*> last(sheet.fields().size(), nullptr);
+    for (const FieldWrite& w : writes) last[w.field] = &w;
+    for (const FieldWrite& w : writes) {
+        if (last[w.field] == &w) sheet.setText(w.field, writtenText(w));
+    }
+}
+
+}  // namespace
+
 void applyWrites(const std::vector<FieldWrite>& writes, DesignSheet& sheet) {
+    if (!sheet.hasWriteListener()) {
+        applyLastWrites(writes, sheet);
+        return;
+    }
     // A pass often writes the value of the pass before again: its text is made once.
     struct Made {
         const FieldWrite* write = nullptr;

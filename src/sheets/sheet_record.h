@@ -86,6 +86,8 @@ public:
     std::optional<FieldId> groupOfOption(std::string_view option) const;
 
     void setWriteListener(WriteListener listener) { listener_ = std::move(listener); }
+    // Whether a write is seen by anyone but the record itself.
+    bool hasWriteListener() const { return static_cast<bool>(listener_); }
 
     // Every text of the record, to be put back by restore. A restored field
     // is told to the undo listener, not to the write listener: putting back

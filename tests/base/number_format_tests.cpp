@@ -3,9 +3,11 @@
 // formulas produce (products of whole numbers and 0.001, 0.01).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -64,6 +66,34 @@ TEST(NumberFormat, HalvesAndCarriesAgreeWithPrintf) {
     }
     for (float f : {1234567.5f, 1234566.5f, 9999999.5f, 0.0999999985f}) {
         EXPECT_EQ(ei::formatSingle(f), printfText(f, 7)) << f;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Decimal texts of every shape the sheets hold (whole, fixed point, leading
+// zeros, exponents, signs, up to 20 digits) read as strtod reads them in the
+// "C" locale, to the last bit.
+TEST(NumberParse, AgreesWithStrtodOverManyTexts) {
+    std::mt19937_64 random(20261225);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        if (random() % 4 == 0) text += random() % 2 ? "-" : "+";
+        const int whole = static_cast<int>(random() % 9);
+        const int fraction = static_cast<int>(random() % 12);
+        for (int k = 0; k < whole; ++k) text += static_cast<char>('0' + random() % 10);
+        if (fraction > 0 || whole == 0) {
+            text += '.';
+            for (int k = 0; k < std::max(fraction, 1); ++k) text += static_cast<char>('0' + random() % 10);
+        }
+        if (random() % 5 == 0) text += "E" + std::to_string(static_cast<int>(random() % 61) - 30);
+        const std::optional<double> value = ei::parseNumber(text);
+        ASSERT_TRUE(value) << text;
+        const double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(std::signbit(*value), std::signbit(expected)) << text;
+        ASSERT_EQ(*value, expected) << text;
     }
 }
 

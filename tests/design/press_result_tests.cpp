@@ -118,5 +118,34 @@ INSTANTIATE_TEST_SUITE_P(
                           "SectionChoice", {"opt9"}, {}, "初级大=0,次级大=1", QuestionKind::SectionChoice, {}, "0"}),
     CaseName());
 
+// Applied to a sheet that nobody listens to, a press skips the writes that a
+// later one overwrites; the sheet must end as the listened-to one does, which
+// sees every write.
+class AppliedUnheard : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(AppliedUnheard, EndsAsTheSheetThatHeardEveryWrite) {
+    SheetRun heard;
+    SheetRun unheard;
+    for (const std::string& entry : GetParam()) {
+        heard.apply({entry});
+        unheard.apply({entry});
+    }
+    const PressResult result =
+        pressDesign({heard.sheet, heard.module1, kTestDate, &builtInCatalogue(), &pressWording()}, {});
+    const auto* done = std::get_if<FinishedPress>(&result);
+    ASSERT_NE(done, nullptr);
+    std::size_t told = 0;
+    heard.sheet.setWriteListener([&told](FieldId, const std::string&) { ++told; });
+    applyPress(*done, heard.sheet, heard.module1, heard.services);
+    applyPress(*done, unheard.sheet, unheard.module1, unheard.services);
+    EXPECT_EQ(told, done->writes.size());
+    EXPECT_EQ(differences(heard.snapshot(), unheard.snapshot()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, AppliedUnheard,
+                         ::testing::Values(std::vector<std::string>{},
+                                           std::vector<std::string>{"cboU3=9", "cboI3=0.3", "cboU4=5", "cboI4=0.2"},
+                                           std::vector<std::string>{"txtW1=1200", "TxtEI=48", "txtH=26.5"}));
+
 }  // namespace
 }  // namespace ei::testing

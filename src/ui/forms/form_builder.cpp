@@ -1,12 +1,23 @@
 #include "ui/forms/form_builder.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 #include "ui/forms/field_validator.h"
@@ -71,6 +82,69 @@ private:
     QString text_;
 };
 
+// The panel and frame of a text box are antialiased paths, the most of a
+// field's repaint; the same size, state and colours always give the same
+// pixels, so on the screen they are drawn once into a pixmap and copied from
+// then on.
+class CachedPanelStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        // Only on the screen: a PDF or a printer keeps its lines as lines.
+        const QPaintEngine* engine = painter ? painter->paintEngine() : nullptr;
+        if (element != PE_PanelLineEdit || !frame || !engine || engine->type() != QPaintEngine::Raster ||
+            !painter->device() || painter->worldTransform().type() > QTransform::TxTranslate ||
+            option->palette.base().style() != Qt::SolidPattern || option->rect.isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const PanelKey key{option->rect.size(),
+                           static_cast<uint>(option->state),
+                           frame->lineWidth,
+                           option->palette.base().color().rgba(),
+                           option->palette.window().color().rgba(),
+                           option->palette.highlight().color().rgba(),
+                           painter->device()->devicePixelRatioF()};
+        auto cached = std::find_if(panels_.begin(), panels_.end(), [&key](const auto& p) { return p.first == key; });
+        if (cached == panels_.end()) {
+            if (panels_.size() >= kPanelsKept) panels_.clear();
+            QPixmap pixmap(option->rect.size() * key.ratio);
+            pixmap.setDevicePixelRatio(key.ratio);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            QStyleOptionFrame at(*frame);
+            at.rect.moveTopLeft(QPoint(0, 0));
+            QProxyStyle::drawPrimitive(element, &at, &p, widget);
+            p.end();
+            panels_.emplace_back(key, std::move(pixmap));
+            cached = std::prev(panels_.end());
+        }
+        painter->drawPixmap(option->rect.topLeft(), cached->second);
+    }
+
+private:
+    // What the pixels of a panel depend on.
+    struct PanelKey {
+        QSize size;
+        uint state;
+        int lineWidth;
+        QRgb base, window, highlight;
+        qreal ratio;
+        bool operator==(const PanelKey&) const = default;
+    };
+    static constexpr std::size_t kPanelsKept = 64;  // a sheet has a handful of sizes
+    mutable std::vector<std::pair<PanelKey, QPixmap>> panels_;
+};
+
+// One for every text box of the application, over the application's style.
+QStyle* textBoxStyle() {
+    static QStyle* const style = new CachedPanelStyle(QStyleFactory::create(QApplication::style()->name()));
+    return style;
+}
+
 }  // namespace
 
 QFont fontFor(FontRole role) {
@@ -125,6 +199,7 @@ QWidget* buildField(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* 
         return list;
     }
     auto* edit = new QLineEdit(parent);
+    edit->setStyle(textBoxStyle());
     dress(edit, row, QPalette::Base, QPalette::Text);
     edit->setFrame(fieldSpec.kind != FieldKind::RowLabel);
     edit->setAlignment(alignmentOf(row.align));

@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +52,28 @@ bool fitsIn(const QLineEdit& edit, const QString& text) {
     const QMargins margins = edit.textMargins();
     const int room = edit.width() - 2 * frame - 4 - margins.left() - margins.right();
     return edit.fontMetrics().horizontalAdvance(text) <= room;
+}
+
+// Every pixel a ruled line or box can touch, its pen and caps included.
+QRect ruledBounds(const ControlRow& row) {
+    const QRect r = QRect(QPoint(px(row.x), px(row.y)), QPoint(px(row.x + row.w), px(row.y + row.h))).normalized();
+    const int reach = row.pen + 1;
+    return r.adjusted(-reach, -reach, reach, reach);
+}
+
+// The ruled lines and boxes of a sheet that touch `asked`: opaque black
+// without antialiasing, so a picture of them puts down the same pixels.
+void drawRuling(QPainter& painter, const FormLayout& layout, const QRegion& asked) {
+    for (const ControlRow& row : layout.controls) {
+        if (row.kind != ControlKind::Line && row.kind != ControlKind::Box) continue;
+        if (!asked.intersects(ruledBounds(row))) continue;
+        painter.setPen(QPen(Qt::black, row.pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        if (row.kind == ControlKind::Line) {
+            painter.drawLine(px(row.x), px(row.y), px(row.x + row.w), px(row.y + row.h));
+        } else {
+            painter.drawRect(px(row.x), px(row.y), px(row.w), px(row.h));
+        }
+    }
 }
 
 // The strip keeps only as many lines as it can ever show.
@@ -339,11 +362,15 @@ void SheetForm::showText(FieldId id, const std::string& text) {
     if (!widget) return;
     showing_ = true;
     const QString shown = QString::fromStdString(text);
+    // The tip follows the text; a text that stays keeps its tip.
+    bool changed = true;
     if (auto* list = qobject_cast<QComboBox*>(widget)) {
-        if (list->currentText() != shown) list->setEditText(shown);
+        changed = list->currentText() != shown;
+        if (changed) list->setEditText(shown);
         list->lineEdit()->setCursorPosition(0);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != shown) edit->setText(shown);
+        changed = edit->text() != shown;
+        if (changed) edit->setText(shown);
         edit->setCursorPosition(0);
     } else {
         for (const auto& [name, radio] : options_) {
@@ -351,7 +378,7 @@ void SheetForm::showText(FieldId id, const std::string& text) {
         }
     }
     showing_ = false;
-    showTip(id);
+    if (changed) showTip(id);
 }
 
 QWidget* SheetForm::control(std::string_view name) const {
@@ -436,11 +463,15 @@ QList<int> SheetForm::surfaceLineTops() const {
     return tops;
 }
 
-void SheetForm::paintEvent(QPaintEvent*) {
+void SheetForm::paintEvent(QPaintEvent* event) {
+    // The fields a press changed ask for their own small rectangles: what
+    // lies wholly outside them is not drawn at all.
+    const QRegion& asked = event->region();
     QPainter painter(this);
     const int newest = newestVerdict();
     for (const SurfaceLine& line : surface_) {
-        if (!line.atPosition) continue;
+        if (!line.atPosition || !asked.intersects(QRect(0, line.top, width(), QFontMetrics(line.font).height())))
+            continue;
         painter.setPen(isOlderVerdict(line, newest) ? kFadedText : QColor(Qt::black));
         painter.setFont(line.font);
         painter.drawText(QPoint(0, line.top + QFontMetrics(line.font).ascent()), line.text);
@@ -454,14 +485,24 @@ void SheetForm::paintEvent(QPaintEvent*) {
                          line.text);
     }
     if (!layout_) return;
-    for (const ControlRow& row : layout_->controls) {
-        if (row.kind != ControlKind::Line && row.kind != ControlKind::Box) continue;
-        painter.setPen(QPen(Qt::black, row.pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        if (row.kind == ControlKind::Line) {
-            painter.drawLine(px(row.x), px(row.y), px(row.x + row.w), px(row.y + row.h));
-        } else {
-            painter.drawRect(px(row.x), px(row.y), px(row.w), px(row.h));
-        }
+    // On the screen the ruling comes from its picture; a PDF or a printer
+    // gets the lines themselves.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) {
+        drawRuling(painter, *layout_, asked);
+        return;
+    }
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ruling_.isNull() || ruling_.devicePixelRatio() != ratio) {
+        ruling_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        ruling_.setDevicePixelRatio(ratio);
+        ruling_.fill(Qt::transparent);
+        QPainter onPicture(&ruling_);
+        drawRuling(onPicture, *layout_, QRegion(rect()));
+    }
+    for (const QRect& r : asked) {
+        const QRectF source(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);
+        painter.drawImage(QRectF(r), ruling_, source);
     }
 }
 

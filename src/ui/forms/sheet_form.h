@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -134,6 +135,7 @@ private:
     std::vector<QRect> stripRects_;   // where the newest of them are drawn, in order
     std::vector<QString> hints_;      // tooltip of each field, by FieldId
     QStringList verdictLines_;
+    QImage ruling_;  // the ruled lines and boxes, drawn once for the screen
     StatusStrip* statusStrip_ = nullptr;
     struct KeptSurface {
         QFont font;
