@@ -97,7 +97,20 @@ std::optional<QString> refuseDataSet(const DataSet& dataSet) {
     return std::nullopt;
 }
 
+namespace {
+
+// An archive of schema version 1, read where it cannot be upgraded, has no
+// tables of data sets: it holds none.
+bool holdsDataSets(OrderArchive& archive) {
+    QSqlDatabase db = archive.database();
+    const SchemaVersion found = readSchemaVersion(db, archive.location().engine);
+    return !found.version || *found.version >= 2;
+}
+
+}  // namespace
+
 std::variant<std::vector<DataSetVersionInfo>, QString> ArchiveDataSets::listDataSets() {
+    if (!holdsDataSets(archive_)) return std::vector<DataSetVersionInfo>{};
     QSqlQuery query(archive_.database());
     query.setForwardOnly(true);
     QString error;
@@ -118,6 +131,7 @@ std::variant<std::vector<DataSetVersionInfo>, QString> ArchiveDataSets::listData
 
 std::variant<StoredDataSet, QString> ArchiveDataSets::loadDataSet(const QString& name, std::optional<int> version) {
     const QString where = archive_.location().display();
+    if (!holdsDataSets(archive_)) return QStringLiteral("档案 %1 里没有资料“%2”").arg(where, name);
     QSqlQuery query(archive_.database());
     QString error;
     QVariantList values{name};

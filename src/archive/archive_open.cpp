@@ -76,8 +76,13 @@ Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access acce
         return QStringLiteral("档案 %1 里还没有存档").arg(where.display());
     }
     if (*found.version < kSchemaVersion || found.inPublic) {
-        if (auto failed = upgradeSchema(db, where))
+        if (auto failed = upgradeSchema(db, where)) {
+            // An older archive that cannot be written here (a read-only
+            // file, a server account without the right) is still read: its
+            // orders are kept in the same tables; it only lacks the data sets.
+            if (access == Access::Read && *found.version >= 1 && !found.inPublic) return std::nullopt;
             return QStringLiteral("档案 %1 建立或升级失败：%2").arg(where.display(), *failed);
+        }
     }
     return std::nullopt;
 }

@@ -140,6 +140,33 @@ TEST(SqliteFile, ReadOnlyFolderIsListedAndSaidSo) {
         << said.toStdString();
 }
 
+// An archive of schema 1 (orders only) that cannot be upgraded where it lies
+// is still listed: its orders are in the same tables.
+TEST(SqliteFile, ReadOnlyArchiveOfSchemaOneIsListed) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("orders.sqlite"));
+    storeOrders(path, 2);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("downgrade"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* table : {"data_set_files", "data_set_versions", "data_sets"})
+            ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE schema_version SET version = 1")));
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("downgrade"));
+    const QString chattr = QStringLiteral("chattr %1 '%2' '%3' 2>/dev/null").arg("%1", folder.path(), path);
+    if (std::system(chattr.arg(QStringLiteral("+i")).toLocal8Bit().constData()) != 0)
+        GTEST_SKIP() << "chattr +i needs root and a file system that has it";
+    const RunResult list = runEicalc({QStringLiteral("--archive"), path, QStringLiteral("--list")});
+    std::system(chattr.arg(QStringLiteral("-i")).toLocal8Bit().constData());
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out.count("\r\n"), 3);
+    EXPECT_EQ(valueOn(path, QStringLiteral("SELECT version FROM schema_version")), 1);
+}
+
 // An order id that is not a UUID, as an earlier program may have stored it.
 TEST(OrderIds, ForeignIdsOpenWithoutIdAndGetANewOneWhenStored) {
     const struct {
