@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "archive/desk_data_sets.h"
 #include "ui/order/file_commands.h"
 #include "ui/setup/application_setup.h"
 #include "ui/sheets/design_window.h"
@@ -18,7 +19,9 @@ int runEisheet(int& argc, char** argv, const std::function<void(DesignWindow&)>&
         std::fputs("eisheet: more than one file given\nusage: eisheet [FILE]\n", stderr);
         return 2;
     }
+    archive::DeskDataSets dataSets;  // those of the archive the windows use
     DesignWindow design;
+    design.keepDataSetsIn(&dataSets);
     // A file that cannot be opened has been reported; the default sheets stay.
     if (argc == 2) design.files().load(QString::fromLocal8Bit(argv[1]));
     if (beforeShow) beforeShow(design);

@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 
 #include "archive/archive_csv.h"
+#include "archive/desk_data_sets.h"
 #include "archive/order_archive.h"
 #include "archive/store_order.h"
 #include "archive_test_support.h"
@@ -165,6 +166,29 @@ TEST(SqliteFile, ReadOnlyArchiveOfSchemaOneIsListed) {
     EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
     EXPECT_EQ(list.out.count("\r\n"), 3);
     EXPECT_EQ(valueOn(path, QStringLiteral("SELECT version FROM schema_version")), 1);
+}
+
+// The windows' data sets: none before the first store, and asking for them
+// creates no archive; a save creates it and the version reads back.
+TEST(SqliteFile, DeskDataSetsCreateTheArchiveOnlyWhenSaving) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("desk/orders.sqlite"));
+    const QByteArray before = qgetenv("EI_ARCHIVE");
+    qputenv("EI_ARCHIVE", path.toUtf8());
+    DeskDataSets desk;
+    const auto none = desk.listDataSets();
+    ASSERT_TRUE(std::holds_alternative<std::vector<DataSetVersionInfo>>(none));
+    EXPECT_TRUE(std::get<std::vector<DataSetVersionInfo>>(none).empty());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("desk"))));
+    EXPECT_TRUE(std::holds_alternative<QString>(desk.loadDataSet(QStringLiteral("工厂甲"), std::nullopt)));
+    const SaveDataSetResult saved =
+        desk.saveDataSet(factorySetWithEi30("工厂甲"), QStringLiteral("加 EI-30"), 0, false);
+    EXPECT_EQ(saved.stored, std::optional<int>(1)) << saved.error.toStdString();
+    const auto loaded = desk.loadDataSet(QStringLiteral("工厂甲"), std::nullopt);
+    if (before.isEmpty()) qunsetenv("EI_ARCHIVE");
+    else qputenv("EI_ARCHIVE", before);
+    ASSERT_TRUE(std::holds_alternative<StoredDataSet>(loaded)) << std::get<QString>(loaded).toStdString();
+    EXPECT_EQ(std::get<StoredDataSet>(loaded).dataSet.cores, factorySetWithEi30("工厂甲").cores);
 }
 
 // An order id that is not a UUID, as an earlier program may have stored it.

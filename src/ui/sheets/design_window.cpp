@@ -8,6 +8,7 @@
 #include "ui/card/card_window.h"
 #include "ui/documents/winding_window_picture.h"
 #include "ui/explorer/explorer_window.h"
+#include "ui/factory_data/factory_data_window.h"
 #include "ui/forms/design_layout.h"
 #include "ui/forms/form_builder.h"
 #include "ui/forms/window_place.h"
@@ -36,10 +37,10 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     files_->storeWith([this] { return archive_->store(); });
     files_->attach(*this);
     connect(archive_, &ArchiveCommands::versionOpened, this, &DesignWindow::showDesignSheet);
-    menu_ = new SheetMenu(
-        {*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); }, [this] { showExplorer(); },
-         [this] { showWindingWindow(); }, [this] { showWindingCard(); }, [this] { reprice(); }},
-        this);
+    menu_ = new SheetMenu({*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); },
+                           [this] { showExplorer(); }, [this] { showWindingWindow(); }, [this] { showWindingCard(); },
+                           [this] { reprice(); }, [this] { showFactoryData(); }},
+                          this);
     menu_->attach(*this);
     setMorePdfPages([this] {
         std::vector<PdfPage> pages;
@@ -208,6 +209,19 @@ void DesignWindow::showWindingCard() {
     if (!card_) card_ = std::make_unique<CardWindow>(order_);
     card_->show();
     card_->raise();
+}
+
+void DesignWindow::showFactoryData() {
+    if (!factoryData_) {
+        factoryData_ = std::make_unique<FactoryDataWindow>(
+            order_.dataSetKeeper(), QString::fromStdString(order_.dataSet().name), order_.dataSetVersion());
+        connect(factoryData_.get(), &FactoryDataWindow::useForOrder, &order_, &Order::useDataSet);
+    } else {
+        factoryData_->selectDataSet(QString::fromStdString(order_.dataSet().name), order_.dataSetVersion());
+    }
+    factoryData_->show();
+    factoryData_->raise();
+    factoryData_->activateWindow();
 }
 
 void DesignWindow::applyCore(const QString& size, const QString& stack) {

@@ -30,6 +30,7 @@ class ArchiveCommands;
 class CardWindow;
 class CostWindow;
 class ExplorerWindow;
+class FactoryDataWindow;
 class WindingWindowView;
 class FileCommands;
 class SheetMenu;
@@ -80,6 +81,10 @@ public:
     // settings of the order's documents.
     void showWindingCard();
     CardWindow* windingCard() const { return card_.get(); }
+    // 工厂资料 (Ctrl+Shift+D): the team's data sets; the one chosen there
+    // prices this order.
+    void showFactoryData();
+    FactoryDataWindow* factoryData() const { return factoryData_.get(); }
     // Clears as 清零, types the core (size and stack) and computes once.
     void applyCore(const QString& size, const QString& stack);
     // The listing of the last calculation that ended "能绕下" in this order.
@@ -125,6 +130,7 @@ private:
     std::unique_ptr<ExplorerWindow> explorer_;
     std::unique_ptr<WindingWindowView> windingView_;
     std::unique_ptr<CardWindow> card_;
+    std::unique_ptr<FactoryDataWindow> factoryData_;
     FileCommands* files_ = nullptr;       // a child of this window
     ArchiveCommands* archive_ = nullptr;  // a child of this window
     SheetMenu* menu_ = nullptr;           // a child of this window

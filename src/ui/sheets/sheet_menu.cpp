@@ -42,6 +42,7 @@ constexpr MenuRow kMenu[] = {
     {"绕线工艺单…",    "Ctrl+Shift+W", [](MenuTargets& w) { w.showWindingCard(); }},
     {nullptr,          "",             nullptr},
     {"重新计价",       "Ctrl+R",       [](MenuTargets& w) { w.reprice(); }},
+    {"工厂资料…",      "Ctrl+Shift+D", [](MenuTargets& w) { w.showFactoryData(); }},
 };
 // clang-format on
 

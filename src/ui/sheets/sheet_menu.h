@@ -1,8 +1,8 @@
 // The background menu of both sheets and the keys of its commands, from one
 // table: the order's file, its PDF and printed documents, the archive, then
 // the design sheet's own windows (选型, 绕线窗口, 绕线工艺单), which the cost
-// sheet reaches too, and the cost sheet's 重新计价, which the design sheet
-// reaches too. Each window gets one action per command, so that every key
+// sheet reaches too, and the cost sheet's 重新计价 and 工厂资料, which the
+// design sheet reaches too. Each window gets one action per command, so that every key
 // has one meaning in it.
 #pragma once
 
@@ -33,6 +33,7 @@ struct MenuTargets {
     std::function<void()> showWindingWindow;
     std::function<void()> showWindingCard;
     std::function<void()> reprice;
+    std::function<void()> showFactoryData;
 };
 
 class SheetMenu : public QObject {

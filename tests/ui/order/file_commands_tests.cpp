@@ -550,10 +550,11 @@ void FileCommandsTest::rightClickShowsTheCommands() {
         QApplication::sendEvent(window, &request);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
         QVERIFY(!look.isActive());
-        QCOMPARE(seen, (QStringList{"新建 Ctrl+N", "打开… Ctrl+O", "保存 Ctrl+S", "另存为… Ctrl+Shift+S",
-                                    "另存为新订单… ", "最近打开的文件 ", "—", "导出 PDF… Ctrl+E",
-                                    "打印文档… Ctrl+Shift+P", "—", "存档 ", "档案… Ctrl+Shift+A", "—", "选型… Ctrl+F",
-                                    "绕线窗口… Ctrl+I", "绕线工艺单… Ctrl+Shift+W", "—", "重新计价 Ctrl+R"}));
+        QCOMPARE(seen,
+                 (QStringList{"新建 Ctrl+N", "打开… Ctrl+O", "保存 Ctrl+S", "另存为… Ctrl+Shift+S", "另存为新订单… ",
+                              "最近打开的文件 ", "—", "导出 PDF… Ctrl+E", "打印文档… Ctrl+Shift+P", "—", "存档 ",
+                              "档案… Ctrl+Shift+A", "—", "选型… Ctrl+F", "绕线窗口… Ctrl+I", "绕线工艺单… Ctrl+Shift+W",
+                              "—", "重新计价 Ctrl+R", "工厂资料… Ctrl+Shift+D"}));
         QVERIFY(window->isVisible());  // a right click does not switch sheets
     }
 }
@@ -579,7 +580,7 @@ void FileCommandsTest::eachKeyHasOneCommand() {
             ++keyed;
             QCOMPARE(owners[a->shortcut().toString()], QList<QObject*>{a});
         }
-        QCOMPARE(keyed, 11);
+        QCOMPARE(keyed, 12);
     }
     w.showCostSheet();
     QVERIFY(QTest::qWaitForWindowActive(w.costWindow()));

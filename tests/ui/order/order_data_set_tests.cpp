@@ -13,6 +13,7 @@
 #include "support/fake_data_set_keeper.h"
 #include "support/gui_test_support.h"
 #include "ui/explorer/explorer_window.h"
+#include "ui/factory_data/factory_data_window.h"
 #include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
@@ -60,6 +61,7 @@ private slots:
     void reopenedOrderKeepsItsPriceListUntilRepriced();
     void unknownDataSetOpensWithFactoryData_data();
     void unknownDataSetOpensWithFactoryData();
+    void factoryDataWindowGivesTheOrderItsDataSet();
 
 private:
     QTemporaryDir dir_;
@@ -104,6 +106,29 @@ void OrderDataSetTest::pressUsesTheOrdersCatalogue() {
     const auto& rows = w.explorer()->model().rows();
     QCOMPARE(std::count_if(rows.begin(), rows.end(), [](const SweepRow& row) { return row.size.text == "30"; }),
              ownDataSet ? 3 : 0);
+}
+
+// Ctrl+Shift+D opens 工厂资料 on the order's data set; 用于本订单 there gives
+// the order the chosen version, which both strips then show.
+void OrderDataSetTest::factoryDataWindowGivesTheOrderItsDataSet() {
+    FakeDataSetKeeper keeper;
+    keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01"));
+    DesignWindow w;
+    w.keepDataSetsIn(&keeper);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    FactoryDataWindow* data = w.factoryData();
+    QVERIFY(data && data->isVisible());
+    QCOMPARE(data->shownDataSet().cores, factoryDataSet().cores);
+    QVERIFY(data->selectDataSet(QStringLiteral("厂甲"), 1));
+    QVERIFY(data->chooseForOrder());
+    QCOMPARE(w.order().dataSet().name, std::string("厂甲"));
+    QCOMPARE(w.order().dataSetVersion(), 1);
+    QVERIFY(w.order().isModified());
+    QVERIFY2(stripOf(w).contains(QStringLiteral("资料：厂甲 第1版")), qPrintable(stripOf(w)));
+    data->close();
 }
 
 // Saved with version 1, reopened after version 2 was stored: the cost sheet
