@@ -477,6 +477,10 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
     sheet.setWriteListener({});
     info.verdict = archivedVerdict(verdict);
+    // The stored order and the saved file name the data set it was computed
+    // with, unless 出厂资料.
+    info.dataSet.reset();
+    if (dataSet != factoryDataSet()) info.dataSet = DataSetRef{dataSet.name, dataSet.prices.version};
 
     const std::string outcomeLine =
         verdict == Verdict::Stopped ? "stopped: " + stopText : verdictLine(verdict, Language::Chinese);
@@ -539,11 +543,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         }
     }
     if (options->savePath) {
-        // The file names the data set it was computed with, unless 出厂资料.
-        DesignFileInfo saved = info;
-        saved.dataSet.reset();
-        if (dataSet != factoryDataSet()) saved.dataSet = DataSetRef{dataSet.name, dataSet.prices.version};
-        if (const auto error = saveDesignFile(*options->savePath, sheet, cost, saved)) {
+        if (const auto error = saveDesignFile(*options->savePath, sheet, cost, info)) {
             err << "eicalc: " << *options->savePath << ": " << *error << '\n';
             failed = true;
         }

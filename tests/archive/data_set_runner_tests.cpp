@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "archive/order_archive.h"
 #include "archive_test_support.h"
 #include "dataset/data_set_csv.h"
 
@@ -54,6 +55,20 @@ TEST_F(DataSetRunner, StoredSetComputesAsItsFiles) {
         run({"--archive", archive(), "--data-set", "工厂甲", "--save", path("out.eis"), path("ei30.sheet")});
     ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
     EXPECT_TRUE(bytesOf(path("out.eis")).contains("TxtEI=30"));
+    // The saved file and the versions stored name the data set.
+    const QByteArray named("\n# data-set: 工厂甲 (version 1)\n");
+    EXPECT_TRUE(bytesOf(path("out.eis")).contains(named)) << bytesOf(path("out.eis")).left(300).toStdString();
+    QString error;
+    const auto stored = OrderArchive::open(*parseArchiveLocation(archive()).location, error, Access::Read);
+    ASSERT_TRUE(stored) << error.toStdString();
+    std::vector<ArchiveRow> rows;
+    ASSERT_FALSE(stored->list({}, rows));
+    ASSERT_EQ(rows.size(), 2u);  // the press with the cost sheet stored one too
+    for (const ArchiveRow& row : rows) {
+        QString designFile;
+        ASSERT_FALSE(stored->designFile(row.id, designFile));
+        EXPECT_TRUE(designFile.toUtf8().contains(named)) << designFile.left(300).toStdString();
+    }
 }
 
 TEST_F(DataSetRunner, NewerImportIsTheOneUsed) {
