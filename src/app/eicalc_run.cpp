@@ -413,6 +413,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         SweepOptions sweep;
         if (!options->answers.empty()) sweep.sectionAnswer = options->answers.front();
         sweep.date = date;
+        sweep.prices = &dataSet.prices;
         writeSweepCsv(out, sweepCores(sheet, Module1{}, cost, sweep, catalogue));
         return 0;
     }

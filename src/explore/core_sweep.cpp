@@ -63,8 +63,8 @@ PressResult press(const PressInputs& inputs, const SweepOptions& options, const 
     });
 }
 
-SweepRow rowOf(const DesignSheet& pressed, const PressResult& result, const CostSheet& cost, const std::string& date,
-               const Catalogue& catalogue) {
+SweepRow rowOf(const DesignSheet& pressed, const PressResult& result, const CostSheet& cost,
+               const SweepOptions& options, const Catalogue& catalogue) {
     SweepRow row;
     if (const auto* stop = std::get_if<PressStop>(&result)) {
         row.verdict = Verdict::Stopped;
@@ -99,7 +99,8 @@ SweepRow rowOf(const DesignSheet& pressed, const PressResult& result, const Cost
     row.copperWeight = cellOf(formatSingle(copper));
     CostSheet priced = cost;
     priced.setWriteListener({});
-    if (computeCost(priced, done.module1, date, catalogue).computed)
+    const PriceList& prices = options.prices ? *options.prices : factoryDataSet().prices;
+    if (computeCost(priced, done.module1, options.date, catalogue, prices, options.editedPrices).computed)
         row.quote = cellOf(priced.text(costField("txtQ5")));
     return row;
 }
@@ -132,14 +133,14 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
     const std::string autoStack = chosenDesign ? ShownFields(inputs.sheet, *chosenDesign).cell(kStackHeight).text : "";
     const bool chosen = autoSize != "0";
     if (chosen && choiceSetsFluxDensity(catalogue, autoSize, autoStack)) {
-        rows.push_back(rowOf(inputs.sheet, automatic, cost, options.date, catalogue));
+        rows.push_back(rowOf(inputs.sheet, automatic, cost, options, catalogue));
         rows.back().automaticRow = true;
     }
 
     for (const CatalogueCore& core : listCatalogueCores(catalogue)) {
         inputs.sheet.setText(kCoreSize, core.size);
         inputs.sheet.setText(kStackHeight, core.stack);
-        rows.push_back(rowOf(inputs.sheet, press(inputs, options, core.stack), cost, options.date, catalogue));
+        rows.push_back(rowOf(inputs.sheet, press(inputs, options, core.stack), cost, options, catalogue));
         rows.back().automaticChoice = chosen && core.size == autoSize && core.stack == autoStack;
     }
     return rows;

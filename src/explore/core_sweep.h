@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/catalogue.h"
+#include "dataset/data_set.h"
 #include "design/stop_reason.h"
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
@@ -39,6 +40,10 @@ struct SweepOptions {
     bool keepDiameters = false;       // 保留线径: the diameters on the sheet stay
     std::string sectionAnswer = "0";  // answer to "初级大=0,次级大=1" for a 王字 bobbin
     std::string date;                 // the long date a finished design writes
+    // The quote of each row prices as the order's cost sheet does: with its
+    // price list (none: 出厂资料's) and the prices its user typed.
+    const PriceList* prices = nullptr;
+    std::vector<FieldId> editedPrices;
 };
 
 // The typed core sizes (opt10) are not used: every core of `catalogue` gets

@@ -174,6 +174,35 @@ TEST(SweepCatalogue, SweepsTheCoresOfTheGivenCatalogue) {
     EXPECT_EQ(chosen, std::vector<std::string>{"57×25"});
 }
 
+// Each row's quote prices as the order's cost sheet would: with the order's
+// price list, a price its user typed staying (a typed 0 over the fresh "0").
+TEST(SweepPrices, QuotesWithTheOrdersPriceList) {
+    PriceList prices = factoryDataSet().prices;
+    prices.clamp = 7;
+    const FieldId clamp = costField("txtV3");
+    const struct {
+        const PriceList* prices;
+        std::vector<FieldId> edited;
+    } runs[] = {{nullptr, {}}, {&prices, {}}, {&prices, {clamp}}};
+    std::vector<std::string> quotes;
+    for (const auto& run : runs) {
+        SweepOptions options;
+        options.date = kDate;
+        options.prices = run.prices;
+        options.editedPrices = run.edited;
+        const auto rows = sweepCores(loadSheet("default"), Module1{}, CostSheet{}, options);
+        ASSERT_FALSE(rows.empty());
+        quotes.push_back(shownSweepCell(rows.front(), kQuoteColumn).text);
+        SinglePress press("default", rows.front().size.text, rows.front().stack.text);
+        CostSheet one;
+        const PriceList& used = run.prices ? *run.prices : factoryDataSet().prices;
+        ASSERT_TRUE(computeCost(one, press.module1, kDate, builtInCatalogue(), used, run.edited).computed);
+        EXPECT_EQ(quotes.back(), one.text(costField("txtQ5")));
+    }
+    EXPECT_NE(quotes[1], quotes[0]);  // the list's clamp price
+    EXPECT_EQ(quotes[2], quotes[0]);  // the typed 0 stays
+}
+
 TEST(SweepCopies, LeavesTheUsersSheetsAndModule1Untouched) {
     DesignSheet sheet = loadSheet("four_secondaries");
     setByName(sheet, "TxtEI", "48");

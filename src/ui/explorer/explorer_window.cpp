@@ -110,6 +110,8 @@ void ExplorerWindow::resweep() {
     options.keepDiameters = keepDiameters_->isChecked();
     options.sectionAnswer = sectionAnswer_;
     options.date = source_.date();
+    if (source_.prices) options.prices = &source_.prices();
+    if (source_.editedPrices) options.editedPrices = source_.editedPrices();
     QString note = QStringLiteral("每个铁心按其目录胶芯尺寸计算（不用自定的胶芯尺寸）。");
     if (sheet.isSelected(designOption("opt9"))) {
         note += QStringLiteral("王字胶芯：“%1” 的回答为 %2。")

@@ -31,6 +31,8 @@ struct ExplorerSource {
     std::function<std::string(const std::string&)> prompt;
     std::function<std::string()> date;
     std::function<const Catalogue&()> catalogue;
+    std::function<const PriceList&()> prices;            // the order's price list
+    std::function<std::vector<FieldId>()> editedPrices;  // the prices its user typed
 };
 
 class ExplorerWindow : public QWidget {

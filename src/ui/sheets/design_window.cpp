@@ -176,6 +176,8 @@ void DesignWindow::showExplorer() {
             [this](const std::string& prompt) { return services_.promptNumber(prompt); },
             [this] { return services_.longDate(); },
             [this]() -> const Catalogue& { return order_.catalogue(); },
+            [this]() -> const PriceList& { return order_.dataSet().prices; },
+            [this] { return order_.editedPrices(); },
         };
         explorer_ = std::make_unique<ExplorerWindow>(std::move(source));
         connect(explorer_.get(), &ExplorerWindow::applyCore, this, &DesignWindow::applyCore);
