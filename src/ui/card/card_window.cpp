@@ -6,6 +6,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "documents/document_defaults.h"
 #include "documents/document_text.h"
 #include "ui/documents/section_drawing.h"
 #include "ui/order/order.h"
@@ -88,7 +89,7 @@ CardWindow::CardWindow(Order& order, QWidget* parent) : QWidget(parent), order_(
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     drawing_ = new SectionView(this);
-    settings_ = new SettingsForm(this);
+    settings_ = new SettingsForm([&order] { return defaultDocumentSettings(order.dataSet()); }, this);
     settings_->setObjectName(QStringLiteral("cardSettings"));
 
     auto* card = new QSplitter(Qt::Vertical, this);

@@ -54,9 +54,8 @@ QString fieldFault(const SettingField& f, const QString& text, double& value) {
 
 }  // namespace
 
-DocumentSettings defaultDocumentSettings() { return DocumentSettings{}; }
-
-SettingsForm::SettingsForm(QWidget* parent) : QWidget(parent) {
+SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* parent)
+    : QWidget(parent), defaults_(std::move(defaults)) {
     auto* form = new QFormLayout;
     for (const SettingField& f : kFields) {
         auto* edit = new QLineEdit(this);
@@ -79,21 +78,21 @@ SettingsForm::SettingsForm(QWidget* parent) : QWidget(parent) {
     fault_->setWordWrap(true);
     apply_ = new QPushButton(QStringLiteral("应用"), this);
     apply_->setObjectName(QStringLiteral("applySettings"));
-    auto* defaults = new QPushButton(QStringLiteral("恢复默认"), this);
-    defaults->setObjectName(QStringLiteral("restoreDefaults"));
+    auto* restore = new QPushButton(QStringLiteral("恢复默认"), this);
+    restore->setObjectName(QStringLiteral("restoreDefaults"));
     connect(apply_, &QPushButton::clicked, this, &SettingsForm::apply);
-    connect(defaults, &QPushButton::clicked, this, &SettingsForm::restoreDefaults);
+    connect(restore, &QPushButton::clicked, this, &SettingsForm::restoreDefaults);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(defaults);
+    buttons->addWidget(restore);
     buttons->addWidget(apply_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(fault_);
     layout->addLayout(buttons);
     layout->addStretch();
-    showSettings(defaultDocumentSettings());
+    showSettings(defaults_());
 }
 
 QString SettingsForm::textOf(const DocumentSettings& settings, std::size_t field) const {
@@ -138,7 +137,7 @@ void SettingsForm::apply() {
 }
 
 void SettingsForm::restoreDefaults() {
-    showSettings(defaultDocumentSettings());
+    showSettings(defaults_());
     emit applied(shown_);
 }
 

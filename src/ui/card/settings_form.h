@@ -6,6 +6,8 @@
 // and hands them on.
 #pragma once
 
+#include <functional>
+
 #include <optional>
 #include <vector>
 
@@ -19,10 +21,6 @@
 
 namespace ei::gui {
 
-// What 恢复默认 gives. The build limit's default is today's constant until
-// the order's data set gives one.
-DocumentSettings defaultDocumentSettings();
-
 // The settings the form's texts give, or why they do not (the first bad one).
 struct ReadSettings {
     std::optional<DocumentSettings> settings;
@@ -33,7 +31,9 @@ class SettingsForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SettingsForm(QWidget* parent = nullptr);
+    // `defaults` gives what 恢复默认 shows (the order's data set's).
+    explicit SettingsForm(
+        std::function<DocumentSettings()> defaults = [] { return DocumentSettings{}; }, QWidget* parent = nullptr);
 
     // Shows `settings`, as the order has them.
     void showSettings(const DocumentSettings& settings);
@@ -57,6 +57,7 @@ private:
     QComboBox* insulation_ = nullptr;
     QLabel* fault_ = nullptr;
     QPushButton* apply_ = nullptr;
+    std::function<DocumentSettings()> defaults_;
     DocumentSettings shown_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "base/number_rules.h"
 #include "cost/priced_design.h"
+#include "documents/document_defaults.h"
 #include "ui/documents/winding_window_picture.h"
 #include "words/stop_words.h"
 #include "words/verdict_words.h"
@@ -182,7 +183,10 @@ void Order::startNew() {
     filling_ = false;
     showStatus();
     emit resultsChanged();
-    setFile({}, {});
+    // A new order's documents start from the defaults of its data set.
+    DesignFileInfo fresh;
+    fresh.documents = defaultDocumentSettings(dataSet_);
+    setFile({}, std::move(fresh));
 }
 
 std::optional<QString> Order::take(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info,

@@ -62,6 +62,7 @@ private slots:
     void unknownDataSetOpensWithFactoryData_data();
     void unknownDataSetOpensWithFactoryData();
     void factoryDataWindowGivesTheOrderItsDataSet();
+    void newOrderTakesTheBuildLimitOfItsDataSet();
 
 private:
     QTemporaryDir dir_;
@@ -129,6 +130,21 @@ void OrderDataSetTest::factoryDataWindowGivesTheOrderItsDataSet() {
     QVERIFY(w.order().isModified());
     QVERIFY2(stripOf(w).contains(QStringLiteral("资料：厂甲 第1版")), qPrintable(stripOf(w)));
     data->close();
+}
+
+// A new order's winding card warns above the build limit of the data set in
+// use; 出厂资料 has none, so the built-in default holds.
+void OrderDataSetTest::newOrderTakesTheBuildLimitOfItsDataSet() {
+    FakeDataSetKeeper keeper;
+    DataSet tight = factoryAndEi30("厂甲", 40, 2, "2026-11-01");
+    tight.buildLimit = 0.8;
+    DesignWindow w;
+    w.keepDataSetsIn(&keeper);
+    QCOMPARE(w.order().info().documents.buildLimit, DocumentSettings{}.buildLimit);
+    w.order().useDataSet(keeper.add(tight));
+    w.order().markChanged(false);
+    w.files().newOrder();
+    QCOMPARE(w.order().info().documents.buildLimit, 0.8);
 }
 
 // Saved with version 1, reopened after version 2 was stored: the cost sheet
