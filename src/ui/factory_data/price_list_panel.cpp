@@ -82,7 +82,8 @@ QWidget* PriceListPanel::tableWithRows(PriceRowsModel& model, const QString& nam
 
 void PriceListPanel::setPrices(const PriceList& prices) {
     shown_ = prices;
-    DataSet holder{{}, {}, prices};
+    DataSet holder;
+    holder.prices = prices;
     for (const Field& field : fields_) {
         const PriceListColumn& column = priceListColumns()[field.column];
         if (column.text) field.edit->setText(qs(column.text(holder)));
@@ -114,7 +115,8 @@ void PriceListPanel::markField(const Field& field) {
 }
 
 PriceList PriceListPanel::prices() const {
-    DataSet holder{{}, {}, shown_};
+    DataSet holder;
+    holder.prices = shown_;
     for (const Field& field : fields_) {
         const PriceListColumn& column = priceListColumns()[field.column];
         const std::string text = field.edit->text().toStdString();
