@@ -27,36 +27,29 @@ constexpr int kVersionWithoutDataSet = 3;  // a file without a data-set or typed
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-// A numeric setting of the documents as a header line: its key, what it is,
-// and the values it may take (above `low` when `lowOpen`, else from it).
+// A numeric setting of the documents as a header line: its key and its range.
 struct SettingLine {
     std::string_view key;
-    double DocumentSettings::*member;
-    const char* what;
-    double low;
-    bool lowOpen;
-    double high;
-    bool whole;
+    const SettingRange& range;
 };
 
 // clang-format off
 constexpr SettingLine kSettingLines[] = {
-    // key                     member                             what                low  lowOpen high   whole
-    {"# layer tape: ",   &DocumentSettings::layerTape,   "层间胶带厚度(mm)",   0,   false,  5,     false},
-    {"# winding tape: ", &DocumentSettings::windingTape, "绕组间胶带厚度(mm)", 0,   false,  5,     false},
-    {"# margin: ",       &DocumentSettings::margin,      "边距(mm)",           0,   false,  20,    false},
-    {"# tightness: ",    &DocumentSettings::tightness,   "排线系数",           0,   true,   1,     false},
-    {"# build limit: ",  &DocumentSettings::buildLimit,  "叠厚限度",           0,   true,   2,     false},
-    {"# ambient: ",      &DocumentSettings::ambient,     "环境温度(℃)",        -60, false,  150,   false},
-    {"# validity: ",     &DocumentSettings::validityDays, "报价有效期(天)",    1,   false,  3650,  true},
+    {"# layer tape: ",   kSettingRanges[0]},
+    {"# winding tape: ", kSettingRanges[1]},
+    {"# margin: ",       kSettingRanges[2]},
+    {"# tightness: ",    kSettingRanges[3]},
+    {"# build limit: ",  kSettingRanges[4]},
+    {"# ambient: ",      kSettingRanges[5]},
+    {"# validity: ",     kSettingRanges[6]},
 };
 // clang-format on
 
 // Why the text of a setting line is no value of it; nothing when it is one.
-std::optional<std::string> settingFault(const SettingLine& s, std::string_view text, double& value) {
+std::optional<std::string> settingFault(const SettingLine& line, std::string_view text, double& value) {
+    const SettingRange& s = line.range;
     const auto number = parseNumber(text);
-    const bool below = number && (s.lowOpen ? *number <= s.low : *number < s.low);
-    if (!number || below || *number > s.high || (s.whole && *number != Int(*number))) {
+    if (!number || !s.takes(*number)) {
         return std::string("的") + s.what + " “" + std::string(text) + "” 不是 " + formatDouble(s.low) +
                (s.lowOpen ? " 以上" : " 至 ") + (s.lowOpen ? "至 " : "") + formatDouble(s.high) +
                (s.whole ? " 的整数" : " 的数");
@@ -70,8 +63,8 @@ std::string settingLines(const DocumentSettings& settings) {
     const DocumentSettings defaults;
     std::string t;
     for (const SettingLine& s : kSettingLines) {
-        if (settings.*s.member != defaults.*s.member)
-            t.append(s.key).append(formatDouble(settings.*s.member)).append("\n");
+        if (settings.*s.range.member != defaults.*s.range.member)
+            t.append(s.key).append(formatDouble(settings.*s.range.member)).append("\n");
     }
     if (settings.insulationClass != defaults.insulationClass &&
         settings.insulationClass < std::size(kInsulationClasses))
@@ -175,7 +168,7 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                 double value = 0;
                 if (const auto fault = settingFault(*setting, line.substr(setting->key.size()), value))
                     return lineError(number, line, *fault);
-                read.documents.*setting->member = value;
+                read.documents.*setting->range.member = value;
             } else if (startsWith(line, kFilledKey) || startsWith(line, kTypedKey)) {
                 const bool isFilled = startsWith(line, kFilledKey);
                 std::string_view names = line.substr(isFilled ? kFilledKey.size() : kTypedKey.size());

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "base/number_rules.h"
+
 namespace ei {
 
 // An insulation class and the highest temperature it takes [°C].
@@ -39,5 +41,35 @@ struct DocumentSettings {
 
     bool operator==(const DocumentSettings&) const = default;
 };
+
+// A numeric setting, what it is, and the values it may take (above `low`
+// when `lowOpen`, else from it, up to `high`; `whole`: a whole number). The
+// design file and the settings form read them by this one table.
+struct SettingRange {
+    double DocumentSettings::*member;
+    const char* what;
+    double low;
+    bool lowOpen;
+    double high;
+    bool whole;
+
+    bool takes(double value) const {
+        const bool above = lowOpen ? value > low : value >= low;
+        return above && value <= high && (!whole || value == Int(value));
+    }
+};
+
+// clang-format off
+inline constexpr SettingRange kSettingRanges[] = {
+    // member                              what                 low  lowOpen high   whole
+    {&DocumentSettings::layerTape,    "层间胶带厚度(mm)",   0,   false,  5,     false},
+    {&DocumentSettings::windingTape,  "绕组间胶带厚度(mm)", 0,   false,  5,     false},
+    {&DocumentSettings::margin,       "边距(mm)",           0,   false,  20,    false},
+    {&DocumentSettings::tightness,    "排线系数",           0,   true,   1,     false},
+    {&DocumentSettings::buildLimit,   "叠厚限度",           0,   true,   2,     false},
+    {&DocumentSettings::ambient,      "环境温度(℃)",        -60, false,  150,   false},
+    {&DocumentSettings::validityDays, "报价有效期(天)",     1,   false,  3650,  true},
+};
+// clang-format on
 
 }  // namespace ei

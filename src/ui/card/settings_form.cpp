@@ -10,38 +10,32 @@ namespace ei::gui {
 
 namespace {
 
-// A number of the form: its field, what it is, and the values it may take
-// (above `low` when `lowOpen`, else from it), as the design file reads them.
+// A number of the form: its text box and its range, as the design file
+// reads it.
 struct SettingField {
     const char* name;  // objectName of its text box
-    double DocumentSettings::*member;
-    const char* what;
-    double low;
-    bool lowOpen;
-    double high;
-    bool whole;
+    const SettingRange& range;
 };
 
 // clang-format off
 constexpr SettingField kFields[] = {
-    // name            member                              what                 low  lowOpen high  whole
-    {"layerTape",    &DocumentSettings::layerTape,    "层间胶带厚度(mm)",   0,   false,  5,    false},
-    {"windingTape",  &DocumentSettings::windingTape,  "绕组间胶带厚度(mm)", 0,   false,  5,    false},
-    {"margin",       &DocumentSettings::margin,       "边距(mm)",           0,   false,  20,   false},
-    {"tightness",    &DocumentSettings::tightness,    "排线系数",           0,   true,   1,    false},
-    {"buildLimit",   &DocumentSettings::buildLimit,   "叠厚限度",           0,   true,   2,    false},
-    {"ambient",      &DocumentSettings::ambient,      "环境温度(℃)",        -60, false,  150,  false},
-    {"validityDays", &DocumentSettings::validityDays, "报价有效期(天)",     1,   false,  3650, true},
+    {"layerTape",    kSettingRanges[0]},
+    {"windingTape",  kSettingRanges[1]},
+    {"margin",       kSettingRanges[2]},
+    {"tightness",    kSettingRanges[3]},
+    {"buildLimit",   kSettingRanges[4]},
+    {"ambient",      kSettingRanges[5]},
+    {"validityDays", kSettingRanges[6]},
 };
 // clang-format on
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // Why `text` is no value of the field; empty when it is one (then in `value`).
-QString fieldFault(const SettingField& f, const QString& text, double& value) {
+QString fieldFault(const SettingField& field, const QString& text, double& value) {
+    const SettingRange& f = field.range;
     const auto number = parseNumber(text.trimmed().toStdString());
-    const bool below = number && (f.lowOpen ? *number <= f.low : *number < f.low);
-    if (number && !below && *number <= f.high && (!f.whole || *number == Int(*number))) {
+    if (number && f.takes(*number)) {
         value = *number;
         return {};
     }
@@ -62,7 +56,7 @@ SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* 
         edit->setObjectName(QString::fromLatin1(f.name));
         connect(edit, &QLineEdit::textEdited, this, &SettingsForm::check);
         connect(edit, &QLineEdit::returnPressed, this, &SettingsForm::apply);
-        form->addRow(QString::fromUtf8(f.what), edit);
+        form->addRow(QString::fromUtf8(f.range.what), edit);
         edits_.push_back(edit);
     }
     insulation_ = new QComboBox(this);
@@ -96,7 +90,7 @@ SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* 
 }
 
 QString SettingsForm::textOf(const DocumentSettings& settings, std::size_t field) const {
-    return qs(formatDouble(settings.*kFields[field].member));
+    return qs(formatDouble(settings.*kFields[field].range.member));
 }
 
 void SettingsForm::showSettings(const DocumentSettings& settings) {
@@ -109,7 +103,7 @@ void SettingsForm::showSettings(const DocumentSettings& settings) {
 ReadSettings SettingsForm::read() const {
     DocumentSettings settings = shown_;
     for (std::size_t i = 0; i < edits_.size(); ++i) {
-        const QString fault = fieldFault(kFields[i], edits_[i]->text(), settings.*kFields[i].member);
+        const QString fault = fieldFault(kFields[i], edits_[i]->text(), settings.*kFields[i].range.member);
         if (!fault.isEmpty()) return {std::nullopt, fault};
     }
     settings.insulationClass = static_cast<std::size_t>(std::max(0, insulation_->currentIndex()));
