@@ -188,7 +188,7 @@ void FactoryDataWindow::showSet(const DataSet& set, const QString& name, int ver
         const QSignalBlocker quietCores(&cores_);
         const QSignalBlocker quietPrices(prices_);
         cores_.setCores(set.cores);
-        prices_->setPrices(set.prices);
+        prices_->setPrices(set.prices, set.buildLimit);
     }
     modified_ = false;
     fault_->clear();
@@ -221,12 +221,13 @@ void FactoryDataWindow::showFault() {
 }
 
 // What the tables show; what they do not show (the sizes with stacks and no
-// core, the build limit) stays as the version shown was loaded or imported.
+// core) stays as the version shown was loaded or imported.
 DataSet FactoryDataWindow::shownDataSet() const {
     DataSet set = loaded_.dataSet;
     set.name = isFactory() ? std::string() : name_.toStdString();
     set.cores = cores_.cores();
     set.prices = prices_->prices();
+    set.buildLimit = prices_->buildLimit();
     return set;
 }
 

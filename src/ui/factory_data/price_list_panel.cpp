@@ -21,9 +21,7 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // The price list's own columns; the data set's name and version the window shows.
-bool isShownField(const PriceListColumn& column) {
-    return (column.text || column.price) && column.name != "data_set" && column.name != "version";
-}
+bool isShownField(const PriceListColumn& column) { return column.name != "data_set" && column.name != "version"; }
 
 }  // namespace
 
@@ -35,7 +33,7 @@ PriceListPanel::PriceListPanel(QWidget* parent)
         if (!isShownField(columns[c])) continue;
         auto* edit = new QLineEdit(this);
         edit->setObjectName(qs(std::string(columns[c].name)));
-        if (columns[c].price) edit->setAlignment(Qt::AlignRight);
+        if (!columns[c].text) edit->setAlignment(Qt::AlignRight);
         form->addRow(qs(dataSetColumnCaption(columns[c].name)), edit);
         fields_.push_back({edit, c});
         const Field field = fields_.back();
@@ -80,14 +78,18 @@ QWidget* PriceListPanel::tableWithRows(PriceRowsModel& model, const QString& nam
     return box;
 }
 
-void PriceListPanel::setPrices(const PriceList& prices) {
+void PriceListPanel::setPrices(const PriceList& prices, std::optional<double> buildLimit) {
     shown_ = prices;
     DataSet holder;
     holder.prices = prices;
+    holder.buildLimit = buildLimit;
     for (const Field& field : fields_) {
         const PriceListColumn& column = priceListColumns()[field.column];
+        const std::optional<double>* number = column.buildLimit ? &column.buildLimit(holder)
+                                              : column.price    ? &column.price(holder.prices)
+                                                                : nullptr;
         if (column.text) field.edit->setText(qs(column.text(holder)));
-        else if (const auto& price = column.price(holder.prices)) field.edit->setText(qs(formatDouble(*price)));
+        else if (number && *number) field.edit->setText(qs(formatDouble(**number)));
         else field.edit->clear();
         markField(field);
     }
@@ -102,9 +104,12 @@ QString PriceListPanel::fieldReason(const Field& field) const {
     const PriceListColumn& column = priceListColumns()[field.column];
     const QString text = field.edit->text();
     if (column.text || text.isEmpty()) return {};
-    const auto number = checkNumber(text.toStdString(), true);
+    // A price may be 0; the build limit is above 0 and at most kHighestBuildLimit.
+    const auto number = checkNumber(text.toStdString(), !column.buildLimit);
     if (const DataSetCheck* fault = std::get_if<DataSetCheck>(&number))
         return qs(dataSetReason(*fault, text.toStdString()));
+    if (column.buildLimit && std::get<double>(number) > kHighestBuildLimit)
+        return qs(dataSetReason(DataSetCheck::AboveHighest, text.toStdString()));
     return {};
 }
 
@@ -122,7 +127,7 @@ PriceList PriceListPanel::prices() const {
         const std::string text = field.edit->text().toStdString();
         if (column.text) {
             column.text(holder) = text;
-        } else if (fieldReason(field).isEmpty()) {
+        } else if (column.price && fieldReason(field).isEmpty()) {
             column.price(holder.prices) = text.empty() ? std::nullopt : parseNumber(text);
         }
     }
@@ -131,6 +136,16 @@ PriceList PriceListPanel::prices() const {
     holder.prices.bobbins.clear();
     for (const auto& [size, price] : bobbins_.rows()) holder.prices.bobbins.push_back({size, price});
     return holder.prices;
+}
+
+std::optional<double> PriceListPanel::buildLimit() const {
+    for (const Field& field : fields_) {
+        const PriceListColumn& column = priceListColumns()[field.column];
+        if (!column.buildLimit || !fieldReason(field).isEmpty()) continue;
+        const std::string text = field.edit->text().toStdString();
+        return text.empty() ? std::nullopt : parseNumber(text);
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> PriceListPanel::firstFault() const {

@@ -1,5 +1,6 @@
 // The price list of a data set: its date, note and single prices (any may
-// be left empty), copper by bare diameter and bobbin price by core size.
+// be left empty), copper by bare diameter and bobbin price by core size, and
+// the data set's build limit for the winding card.
 #pragma once
 
 #include <optional>
@@ -21,9 +22,13 @@ class PriceListPanel : public QWidget {
 public:
     explicit PriceListPanel(QWidget* parent = nullptr);
 
-    void setPrices(const PriceList& prices);
+    // The price list and the build limit a new order's winding card starts
+    // with (both of the data set's one row of price_list.csv).
+    void setPrices(const PriceList& prices, std::optional<double> buildLimit = std::nullopt);
     // The prices as they stand; with a fault, the values that passed.
     PriceList prices() const;
+    // The build limit as it stands: none when empty or not passing.
+    std::optional<double> buildLimit() const;
     // The first field or cell that blocks saving, said in Chinese.
     std::optional<QString> firstFault() const;
 

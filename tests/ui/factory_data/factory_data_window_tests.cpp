@@ -397,6 +397,10 @@ void FactoryDataWindowTest::priceListIsSavedAsTyped() {
     type(window, QStringLiteral("clamp_price"), QString());
     QVERIFY2(window.firstFault().value_or(QString()).contains(QStringLiteral("缺少数值。")),
              qPrintable(window.firstFault().value_or(QString())));
+    type(window, QStringLiteral("build_limit"), QStringLiteral("1.6"));
+    QVERIFY2(window.firstFault().value_or(QString()).contains(QStringLiteral("叠厚限度：不能大于 1.5。")),
+             qPrintable(window.firstFault().value_or(QString())));
+    type(window, QStringLiteral("build_limit"), QStringLiteral("0.85"));
     PriceRowsModel& bobbins = window.priceList().bobbins();
     QVERIFY(bobbins.setData(bobbins.index(0, 0), QStringLiteral("41")));
     QVERIFY(bobbins.setData(bobbins.index(0, 1), QStringLiteral("1.2")));
@@ -408,6 +412,7 @@ void FactoryDataWindowTest::priceListIsSavedAsTyped() {
     QCOMPARE(saved.validFrom, std::string("2026-12-01"));
     QVERIFY((saved.bobbins == std::vector<SizePrice>{{41, 1.2}}));
     QVERIFY(saved.copper == factoryDataSet().prices.copper);
+    QCOMPARE(keeper.saves[0].set.buildLimit, std::optional<double>(0.85));
 }
 
 QTEST_MAIN(FactoryDataWindowTest)
