@@ -82,6 +82,17 @@ QString CostWindow::priceTip(FieldId price) const {
     return tip + QStringLiteral("价目表 ") + QString::fromStdString(validFrom);
 }
 
+// The price fields are destroyed with the window's QWidget part, after this
+// part: what they emit or filter then must not reach it.
+CostWindow::~CostWindow() {
+    for (const FieldId price : prices_) {
+        QWidget* field = control(sheet().fieldSpec(price).name);
+        field->removeEventFilter(this);
+        disconnect(field, nullptr, this, nullptr);
+        if (auto* list = qobject_cast<QComboBox*>(field)) disconnect(list->lineEdit(), nullptr, this, nullptr);
+    }
+}
+
 // A price filled in from the price list says in its tooltip which list.
 bool CostWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ToolTip) return SheetForm::eventFilter(watched, event);

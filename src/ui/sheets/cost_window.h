@@ -19,6 +19,7 @@ class CostWindow : public SheetForm {
 public:
     // `longDate` gives today's date as the sheets write it.
     CostWindow(Order& order, std::function<std::string()> longDate);
+    ~CostWindow() override;
 
     CostSheet& sheet() { return order_.cost(); }
     const CostSheet& sheet() const { return order_.cost(); }

@@ -3,6 +3,7 @@
 // the key bindings of an X11 desktop. Switching sheets keeps the window where
 // it stood on the screen; the window is the desktop entry's, with its icon;
 // the window's keys act in its fields.
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,8 +41,13 @@ struct PrivateDisplay {
     QTemporaryDir dir;
 
     static pid_t spawn(const std::string& program, const std::vector<std::string>& args, int keepFd = -1) {
+        const pid_t parent = getpid();
         const pid_t pid = fork();
         if (pid != 0) return pid;
+        // A test that aborts (a sanitizer's finding) takes its display with
+        // it, so nothing is left holding the test's output open.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) _exit(127);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
