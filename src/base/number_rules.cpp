@@ -120,13 +120,19 @@ std::string formatSignificant(double x, int digits) {
 }
 
 // The digits with one space before a non-negative number and one after.
-std::string listingItemOf(double x, int digits) {
+void appendListingItemOf(std::string& out, double x, int digits) {
     char buf[kTextRoom];
     char* o = buf;
     if (!(x < 0)) *o++ = ' ';
     o = writeSignificant(x, digits, o);
     *o++ = ' ';
-    return std::string(buf, o);
+    out.append(buf, o);
+}
+
+std::string listingItemOf(double x, int digits) {
+    std::string text;
+    appendListingItemOf(text, x, digits);
+    return text;
 }
 
 // A decimal of at most 19 digits and a small exponent: its digits as a whole
@@ -218,5 +224,9 @@ std::string formatSingle(float x) { return formatSignificant(static_cast<double>
 std::string listingItem(double x) { return listingItemOf(x, 15); }
 
 std::string listingItem(float x) { return listingItemOf(static_cast<double>(x), 7); }
+
+void appendListingItem(std::string& out, double x) { appendListingItemOf(out, x, 15); }
+
+void appendListingItem(std::string& out, float x) { appendListingItemOf(out, static_cast<double>(x), 7); }
 
 }  // namespace ei

@@ -49,5 +49,8 @@ std::string formatSingle(float x);
 // non-negative number and one space after.
 std::string listingItem(double x);
 std::string listingItem(float x);
+// The same text, appended to `out`.
+void appendListingItem(std::string& out, double x);
+void appendListingItem(std::string& out, float x);
 
 }  // namespace ei
