@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "documents/document_text.h"
+#include "ui/documents/winding_window_picture.h"
 #include "words/document_words.h"
 
 namespace ei::gui {
@@ -168,12 +169,7 @@ void paintSectionBuilds(QPainter& painter, const QRectF& area, const WindingCard
         painter.drawText(
             QRectF(s.widthAt.x() - s.outline.width(), s.widthAt.y() - line / 2, 2 * s.outline.width(), line),
             Qt::AlignCenter, s.widthText);
-        painter.save();
-        painter.translate(s.depthAt);
-        painter.rotate(-90);
-        const double length = std::max(s.outline.height(), metrics.horizontalAdvance(s.depthText) + 4);
-        painter.drawText(QRectF(-length / 2, -line / 2, length, line), Qt::AlignCenter, s.depthText);
-        painter.restore();
+        drawUprightText(painter, s.depthAt, s.outline.height(), line, s.depthText);
         painter.drawText(s.ratioAt, s.ratioText);
         for (const DrawnWinding& w : s.windings) {
             painter.setPen(w.tooNarrow ? kRed : QColor(Qt::black));

@@ -128,6 +128,15 @@ WindingWindowPicture layoutWindingWindow(const WindingWindowFigures& f, const QR
     return picture;
 }
 
+void drawUprightText(QPainter& painter, const QPointF& centre, double span, double line, const QString& text) {
+    const double length = std::max(span, QFontMetricsF(painter.font()).horizontalAdvance(text) + 4);
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(-90);
+    painter.drawText(QRectF(-length / 2, -line / 2, length, line), Qt::AlignCenter, text);
+    painter.restore();
+}
+
 void paintWindingWindow(QPainter& painter, const QRectF& area, const WindingWindowFigures& f) {
     painter.save();
     const WindingWindowPicture picture = layoutWindingWindow(f, area);
@@ -164,12 +173,7 @@ void paintWindingWindow(QPainter& painter, const QRectF& area, const WindingWind
         painter.drawText(QRectF(w.widthAt.x() - w.rect.width() / 2 - kGap / 2, w.widthAt.y() - kSizeLine / 2,
                                 w.rect.width() + kGap, kSizeLine),
                          Qt::AlignCenter, w.widthText);
-        painter.save();
-        painter.translate(w.depthAt);
-        painter.rotate(-90);
-        const double length = std::max(w.rect.height(), metrics.horizontalAdvance(w.depthText) + 4);
-        painter.drawText(QRectF(-length / 2, -kSizeLine / 2, length, kSizeLine), Qt::AlignCenter, w.depthText);
-        painter.restore();
+        drawUprightText(painter, w.depthAt, w.rect.height(), kSizeLine, w.depthText);
     }
     const double lineHeight = kKeyLine;
     const QPointF at = picture.ratiosAt;

@@ -55,6 +55,9 @@ struct WindingWindowPicture {
 WindingWindowPicture layoutWindingWindow(const WindingWindowFigures& figures, const QRectF& area);
 
 void paintWindingWindow(QPainter& painter, const QRectF& area, const WindingWindowFigures& figures);
+// A dimension drawn upright, centred on `centre` along a side `span` long
+// (longer when the text is), one `line` high: the depths of the windows.
+void drawUprightText(QPainter& painter, const QPointF& centre, double span, double line, const QString& text);
 
 // "EI-41×16.5 绕线窗口": the caption of the sheet's core.
 QString windingWindowCaption(const DesignSheet& sheet);

@@ -58,10 +58,9 @@ void Order::takePress(const PressResult& result) {
     const auto* done = std::get_if<FinishedPress>(&result);
     const Verdict verdict = done ? done->verdict : Verdict::Stopped;
     lastVerdict_ = verdict;
-    if (done) shownPress_ = done->figures;
-    else shownPress_.reset();
     lastPress_.reset();
     if (done) lastPress_ = *done;
+    pressShown_ = done != nullptr;
     keepPressedInputs();
     status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
     status_.advice =
@@ -119,13 +118,13 @@ void Order::tell(const QString& message) {
 }
 
 void Order::inputsCleared() {
-    shownPress_.reset();
+    pressShown_ = false;
     inputsTaken_ = true;
     showStatus();
 }
 
 void Order::designChanged() {
-    shownPress_.reset();  // the sheet may no longer show the press's results
+    pressShown_ = false;  // the sheet may no longer show the press's results
     if (lastVerdict_ && status_.inputsChanged != (inputsTaken_ || inputsDiffer())) showStatus();
 }
 
@@ -169,7 +168,7 @@ void Order::startNew() {
     copyCostSheet(CostSheet(), cost_);
     clearLastResults();
     lastVerdict_.reset();
-    shownPress_.reset();
+    pressShown_ = false;
     pressedInputs_.clear();
     inputsTaken_ = false;
     savedVerdict_.clear();

@@ -56,7 +56,7 @@ public:
     const QString& lastCaption() const { return lastCaption_; }
     // The figures of the last press while the design sheet shows its
     // results: none after a stop, an edit of the sheet or a new order.
-    const PressFigures* shownPress() const { return shownPress_ ? &*shownPress_ : nullptr; }
+    const PressFigures* shownPress() const { return pressShown_ && lastPress_ ? &lastPress_->figures : nullptr; }
     // The last press, when it finished (the documents are made of it).
     const std::optional<FinishedPress>& lastPress() const { return lastPress_; }
     // The last press that ended "能绕下", for its winding card.
@@ -166,7 +166,7 @@ private:
     std::optional<FinishedPress> lastFit_;
     QStringList lastListing_;
     std::optional<Verdict> lastVerdict_;
-    std::optional<PressFigures> shownPress_;
+    bool pressShown_ = false;                 // the design sheet still shows lastPress_'s results
     std::vector<FieldId> inputs_;             // inputs, "both" fields and option groups
     std::vector<std::string> pressedInputs_;  // their texts after the last press
     bool inputsTaken_ = false;                // cleared or opened since the last press
