@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/number_rules.h"
+#include "sheets/cleared_fields.h"
 #include "sheets/text_rules.h"
 
 namespace ei {
@@ -18,12 +19,15 @@ constexpr std::string_view kFilledKey = "# filled: ";
 constexpr std::string_view kTypedKey = "# typed: ";
 constexpr std::string_view kVerdictKey = "# verdict: ";
 constexpr std::string_view kEarlierQuoteLine = "# quote: earlier design";
+constexpr std::string_view kChosenKey = "# chosen: ";
+constexpr std::string_view kResultsCurrentLine = "# results: current";
 constexpr std::string_view kCostSection = "[cost]";
 
 constexpr std::string_view kClassKey = "# insulation class: ";
 constexpr std::string_view kDataSetKey = "# data-set: ";
 constexpr std::string_view kVersionOpen = " (version ";
 constexpr int kVersionWithoutDataSet = 3;  // a file without a data-set or typed line is one of version 3
+constexpr int kVersionWithoutChoices = 4;  // one without a chosen or results line, of version 4 at most
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -84,6 +88,21 @@ std::optional<DataSetRef> dataSetOf(std::string_view text) {
 
 std::string dataSetLine(const DataSetRef& dataSet) {
     return std::string(kDataSetKey) + dataSet.name + std::string(kVersionOpen) + dataSet.version + ")";
+}
+
+// The names of a chosen line: each a field that a press may choose.
+std::optional<std::string> chosenOf(std::string_view names, const DesignSheet& design, std::vector<FieldId>& chosen) {
+    while (!names.empty()) {
+        const std::size_t space = names.find(' ');
+        const std::string_view name = names.substr(0, space);
+        names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
+        if (name.empty()) continue;
+        const auto id = design.find(name);
+        if (!id || std::find(kClearedFields.begin(), kClearedFields.end(), *id) == kClearedFields.end())
+            return "列出的 “" + std::string(name) + "” 不是计算所选的栏目";
+        if (std::find(chosen.begin(), chosen.end(), *id) == chosen.end()) chosen.push_back(*id);
+    }
+    return std::nullopt;
 }
 
 struct Entry {
@@ -151,6 +170,11 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                 read.verdict = std::string(line.substr(kVerdictKey.size()));
             } else if (line == kEarlierQuoteLine) {
                 read.quoteEarlier = true;
+            } else if (line == kResultsCurrentLine) {
+                read.resultsCurrent = true;
+            } else if (startsWith(line, kChosenKey)) {
+                if (const auto fault = chosenOf(line.substr(kChosenKey.size()), design, read.chosen))
+                    return lineError(number, line, *fault);
             } else if (startsWith(line, kDataSetKey)) {
                 read.dataSet = dataSetOf(line.substr(kDataSetKey.size()));
                 if (!read.dataSet) return lineError(number, line, "的资料不是 “名称 (version 版本)” 的形式");
@@ -223,7 +247,10 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
     DesignFileText out;
     std::string& t = out.text;
     t += kMagic;
-    t += std::to_string(info.dataSet || !info.typedPrices.empty() ? kDesignFileVersion : kVersionWithoutDataSet);
+    const bool choices = !info.chosen.empty() || info.resultsCurrent;
+    t += std::to_string(choices                                     ? kDesignFileVersion
+                        : info.dataSet || !info.typedPrices.empty() ? kVersionWithoutChoices
+                                                                    : kVersionWithoutDataSet);
     t += '\n';
     if (!info.orderId.empty()) {
         const auto id = orderIdOf(info.orderId);
@@ -244,6 +271,13 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
     }
     if (!info.verdict.empty()) t.append(kVerdictKey).append(info.verdict).append("\n");
     if (info.quoteEarlier) t.append(kEarlierQuoteLine).append("\n");
+    if (!info.chosen.empty()) {
+        t += kChosenKey;
+        for (std::size_t i = 0; i < info.chosen.size(); ++i)
+            t.append(i == 0 ? "" : " ").append(design.fieldSpec(info.chosen[i]).name);
+        t += '\n';
+    }
+    if (info.resultsCurrent) t.append(kResultsCurrentLine).append("\n");
     t += settingLines(info.documents);
     if (info.dataSet) {
         const std::string line = dataSetLine(*info.dataSet);

@@ -4,7 +4,7 @@
 // skipped): the design sheet first, then a line `[cost]` and the cost sheet.
 // Comment lines at the head carry what the sheets do not hold:
 //
-//   # ei-design 4                      format and version
+//   # ei-design 5                      format and version
 //   # order: <id>                      the order's id (a UUID, written in lower case)
 //   # filled: txtX1 txtX3              prices filled in from the price table
 //   # verdict: 能绕下                  the verdict of the last press
@@ -14,12 +14,17 @@
 //   # data-set: 厂甲 (version 3)        the data set and price-list version that priced it
 //   # typed: txtV3                     prices the user typed as the fresh sheet's text (a 0
 //                                      over the fresh "0"), which no price list fills
+//   # chosen: TxtEI txtH txtd20        fields a press chose (they were 0), not typed
+//   # results: current                 the results shown are those of the inputs shown
 //
 // A file without the first line (a sheet of the runner) is read as version 1;
 // version 1 has no verdict or quote lines, versions 1 and 2 no settings of the
 // documents (they open with the defaults), versions 1 to 3 no data set (they
-// open with 出厂资料) and no typed prices. A file without a data-set or typed
-// line is written as version 3, byte for byte as before; the line is written only for a data set other than
+// open with 出厂资料) and no typed prices, versions 1 to 4 no chosen fields
+// and no results line (their results open as not the inputs'). A file
+// without a chosen or results line is written as version 4, and one without
+// a data-set or typed line either as version 3, byte for byte as before; the
+// data-set line is written only for a data set other than
 // 出厂资料, and its version is the last " (version …)" of the line, so that
 // a name may hold anything but a line break. A leading byte-order mark is
 // skipped (none is written). Every field's text keeps the text rules
@@ -38,7 +43,7 @@
 
 namespace ei {
 
-inline constexpr int kDesignFileVersion = 4;                       // the newest read and written
+inline constexpr int kDesignFileVersion = 5;                       // the newest read and written
 inline constexpr std::size_t kDesignFileMaxSize = kInputMaxBytes;  // [bytes]
 
 // The data set and the version of its price list that priced an order.
@@ -57,6 +62,8 @@ struct DesignFileInfo {
     DocumentSettings documents;         // of the winding card, the datasheet and the quote
     std::optional<DataSetRef> dataSet;  // none: 出厂资料
     std::vector<FieldId> typedPrices;   // of the cost sheet, typed by the user: no price list fills them
+    std::vector<FieldId> chosen;        // of the design sheet, chosen by a press (of kClearedFields)
+    bool resultsCurrent = false;        // the results shown belong to the inputs shown
 };
 
 struct DesignFileError {

@@ -41,6 +41,8 @@ void expectSame(const Sheets& a, const Sheets& b) {
     EXPECT_TRUE(a.info.documents == b.info.documents);
     EXPECT_TRUE(a.info.dataSet == b.info.dataSet);
     EXPECT_EQ(a.info.typedPrices, b.info.typedPrices);
+    EXPECT_EQ(a.info.chosen, b.info.chosen);
+    EXPECT_EQ(a.info.resultsCurrent, b.info.resultsCurrent);
 }
 
 struct HostileText {
@@ -107,15 +109,15 @@ struct DataSetCase {
 class DesignFileDataSet : public ::testing::TestWithParam<DataSetCase> {};
 
 // The data set that priced the order and the prices the user typed come back
-// as written, in a file of the newest version; the name may hold the line's
-// own brackets.
-TEST_P(DesignFileDataSet, RoundTripsInTheNewestVersion) {
+// as written, in a file of version 4; the name may hold the line's own
+// brackets.
+TEST_P(DesignFileDataSet, RoundTripsInVersionFour) {
     Sheets a;
     a.info.dataSet = GetParam().dataSet;
     a.info.typedPrices = {costField("txtV3"), costField("txtX12")};
     a.cost.setFilledIn(*a.cost.find("txtG12"), true);
     const std::string text = fileText(a);
-    EXPECT_EQ(text.rfind("# ei-design " + std::to_string(kDesignFileVersion) + "\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("# ei-design 4\n", 0), 0u) << text;
     Sheets b;
     const auto error = readDesignFile(text, b.design, b.cost, b.info);
     ASSERT_FALSE(error) << error->message;
@@ -172,6 +174,52 @@ INSTANTIATE_TEST_SUITE_P(Heads, DesignFileHead,
                                            OrderHead{"TooHot", "温升超过150度计算停止", false},
                                            OrderHead{"NoPressEarlierQuote", "", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct ChoicesCase {
+    const char* name;
+    std::vector<FieldId> chosen;
+    bool resultsCurrent;
+    bool withDataSet;
+    int version;  // of the file written
+};
+
+class DesignFileChoices : public ::testing::TestWithParam<ChoicesCase> {};
+
+// The fields a press chose and the mark of current results come back as
+// written; only a file with either line is of version 5, so that a file
+// without them reads in the program before.
+TEST_P(DesignFileChoices, RoundTripInTheVersionTheyNeed) {
+    Sheets a;
+    a.design.setText(designField("TxtEI"), "48");
+    a.design.setText(designField("txtd20"), "0.57");
+    a.info.chosen = GetParam().chosen;
+    a.info.resultsCurrent = GetParam().resultsCurrent;
+    if (GetParam().withDataSet) a.info.dataSet = DataSetRef{"厂甲", "3"};
+    const std::string text = fileText(a);
+    EXPECT_EQ(text.rfind("# ei-design " + std::to_string(GetParam().version) + "\n", 0), 0u) << text;
+    EXPECT_EQ(text.find("# results: current\n") != std::string::npos, GetParam().resultsCurrent);
+    Sheets b;
+    b.info.chosen = {designField("txtH")};
+    b.info.resultsCurrent = !GetParam().resultsCurrent;
+    const auto error = readDesignFile(text, b.design, b.cost, b.info);
+    ASSERT_FALSE(error) << error->message;
+    expectSame(a, b);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heads, DesignFileChoices,
+    ::testing::Values(ChoicesCase{"Neither", {}, false, false, 3},
+                      ChoicesCase{"NeitherWithDataSet", {}, false, true, 4},
+                      ChoicesCase{"ChosenCoreAndWire", {designField("TxtEI"), designField("txtd20")}, false, false, 5},
+                      ChoicesCase{"ResultsCurrent", {}, true, false, 5},
+                      ChoicesCase{"BothWithDataSet", {designField("txtW1")}, true, true, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFile, TheChosenLineNamesTheFieldsInItsOrder) {
+    Sheets a;
+    a.info.chosen = {designField("TxtEI"), designField("txtH"), designField("txtd10")};
+    EXPECT_NE(fileText(a).find("\n# chosen: TxtEI txtH txtd10\n"), std::string::npos) << fileText(a);
+}
 
 TEST(DesignFile, AVersionOneFileOpensWithoutAVerdict) {
     Sheets s;
@@ -250,7 +298,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"NoEqualsSign", kGoodHead + "cboU3 12\n", 3},
                       BadFile{"EmptyName", kGoodHead + "=12\n", 3},
                       BadFile{"SecondCostSection", kGoodHead + "[cost]\n[cost]\n", 4},
-                      BadFile{"NewerVersion", "# ei-design 5\ncboU2=12\n", 1},
+                      BadFile{"NewerVersion", "# ei-design 6\ncboU2=12\n", 1},
+                      BadFile{"ChosenResult", "# ei-design 5\n# chosen: TxtEI txtPm\n", 2},
+                      BadFile{"ChosenUnknown", "# ei-design 5\n# chosen: txtZZ\n", 2},
                       BadFile{"DataSetWithoutVersion", "# ei-design 4\n# data-set: 厂甲\n", 2},
                       BadFile{"DataSetEmptyVersion", "# ei-design 4\n# data-set: 厂甲 (version )\n", 2},
                       BadFile{"DataSetWithoutName", "# ei-design 4\n# data-set:  (version 3)\n", 2},

@@ -6,6 +6,7 @@
 #include "base/number_rules.h"
 #include "cost/priced_design.h"
 #include "documents/document_defaults.h"
+#include "sheets/cleared_fields.h"
 #include "ui/documents/winding_window_picture.h"
 #include "words/stop_words.h"
 #include "words/verdict_words.h"
@@ -17,6 +18,25 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 const QString kNoPressYet = QStringLiteral("尚未计算");
+
+// The ratings of the order: a change of one keeps the program's choices,
+// sized for the ratings pressed.
+std::vector<FieldId> ratingFields() {
+    std::vector<FieldId> fields{kPrimaryVoltage, kFrequency};
+    for (const SecondaryFields& s : kSecondaryFields) fields.insert(fields.end(), {s.voltage, s.current});
+    return fields;
+}
+
+const QString& keptChoicesNote() {
+    static const QString note =
+        QStringLiteral("铁心、线径等沿用上次的选择（重新选择：%1）").arg(QLatin1String(kReselectKeys));
+    return note;
+}
+
+bool readsZero(const std::string& text) {
+    const auto value = parseNumber(text);
+    return value && *value == 0;
+}
 
 bool isFactory(const DataSet& dataSet) { return dataSet.name == kFactoryDataSetName; }
 
@@ -53,7 +73,7 @@ Order::Order(QObject* parent) : QObject(parent) {
     status_.dataSet = dataSetText(dataSet_);
 }
 
-void Order::takePress(const PressResult& result) {
+void Order::takePress(const PressResult& result, const SheetRecord::Texts& before) {
     const auto* stop = std::get_if<PressStop>(&result);
     const auto* done = std::get_if<FinishedPress>(&result);
     const Verdict verdict = done ? done->verdict : Verdict::Stopped;
@@ -61,7 +81,21 @@ void Order::takePress(const PressResult& result) {
     lastPress_.reset();
     if (done) lastPress_ = *done;
     pressShown_ = done != nullptr;
+    resultsOfPress_ = done != nullptr;
+    // A choice still held at the press stays the program's; a field that was
+    // 0 and that the press filled is its choice too.
+    if (done && before.size() == design_.fields().size()) {
+        std::vector<Choice> choices;
+        for (FieldId id : kClearedFields) {
+            const auto held = std::find_if(choices_.begin(), choices_.end(),
+                                           [&](const Choice& c) { return c.field == id && c.text == before[id]; });
+            const bool filled = readsZero(before[id]) && !readsZero(design_.text(id)) && design_.text(id) != before[id];
+            if (held != choices_.end() || filled) choices.push_back({id, design_.text(id)});
+        }
+        choices_ = std::move(choices);
+    }
     keepPressedInputs();
+    showKeptChoices();
     status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
     status_.advice =
         qs(fillAdvice(verdict, parseNumber(design_.text(kPrimaryFill)), parseNumber(design_.text(kSecondaryFill))));
@@ -96,10 +130,60 @@ void Order::quotePriced() {
 void Order::keepPressedInputs() {
     pressedInputs_.clear();
     for (FieldId id : inputs_) pressedInputs_.push_back(design_.text(id));
+    pressedRatings_.clear();
+    for (FieldId id : ratingFields()) pressedRatings_.push_back(design_.text(id));
     inputsTaken_ = false;
 }
 
+std::vector<FieldId> Order::chosenFields() const {
+    std::vector<FieldId> fields;
+    for (const Choice& c : choices_) {
+        if (design_.text(c.field) == c.text) fields.push_back(c.field);
+    }
+    return fields;
+}
+
+void Order::fieldTyped(FieldId field) {
+    const auto typed =
+        std::remove_if(choices_.begin(), choices_.end(), [&](const Choice& c) { return c.field == field; });
+    if (typed == choices_.end()) return;
+    choices_.erase(typed, choices_.end());
+    if (showKeptChoices()) showStatus();
+}
+
+void Order::reselect() {
+    const std::vector<FieldId> chosen = chosenFields();
+    if (chosen.empty()) {
+        tell(QStringLiteral("没有程序选定的栏目，无需重新选择"));
+        return;
+    }
+    QStringList names;
+    for (FieldId id : chosen) {
+        names << qs(std::string(design_.fieldSpec(id).label));
+        design_.setText(id, "0");
+    }
+    choices_.clear();
+    tell(QStringLiteral("已重新选择：%1 置为 0，下次计算重新选定").arg(names.join(QStringLiteral("、"))));
+}
+
+bool Order::resultsCurrent() const { return resultsOfPress_ && !status_.inputsChanged; }
+
+bool Order::showKeptChoices() {
+    bool ratingChanged = false;
+    const std::vector<FieldId> ratings = ratingFields();
+    for (std::size_t i = 0; i < ratings.size() && i < pressedRatings_.size(); ++i)
+        ratingChanged = ratingChanged || design_.text(ratings[i]) != pressedRatings_[i];
+    const bool kept = ratingChanged && !chosenFields().empty();
+    if (kept == keptNoted_) return false;
+    keptNoted_ = kept;
+    if (kept) status_.message = keptChoicesNote();
+    else if (status_.message == keptChoicesNote()) status_.message.clear();
+    else return false;
+    return true;
+}
+
 bool Order::inputsDiffer() const {
+    if (pressedInputs_.empty()) return false;  // no press, no file's current results
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         if (i >= pressedInputs_.size() || design_.text(inputs_[i]) != pressedInputs_[i]) return true;
     }
@@ -107,7 +191,7 @@ bool Order::inputsDiffer() const {
 }
 
 void Order::showStatus() {
-    status_.inputsChanged = inputsTaken_ || (lastVerdict_ && inputsDiffer());
+    status_.inputsChanged = inputsTaken_ || inputsDiffer();
     status_.quoteEarlier = quoteEarlier_;
     emit statusChanged();
 }
@@ -125,12 +209,15 @@ void Order::inputsCleared() {
 
 void Order::designChanged() {
     pressShown_ = false;  // the sheet may no longer show the press's results
-    if (lastVerdict_ && status_.inputsChanged != (inputsTaken_ || inputsDiffer())) showStatus();
+    const bool note = showKeptChoices();
+    if (note || status_.inputsChanged != (inputsTaken_ || inputsDiffer())) showStatus();
 }
 
 DesignFileInfo Order::withOrderState(DesignFileInfo info) const {
     info.verdict = lastVerdict_ ? archivedVerdict(*lastVerdict_) : savedVerdict_;
     info.quoteEarlier = quoteEarlier_;
+    info.chosen = chosenFields();
+    info.resultsCurrent = resultsCurrent();
     info.dataSet.reset();
     if (!isFactory(dataSet_)) info.dataSet = DataSetRef{dataSet_.name, dataSet_.prices.version};
     // Only a typed price that reads as the fresh sheet's could be taken for
@@ -170,7 +257,11 @@ void Order::startNew() {
     lastVerdict_.reset();
     pressShown_ = false;
     pressedInputs_.clear();
+    pressedRatings_.clear();
     inputsTaken_ = false;
+    resultsOfPress_ = false;
+    choices_.clear();
+    keptNoted_ = false;
     savedVerdict_.clear();
     quoteEarlier_ = false;
     editedPrices_.clear();
@@ -203,7 +294,15 @@ std::optional<QString> Order::take(const DesignSheet& design, const CostSheet& c
     setFile(path, std::move(info));
     savedVerdict_ = info_.verdict;
     quoteEarlier_ = info_.quoteEarlier;
-    inputsTaken_ = true;
+    // A quote of the file's own cost compute stays its quote.
+    costComputed_ = hasQuote(cost_);
+    for (FieldId id : info_.chosen) {
+        if (!readsZero(design_.text(id))) choices_.push_back({id, design_.text(id)});
+    }
+    // Results saved as the inputs' stay so until an input changes.
+    resultsOfPress_ = info_.resultsCurrent;
+    if (resultsOfPress_) keepPressedInputs();
+    else inputsTaken_ = true;
     status_.outcome =
         savedVerdict_.empty() ? QStringLiteral("未保存结论") : QStringLiteral("保存时的结论：") + qs(savedVerdict_);
     showStatus();

@@ -27,6 +27,9 @@
 
 namespace ei::gui {
 
+// The key of 重新选择, which the strip's note names.
+inline constexpr const char* kReselectKeys = "Ctrl+Shift+R";
+
 // Every text and selection of `from` written into `to` (same field table).
 void copyRecord(const SheetRecord& from, SheetRecord& to);
 // The cost sheet with the marks of its filled-in prices.
@@ -45,8 +48,21 @@ public:
     Module1& module1() { return module1_; }
     const Module1& module1() const { return module1_; }
 
-    // A press of 计算 ended with `result` (applied to the sheet when it finished).
-    void takePress(const PressResult& result);
+    // A press of 计算 ended with `result` (applied to the sheet when it
+    // finished); `before` holds the sheet's texts at the press (none: the
+    // press chose nothing).
+    void takePress(const PressResult& result, const SheetRecord::Texts& before = {});
+    // The fields of the design sheet that a press chose (they were 0 then)
+    // and that still hold its choice: not typed over, not cleared.
+    std::vector<FieldId> chosenFields() const;
+    // The user typed into a field: a choice of the program there is his now.
+    void fieldTyped(FieldId field);
+    // 重新选择: the fields the program chose back to 0, as 清零 sets them, so
+    // that the next press chooses again; typed values stay.
+    void reselect();
+    // Whether the results shown belong to the inputs shown (a press's of
+    // them, or a file's saved so).
+    bool resultsCurrent() const;
     // The verdict of the last press of the compute command, if any.
     std::optional<Verdict> lastVerdict() const { return lastVerdict_; }
     // The listing of the last press that ended "能绕下" in this order.
@@ -85,8 +101,9 @@ public:
     // are still those of the last press.
     void designChanged();
     // `info` with what the design file keeps of the order's state: the
-    // verdict of the last press (or the one the file was saved with) and
-    // whether the quote is for an earlier design.
+    // verdict of the last press (or the one the file was saved with),
+    // whether the quote is for an earlier design, the fields the program
+    // chose and whether the results are current.
     DesignFileInfo withOrderState(DesignFileInfo info) const;
 
     // The order's file: empty for an order without one.
@@ -105,8 +122,10 @@ public:
     // Both sheets, Module1 and the results as at program start, without a file.
     void startNew();
     // Puts an order into fresh sheets; `path` empty for an order without a
-    // file. Its saved verdict and quote mark are taken; its results are not
-    // from a press of this run. The data set it names is looked up in the
+    // file. Its saved verdict, quote mark and chosen fields are taken; its
+    // results are not from a press of this run, and count as the inputs'
+    // only when it was saved so. A quote of its own cost compute is its
+    // quote until the design changes. The data set it names is looked up in the
     // keeper; one not held gives 出厂资料 and the file's prices as typed, and
     // the result says so, in Chinese.
     std::optional<QString> take(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info,
@@ -151,6 +170,9 @@ private:
     // The inputs as the last press read them, and whether they still are.
     void keepPressedInputs();
     bool inputsDiffer() const;
+    // The strip's note that a changed rating keeps the program's choices;
+    // whether it changed.
+    bool showKeptChoices();
     void showStatus();
     void setDataSet(DataSet dataSet, int version);
     // The data set a file names, or 出厂资料 and why.
@@ -166,11 +188,19 @@ private:
     std::optional<FinishedPress> lastFit_;
     QStringList lastListing_;
     std::optional<Verdict> lastVerdict_;
-    bool pressShown_ = false;                 // the design sheet still shows lastPress_'s results
-    std::vector<FieldId> inputs_;             // inputs, "both" fields and option groups
-    std::vector<std::string> pressedInputs_;  // their texts after the last press
-    bool inputsTaken_ = false;                // cleared or opened since the last press
-    std::string savedVerdict_;                // of the file or version opened
+    bool pressShown_ = false;                  // the design sheet still shows lastPress_'s results
+    std::vector<FieldId> inputs_;              // inputs, "both" fields and option groups
+    std::vector<std::string> pressedInputs_;   // their texts after the last press
+    bool inputsTaken_ = false;                 // cleared or opened since the last press
+    bool resultsOfPress_ = false;              // the results are a finished press's (or a file's saved current)
+    std::vector<std::string> pressedRatings_;  // voltages, currents and frequency after the last press
+    struct Choice {
+        FieldId field;
+        std::string text;  // as the press left it
+    };
+    std::vector<Choice> choices_;
+    bool keptNoted_ = false;    // the strip was told that a changed rating keeps them
+    std::string savedVerdict_;  // of the file or version opened
     bool quoteEarlier_ = false;
     bool costComputed_ = false;
     OrderStatus status_;

@@ -1,6 +1,7 @@
 #include "ui/sheets/design_window.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
@@ -15,6 +16,7 @@
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
+#include "ui/sheets/field_marks.h"
 #include "ui/sheets/sheet_menu.h"
 #include "words/press_wording.h"
 #include "words/stop_words.h"
@@ -39,7 +41,7 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     connect(archive_, &ArchiveCommands::versionOpened, this, &DesignWindow::showDesignSheet);
     menu_ = new SheetMenu({*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); },
                            [this] { showExplorer(); }, [this] { showWindingWindow(); }, [this] { showWindingCard(); },
-                           [this] { reprice(); }, [this] { showFactoryData(); }},
+                           [this] { reprice(); }, [this] { showFactoryData(); }, [this] { order_.reselect(); }},
                           this);
     menu_->attach(*this);
     setMorePdfPages([this] {
@@ -51,6 +53,12 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     for (Verdict v : {Verdict::Fits, Verdict::DoesNotFit, Verdict::TooHot}) verdicts << qs(verdictLine(v));
     setVerdictLines(verdicts);
     connect(this, &SheetForm::recordChanged, &order_, &Order::designChanged);
+    connect(this, &SheetForm::recordChanged, this, &DesignWindow::showMarks);
+    // A choice of the program typed over is the user's.
+    for (FieldId id : kClearedFields) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control(sheet().fieldSpec(id).name)))
+            connect(edit, &QLineEdit::textEdited, this, [this, id] { order_.fieldTyped(id); });
+    }
     connect(&order_, &Order::statusChanged, this, &DesignWindow::showStatus);
     connect(&order_, &Order::resultsChanged, this, &DesignWindow::updateWindingView);
     connect(&order_, &Order::started, this, &DesignWindow::startOrder);
@@ -86,12 +94,13 @@ void DesignWindow::compute() {
         return answer;
     };
     holdFields(true);
+    const DesignSheet::Texts before = sheet().texts();
     const PressResult result = pressAnswering(
         {order_.design(), order_.module1(), services_.longDate(), &order_.catalogue(), &pressWording()}, ask);
     const auto* done = std::get_if<FinishedPress>(&result);
     if (done) applyPress(*done, order_.design(), order_.module1(), services_);
     holdFields(false);
-    order_.takePress(result);
+    order_.takePress(result, before);
     if (done && done->verdict == Verdict::Fits && windingView_) showWindingWindow();
     const auto* stop = std::get_if<PressStop>(&result);
     if (!stop) return;
@@ -108,6 +117,12 @@ void DesignWindow::clear() {
 void DesignWindow::showStatus() {
     statusStrip().showStatus(order_.status());
     if (cost_) cost_->statusStrip().showStatus(order_.status());
+    showMarks();
+}
+
+void DesignWindow::showMarks() {
+    showChosenFields(*this, sheet(), order_.chosenFields());
+    showResultsStale(*this, sheet(), order_.status().inputsChanged);
 }
 
 void DesignWindow::printImage() {

@@ -119,6 +119,8 @@ private:
     // A new order: the surface as at program start.
     void startOrder();
     void showStatus();
+    // The program's choices and the results of an earlier press, marked.
+    void showMarks();
     void updateWindingView();
     // The sheet in front: the cost sheet while it shows, else this one.
     QWidget& frontSheet();

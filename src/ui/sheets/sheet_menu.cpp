@@ -9,6 +9,7 @@
 #include "ui/forms/sheet_form.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
+#include "ui/order/order.h"
 
 namespace ei::gui {
 
@@ -40,6 +41,7 @@ constexpr MenuRow kMenu[] = {
     {"选型…",          "Ctrl+F",       [](MenuTargets& w) { w.showExplorer(); }},
     {"绕线窗口…",      "Ctrl+I",       [](MenuTargets& w) { w.showWindingWindow(); }},
     {"绕线工艺单…",    "Ctrl+Shift+W", [](MenuTargets& w) { w.showWindingCard(); }},
+    {"重新选择",       kReselectKeys,  [](MenuTargets& w) { w.reselect(); }},
     {nullptr,          "",             nullptr},
     {"重新计价",       "Ctrl+R",       [](MenuTargets& w) { w.reprice(); }},
     {"工厂资料…",      "Ctrl+Shift+D", [](MenuTargets& w) { w.showFactoryData(); }},

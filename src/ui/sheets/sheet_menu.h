@@ -1,7 +1,8 @@
 // The background menu of both sheets and the keys of its commands, from one
 // table: the order's file, its PDF and printed documents, the archive, then
 // the design sheet's own windows (选型, 绕线窗口, 绕线工艺单), which the cost
-// sheet reaches too, and the cost sheet's 重新计价 and 工厂资料, which the
+// sheet reaches too, 重新选择 of the design sheet's chosen fields, and the
+// cost sheet's 重新计价 and 工厂资料, which the
 // design sheet reaches too. Each window gets one action per command, so that every key
 // has one meaning in it.
 #pragma once
@@ -34,6 +35,7 @@ struct MenuTargets {
     std::function<void()> showWindingCard;
     std::function<void()> reprice;
     std::function<void()> showFactoryData;
+    std::function<void()> reselect;  // 重新选择: the program's choices back to 0
 };
 
 class SheetMenu : public QObject {

@@ -279,7 +279,7 @@ void FileCommandsTest::badFileLeavesSheetsUntouched_data() {
     QTest::newRow("line without =") << QByteArray("Text3=新\n[cost]\ntxtY4 0.5\n");
     QTest::newRow("not UTF-8") << QByteArray("Text3=\xff\xfe\n");
     QTest::newRow("binary") << QByteArray("Text3=a\0b\n", 10);
-    QTest::newRow("newer version") << QByteArray("# ei-design 5\nText3=新\n");
+    QTest::newRow("newer version") << QByteArray("# ei-design 6\nText3=新\n");
     QTest::newRow("over 1 MiB") << QByteArray("Text3=新\n") + QByteArray(1024 * 1024, '#');
     QTest::newRow("missing") << QByteArray();
 }
@@ -550,11 +550,26 @@ void FileCommandsTest::rightClickShowsTheCommands() {
         QApplication::sendEvent(window, &request);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
         QVERIFY(!look.isActive());
-        QCOMPARE(seen,
-                 (QStringList{"新建 Ctrl+N", "打开… Ctrl+O", "保存 Ctrl+S", "另存为… Ctrl+Shift+S", "另存为新订单… ",
-                              "最近打开的文件 ", "—", "导出 PDF… Ctrl+E", "打印文档… Ctrl+Shift+P", "—", "存档 ",
-                              "档案… Ctrl+Shift+A", "—", "选型… Ctrl+F", "绕线窗口… Ctrl+I", "绕线工艺单… Ctrl+Shift+W",
-                              "—", "重新计价 Ctrl+R", "工厂资料… Ctrl+Shift+D"}));
+        QCOMPARE(seen, (QStringList{"新建 Ctrl+N",
+                                    "打开… Ctrl+O",
+                                    "保存 Ctrl+S",
+                                    "另存为… Ctrl+Shift+S",
+                                    "另存为新订单… ",
+                                    "最近打开的文件 ",
+                                    "—",
+                                    "导出 PDF… Ctrl+E",
+                                    "打印文档… Ctrl+Shift+P",
+                                    "—",
+                                    "存档 ",
+                                    "档案… Ctrl+Shift+A",
+                                    "—",
+                                    "选型… Ctrl+F",
+                                    "绕线窗口… Ctrl+I",
+                                    "绕线工艺单… Ctrl+Shift+W",
+                                    "重新选择 Ctrl+Shift+R",
+                                    "—",
+                                    "重新计价 Ctrl+R",
+                                    "工厂资料… Ctrl+Shift+D"}));
         QVERIFY(window->isVisible());  // a right click does not switch sheets
     }
 }
@@ -580,7 +595,7 @@ void FileCommandsTest::eachKeyHasOneCommand() {
             ++keyed;
             QCOMPARE(owners[a->shortcut().toString()], QList<QObject*>{a});
         }
-        QCOMPARE(keyed, 12);
+        QCOMPARE(keyed, 13);
     }
     w.showCostSheet();
     QVERIFY(QTest::qWaitForWindowActive(w.costWindow()));

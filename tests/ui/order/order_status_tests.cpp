@@ -306,6 +306,7 @@ void OrderStatusTest::fileKeepsVerdictAndQuoteMark() {
         w.applyCore(QStringLiteral("66"), QStringLiteral("32"));
         priceDesign(w);
         w.applyCore(QStringLiteral("66"), QStringLiteral("45"));
+        type(w, "cboE5", "20");  // saved with results of an earlier press
         QVERIFY(w.files().saveTo(path));
         QVERIFY2(stripOf(w).contains(QStringLiteral("已保存 order.eis")), qPrintable(stripOf(w)));
     }

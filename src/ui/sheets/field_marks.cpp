@@ -1,0 +1,88 @@
+#include "ui/sheets/field_marks.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QWidget>
+
+#include "sheets/cleared_fields.h"
+#include "ui/forms/sheet_form.h"
+
+namespace ei::gui {
+
+namespace {
+
+const QColor kChosenColour(0, 70, 230);
+const QColor kStaleText(150, 150, 150);
+constexpr const char* kOwnTextColour = "eiOwnTextColour";
+
+// The corner in the field's top left: drawn over its text box, never in the
+// way of a click.
+class ChosenMark : public QWidget {
+public:
+    explicit ChosenMark(QWidget* field) : QWidget(field) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(1, 1, kChosenMarkSize, kChosenMarkSize);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kChosenColour);
+        const QPointF corner[] = {{0, 0}, {qreal(width()), 0}, {0, qreal(height())}};
+        painter.drawPolygon(corner, 3);
+    }
+};
+
+ChosenMark* markOf(const QWidget& field) { return field.findChild<ChosenMark*>(QString(), Qt::FindDirectChildrenOnly); }
+
+void setTextColour(QWidget& field, const QColor& colour) {
+    if (field.palette().color(QPalette::Text) == colour) return;
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Text, colour);
+    field.setPalette(palette);
+}
+
+}  // namespace
+
+void showChosenFields(SheetForm& window, const DesignSheet& sheet, const std::vector<FieldId>& chosen) {
+    for (FieldId id : kClearedFields) {
+        QWidget* field = window.control(sheet.fieldSpec(id).name);
+        if (!field) continue;
+        const bool marked = std::find(chosen.begin(), chosen.end(), id) != chosen.end();
+        ChosenMark* mark = markOf(*field);
+        if (!mark && !marked) continue;
+        if (!mark) mark = new ChosenMark(field);
+        mark->setVisible(marked);
+        if (marked) mark->raise();
+        if (field->font().italic() != marked) {
+            QFont font = field->font();
+            font.setItalic(marked);
+            field->setFont(font);
+        }
+    }
+}
+
+void showResultsStale(SheetForm& window, const DesignSheet& sheet, bool stale) {
+    for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
+        const FieldSpec& spec = sheet.fieldSpec(static_cast<FieldId>(i));
+        if (spec.role != FieldRole::Result) continue;
+        QWidget* field = window.control(spec.name);
+        if (!field) continue;
+        QVariant own = field->property(kOwnTextColour);
+        if (!own.isValid()) {
+            if (!stale) continue;
+            own = field->palette().color(QPalette::Text);
+            field->setProperty(kOwnTextColour, own);
+        }
+        setTextColour(*field, stale ? kStaleText : own.value<QColor>());
+    }
+}
+
+bool showsChosenMark(const QWidget& field) {
+    const ChosenMark* mark = markOf(field);
+    return mark && !mark->isHidden() && field.font().italic();
+}
+
+}  // namespace ei::gui

@@ -1,0 +1,27 @@
+// Marks on the design sheet's fields, drawn by the fields themselves so that
+// the printed image and the PDF's first page show them as the screen does:
+// a field the program chose at a press (it was 0) carries a small blue
+// corner and slanted text until it is typed over or cleared; the results of
+// an earlier press are grey while the inputs differ from it.
+#pragma once
+
+#include <vector>
+
+#include "sheets/design_sheet.h"
+
+class QWidget;
+
+namespace ei::gui {
+
+class SheetForm;
+
+inline constexpr int kChosenMarkSize = 7;  // the corner's legs [px]
+
+// Marks exactly the fields in `chosen` among those a press may choose.
+void showChosenFields(SheetForm& window, const DesignSheet& sheet, const std::vector<FieldId>& chosen);
+// Greys the result fields, or gives them back their own colour.
+void showResultsStale(SheetForm& window, const DesignSheet& sheet, bool stale);
+// Whether a field shows the mark of a choice of the program.
+bool showsChosenMark(const QWidget& field);
+
+}  // namespace ei::gui
