@@ -83,8 +83,9 @@ public:
 
     // The cost sheet priced the design that Module1 holds.
     void quotePriced();
-    // Whether the cost sheet has priced the design since the order started
-    // (a later refused price leaves the quote shown).
+    // Whether the cost sheet has priced the design since the order started,
+    // or the file or version opened holds a quote of its compute (a later
+    // refused price leaves the quote shown).
     bool costComputed() const { return costComputed_; }
     // Whether the cost sheet's quote is for an earlier design than the one
     // Module1 holds after the last press.

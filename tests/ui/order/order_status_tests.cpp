@@ -79,6 +79,7 @@ private slots:
     void archiveTakesThePressBehindTheSheet_data();
     void archiveTakesThePressBehindTheSheet();
     void fileKeepsVerdictAndQuoteMark();
+    void reopenedPricedOrderKeepsItsQuote();
 
 private:
     QTemporaryDir dir_;
@@ -327,6 +328,37 @@ void OrderStatusTest::fileKeepsVerdictAndQuoteMark() {
     QVERIFY(w.files().load(old.fileName()));
     QVERIFY2(stripOf(w).startsWith(QStringLiteral("未保存结论")), qPrintable(stripOf(w)));
     QVERIFY(!w.quoteEarlier());
+}
+
+// A priced order saved, reopened and saved again is stored with its quote,
+// and the same press keeps it; only another design makes it 未计价.
+void OrderStatusTest::reopenedPricedOrderKeepsItsQuote() {
+    const QString path = dir_.filePath(QStringLiteral("priced.eis"));
+    QString quote;
+    {
+        DesignWindow w;
+        w.show();
+        w.applyCore(QStringLiteral("66"), QStringLiteral("32"));
+        quote = QString::fromStdString(priceDesign(w).sheet().text(costField("txtQ5")));
+        QVERIFY(w.files().saveTo(path));
+    }
+    DesignWindow w;
+    w.show();
+    QVERIFY(w.files().load(path));
+    QCOMPARE(orderState(w.order()).quote, quote);
+    QVERIFY(w.files().saveTo(path));
+    w.archiveCommands().showArchive();
+    const QAbstractItemModel* versions = w.archiveCommands().archiveWindow()->findChild<QTableView*>()->model();
+    const int quoteColumn = columnNamed(*versions, QStringLiteral("报价"));
+    QVERIFY(quoteColumn >= 0);
+    QCOMPARE(versions->index(0, quoteColumn).data().toString(), quote);
+
+    click(w, "cmdcaculate");  // the same design: the quote is still its own
+    QVERIFY(!w.quoteEarlier());
+    QCOMPARE(orderState(w.order()).quote, quote);
+    w.applyCore(QStringLiteral("66"), QStringLiteral("45"));
+    QVERIFY(w.quoteEarlier());
+    QVERIFY(orderState(w.order()).quote.isEmpty());
 }
 
 QTEST_MAIN(OrderStatusTest)
