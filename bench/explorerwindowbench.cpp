@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
 
     const double first = millisecondsOf([&] {
         window.showExplorer();
+        window.explorer()->finishSweep();
         window.explorer()->repaint();
         QApplication::processEvents();
     });
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 30; ++i) {
         again.push_back(millisecondsOf([&] {
             window.explorer()->resweep();
+            window.explorer()->finishSweep();
             window.explorer()->repaint();
             QApplication::processEvents();
         }));

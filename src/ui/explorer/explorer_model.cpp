@@ -43,7 +43,8 @@ QVariant ExplorerModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return qs(cell.text);
         case Qt::ToolTipRole:
-            return index.column() == kVerdictColumn ? QVariant(qs(cell.text)) : QVariant();
+            // A text may be cut at its column's edge.
+            return !cell.value && !cell.text.empty() ? QVariant(qs(cell.text)) : QVariant();
         case kSortRole:
             return cell.value ? QVariant(*cell.value) : QVariant(qs(cell.text));
         case Qt::TextAlignmentRole:

@@ -5,6 +5,10 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <memory>
 
 #include "base/number_rules.h"
 #include "ui/forms/window_size.h"
@@ -14,6 +18,38 @@ namespace ei::gui {
 namespace {
 
 constexpr const char* kSectionPrompt = "初级大=0,次级大=1";
+constexpr int kChartMinimumHeight = 180;    // [px]: axes, ticks, labels and the key
+constexpr int kPictureMinimumHeight = 120;  // [px]
+// A text column no wider than its longest verdict; a longer stop message or
+// advice shows whole in its tooltip.
+const char* const kWidestText = "温升超过150度计算停止";
+
+// What one sweep reads, copied on the window thread: the order may change
+// while it runs.
+struct SweepInputs {
+    DesignSheet sheet;
+    Module1 module1;
+    CostSheet cost;
+    SweepOptions options;
+    Catalogue catalogue;
+    PriceList prices;
+    bool ownPrices = false;
+};
+
+std::vector<SweepRow> sweepCopies(const std::shared_ptr<SweepInputs>& in) {
+    SweepOptions options = in->options;
+    options.prices = in->ownPrices ? &in->prices : nullptr;
+    return sweepCores(in->sheet, in->module1, in->cost, options, in->catalogue);
+}
+
+// A copy of a sheet that tells nobody of its writes.
+template <class Sheet>
+Sheet quietCopy(const Sheet& sheet) {
+    Sheet copy = sheet;
+    copy.setWriteListener({});
+    copy.setUndoListener({});
+    return copy;
+}
 
 std::optional<double> limitOf(const QLineEdit& edit) { return parseNumber(edit.text().toStdString()); }
 
@@ -68,9 +104,16 @@ ExplorerWindow::ExplorerWindow(ExplorerSource source, QWidget* parent)
     picture_ = new WindingWindowView;
     picture_->setObjectName(QStringLiteral("picture"));
 
+    // The chart above the picture, each tall enough for its axes and sizes.
+    chart_->setMinimumHeight(kChartMinimumHeight);
+    picture_->setMinimumHeight(kPictureMinimumHeight);
     auto* right = new QSplitter(Qt::Vertical);
     right->addWidget(chart_);
     right->addWidget(picture_);
+    right->setStretchFactor(0, 3);
+    right->setStretchFactor(1, 2);
+    right->setSizes({330, 240});
+    right->setChildrenCollapsible(false);
     auto* split = new QSplitter(Qt::Horizontal);
     split->addWidget(table_);
     split->addWidget(right);
@@ -97,7 +140,10 @@ ExplorerWindow::ExplorerWindow(ExplorerSource source, QWidget* parent)
         else emit applyCore(QString::fromStdString(row.size.text), QString::fromStdString(row.stack.text));
     });
     connect(chart_, &ExplorerChart::rowClicked, this, &ExplorerWindow::selectRow);
+    connect(&watcher_, &QFutureWatcher<std::vector<SweepRow>>::finished, this, &ExplorerWindow::showSweep);
 }
+
+ExplorerWindow::~ExplorerWindow() { watcher_.waitForFinished(); }
 
 void ExplorerWindow::sweep() {
     if (source_.sheet().isSelected(designOption("opt9"))) sectionAnswer_ = source_.prompt(kSectionPrompt);
@@ -105,25 +151,70 @@ void ExplorerWindow::sweep() {
 }
 
 void ExplorerWindow::resweep() {
+    if (watcher_.isRunning()) {
+        again_ = true;
+        return;
+    }
+    startSweep();
+}
+
+void ExplorerWindow::startSweep() {
     const DesignSheet& sheet = source_.sheet();
-    SweepOptions options;
-    options.keepDiameters = keepDiameters_->isChecked();
-    options.sectionAnswer = sectionAnswer_;
-    options.date = source_.date();
-    if (source_.prices) options.prices = &source_.prices();
-    if (source_.editedPrices) options.editedPrices = source_.editedPrices();
     QString note = QStringLiteral("每个铁心按其目录胶芯尺寸计算（不用自定的胶芯尺寸）。");
     if (sheet.isSelected(designOption("opt9"))) {
         note += QStringLiteral("王字胶芯：“%1” 的回答为 %2。")
                     .arg(QString::fromUtf8(kSectionPrompt), QString::fromStdString(sectionAnswer_));
     }
-    note_->setText(note);
-    model_.setRows(sweepCores(sheet, source_.module1(), source_.cost(), options,
-                              source_.catalogue ? source_.catalogue() : builtInCatalogue()));
+    note_->setText(note + QStringLiteral("计算中…"));
+    auto in = std::make_shared<SweepInputs>(SweepInputs{quietCopy(sheet),
+                                                        source_.module1(),
+                                                        quietCopy(source_.cost()),
+                                                        {},
+                                                        source_.catalogue ? source_.catalogue() : builtInCatalogue(),
+                                                        {},
+                                                        static_cast<bool>(source_.prices)});
+    in->options.keepDiameters = keepDiameters_->isChecked();
+    in->options.sectionAnswer = sectionAnswer_;
+    in->options.date = source_.date();
+    if (source_.prices) in->prices = source_.prices();
+    if (source_.editedPrices) in->options.editedPrices = source_.editedPrices();
+    noteText_ = note;
+    again_ = false;
+    shown_ = false;
+    watcher_.setFuture(QtConcurrent::run(sweepCopies, std::move(in)));
+}
+
+void ExplorerWindow::showSweep() {
+    if (shown_ || !watcher_.isFinished()) return;
+    shown_ = true;
+    // A sheet changed meanwhile: its sweep, not this one, is shown.
+    if (again_) {
+        startSweep();
+        return;
+    }
+    model_.setRows(watcher_.result());
+    note_->setText(noteText_);
     showInChart();
-    table_->resizeColumnsToContents();
+    sizeColumns();
     chart_->setSelectedRow(-1);
     picture_->setFigures({}, {});
+    emit swept();
+}
+
+void ExplorerWindow::finishSweep() {
+    while (!shown_) {
+        watcher_.waitForFinished();
+        showSweep();
+    }
+}
+
+void ExplorerWindow::sizeColumns() {
+    table_->resizeColumnsToContents();
+    const int widest = table_->fontMetrics().horizontalAdvance(QString::fromUtf8(kWidestText)) + 16;
+    for (int c = 0; c < filter_.columnCount(); ++c) {
+        const int limit = std::max(widest, table_->horizontalHeader()->sectionSizeHint(c));
+        if (table_->columnWidth(c) > limit) table_->setColumnWidth(c, limit);
+    }
 }
 
 void ExplorerWindow::applyFilter() {
@@ -131,6 +222,7 @@ void ExplorerWindow::applyFilter() {
     filter_.setMaxTemperatureRise(limitOf(*maxRise_));
     filter_.setMaxQuote(limitOf(*maxQuote_));
     showInChart();
+    showSelected();  // a row the filters hide is no longer drawn
 }
 
 // The chart shows what the table shows.
@@ -148,7 +240,10 @@ void ExplorerWindow::selectRow(int row) {
 void ExplorerWindow::showSelected() {
     const QModelIndex index = filter_.mapToSource(table_->currentIndex());
     chart_->setSelectedRow(index.isValid() ? index.row() : -1);
-    if (!index.isValid()) return;
+    if (!index.isValid()) {
+        picture_->setFigures({}, {});
+        return;
+    }
     const SweepRow& row = model_.rows()[static_cast<std::size_t>(index.row())];
     const QString core =
         QStringLiteral("EI-%1×%2").arg(QString::fromStdString(row.size.text), QString::fromStdString(row.stack.text));

@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QCheckBox>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -40,12 +42,20 @@ class ExplorerWindow : public QWidget {
 
 public:
     explicit ExplorerWindow(ExplorerSource source, QWidget* parent = nullptr);
+    ~ExplorerWindow() override;
 
     // Sweeps the sheets as they stand now; asks the 王字 section question
-    // first when the sheet has that bobbin.
+    // first when the sheet has that bobbin. The sweep runs on copies off the
+    // window thread; the table and the chart are filled when it ends. A
+    // request while one runs sweeps again, with the sheets as they stand
+    // then, once it ends; only that sweep is shown.
     void sweep();
     // Sweeps again with the answer already given.
     void resweep();
+    // A sweep was asked for whose rows are not shown yet.
+    bool isSweeping() const { return !shown_; }
+    // Waits for the sweeps asked for and shows the last.
+    void finishSweep();
 
     ExplorerModel& model() { return model_; }
     ExplorerFilter& filter() { return filter_; }
@@ -56,11 +66,18 @@ public:
     void selectRow(int row);
 
 signals:
+    // A sweep ended and its rows are shown.
+    void swept();
     // Size and stack to type into the cleared design sheet; both "0" for
     // the automatic design.
     void applyCore(const QString& size, const QString& stack);
 
 private:
+    void startSweep();
+    void showSweep();
+    // Each column as wide as its contents, a text column at most as wide
+    // as its longest verdict.
+    void sizeColumns();
     void showSelected();
     void applyFilter();
     void showInChart();
@@ -77,6 +94,10 @@ private:
     QTableView* table_;
     ExplorerChart* chart_;
     WindingWindowView* picture_;
+    QFutureWatcher<std::vector<SweepRow>> watcher_;
+    bool again_ = false;  // asked for while a sweep ran
+    bool shown_ = true;   // the rows of the sweep watched are shown
+    QString noteText_;    // the line above the table for that sweep
 };
 
 }  // namespace ei::gui

@@ -4,17 +4,20 @@
 // background menu and the 王字 question.
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts/QValueAxis>
 
 #include <cmath>
 
+#include "explore/core_sweep.h"
 #include "explore/sweep_columns.h"
 #include "support/gui_test_support.h"
 #include "ui/explorer/explorer_window.h"
@@ -49,6 +52,7 @@ struct HeavyLoadExplorer {
     HeavyLoadExplorer() {
         setHeavyLoad(window);
         window.showExplorer();
+        window.explorer()->finishSweep();
     }
     ExplorerWindow& explorer() { return *window.explorer(); }
 };
@@ -190,6 +194,7 @@ private slots:
             window.sheet().setText(designField("txtd20"), "0.9");  // cleared before the press
             window.showExplorer();
             ExplorerWindow& explorer = *window.explorer();
+            explorer.finishSweep();
             int target = -1;
             const auto& rows = explorer.model().rows();
             for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -233,7 +238,92 @@ private slots:
 
         explorer->trigger();
         QVERIFY(window.explorer() && window.explorer()->isVisible());
+        window.explorer()->finishSweep();
         QCOMPARE(window.explorer()->model().rowCount(), 66);
+    }
+
+    // The sweep runs off the window thread: the table is empty until the
+    // window's event loop hears that it ended. A second request while one
+    // runs is the one shown, with the sheet as it stood then.
+    void tableFillsWhenTheBackgroundSweepEnds() {
+        RecordingDesktop desktop;
+        DesignWindow window(desktop.desktop());
+        setHeavyLoad(window);
+        window.showExplorer();
+        ExplorerWindow& explorer = *window.explorer();
+        QSignalSpy swept(&explorer, &ExplorerWindow::swept);
+        QCOMPARE(explorer.model().rowCount(), 0);
+        window.sheet().setText(designField("cboU2"), "24");
+        explorer.resweep();
+        QVERIFY(explorer.isSweeping());
+        while (explorer.isSweeping()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCOMPARE(swept.count(), 1);
+        SweepOptions options;
+        options.date = window.services().longDate();
+        const std::vector<SweepRow> expected = sweepCores(window.sheet(), window.module1(), CostSheet(), options);
+        QCOMPARE(explorer.model().rows().size(), expected.size());
+        for (std::size_t r = 0; r < expected.size(); ++r) {
+            QCOMPARE(explorer.model().rows()[r].N1.text, expected[r].N1.text);
+            QCOMPARE(explorer.model().rows()[r].temperatureRise.text, expected[r].temperatureRise.text);
+        }
+    }
+
+    // At the size it opens with, the chart is tall enough for its axes, and
+    // every column as wide as its header and its figures; a text column no
+    // wider than its longest verdict.
+    void chartAndColumnsHaveRoom() {
+        QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).remove(QStringLiteral("explorerWindow/size"));
+        HeavyLoadExplorer open;
+        ExplorerWindow& explorer = open.explorer();
+        explorer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&explorer));
+        QVERIFY2(explorer.chart().height() >= 240, qPrintable(QStringLiteral("%1 %2 %3")
+                                                                  .arg(explorer.chart().height())
+                                                                  .arg(explorer.picture().height())
+                                                                  .arg(explorer.height())));
+        QVERIFY(explorer.chart().chart()->plotArea().height() >= 120);
+        QVERIFY(explorer.picture().height() >= 160);
+        QTableView& table = explorer.table();
+        const int widest = table.fontMetrics().horizontalAdvance(QStringLiteral("温升超过150度计算停止")) + 16;
+        for (int c = 0; c < explorer.filter().columnCount(); ++c) {
+            const int header = table.horizontalHeader()->sectionSizeHint(c);
+            QVERIFY2(table.columnWidth(c) >= header, qPrintable(QString::number(c)));
+            QVERIFY2(table.columnWidth(c) <= std::max(header, widest), qPrintable(QString::number(c)));
+        }
+        // The figures whole; the verdicts whole unless one is longer than the limit.
+        const auto fitsWhole = [&](int column) {
+            for (int r = 0; r < explorer.filter().rowCount(); ++r) {
+                const QString text = explorer.filter().index(r, column).data().toString();
+                if (table.fontMetrics().horizontalAdvance(text) + 6 > table.columnWidth(column)) return false;
+            }
+            return true;
+        };
+        QVERIFY(fitsWhole(kTemperatureRiseColumn));
+        QVERIFY(fitsWhole(kVerdictColumn) ||
+                table.columnWidth(kVerdictColumn) ==
+                    std::max(table.horizontalHeader()->sectionSizeHint(kVerdictColumn), widest));
+    }
+
+    // The winding window drawn is the selected row's, and none once the
+    // filters hide that row.
+    void pictureFollowsTheFilters() {
+        HeavyLoadExplorer open;
+        ExplorerWindow& explorer = open.explorer();
+        int hot = -1;
+        const auto& rows = explorer.model().rows();
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (rows[r].verdict == Verdict::Fits && *rows[r].temperatureRise.value > 30) hot = static_cast<int>(r);
+        }
+        QVERIFY(hot >= 0);
+        explorer.selectRow(hot);
+        QVERIFY(explorer.picture().figures().valid);
+        type(explorer, "maxRise", "30");
+        const QModelIndex current = explorer.filter().mapToSource(explorer.table().currentIndex());
+        QVERIFY(current.row() != hot);
+        if (current.isValid())
+            QCOMPARE(explorer.picture().figures().K1, rows[static_cast<std::size_t>(current.row())].figures.K1);
+        else QVERIFY(!explorer.picture().figures().valid);
+        QCOMPARE(explorer.chart().selectedRiseSeries()->count(), current.isValid() ? 1 : 0);
     }
 
     void bigSmallBobbinAsksTheSectionQuestionOnceBeforeTheSweep() {
@@ -242,6 +332,7 @@ private slots:
         window.sheet().select(designOption("opt9"));
         EveryDialog dialogs([](const QString&) { return QStringLiteral("1"); });
         window.showExplorer();
+        window.explorer()->finishSweep();
         QCOMPARE(dialogs.prompts, QStringList({QStringLiteral("初级大=0,次级大=1")}));
         QVERIFY(qobject_cast<QLabel*>(child(*window.explorer(), "note"))
                     ->text()

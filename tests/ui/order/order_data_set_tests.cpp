@@ -104,6 +104,7 @@ void OrderDataSetTest::pressUsesTheOrdersCatalogue() {
     }
     // 选型 sweeps the cores of the same data set: EI-30 with each of its three stacks.
     w.showExplorer();
+    w.explorer()->finishSweep();
     const auto& rows = w.explorer()->model().rows();
     QCOMPARE(std::count_if(rows.begin(), rows.end(), [](const SweepRow& row) { return row.size.text == "30"; }),
              ownDataSet ? 3 : 0);
