@@ -478,6 +478,10 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     }
     sheet.setWriteListener({});
     info.verdict = archivedVerdict(verdict);
+    // The runner marks no choices of the program and no current results: a
+    // file's marks need not hold after its presses.
+    info.chosen.clear();
+    info.resultsCurrent = false;
     // The stored order and the saved file name the data set it was computed
     // with, unless 出厂资料.
     info.dataSet.reset();

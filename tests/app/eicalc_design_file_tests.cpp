@@ -98,6 +98,19 @@ TEST(EicalcDesignFile, SavedQuoteIsMarkedWhenALaterPressChangesTheDesign) {
     }
 }
 
+// The window's marks of the program's choices and of current results are
+// read, and not written again: the runner's presses need not keep them.
+TEST(EicalcDesignFile, SaveWritesNoChoicesOrCurrentResults) {
+    TempPath saved;
+    const EicalcRun r = eicalc(withDate({"--save", saved.path}),
+                               "# ei-design 5\n# chosen: TxtEI txtH\n# results: current\nTxtEI=48\ntxtH=23.5\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = readTextFile(saved.path, kDesignFileMaxSize).text;
+    EXPECT_EQ(text.rfind("# ei-design 3\n", 0), 0u) << text.substr(0, 200);
+    EXPECT_EQ(text.find("# chosen:"), std::string::npos);
+    EXPECT_EQ(text.find("# results:"), std::string::npos);
+}
+
 TEST(EicalcDesignFile, CostPartOfTheInputIsPriced) {
     // No design (U1 = 0 stops): the quote is Int((1 + 0.3 + 0.2) × 100 + 5) × 0.01 × (1 + 1.7).
     const EicalcRun r = eicalc(withDate({"--cost"}), "cboU1=0\n[cost]\ntxtY4=0.3\ntxtV3=0.2\ncboX9=1.7\n");
