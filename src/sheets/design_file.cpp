@@ -90,13 +90,28 @@ std::string dataSetLine(const DataSetRef& dataSet) {
     return std::string(kDataSetKey) + dataSet.name + std::string(kVersionOpen) + dataSet.version + ")";
 }
 
-// The names of a chosen line: each a field that a press may choose.
-std::optional<std::string> chosenOf(std::string_view names, const DesignSheet& design, std::vector<FieldId>& chosen) {
+// The field names of a header line, separated by spaces.
+std::vector<std::string_view> namesIn(std::string_view names) {
+    std::vector<std::string_view> list;
     while (!names.empty()) {
         const std::size_t space = names.find(' ');
-        const std::string_view name = names.substr(0, space);
+        if (space != 0) list.push_back(names.substr(0, space));
         names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
-        if (name.empty()) continue;
+    }
+    return list;
+}
+
+// A header line naming fields of `sheet`.
+void appendNames(std::string& t, std::string_view key, const SheetRecord& sheet, const std::vector<FieldId>& ids) {
+    if (ids.empty()) return;
+    t += key;
+    for (std::size_t i = 0; i < ids.size(); ++i) t.append(i == 0 ? "" : " ").append(sheet.fieldSpec(ids[i]).name);
+    t += '\n';
+}
+
+// The names of a chosen line: each a field that a press may choose.
+std::optional<std::string> chosenOf(std::string_view names, const DesignSheet& design, std::vector<FieldId>& chosen) {
+    for (const std::string_view name : namesIn(names)) {
         const auto id = design.find(name);
         if (!id || std::find(kClearedFields.begin(), kClearedFields.end(), *id) == kClearedFields.end())
             return "列出的 “" + std::string(name) + "” 不是计算所选的栏目";
@@ -195,12 +210,8 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                 read.documents.*setting->range.member = value;
             } else if (startsWith(line, kFilledKey) || startsWith(line, kTypedKey)) {
                 const bool isFilled = startsWith(line, kFilledKey);
-                std::string_view names = line.substr(isFilled ? kFilledKey.size() : kTypedKey.size());
-                while (!names.empty()) {
-                    const std::size_t space = names.find(' ');
-                    const std::string_view name = names.substr(0, space);
-                    names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
-                    if (name.empty()) continue;
+                const std::string_view names = line.substr(isFilled ? kFilledKey.size() : kTypedKey.size());
+                for (const std::string_view name : namesIn(names)) {
                     const auto id = cost.find(name);
                     if (!id) return lineError(number, line, "列出的价格栏 “" + std::string(name) + "” 不存在");
                     (isFilled ? filled : read.typedPrices).push_back(*id);
@@ -263,20 +274,10 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
         if (cost.isFilledIn(id)) filled.append(filled.empty() ? "" : " ").append(cost.fieldSpec(id).name);
     }
     if (!filled.empty()) t.append(kFilledKey).append(filled).append("\n");
-    if (!info.typedPrices.empty()) {
-        t += kTypedKey;
-        for (std::size_t i = 0; i < info.typedPrices.size(); ++i)
-            t.append(i == 0 ? "" : " ").append(cost.fieldSpec(info.typedPrices[i]).name);
-        t += '\n';
-    }
+    appendNames(t, kTypedKey, cost, info.typedPrices);
     if (!info.verdict.empty()) t.append(kVerdictKey).append(info.verdict).append("\n");
     if (info.quoteEarlier) t.append(kEarlierQuoteLine).append("\n");
-    if (!info.chosen.empty()) {
-        t += kChosenKey;
-        for (std::size_t i = 0; i < info.chosen.size(); ++i)
-            t.append(i == 0 ? "" : " ").append(design.fieldSpec(info.chosen[i]).name);
-        t += '\n';
-    }
+    appendNames(t, kChosenKey, design, info.chosen);
     if (info.resultsCurrent) t.append(kResultsCurrentLine).append("\n");
     t += settingLines(info.documents);
     if (info.dataSet) {

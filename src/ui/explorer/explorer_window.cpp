@@ -151,7 +151,7 @@ void ExplorerWindow::sweep() {
 }
 
 void ExplorerWindow::resweep() {
-    if (watcher_.isRunning()) {
+    if (!shown_) {
         again_ = true;
         return;
     }

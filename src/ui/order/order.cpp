@@ -19,8 +19,8 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 const QString kNoPressYet = QStringLiteral("尚未计算");
 
-// The ratings of the order: a change of one keeps the program's choices,
-// sized for the ratings pressed.
+// The ratings of the order: while one differs from the last press, the
+// program's choices on the sheet were made for other ratings.
 std::vector<FieldId> ratingFields() {
     std::vector<FieldId> fields{kPrimaryVoltage, kFrequency};
     for (const SecondaryFields& s : kSecondaryFields) fields.insert(fields.end(), {s.voltage, s.current});
@@ -89,7 +89,7 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
         for (FieldId id : kClearedFields) {
             const auto held = std::find_if(choices_.begin(), choices_.end(),
                                            [&](const Choice& c) { return c.field == id && c.text == before[id]; });
-            const bool filled = readsZero(before[id]) && !readsZero(design_.text(id)) && design_.text(id) != before[id];
+            const bool filled = readsZero(before[id]) && !readsZero(design_.text(id));
             if (held != choices_.end() || filled) choices.push_back({id, design_.text(id)});
         }
         choices_ = std::move(choices);
