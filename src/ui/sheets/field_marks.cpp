@@ -13,7 +13,7 @@ namespace ei::gui {
 namespace {
 
 const QColor kChosenColour(0, 70, 230);
-const QColor kStaleText(150, 150, 150);
+const QColor kStaleText(110, 110, 110);  // still readable on the green of the voltages
 constexpr const char* kOwnTextColour = "eiOwnTextColour";
 
 // The corner in the field's top left: drawn over its text box, never in the

@@ -259,7 +259,7 @@ void SheetMarksTest::staleResultsAreGrey() {
     type(w, "cboE5", "20");
     QVERIFY(stripOf(w).contains(kStale));
     for (const char* result : {"txtPm", "TextK2", "txtU22", "TextN1", "txtG11"})
-        QVERIFY2(textColour(w, result) != own && qGray(textColour(w, result).rgb()) > 100, result);
+        QVERIFY2(textColour(w, result) != own && qGray(textColour(w, result).rgb()) > 90, result);
     QCOMPARE(textColour(w, "cboE5"), textColour(w, "cboF1"));  // inputs keep theirs
     press(w);
     QVERIFY(!stripOf(w).contains(kStale));
@@ -297,7 +297,7 @@ void SheetMarksTest::fileSavedCurrentOpensCurrent() {
     w.show();
     QVERIFY(w.files().load(path));
     QCOMPARE(stripOf(w).contains(kStale), !current);
-    QCOMPARE(qGray(textColour(w, "txtPm").rgb()) > 100, !current);
+    QCOMPARE(qGray(textColour(w, "txtPm").rgb()) > 90, !current);
     if (!current) return;
     type(w, "cboU2", "10");
     QVERIFY(stripOf(w).contains(kStale));
@@ -321,8 +321,8 @@ void SheetMarksTest::firstPageShowsTheMarks() {
     QVERIFY(!current.isNull() && !stale.isNull());
     for (const char* result : {"txtPm", "TextN1", "txtG2"}) {
         const QRect at = onPage(w, result);
-        QVERIFY2(darkest(current, at) < 90, qPrintable(QStringLiteral("%1: %2").arg(result).arg(darkest(current, at))));
-        QVERIFY2(darkest(stale, at) > 110, qPrintable(QStringLiteral("%1: %2").arg(result).arg(darkest(stale, at))));
+        QVERIFY2(darkest(current, at) < 60, qPrintable(QStringLiteral("%1: %2").arg(result).arg(darkest(current, at))));
+        QVERIFY2(darkest(stale, at) > 95, qPrintable(QStringLiteral("%1: %2").arg(result).arg(darkest(stale, at))));
     }
     for (const QImage* page : {&current, &stale}) {
         for (const char* chosen : {"TxtEI", "txtd20"}) QVERIFY2(markPixels(*page, onPage(w, chosen)) > 6, chosen);
