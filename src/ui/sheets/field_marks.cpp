@@ -15,12 +15,14 @@ namespace {
 const QColor kChosenColour(0, 70, 230);
 const QColor kStaleText(110, 110, 110);  // still readable on the green of the voltages
 constexpr const char* kOwnTextColour = "eiOwnTextColour";
+constexpr const char* kMarkName = "chosenMark";
 
 // The corner in the field's top left: drawn over its text box, never in the
 // way of a click.
 class ChosenMark : public QWidget {
 public:
     explicit ChosenMark(QWidget* field) : QWidget(field) {
+        setObjectName(QString::fromLatin1(kMarkName));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(1, 1, kChosenMarkSize, kChosenMarkSize);
     }
@@ -35,7 +37,11 @@ protected:
     }
 };
 
-ChosenMark* markOf(const QWidget& field) { return field.findChild<ChosenMark*>(QString(), Qt::FindDirectChildrenOnly); }
+// Found by its name: the class has no meta-object of its own to cast by.
+ChosenMark* markOf(const QWidget& field) {
+    return dynamic_cast<ChosenMark*>(
+        field.findChild<QWidget*>(QString::fromLatin1(kMarkName), Qt::FindDirectChildrenOnly));
+}
 
 void setTextColour(QWidget& field, const QColor& colour) {
     if (field.palette().color(QPalette::Text) == colour) return;
