@@ -36,7 +36,7 @@ CardSection section(CardSectionKind kind, double width, double depth, std::vecto
                     double limit = 0.9) {
     CardSection s{kind, CardSectionSize::Whole, width, depth, std::move(windings)};
     for (const CardWinding& w : s.windings) {
-        s.complete = s.complete && !w.tooNarrow;
+        s.complete = s.complete && w.laid();
         s.build += w.build;
     }
     s.ratio = s.build / s.depth;
@@ -150,7 +150,7 @@ void SectionDrawingTest::oneScaleForAllSections() {
 void SectionDrawingTest::labelsAndSizesAreText() {
     WindingCard card = twoSections();
     CardWinding narrow = winding(3, 10, 3, 0, 0, 0);
-    narrow.tooNarrow = true;
+    narrow.laying = CardLaying::TooNarrow;
     narrow.build = 0;
     card.sections.push_back(section(CardSectionKind::SharedWindow, 2, 4, {narrow}));
     QTemporaryDir dir;
