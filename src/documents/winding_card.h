@@ -33,7 +33,7 @@ enum class CardLaying : std::uint8_t {
 
 // Far beyond any bobbin below 500 W: the finest wire (0.06 mm insulated)
 // takes about 1 000 turns across the widest window (61 mm) and about 320
-// layers in the deepest (19 mm). A card beyond them is not laid out.
+// layers in the deepest (19 mm). A winding beyond them is not laid out.
 inline constexpr double kMostTurnsPerLayer = 10000;
 inline constexpr double kMostLayers = 10000;
 

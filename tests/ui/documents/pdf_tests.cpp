@@ -454,6 +454,20 @@ QByteArray goldenOrder(const QByteArray& quantity) {
     return golden.readAll() + "Text15=" + kUnit.toUtf8() + "\nText29=" + kDate.toUtf8() + "\nText21=" + quantity + "\n";
 }
 
+// eicalc --cost --pdf PATH --documents on `sheet`, dated so, read back; a
+// failing run is the error.
+PdfFacts documentsPdf(const QString& path, const QByteArray& sheet,
+                      const QString& date = QStringLiteral("2026年12月22日")) {
+    QFile::remove(path);
+    const Run run = eicalc({QStringLiteral("--date"), date, QStringLiteral("--cost"), QStringLiteral("--pdf"), path,
+                            QStringLiteral("--documents")},
+                           sheet);
+    PdfFacts failed;
+    if (run.status != 0) failed.error = QStringLiteral("eicalc exited %1: %2").arg(run.status).arg(run.err);
+    else if (!run.out.contains(QStringLiteral("\ntxtQ5="))) failed.error = QStringLiteral("no [cost] in: ") + run.out;
+    return failed.error.isEmpty() ? readPdf(path) : failed;
+}
+
 enum class Document { Card, Datasheet, Quote };
 Q_DECLARE_METATYPE(Document)
 
@@ -520,13 +534,7 @@ void PdfTests::runnerDocuments() {
     QFETCH(Document, document);
     QFETCH(QStringList, expected);
     QVERIFY(!sheet.isEmpty());
-    const QString path = dir_.filePath(QStringLiteral("documents.pdf"));
-    QFile::remove(path);
-    const Run run = eicalc({QStringLiteral("--date"), QStringLiteral("2026年12月22日"), QStringLiteral("--cost"),
-                            QStringLiteral("--pdf"), path, QStringLiteral("--documents")},
-                           sheet);
-    QCOMPARE(run.status, 0);
-    const PdfFacts pdf = readPdf(path);
+    const PdfFacts pdf = documentsPdf(dir_.filePath(QStringLiteral("documents.pdf")), sheet);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QVERIFY(pdf.texts.size() > 3);
     const QString text = pdf.texts[pdf.texts.size() - 3 + int(document)];
@@ -552,14 +560,7 @@ void PdfTests::runnerNoQuoteWithoutFit_data() {
 void PdfTests::runnerNoQuoteWithoutFit() {
     QFETCH(QByteArray, sheet);
     QFETCH(QString, why);
-    const QString path = dir_.filePath(QStringLiteral("no-quote.pdf"));
-    QFile::remove(path);
-    const Run run = eicalc({QStringLiteral("--date"), QStringLiteral("2026年12月22日"), QStringLiteral("--cost"),
-                            QStringLiteral("--pdf"), path, QStringLiteral("--documents")},
-                           sheet);
-    QCOMPARE(run.status, 0);
-    QVERIFY2(run.out.contains(QStringLiteral("\ntxtQ5=")), qPrintable(run.out));
-    const PdfFacts pdf = readPdf(path);
+    const PdfFacts pdf = documentsPdf(dir_.filePath(QStringLiteral("no-quote.pdf")), sheet);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QVERIFY(pdf.texts.size() > 3);
     const QString card = pdf.texts[pdf.texts.size() - 3];
@@ -577,13 +578,9 @@ void PdfTests::runnerHeaderKeepsItsItemsWhole() {
     const QString id = QStringLiteral("6f1c2a3b-4d5e-4f60-8a7b-9c0d1e2f3a4b");
     const QString customer = QStringLiteral("明远电子有限公司华东分公司");
     const QString date = QStringLiteral("2027年1月1日星期五");
-    const QString path = dir_.filePath(QStringLiteral("header.pdf"));
-    QFile::remove(path);
-    const Run run = eicalc({QStringLiteral("--date"), date, QStringLiteral("--cost"), QStringLiteral("--pdf"), path,
-                            QStringLiteral("--documents")},
-                           "# ei-design 3\n# order: " + id.toUtf8() + "\nText15=" + customer.toUtf8() + "\n");
-    QCOMPARE(run.status, 0);
-    const PdfFacts pdf = readPdf(path);
+    const PdfFacts pdf =
+        documentsPdf(dir_.filePath(QStringLiteral("header.pdf")),
+                     "# ei-design 3\n# order: " + id.toUtf8() + "\nText15=" + customer.toUtf8() + "\n", date);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QVERIFY(pdf.texts.size() > 3);
     for (qsizetype page = pdf.texts.size() - 3; page < pdf.texts.size(); ++page) {
