@@ -31,6 +31,7 @@
 #include "sheets/sheet_file.h"
 #include "sheets/text_file.h"
 #include "sheets/text_rules.h"
+#include "sheets/typed_prices.h"
 #include "words/data_set_words.h"
 #include "words/document_words.h"
 #include "words/field_words.h"
@@ -342,6 +343,31 @@ int importDataSet(const Options& o, RunArchive& archive, std::ostream& out, std:
 
 }  // namespace
 
+// The data set a design file names, as the window opens it: looked up in
+// --archive; one not held leaves 出厂资料, is told on `err`, and the file's
+// prices stay as typed.
+void openNamedDataSet(const Options& o, RunArchive* archive, const DesignFileInfo& info, CostSheet& cost,
+                      std::vector<FieldId>& editedPrices, DataSet& dataSet, std::ostream& err) {
+    if (!info.dataSet || info.dataSet->name == kFactoryDataSetName) return;
+    const DataSetRef& named = *info.dataSet;
+    std::string why = noArchiveReason();
+    int version = 0;
+    const auto parsed = std::from_chars(named.version.data(), named.version.data() + named.version.size(), version);
+    const bool whole = parsed.ec == std::errc() && parsed.ptr == named.version.data() + named.version.size();
+    if (o.archive && archive && whole && version > 0) {
+        auto loaded = archive->loadDataSet(*o.archive, named.name, version);
+        if (DataSet* found = std::get_if<DataSet>(&loaded)) {
+            dataSet = std::move(*found);
+            return;
+        }
+        why = std::get<std::string>(loaded);
+    } else if (o.archive && archive) {
+        why = versionNotStoredReason();
+    }
+    err << "eicalc: " << missingDataSetWarning(named.name, named.version, why) << '\n';
+    keepPricesAsTyped(cost, editedPrices);
+}
+
 int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
               const DocumentWriter& writePdf, RunArchive* archive) {
     const auto options = parseOptions(args, err);
@@ -385,14 +411,13 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         }
         dataSet = std::move(std::get<DataSet>(read));
     } else if (options->dataSetName) {
-        auto read = archive->loadDataSet(*options->archive, *options->dataSetName);
+        auto read = archive->loadDataSet(*options->archive, *options->dataSetName, std::nullopt);
         if (const std::string* fault = std::get_if<std::string>(&read)) {
             err << "eicalc: --data-set: " << *fault << '\n';
             return 2;
         }
         dataSet = std::move(std::get<DataSet>(read));
     }
-    const Catalogue catalogue = makeCatalogue(dataSet);
 
     DesignSheet sheet;
     CostSheet cost;
@@ -406,6 +431,11 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         err << "eicalc: " << options->sheetPath << ": " << error->message << '\n';
         return 2;
     }
+    // The prices the file says were typed: no price list fills them.
+    std::vector<FieldId> editedPrices = info.typedPrices;
+    if (!options->dataDir && !options->dataSetName)
+        openNamedDataSet(*options, archive, info, cost, editedPrices, dataSet, err);
+    const Catalogue catalogue = makeCatalogue(dataSet);
 
     const std::string date = options->date.value_or(todayLongDate());
     if (options->explore) {
@@ -414,6 +444,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         if (!options->answers.empty()) sweep.sectionAnswer = options->answers.front();
         sweep.date = date;
         sweep.prices = &dataSet.prices;
+        sweep.editedPrices = editedPrices;
         writeSweepCsv(out, sweepCores(sheet, Module1{}, cost, sweep, catalogue));
         return 0;
     }
@@ -432,7 +463,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     bool costComputed = false;
     auto priceDesign = [&] {
         if (!options->cost) return;
-        const CostOutcome costOutcome = computeCost(cost, module1, date, catalogue, dataSet.prices);
+        const CostOutcome costOutcome = computeCost(cost, module1, date, catalogue, dataSet.prices, editedPrices);
         if (costOutcome.computed) costComputed = true;  // a later refused price leaves the quote shown
         if (costOutcome.computed) info.quoteEarlier = false;
         if (!costOutcome.computed)
@@ -482,6 +513,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     // with, unless 出厂资料.
     info.dataSet.reset();
     if (dataSet != factoryDataSet()) info.dataSet = DataSetRef{dataSet.name, dataSet.prices.version};
+    info.typedPrices = typedPricesToName(cost, editedPrices);
 
     const std::string outcomeLine =
         verdict == Verdict::Stopped ? "stopped: " + stopText : verdictLine(verdict, Language::Chinese);
