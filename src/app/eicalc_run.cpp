@@ -1,5 +1,7 @@
 #include "app/eicalc_run.h"
 
+#include "app/eicalc_commands.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,29 +95,6 @@ const char* const kUsage =
     "       eicalc --export-data DIR\n"
     "       eicalc --archive DB --data-set NAME [...] SHEET\n"
     "       eicalc --archive DB --import-data DIR [--note TEXT]\n";
-
-// --list reads only the archive and --explore only the sheet: a flag they do
-// not take is refused rather than ignored.
-std::optional<std::string> flagRefused(const Options& o) {
-    const auto takes = [](const std::vector<std::string_view>& allowed, const std::string& flag) {
-        return std::find(allowed.begin(), allowed.end(), flag) != allowed.end();
-    };
-    for (const std::string& flag : o.flags) {
-        if (o.exportDir && flag != "--export-data")
-            return flag + " cannot be used with --export-data (it takes only DIR)";
-        if (o.importDir && !takes({"--import-data", "--archive", "--note"}, flag))
-            return flag + " cannot be used with --import-data (it takes only --archive DB, --note TEXT and DIR)";
-        if (!o.importDir && flag == "--note") return std::string("--note is used only with --import-data");
-        if (o.list && !takes({"--list", "--archive"}, flag))
-            return flag + " cannot be used with --list (it takes only --archive DB and TEXT)";
-        const bool dataSetFrom = o.dataSetName && takes({"--archive", "--data-set"}, flag);
-        if (!o.list && o.explore && !dataSetFrom && !takes({"--explore", "--answer", "--date", "--data"}, flag))
-            return flag +
-                   " cannot be used with --explore (it takes only --answer, --date, --data or --archive DB --data-set "
-                   "NAME, and SHEET)";
-    }
-    return std::nullopt;
-}
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
     Options o;
@@ -212,7 +191,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             return std::nullopt;
         }
     }
-    if (const auto refused = flagRefused(o)) {
+    // A flag the command does not take is refused rather than ignored.
+    if (const auto refused = flagRefused(o.flags)) {
         err << "eicalc: " << *refused << '\n' << kUsage;
         return std::nullopt;
     }
