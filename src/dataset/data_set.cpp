@@ -69,8 +69,8 @@ std::vector<StackOnlySize> factoryStackOnlySizes() {
 DataSet makeFactoryDataSet() {
     DataSet set{std::string(kFactoryDataSetName), {}, {}, factoryStackOnlySizes(), std::nullopt};
     for (const EiCoreRow& row : kEiCoreCatalogue) set.cores.push_back(factoryCore(row));
-    set.prices.version = "1";
-    set.prices.note = std::string("内置表格");
+    set.prices.version = std::string("1");
+    set.prices.note = "内置表格";
     set.prices.copper.assign(std::begin(kCopperPrices), std::end(kCopperPrices));
     return set;
 }
