@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/man_page_text.h"
+
 namespace ei {
 
 namespace {
@@ -109,16 +111,6 @@ std::string wrapped(const std::string& text, std::size_t width, std::string inde
     return out;
 }
 
-// A manual page's text: its hyphens as \-.
-std::string manText(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '-') out += "\\-";
-        else out += c;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::span<const RunCommand> runCommands() { return kCommands; }
@@ -160,8 +152,8 @@ std::string commandsHelp() {
 std::string commandsManPage() {
     std::string text = ".PP\nWhich flags each command takes; any other is refused with status 2:\n";
     for (const RunCommand& command : kCommands) {
-        text.append(".TP\n.B ").append(manText(command.synopsis)).append("\n");
-        text.append(manText(takenList(command, "", ""))).append(".\n");
+        text.append(".TP\n.B ").append(manPageText(command.synopsis)).append("\n");
+        text.append(manPageText(takenList(command, "", ""))).append(".\n");
     }
     return text;
 }

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "app/man_page_text.h"
+
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 
@@ -74,17 +76,6 @@ std::string valuesText(const SheetTable& sheet, const FieldSpec& field, std::str
     return text;
 }
 
-// A manual page's text: hyphens as \-, backslashes as \e.
-std::string manText(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '-') out += "\\-";
-        else if (c == '\\') out += "\\e";
-        else out += c;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string_view captionUnit(std::string_view caption) {
@@ -105,7 +96,7 @@ std::string_view captionUnit(std::string_view caption) {
 std::string fieldsManPage() {
     std::string text;
     for (const SheetTable& sheet : kSheets) {
-        text.append(".SS ").append(manText(sheet.title)).append("\n");
+        text.append(".SS ").append(manPageText(sheet.title)).append("\n");
         for (const FieldSpec& field : sheet.fields) {
             text.append(".TP\n.B ").append(field.name).append("\n");
             std::string line(field.label.empty() ? "(no caption)" : field.label);
@@ -117,7 +108,7 @@ std::string fieldsManPage() {
             if (!field.items.empty())
                 line.append(field.kind == FieldKind::OptionGroup ? "; options " : "; values ")
                     .append(valuesText(sheet, field, "", ""));
-            text.append(manText(line)).append(".\n");
+            text.append(manPageText(line)).append(".\n");
         }
     }
     return text;
