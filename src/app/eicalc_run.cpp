@@ -1,7 +1,5 @@
 #include "app/eicalc_run.h"
 
-#include "app/eicalc_commands.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/eicalc_commands.h"
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
 #include "cost/priced_design.h"
@@ -321,8 +320,6 @@ int importDataSet(const Options& o, RunArchive& archive, std::ostream& out, std:
     return 0;
 }
 
-}  // namespace
-
 // The data set a design file names, as the window opens it: looked up in
 // --archive; one not held leaves 出厂资料, is told on `err`, and the file's
 // prices stay as typed.
@@ -347,6 +344,8 @@ void openNamedDataSet(const Options& o, RunArchive* archive, const DesignFileInf
     err << "eicalc: " << missingDataSetWarning(named.name, named.version, why) << '\n';
     keepPricesAsTyped(cost, editedPrices);
 }
+
+}  // namespace
 
 int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
               const DocumentWriter& writePdf, RunArchive* archive) {
