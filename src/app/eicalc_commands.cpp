@@ -132,12 +132,12 @@ std::optional<std::string> flagRefused(const std::vector<std::string>& flags) {
                 if (taken(other, flag)) return flag + " is used only with " + std::string(other.flag);
             }
         }
-        if (!t)
-            return flag + " cannot be used with " + commandName(command) + " (it takes only " +
-                   takenList(command, "", "") + ")";
+        const std::string takes =
+            " (it takes " + std::string(command.takes.empty() ? "" : "only ") + takenList(command, "", "") + ")";
+        if (!t) return flag + " cannot be used with " + commandName(command) + takes;
         if (!t->onlyWith.empty() && !given(flags, t->onlyWith))
             return flag + " cannot be used with " + commandName(command) + " without " + std::string(t->onlyWith) +
-                   " (it takes only " + takenList(command, "", "") + ")";
+                   takes;
     }
     return std::nullopt;
 }
