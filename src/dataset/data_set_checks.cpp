@@ -37,7 +37,7 @@ std::string coreCellText(const CoreColumn& column, const DataCore& core) {
     switch (column.kind) {
         case CoreColumnKind::Stacks: {
             std::string list;
-            for (double height : core.stackHeights) list += (list.empty() ? "" : ";") + formatDouble(height);
+            for (double height : core.stackHeights) list.append(list.empty() ? "" : ";").append(formatDouble(height));
             return list;
         }
         case CoreColumnKind::Prompt:

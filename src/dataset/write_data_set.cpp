@@ -17,7 +17,7 @@ std::string optionalText(const std::optional<double>& price) { return price ? fo
 
 std::string stacksText(const std::vector<double>& heights) {
     std::string list;
-    for (double height : heights) list += (list.empty() ? "" : ";") + formatDouble(height);
+    for (double height : heights) list.append(list.empty() ? "" : ";").append(formatDouble(height));
     return list;
 }
 

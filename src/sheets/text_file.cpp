@@ -96,6 +96,16 @@ bool appendOnly(const std::string& folder) {
     return dir.get() >= 0 && ::ioctl(dir.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
 }
 
+// A file beside `file` could not be made. A folder that is there but says it
+// is not (procfs, sysfs) takes no new file: say that, not "no such file".
+std::string cannotCreateBeside(const std::string& path, const std::string& file, int error) {
+    const std::string folder = folderOf(file);
+    struct stat st {};
+    if (error != ENOENT || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return cannotWrite(path, error);
+    return "无法写入文件 " + path + "：文件系统不允许在文件夹 " + folder +
+           " 里新建文件，也不允许这样改写它，文件没有改动。";
+}
+
 std::string appendOnlyRefusal(const std::string& path, const std::string& folder) {
     return "无法保存文件 " + path + "：文件夹 " + folder + " 只许添加文件，不许替换或删除（chattr +a），文件没有改动。";
 }
@@ -137,7 +147,7 @@ std::optional<std::string> writeInPlace(const std::string& path, const std::stri
 
     std::string backupName;
     Descriptor backup = createBeside(file, 0600, backupName);
-    if (backup.get() < 0) return cannotWrite(path, errno);
+    if (backup.get() < 0) return cannotCreateBeside(path, file, errno);
     if (!writeAll(backup.get(), old) || !finish(backup)) {
         const std::string why = cannotWrite(path, errno);
         ::unlink(backupName.c_str());
@@ -167,7 +177,7 @@ std::optional<std::string> replaceFile(const std::string& path, const std::strin
     if (appendOnly(folder)) return appendOnlyRefusal(path, folder);
     std::string tempName;
     Descriptor temp = createBeside(file, old ? 0600 : 0666, tempName);
-    if (temp.get() < 0) return cannotWrite(path, errno);
+    if (temp.get() < 0) return cannotCreateBeside(path, file, errno);
     const auto fail = [&](const std::string& what) {
         const std::string why = what + reason(errno);
         ::unlink(tempName.c_str());

@@ -128,4 +128,13 @@ std::string dataSetColumnCaption(std::string_view column, Language) {
     return std::string(column);
 }
 
+std::string missingDataSetWarning(std::string_view name, std::string_view version, std::string_view why, Language) {
+    return "订单所用的资料“" + std::string(name) + "”第 " + std::string(version) + " 版，档案中没有（" +
+           std::string(why) + "）。\n已改用出厂资料，文件中的价格按输入的保留。";
+}
+
+std::string noArchiveReason(Language) { return "没有档案"; }
+
+std::string versionNotStoredReason(Language) { return "版本不是档案的版本号"; }
+
 }  // namespace ei

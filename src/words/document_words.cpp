@@ -20,7 +20,11 @@ constexpr std::array<std::string_view, 3> kChineseBobbins = {"套装", "工字",
 
 }  // namespace
 
-std::string windingName(std::size_t winding, Language) { return winding == 0 ? "P1" : "S" + std::to_string(winding); }
+std::string windingName(std::size_t winding, Language) {
+    if (winding == 0) return "P1";
+    std::string name = "S";
+    return name.append(std::to_string(winding));
+}
 
 std::string cardSectionName(CardSectionKind kind, CardSectionSize size, Language) {
     return std::string(kChineseSections.at(static_cast<std::size_t>(kind))) +

@@ -79,6 +79,25 @@ TEST_F(DataSetRunner, NewerImportIsTheOneUsed) {
         << r.out.right(200).toStdString();
 }
 
+// A design file naming a stored version is computed with it, as the window
+// opens it; a version the archive does not hold leaves 出厂资料 and says so.
+TEST_F(DataSetRunner, TheDataSetAFileNamesIsLookedUpInTheArchive) {
+    const QByteArray ei30 = "TxtEI=30\ntxtH=12\ncboU2=12\ncboI2=0.3\n";
+    writeBytes(path("v1.eis"), "# ei-design 4\n# data-set: 工厂甲 (version 1)\n" + ei30);
+    writeBytes(path("v7.eis"), "# ei-design 4\n# data-set: 工厂甲 (version 7)\n" + ei30);
+    const RunResult held = compute({"--archive", archive(), "--cost", path("v1.eis")});
+    ASSERT_EQ(held.exitCode, 0) << held.err.toStdString();
+    EXPECT_EQ(held.err, QByteArray());
+    EXPECT_TRUE(held.out.contains("\nEI=30\n")) << held.out.left(300).toStdString();
+    EXPECT_TRUE(held.out.endsWith("[prices]\ndata-set=工厂甲\nversion=1\nvalid-from=\n"));
+    const RunResult missing = compute({"--archive", archive(), "--cost", path("v7.eis")});
+    ASSERT_EQ(missing.exitCode, 0) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.startsWith("eicalc: 订单所用的资料“工厂甲”第 7 版，档案中没有（"))
+        << missing.err.toStdString();
+    EXPECT_TRUE(missing.out.startsWith("[outcome]\nstopped: 铁心尺寸 EI-30 不在铁心目录中"))
+        << missing.out.left(200).toStdString();
+}
+
 struct Refusal {
     const char* name;
     QStringList args;  // "{archive}", "{own}", "{factory}" and "{sheet}" stand for the folder's files
