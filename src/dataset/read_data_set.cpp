@@ -39,14 +39,15 @@ void checkTexts(std::string_view file, const std::vector<CsvRecord>& records, co
     }
 }
 
-// A header of one field with a ';' or a tab in it: the spreadsheet chose
-// another separator than the comma.
-void refuseOtherSeparator(std::string_view file, const CsvRecord& header) {
-    if (header.fields.size() != 1) return;
+// A header line with no comma but a ';' or a tab: the spreadsheet chose
+// another separator, and the rows would not even parse.
+void refuseOtherSeparator(std::string_view file, std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const std::string_view header = text.substr(0, text.find('\n'));
+    if (header.find(',') != std::string_view::npos) return;
     for (const char separator : {';', '\t'}) {
-        if (header.fields.front().find(separator) != std::string::npos)
-            throw DataSetFault{std::string(file),        header.line, {}, 1, DataSetCheck::WrongSeparator,
-                               std::string(1, separator)};
+        if (header.find(separator) != std::string_view::npos)
+            refuse(file, 1, {}, DataSetCheck::WrongSeparator, std::string(1, separator));
     }
 }
 
@@ -54,6 +55,7 @@ std::vector<Row> readTable(const DataSetFiles& files, std::string_view file,
                            const std::vector<std::string_view>& columns, const NewDataSetRules* rules) {
     const auto found = files.find(std::string(file));
     if (found == files.end()) throw DataSetFault{std::string(file), 0, {}, 0, DataSetCheck::MissingFile, {}};
+    refuseOtherSeparator(file, found->second);
     const auto parsed = parseCsv(found->second);
     if (const CsvFault* bad = std::get_if<CsvFault>(&parsed)) {
         throw DataSetFault{std::string(file), bad->line, {}, bad->field, DataSetCheck::UnpairedQuote, {}};
@@ -62,7 +64,6 @@ std::vector<Row> readTable(const DataSetFiles& files, std::string_view file,
     if (records.empty()) refuse(file, 1, columns.front(), DataSetCheck::MissingHeader);
     if (rules) checkTexts(file, records, *rules);
     const CsvRecord& header = records.front();
-    refuseOtherSeparator(file, header);
     std::vector<std::size_t> place(columns.size(), header.fields.size());
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string& name = header.fields[i];
