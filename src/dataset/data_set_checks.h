@@ -46,7 +46,6 @@ enum class DataSetCheck {
     MissingName,          // the data set has no name
     AboveHighest,         // a build limit above kHighestBuildLimit
     BadDate,              // `value` is no date YYYY-MM-DD
-    FactoryName,          // a set to be stored is named 出厂资料
 };
 
 // Where a fault lies and what it is. `line` 0: the file as a whole.

@@ -47,7 +47,7 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
         case C::NotANumber:
             return quoted(value) + "不是数字。";
         case C::BeyondSingle:
-            return quoted(value) + "超出单精度数的范围（程序按单精度读这一列，须在 1.2e-38 与 3.4e38 之间）。";
+            return quoted(value) + "超出单精度数的范围（程序按单精度读这一列：须大于 0，且不超过约 3.4e38）。";
         case C::Negative:
             return "不能为负数。";
         case C::NotPositive:
@@ -74,8 +74,6 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
             return "不能大于 " + formatDouble(kHighestBuildLimit) + "。";
         case C::BadDate:
             return quoted(value) + "不是日期（须为空，或如 2026-12-01 写作 YYYY-MM-DD）。";
-        case C::FactoryName:
-            return "出厂资料是程序自带的资料，不能存入档案：请给这套资料另起一个名称。";
     }
     return {};
 }

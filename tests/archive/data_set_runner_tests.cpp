@@ -153,6 +153,8 @@ struct BadFolder {
     const char* said;
 };
 
+void PrintTo(const BadFolder& row, std::ostream* out) { *out << row.name; }
+
 class InputDataSetRefusals : public DataSetRunner, public ::testing::WithParamInterface<BadFolder> {};
 
 // --data and --import-data read the folder the same way: both refuse it with
@@ -269,6 +271,8 @@ struct BadExport {
     const char* limit;                  // for ulimit -f, in blocks of 1 KiB; "unlimited"
     const char* said;
 };
+
+void PrintTo(const BadExport& row, std::ostream* out) { *out << row.name; }
 
 class ExportDataSetRefusals : public DataSetRunner, public ::testing::WithParamInterface<BadExport> {};
 

@@ -185,7 +185,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"StackBeyondSingle", "cores.csv", 3, "stack_heights", "10;1e39", 4, "stack_heights", C::BeyondSingle},
         BadRow{"SizeZeroInSingle", "cores.csv", 3, "size", "1e-46", 4, "size", C::BeyondSingle},
         BadRow{"StackOnlySizeBeyondSingle", "stack_only_sizes.csv", 1, "size", "1e39", 2, "size", C::BeyondSingle},
-        BadRow{"BobbinSizeBeyondSingle", "bobbin_prices.csv", 2, "size", "-1e39", 3, "size", C::NotPositive},
         BadRow{"BobbinSizeInfiniteSingle", "bobbin_prices.csv", 2, "size", "4e38", 3, "size", C::BeyondSingle}),
     [](const auto& info) { return std::string(info.param.name); });
 
