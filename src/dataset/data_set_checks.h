@@ -70,7 +70,7 @@ struct CellFault {
 // A cell that must hold a number: above 0, or with `atLeastZero` also 0.
 std::variant<double, DataSetCheck> checkNumber(std::string_view text, bool atLeastZero);
 // A size or a stack height, which the press reads in single precision: above
-// 0, and above 0 and finite as a single too.
+// 0, and still above 0 and finite once rounded to single.
 std::variant<double, DataSetCheck> checkSingleNumber(std::string_view text);
 // The stack heights "a;b;c": each above 0 in single precision, increasing.
 std::variant<std::vector<double>, CellFault> checkStacks(std::string_view text);
