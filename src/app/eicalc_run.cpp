@@ -26,6 +26,7 @@
 #include "explore/core_sweep.h"
 #include "language/sheet_locale.h"
 #include "sheets/cost_sheet.h"
+#include "sheets/data_set_folder.h"
 #include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
@@ -306,9 +307,13 @@ int importDataSet(const Options& o, RunArchive& archive, std::ostream& out, std:
         return 2;
     }
     const DataSet& dataSet = std::get<DataSet>(read);
-    if (dataSet.name.empty() || dataSet.name == kFactoryDataSetName) {
-        err << "eicalc: --import-data: price_list.csv 的 data_set 列须给这套资料一个自己的名称（"
-            << (dataSet.name.empty() ? "它是空的" : "出厂资料是程序自带的，不能存入档案") << "）\n";
+    if (dataSet.name == kFactoryDataSetName) {
+        err << "eicalc: --import-data: price_list.csv 的 data_set 列须给这套资料一个自己的名称"
+               "（出厂资料是程序自带的，不能存入档案）\n";
+        return 2;
+    }
+    if (const auto why = fieldTextFault(o.note.value_or(std::string()))) {
+        err << "eicalc: --note: 说明" << *why << '\n';
         return 2;
     }
     const auto stored = archive.importDataSet(*o.archive, dataSet, o.note.value_or(std::string()));
