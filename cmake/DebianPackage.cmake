@@ -1,8 +1,9 @@
 # The Debian package: cpack -G DEB in the build directory (or the package target).
 
-# Qt runtime packages of the windows and the archive (SQL drivers), Debian 12 names.
-set(EI_DEB_QT_PACKAGES libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6charts6
-    libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql qt6-translations-l10n)
+# Qt packages loaded at run time, which dpkg-shlibdeps cannot see: the archive's
+# SQL drivers and Qt's own translations (Debian 12 names). The Qt libraries the
+# programs link come from dpkg-shlibdeps, with their versions, each once.
+set(EI_DEB_QT_PACKAGES libqt6sql6-sqlite libqt6sql6-psql qt6-translations-l10n)
 # The sheets' Chinese fonts and the printing system.
 set(EI_DEB_DESKTOP_PACKAGES fonts-noto-cjk fonts-arphic-ukai libcups2)
 

@@ -32,8 +32,10 @@ public:
     // Writes every version matching `text` as CSV, newest first.
     virtual std::optional<std::string> list(const std::string& location, const std::string& text,
                                             std::ostream& out) = 0;
-    // The newest stored version of the data set `name`, or why there is none.
-    virtual std::variant<DataSet, std::string> loadDataSet(const std::string& location, const std::string& name) = 0;
+    // The stored version `version` of the data set `name` (none: the
+    // newest), or why there is none.
+    virtual std::variant<DataSet, std::string> loadDataSet(const std::string& location, const std::string& name,
+                                                           std::optional<int> version) = 0;
     // Stores `dataSet` as a new version of its name: the version made, or why not.
     virtual std::variant<int, std::string> importDataSet(const std::string& location, const DataSet& dataSet,
                                                          const std::string& note) = 0;

@@ -57,11 +57,12 @@ std::optional<std::string> QtRunArchive::list(const std::string& location, const
     return std::nullopt;
 }
 
-std::variant<DataSet, std::string> QtRunArchive::loadDataSet(const std::string& location, const std::string& name) {
+std::variant<DataSet, std::string> QtRunArchive::loadDataSet(const std::string& location, const std::string& name,
+                                                             std::optional<int> version) {
     std::string error;
     const auto opened = openArchive(location, archive::Access::Read, error);
     if (!opened) return error;
-    auto loaded = archive::ArchiveDataSets(*opened).loadDataSet(q(name), std::nullopt);
+    auto loaded = archive::ArchiveDataSets(*opened).loadDataSet(q(name), version);
     if (const QString* failed = std::get_if<QString>(&loaded)) return failed->toStdString();
     return std::move(std::get<archive::StoredDataSet>(loaded).dataSet);
 }

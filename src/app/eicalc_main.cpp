@@ -14,6 +14,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/eicalc_commands.h"
 #include "app/eicalc_run.h"
 #ifdef EI_WITH_PDF
 #include "app/eicalc_pdf.h"
@@ -75,10 +76,7 @@ const char* const kHelp =
     "  --help          print this help and exit (as the first argument)\n"
     "  --version       print the version and exit (as the first argument)\n"
     "\n"
-    "--list takes only --archive, --explore only --answer, --date and --data\n"
-    "(or --archive with --data-set), --import-data only --archive and --note,\n"
-    "--export-data nothing else. The outputs\n"
-    "--pdf, --archive and --save are done each on its own.\n"
+    "The outputs --pdf, --archive and --save are done each on its own.\n"
     "\n"
     "Exit status: 0 when the commands ran, 1 when one or more outputs failed (each\n"
     "told on standard error), 2 for a bad command line or sheet file.\n";
@@ -89,7 +87,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a write fails with EFBIG, which the writers report
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "--help") {
-        std::cout << kHelp;
+        std::cout << kHelp << '\n' << ei::commandsHelp();
         return 0;
     }
     if (!args.empty() && args.front() == "--version") {

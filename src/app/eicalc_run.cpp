@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/eicalc_commands.h"
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
 #include "cost/priced_design.h"
@@ -25,12 +26,14 @@
 #include "explore/core_sweep.h"
 #include "language/sheet_locale.h"
 #include "sheets/cost_sheet.h"
+#include "sheets/data_set_folder.h"
 #include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
 #include "sheets/sheet_file.h"
 #include "sheets/text_file.h"
 #include "sheets/text_rules.h"
+#include "sheets/typed_prices.h"
 #include "words/data_set_words.h"
 #include "words/document_words.h"
 #include "words/field_words.h"
@@ -92,29 +95,6 @@ const char* const kUsage =
     "       eicalc --export-data DIR\n"
     "       eicalc --archive DB --data-set NAME [...] SHEET\n"
     "       eicalc --archive DB --import-data DIR [--note TEXT]\n";
-
-// --list reads only the archive and --explore only the sheet: a flag they do
-// not take is refused rather than ignored.
-std::optional<std::string> flagRefused(const Options& o) {
-    const auto takes = [](const std::vector<std::string_view>& allowed, const std::string& flag) {
-        return std::find(allowed.begin(), allowed.end(), flag) != allowed.end();
-    };
-    for (const std::string& flag : o.flags) {
-        if (o.exportDir && flag != "--export-data")
-            return flag + " cannot be used with --export-data (it takes only DIR)";
-        if (o.importDir && !takes({"--import-data", "--archive", "--note"}, flag))
-            return flag + " cannot be used with --import-data (it takes only --archive DB, --note TEXT and DIR)";
-        if (!o.importDir && flag == "--note") return std::string("--note is used only with --import-data");
-        if (o.list && !takes({"--list", "--archive"}, flag))
-            return flag + " cannot be used with --list (it takes only --archive DB and TEXT)";
-        const bool dataSetFrom = o.dataSetName && takes({"--archive", "--data-set"}, flag);
-        if (!o.list && o.explore && !dataSetFrom && !takes({"--explore", "--answer", "--date", "--data"}, flag))
-            return flag +
-                   " cannot be used with --explore (it takes only --answer, --date, --data or --archive DB --data-set "
-                   "NAME, and SHEET)";
-    }
-    return std::nullopt;
-}
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
     Options o;
@@ -211,7 +191,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             return std::nullopt;
         }
     }
-    if (const auto refused = flagRefused(o)) {
+    // A flag the command does not take is refused rather than ignored.
+    if (const auto refused = flagRefused(o.flags)) {
         err << "eicalc: " << *refused << '\n' << kUsage;
         return std::nullopt;
     }
@@ -326,9 +307,13 @@ int importDataSet(const Options& o, RunArchive& archive, std::ostream& out, std:
         return 2;
     }
     const DataSet& dataSet = std::get<DataSet>(read);
-    if (dataSet.name.empty() || dataSet.name == kFactoryDataSetName) {
-        err << "eicalc: --import-data: price_list.csv 的 data_set 列须给这套资料一个自己的名称（"
-            << (dataSet.name.empty() ? "它是空的" : "出厂资料是程序自带的，不能存入档案") << "）\n";
+    if (dataSet.name == kFactoryDataSetName) {
+        err << "eicalc: --import-data: price_list.csv 的 data_set 列须给这套资料一个自己的名称"
+               "（出厂资料是程序自带的，不能存入档案）\n";
+        return 2;
+    }
+    if (const auto why = fieldTextFault(o.note.value_or(std::string()))) {
+        err << "eicalc: --note: 说明" << *why << '\n';
         return 2;
     }
     const auto stored = archive.importDataSet(*o.archive, dataSet, o.note.value_or(std::string()));
@@ -338,6 +323,31 @@ int importDataSet(const Options& o, RunArchive& archive, std::ostream& out, std:
     }
     out << "data-set=" << dataSet.name << "\nversion=" << std::get<int>(stored) << '\n';
     return 0;
+}
+
+// The data set a design file names, as the window opens it: looked up in
+// --archive; one not held leaves 出厂资料, is told on `err`, and the file's
+// prices stay as typed.
+void openNamedDataSet(const Options& o, RunArchive* archive, const DesignFileInfo& info, CostSheet& cost,
+                      std::vector<FieldId>& editedPrices, DataSet& dataSet, std::ostream& err) {
+    if (!info.dataSet || info.dataSet->name == kFactoryDataSetName) return;
+    const DataSetRef& named = *info.dataSet;
+    std::string why = noArchiveReason();
+    int version = 0;
+    const auto parsed = std::from_chars(named.version.data(), named.version.data() + named.version.size(), version);
+    const bool whole = parsed.ec == std::errc() && parsed.ptr == named.version.data() + named.version.size();
+    if (o.archive && archive && whole && version > 0) {
+        auto loaded = archive->loadDataSet(*o.archive, named.name, version);
+        if (DataSet* found = std::get_if<DataSet>(&loaded)) {
+            dataSet = std::move(*found);
+            return;
+        }
+        why = std::get<std::string>(loaded);
+    } else if (o.archive && archive) {
+        why = versionNotStoredReason();
+    }
+    err << "eicalc: " << missingDataSetWarning(named.name, named.version, why) << '\n';
+    keepPricesAsTyped(cost, editedPrices);
 }
 
 }  // namespace
@@ -385,14 +395,13 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         }
         dataSet = std::move(std::get<DataSet>(read));
     } else if (options->dataSetName) {
-        auto read = archive->loadDataSet(*options->archive, *options->dataSetName);
+        auto read = archive->loadDataSet(*options->archive, *options->dataSetName, std::nullopt);
         if (const std::string* fault = std::get_if<std::string>(&read)) {
             err << "eicalc: --data-set: " << *fault << '\n';
             return 2;
         }
         dataSet = std::move(std::get<DataSet>(read));
     }
-    const Catalogue catalogue = makeCatalogue(dataSet);
 
     DesignSheet sheet;
     CostSheet cost;
@@ -406,6 +415,11 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         err << "eicalc: " << options->sheetPath << ": " << error->message << '\n';
         return 2;
     }
+    // The prices the file says were typed: no price list fills them.
+    std::vector<FieldId> editedPrices = info.typedPrices;
+    if (!options->dataDir && !options->dataSetName)
+        openNamedDataSet(*options, archive, info, cost, editedPrices, dataSet, err);
+    const Catalogue catalogue = makeCatalogue(dataSet);
 
     const std::string date = options->date.value_or(todayLongDate());
     if (options->explore) {
@@ -414,6 +428,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         if (!options->answers.empty()) sweep.sectionAnswer = options->answers.front();
         sweep.date = date;
         sweep.prices = &dataSet.prices;
+        sweep.editedPrices = editedPrices;
         writeSweepCsv(out, sweepCores(sheet, Module1{}, cost, sweep, catalogue));
         return 0;
     }
@@ -432,7 +447,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     bool costComputed = false;
     auto priceDesign = [&] {
         if (!options->cost) return;
-        const CostOutcome costOutcome = computeCost(cost, module1, date, catalogue, dataSet.prices);
+        const CostOutcome costOutcome = computeCost(cost, module1, date, catalogue, dataSet.prices, editedPrices);
         if (costOutcome.computed) costComputed = true;  // a later refused price leaves the quote shown
         if (costOutcome.computed) info.quoteEarlier = false;
         if (!costOutcome.computed)
@@ -486,6 +501,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     // with, unless 出厂资料.
     info.dataSet.reset();
     if (dataSet != factoryDataSet()) info.dataSet = DataSetRef{dataSet.name, dataSet.prices.version};
+    info.typedPrices = typedPricesToName(cost, editedPrices);
 
     const std::string outcomeLine =
         verdict == Verdict::Stopped ? "stopped: " + stopText : verdictLine(verdict, Language::Chinese);

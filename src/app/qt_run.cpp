@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageLogContext>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -17,10 +18,20 @@ std::unique_ptr<QCoreApplication>& application() {
     return app;
 }
 
+QtMessageHandler qtHandlerBefore = nullptr;
+
+// Standard error is eicalc's own: its lines say what failed, in Chinese. Qt's
+// notes ("QStandardPaths: XDG_RUNTIME_DIR not set …") are not; only a fatal
+// one, which ends the run, is let through.
+void dropQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && qtHandlerBefore) qtHandlerBefore(type, context, message);
+}
+
 }  // namespace
 
 bool startQtRun(bool windows) {
     if (QCoreApplication::instance()) return !windows || qobject_cast<QApplication*>(QCoreApplication::instance());
+    qtHandlerBefore = qInstallMessageHandler(dropQtMessages);
     static int argc = 1;
     static char name[] = "eicalc";
     static char* argv[] = {name, nullptr};

@@ -10,6 +10,8 @@
 #include "archive/archive_schema.h"
 #include "archive/driver_reason.h"
 #include "dataset/data_set_csv.h"
+#include "sheets/data_set_folder.h"
+#include "sheets/text_rules.h"
 #include "words/data_set_words.h"
 
 namespace ei::archive {
@@ -85,15 +87,22 @@ std::optional<QString> insertVersion(QSqlDatabase& db, const DataSet& dataSet, i
 
 }  // namespace
 
+// The set is checked as its files read back, with the rules of an import.
 std::optional<QString> refuseDataSet(const DataSet& dataSet) {
-    const QString name = q(dataSet.name);
-    if (name.trimmed().isEmpty())
-        return QStringLiteral("这套资料没有名称（price_list.csv 的 data_set 列），不能存入档案");
-    if (dataSet.name == kFactoryDataSetName)
+    const auto parsed = parseDataSet(dataSetFiles(dataSet), &newDataSetRules());
+    if (const DataSetFault* fault = std::get_if<DataSetFault>(&parsed)) {
+        if (fault->check == DataSetCheck::MissingName)
+            return QStringLiteral("这套资料没有名称（price_list.csv 的 data_set 列），不能存入档案");
+        const QString message = q(dataSetFaultMessage(*fault));
+        if (fieldTextFault(dataSet.name)) return QStringLiteral("这套资料有错，没有存入档案：%1").arg(message);
+        return QStringLiteral("资料“%1”有错，没有存入档案：%2").arg(q(dataSet.name), message);
+    }
+    const DataSet& checked = std::get<DataSet>(parsed);
+    if (checked.name == kFactoryDataSetName)
         return QStringLiteral("出厂资料是程序自带的资料，不能存入档案：请给这套资料另起一个名称");
-    const auto parsed = parseDataSet(dataSetFiles(dataSet));
-    if (const DataSetFault* fault = std::get_if<DataSetFault>(&parsed))
-        return QStringLiteral("资料“%1”有错，没有存入档案：%2").arg(name, q(dataSetFaultMessage(*fault)));
+    if (checked != dataSet)
+        return QStringLiteral("资料“%1”写成文件再读回时与原来的不同（名称前后的空格？），没有存入档案")
+            .arg(q(dataSet.name));
     return std::nullopt;
 }
 
@@ -174,6 +183,10 @@ SaveDataSetResult ArchiveDataSets::saveDataSet(const DataSet& dataSet, const QSt
     SaveDataSetResult result;
     if (auto refused = refuseDataSet(dataSet)) {
         result.error = *refused;
+        return result;
+    }
+    if (const auto why = fieldTextFault(note.toStdString())) {
+        result.error = QStringLiteral("这一版的说明%1，资料没有存入档案").arg(q(*why));
         return result;
     }
     QSqlDatabase db = archive_.database();

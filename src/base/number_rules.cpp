@@ -221,6 +221,14 @@ std::string formatDouble(double x) { return formatSignificant(x, 15); }
 
 std::string formatSingle(float x) { return formatSignificant(static_cast<double>(x), 7); }
 
+std::string formatDoubleExactly(double x) {
+    for (int digits = 15; digits < 17; ++digits) {
+        std::string text = formatSignificant(x, digits);
+        if (parseNumber(text) == x) return text;
+    }
+    return formatSignificant(x, 17);
+}
+
 std::string listingItem(double x) { return listingItemOf(x, 15); }
 
 std::string listingItem(float x) { return listingItemOf(static_cast<double>(x), 7); }

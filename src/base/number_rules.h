@@ -44,6 +44,9 @@ inline bool sameSingle(float a, double b) { return a == toSingle(b); }
 // no trailing zeros, a "0" before the point of values below 1.
 std::string formatDouble(double x);
 std::string formatSingle(float x);
+// A double's text that reads back to the same double: formatDouble's text
+// when it does, else with 16 or 17 significant digits.
+std::string formatDoubleExactly(double x);
 
 // A number item of the listing: the digits with one space before a
 // non-negative number and one space after.

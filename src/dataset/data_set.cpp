@@ -69,7 +69,7 @@ std::vector<StackOnlySize> factoryStackOnlySizes() {
 DataSet makeFactoryDataSet() {
     DataSet set{std::string(kFactoryDataSetName), {}, {}, factoryStackOnlySizes(), std::nullopt};
     for (const EiCoreRow& row : kEiCoreCatalogue) set.cores.push_back(factoryCore(row));
-    set.prices.version = "1";
+    set.prices.version = std::string("1");
     set.prices.note = "内置表格";
     set.prices.copper.assign(std::begin(kCopperPrices), std::end(kCopperPrices));
     return set;

@@ -16,13 +16,22 @@ std::variant<double, DataSetCheck> checkNumber(std::string_view text, bool atLea
     return *value;
 }
 
+std::variant<double, DataSetCheck> checkSingleNumber(std::string_view text) {
+    const auto number = checkNumber(text, false);
+    if (const double* value = std::get_if<double>(&number)) {
+        const float single = toSingle(*value);
+        if (!std::isfinite(single) || !(single > 0)) return DataSetCheck::BeyondSingle;
+    }
+    return number;
+}
+
 std::variant<std::vector<double>, CellFault> checkStacks(std::string_view text) {
     std::vector<double> heights;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find(';', start), text.size());
         const std::string item(text.substr(start, end - start));
-        const auto height = checkNumber(item, false);
+        const auto height = checkSingleNumber(item);
         if (const DataSetCheck* fault = std::get_if<DataSetCheck>(&height)) return CellFault{*fault, item};
         if (!heights.empty() && !(std::get<double>(height) > heights.back()))
             return CellFault{DataSetCheck::StacksNotIncreasing, std::string(text)};
@@ -33,13 +42,16 @@ std::variant<std::vector<double>, CellFault> checkStacks(std::string_view text) 
     return heights;
 }
 
+std::string stackHeightsText(std::span<const double> heights) {
+    std::string list;
+    for (double height : heights) list.append(list.empty() ? "" : ";").append(formatDoubleExactly(height));
+    return list;
+}
+
 std::string coreCellText(const CoreColumn& column, const DataCore& core) {
     switch (column.kind) {
-        case CoreColumnKind::Stacks: {
-            std::string list;
-            for (double height : core.stackHeights) list += (list.empty() ? "" : ";") + formatDouble(height);
-            return list;
-        }
+        case CoreColumnKind::Stacks:
+            return stackHeightsText(core.stackHeights);
         case CoreColumnKind::Prompt:
             return core.stackPrompt;
         case CoreColumnKind::CurveGroup:
@@ -49,7 +61,7 @@ std::string coreCellText(const CoreColumn& column, const DataCore& core) {
             const double number = column.number(values);
             // An empty small depth: as deep as the big section.
             if (column.kind == CoreColumnKind::SmallDepth && !(number > 0)) return {};
-            return formatDouble(number);
+            return formatDoubleExactly(number);
         }
     }
 }
@@ -76,7 +88,8 @@ std::optional<CellFault> setCoreCell(const CoreColumn& column, DataCore& core, s
             }
             [[fallthrough]];
         default: {
-            const auto number = checkNumber(text, false);
+            const auto number =
+                column.kind == CoreColumnKind::Size ? checkSingleNumber(text) : checkNumber(text, false);
             if (const DataSetCheck* fault = std::get_if<DataSetCheck>(&number))
                 return CellFault{*fault, std::string(text)};
             column.number(core) = std::get<double>(number);
@@ -101,6 +114,37 @@ std::optional<ShapeFault> checkShape(const DataCore& core) {
             return ShapeFault{DataSetCheck::SectionTooDeep, column.name};
     }
     return std::nullopt;
+}
+
+std::string trimmedName(std::string_view name) {
+    constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+    constexpr std::string_view kAsciiSpaces = " \t\v\f";
+    for (;;) {
+        if (name.starts_with(kIdeographicSpace)) name.remove_prefix(kIdeographicSpace.size());
+        else if (!name.empty() && kAsciiSpaces.find(name.front()) != std::string_view::npos) name.remove_prefix(1);
+        else if (name.ends_with(kIdeographicSpace)) name.remove_suffix(kIdeographicSpace.size());
+        else if (!name.empty() && kAsciiSpaces.find(name.back()) != std::string_view::npos) name.remove_suffix(1);
+        else return std::string(name);
+    }
+}
+
+bool isDateOrEmpty(std::string_view text) {
+    if (text.empty()) return true;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    int parts[3] = {};
+    const std::size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int i = 0; i < 3; ++i) {
+        for (std::size_t k = 0; k < lengths[i]; ++k) {
+            const char c = text[starts[i] + k];
+            if (c < '0' || c > '9') return false;
+            parts[i] = parts[i] * 10 + (c - '0');
+        }
+    }
+    const int year = parts[0], month = parts[1], day = parts[2];
+    if (month < 1 || month > 12 || day < 1) return false;
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
 bool isRepeatedSize(std::span<const double> earlier, double size) {

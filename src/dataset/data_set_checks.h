@@ -7,9 +7,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
+#include "base/number_rules.h"
 #include "dataset/data_set.h"
 #include "dataset/data_set_columns.h"
 
@@ -18,6 +20,10 @@ namespace ei {
 enum class DataSetCheck {
     MissingFile,          // a file of the set is not there
     CannotOpen,           // a file cannot be read; `file` is its path
+    CannotRead,           // the reader refused the file (no plain file, too big); `value` says why
+    NotUtf8File,          // the file is not UTF-8 text (a spreadsheet's own encoding)
+    WrongSeparator,       // the header holds no comma but `value`, a ';' or a tab
+    TextRule,             // a cell breaks the text rules; `value` says which
     UnpairedQuote,        // a stray or unclosed quote
     MissingHeader,        // the file has no header line
     UnknownColumn,        // a header names no column of the file
@@ -26,6 +32,7 @@ enum class DataSetCheck {
     FieldCount,           // a row has more or fewer fields than the header
     MissingNumber,        // an empty cell that must hold a number
     NotANumber,           // `value` is not a number
+    BeyondSingle,         // `value` is beyond single precision, where the press reads it as single
     Negative,             // a price below 0
     NotPositive,          // a dimension or value not above 0
     StacksNotIncreasing,  // the stack heights do not increase
@@ -38,6 +45,7 @@ enum class DataSetCheck {
     PriceListRows,        // price_list.csv has not exactly one row
     MissingName,          // the data set has no name
     AboveHighest,         // a build limit above kHighestBuildLimit
+    BadDate,              // `value` is no date YYYY-MM-DD
 };
 
 // Where a fault lies and what it is. `line` 0: the file as a whole.
@@ -61,9 +69,14 @@ struct CellFault {
 
 // A cell that must hold a number: above 0, or with `atLeastZero` also 0.
 std::variant<double, DataSetCheck> checkNumber(std::string_view text, bool atLeastZero);
-// The stack heights "a;b;c": each above 0, increasing.
+// A size or a stack height, which the press reads in single precision: above
+// 0, and still above 0 and finite once rounded to single.
+std::variant<double, DataSetCheck> checkSingleNumber(std::string_view text);
+// The stack heights "a;b;c": each above 0 in single precision, increasing.
 std::variant<std::vector<double>, CellFault> checkStacks(std::string_view text);
 
+// The stack heights as a cell holds them, "a;b;c", each reading back exactly.
+std::string stackHeightsText(std::span<const double> heights);
 // The text of one cell of a core, as the CSV file writes it.
 std::string coreCellText(const CoreColumn& column, const DataCore& core);
 // Sets one cell of a core from its text, the lamination width and the
@@ -80,5 +93,22 @@ std::optional<ShapeFault> checkShape(const DataCore& core);
 // Sizes are told apart in single precision, as TxtEI finds them: whether
 // `size` equals one of `earlier`.
 bool isRepeatedSize(std::span<const double> earlier, double size);
+
+// The sizes of a file met so far, told apart as isRepeatedSize does, each
+// looked up at once however many there are.
+class SizeSet {
+public:
+    // False when `size` was met before; else it is kept.
+    bool add(double size) { return seen_.insert(toSingle(size)).second; }
+
+private:
+    std::unordered_set<float> seen_;
+};
+
+// The data set's name without the ASCII and ideographic (U+3000) spaces
+// around it.
+std::string trimmedName(std::string_view name);
+// A price list's date: empty, or a real date YYYY-MM-DD.
+bool isDateOrEmpty(std::string_view text);
 
 }  // namespace ei

@@ -11,7 +11,7 @@ using K = CoreColumnKind;
 // clang-format off
 const CoreColumn kCoreColumns[] = {
     // name               kind             value
-    {"size",              K::Dimension,    [](DataCore& c) -> double& { return c.core.size; }},
+    {"size",              K::Size,         [](DataCore& c) -> double& { return c.core.size; }},
     {"height",            K::Dimension,    [](DataCore& c) -> double& { return c.core.dimensions.overallHeight; }},
     {"tongue_width",      K::Dimension,    [](DataCore& c) -> double& { return c.core.dimensions.tongueWidth; }},
     {"window_width",      K::Dimension,    [](DataCore& c) -> double& { return c.core.dimensions.windowWidth; }},

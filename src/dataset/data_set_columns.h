@@ -18,6 +18,7 @@ inline constexpr std::string_view kBobbinPricesFile = "bobbin_prices.csv";
 inline constexpr std::string_view kStackOnlySizesFile = "stack_only_sizes.csv";
 
 enum class CoreColumnKind {
+    Size,          // the lamination width [mm], above 0 also in single precision, as TxtEI reads it
     Dimension,     // lamination [mm] or path [cm], above 0
     SectionWidth,  // a bobbin section's width, above 0 and within the window height [mm]
     SectionDepth,  // a bobbin section's depth, above 0 and within the window width [mm]

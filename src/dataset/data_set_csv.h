@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "dataset/data_set.h"
@@ -16,12 +17,20 @@ namespace ei {
 
 using DataSetFiles = std::map<std::string, std::string>;  // file name to its text
 
+// The files of a data set; every number is written so that it reads back
+// to the same value.
 DataSetFiles dataSetFiles(const DataSet& dataSet);
-// Writes the files into `dir`, made when missing; the reason when it cannot.
-std::optional<std::string> writeDataSet(const std::string& dir, const DataSet& dataSet);
 
-// The data set, or its first fault.
-std::variant<DataSet, DataSetFault> parseDataSet(const DataSetFiles& files);
-std::variant<DataSet, DataSetFault> readDataSet(const std::string& dir);
+// What a data set that is imported or saved keeps beyond the rules of every
+// stored version: each cell keeps the text rules (`textFault` says which one
+// a text breaks), the name is trimmed of spaces and not then empty, the
+// price list's date is empty or a real date.
+struct NewDataSetRules {
+    std::optional<std::string> (*textFault)(std::string_view text) = nullptr;
+};
+
+// The data set, or its first fault; without `newRules`, as a stored version
+// is read.
+std::variant<DataSet, DataSetFault> parseDataSet(const DataSetFiles& files, const NewDataSetRules* newRules = nullptr);
 
 }  // namespace ei

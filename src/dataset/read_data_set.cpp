@@ -1,7 +1,4 @@
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "base/number_rules.h"
 #include "dataset/csv.h"
@@ -24,16 +21,48 @@ struct Row {
     std::vector<std::string> cells;
 };
 
+// Every cell of the file, the header's too, against the text rules.
+void checkTexts(std::string_view file, const std::vector<CsvRecord>& records, const NewDataSetRules& rules) {
+    for (const CsvRecord& record : records) {
+        for (std::size_t i = 0; i < record.fields.size(); ++i) {
+            const auto why = rules.textFault(record.fields[i]);
+            if (!why) continue;
+            // Past the header, which has passed, a cell is named by its column.
+            const bool named = &record != &records.front() && i < records.front().fields.size();
+            throw DataSetFault{std::string(file),
+                               record.line,
+                               named ? records.front().fields[i] : std::string(),
+                               named ? 0 : static_cast<int>(i) + 1,
+                               DataSetCheck::TextRule,
+                               *why};
+        }
+    }
+}
+
+// A header line with no comma but a ';' or a tab: the spreadsheet chose
+// another separator, and the rows would not even parse.
+void refuseOtherSeparator(std::string_view file, std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const std::string_view header = text.substr(0, text.find('\n'));
+    if (header.find(',') != std::string_view::npos) return;
+    for (const char separator : {';', '\t'}) {
+        if (header.find(separator) != std::string_view::npos)
+            refuse(file, 1, {}, DataSetCheck::WrongSeparator, std::string(1, separator));
+    }
+}
+
 std::vector<Row> readTable(const DataSetFiles& files, std::string_view file,
-                           const std::vector<std::string_view>& columns) {
+                           const std::vector<std::string_view>& columns, const NewDataSetRules* rules) {
     const auto found = files.find(std::string(file));
     if (found == files.end()) throw DataSetFault{std::string(file), 0, {}, 0, DataSetCheck::MissingFile, {}};
+    refuseOtherSeparator(file, found->second);
     const auto parsed = parseCsv(found->second);
     if (const CsvFault* bad = std::get_if<CsvFault>(&parsed)) {
         throw DataSetFault{std::string(file), bad->line, {}, bad->field, DataSetCheck::UnpairedQuote, {}};
     }
     const std::vector<CsvRecord>& records = std::get<std::vector<CsvRecord>>(parsed);
     if (records.empty()) refuse(file, 1, columns.front(), DataSetCheck::MissingHeader);
+    if (rules) checkTexts(file, records, *rules);
     const CsvRecord& header = records.front();
     std::vector<std::size_t> place(columns.size(), header.fields.size());
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
@@ -72,11 +101,20 @@ std::vector<std::string_view> namesOf(const Columns& columns) {
     return names;
 }
 
-// A cell that must hold a number; `atLeastZero` lets 0 pass.
-double readNumber(std::string_view file, int line, std::string_view column, const std::string& text, bool atLeastZero) {
-    const auto number = checkNumber(text, atLeastZero);
+double numberOf(std::string_view file, int line, std::string_view column, const std::string& text,
+                const std::variant<double, DataSetCheck>& number) {
     if (const DataSetCheck* fault = std::get_if<DataSetCheck>(&number)) refuse(file, line, column, *fault, text);
     return std::get<double>(number);
+}
+
+// A cell that must hold a number; `atLeastZero` lets 0 pass.
+double readNumber(std::string_view file, int line, std::string_view column, const std::string& text, bool atLeastZero) {
+    return numberOf(file, line, column, text, checkNumber(text, atLeastZero));
+}
+
+// A size of the press, which reads it in single precision.
+double readSize(std::string_view file, int line, std::string_view column, const std::string& text) {
+    return numberOf(file, line, column, text, checkSingleNumber(text));
 }
 
 std::vector<double> readStacks(std::string_view file, int line, std::string_view column, const std::string& text) {
@@ -97,30 +135,28 @@ DataCore readCore(const Row& row) {
     return core;
 }
 
-void refuseRepeatedSize(std::string_view file, const Row& row, const std::vector<double>& sizes, double size) {
-    if (isRepeatedSize(sizes, size)) refuse(file, row.line, "size", DataSetCheck::RepeatedSize, formatDouble(size));
+void addSize(std::string_view file, const Row& row, SizeSet& sizes, double size) {
+    if (!sizes.add(size)) refuse(file, row.line, "size", DataSetCheck::RepeatedSize, formatDouble(size));
 }
 
-std::vector<DataCore> readCores(const DataSetFiles& files, std::vector<double>& sizes) {
+std::vector<DataCore> readCores(const DataSetFiles& files, SizeSet& sizes, const NewDataSetRules* rules) {
     std::vector<DataCore> cores;
-    for (const Row& row : readTable(files, kCoresFile, namesOf(coreColumns()))) {
+    for (const Row& row : readTable(files, kCoresFile, namesOf(coreColumns()), rules)) {
         DataCore core = readCore(row);
-        refuseRepeatedSize(kCoresFile, row, sizes, core.core.size);
-        sizes.push_back(core.core.size);
+        addSize(kCoresFile, row, sizes, core.core.size);
         cores.push_back(std::move(core));
     }
     return cores;
 }
 
 // The sizes with stacks and no core; `sizes` holds those of the cores.
-std::vector<StackOnlySize> readStackOnlySizes(const DataSetFiles& files, std::vector<double>& sizes) {
+std::vector<StackOnlySize> readStackOnlySizes(const DataSetFiles& files, SizeSet& sizes, const NewDataSetRules* rules) {
     constexpr std::string_view file = kStackOnlySizesFile;
     std::vector<StackOnlySize> stackOnly;
     if (!files.contains(std::string(file))) return stackOnly;
-    for (const Row& row : readTable(files, file, namesOf(kStackOnlyColumns))) {
-        const double size = readNumber(file, row.line, kStackOnlyColumns[0], row.cells[0], false);
-        refuseRepeatedSize(file, row, sizes, size);
-        sizes.push_back(size);
+    for (const Row& row : readTable(files, file, namesOf(kStackOnlyColumns), rules)) {
+        const double size = readSize(file, row.line, kStackOnlyColumns[0], row.cells[0]);
+        addSize(file, row, sizes, size);
         stackOnly.push_back({size, readStacks(file, row.line, kStackOnlyColumns[1], row.cells[1]), row.cells[2]});
     }
     return stackOnly;
@@ -134,8 +170,16 @@ std::optional<double> readBuildLimit(int line, std::string_view column, const st
     return limit;
 }
 
-void readPriceList(const DataSetFiles& files, DataSet& set) {
-    const std::vector<Row> rows = readTable(files, kPriceListFile, namesOf(priceListColumns()));
+// A set to be stored: its name without the spaces around it, its date a real one.
+void applyNewRules(const Row& row, DataSet& set) {
+    set.name = trimmedName(set.name);
+    if (set.name.empty()) refuse(kPriceListFile, row.line, "data_set", DataSetCheck::MissingName);
+    if (!isDateOrEmpty(set.prices.validFrom))
+        refuse(kPriceListFile, row.line, "valid_from", DataSetCheck::BadDate, set.prices.validFrom);
+}
+
+void readPriceList(const DataSetFiles& files, DataSet& set, const NewDataSetRules* rules) {
+    const std::vector<Row> rows = readTable(files, kPriceListFile, namesOf(priceListColumns()), rules);
     if (rows.size() != 1)
         refuse(kPriceListFile, rows.empty() ? 2 : rows[1].line, "data_set", DataSetCheck::PriceListRows);
     const std::span<const PriceListColumn> columns = priceListColumns();
@@ -148,18 +192,18 @@ void readPriceList(const DataSetFiles& files, DataSet& set) {
             columns[c].price(set.prices) = readNumber(kPriceListFile, rows[0].line, columns[c].name, cell, true);
     }
     if (set.name.empty()) refuse(kPriceListFile, rows[0].line, "data_set", DataSetCheck::MissingName);
+    if (rules) applyNewRules(rows[0], set);
 }
 
-void readPrices(const DataSetFiles& files, PriceList& prices) {
-    for (const Row& row : readTable(files, kCopperPricesFile, namesOf(kCopperColumns))) {
+void readPrices(const DataSetFiles& files, PriceList& prices, const NewDataSetRules* rules) {
+    for (const Row& row : readTable(files, kCopperPricesFile, namesOf(kCopperColumns), rules)) {
         prices.copper.push_back({readNumber(kCopperPricesFile, row.line, kCopperColumns[0], row.cells[0], true),
                                  readNumber(kCopperPricesFile, row.line, kCopperColumns[1], row.cells[1], true)});
     }
-    std::vector<double> sizes;
-    for (const Row& row : readTable(files, kBobbinPricesFile, namesOf(kBobbinPriceColumns))) {
-        const double size = readNumber(kBobbinPricesFile, row.line, kBobbinPriceColumns[0], row.cells[0], false);
-        refuseRepeatedSize(kBobbinPricesFile, row, sizes, size);
-        sizes.push_back(size);
+    SizeSet sizes;
+    for (const Row& row : readTable(files, kBobbinPricesFile, namesOf(kBobbinPriceColumns), rules)) {
+        const double size = readSize(kBobbinPricesFile, row.line, kBobbinPriceColumns[0], row.cells[0]);
+        addSize(kBobbinPricesFile, row, sizes, size);
         prices.bobbins.push_back(
             {size, readNumber(kBobbinPricesFile, row.line, kBobbinPriceColumns[1], row.cells[1], true)});
     }
@@ -167,34 +211,18 @@ void readPrices(const DataSetFiles& files, PriceList& prices) {
 
 }  // namespace
 
-std::variant<DataSet, DataSetFault> parseDataSet(const DataSetFiles& files) {
+std::variant<DataSet, DataSetFault> parseDataSet(const DataSetFiles& files, const NewDataSetRules* newRules) {
     try {
         DataSet set;
-        readPriceList(files, set);
-        std::vector<double> sizes;
-        set.cores = readCores(files, sizes);
-        set.stackOnlySizes = readStackOnlySizes(files, sizes);
-        readPrices(files, set.prices);
+        readPriceList(files, set, newRules);
+        SizeSet sizes;
+        set.cores = readCores(files, sizes, newRules);
+        set.stackOnlySizes = readStackOnlySizes(files, sizes, newRules);
+        readPrices(files, set.prices, newRules);
         return set;
     } catch (const DataSetFault& fault) {
         return fault;
     }
-}
-
-std::variant<DataSet, DataSetFault> readDataSet(const std::string& dir) {
-    DataSetFiles files;
-    for (std::string_view name :
-         {kCoresFile, kPriceListFile, kCopperPricesFile, kBobbinPricesFile, kStackOnlySizesFile}) {
-        const std::filesystem::path path = std::filesystem::path(dir) / name;
-        // A folder written before the stack-only sizes has none.
-        if (name == kStackOnlySizesFile && !std::filesystem::exists(path)) continue;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return DataSetFault{path.string(), 0, {}, 0, DataSetCheck::CannotOpen, {}};
-        std::ostringstream text;
-        text << in.rdbuf();
-        files.emplace(std::string(name), text.str());
-    }
-    return parseDataSet(files);
 }
 
 }  // namespace ei

@@ -1,8 +1,3 @@
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-
 #include "base/number_rules.h"
 #include "dataset/csv.h"
 #include "dataset/data_set_checks.h"
@@ -13,12 +8,8 @@ namespace ei {
 
 namespace {
 
-std::string optionalText(const std::optional<double>& price) { return price ? formatDouble(*price) : std::string(); }
-
-std::string stacksText(const std::vector<double>& heights) {
-    std::string list;
-    for (double height : heights) list += (list.empty() ? "" : ";") + formatDouble(height);
-    return list;
+std::string optionalText(const std::optional<double>& price) {
+    return price ? formatDoubleExactly(*price) : std::string();
 }
 
 // The columns of cores.csv that are written: an optional one only when a core fills it.
@@ -61,7 +52,7 @@ std::string priceListText(DataSet dataSet) {
 std::string stackOnlyText(const DataSet& dataSet) {
     std::string text = csvRecord({std::begin(kStackOnlyColumns), std::end(kStackOnlyColumns)});
     for (const StackOnlySize& size : dataSet.stackOnlySizes)
-        text += csvRecord({formatDouble(size.size), stacksText(size.stackHeights), size.stackPrompt});
+        text += csvRecord({formatDoubleExactly(size.size), stackHeightsText(size.stackHeights), size.stackPrompt});
     return text;
 }
 
@@ -69,7 +60,7 @@ template <class Row>
 std::string pairsText(std::span<const std::string_view> columns, const std::vector<Row>& rows, auto first,
                       auto second) {
     std::string text = csvRecord({std::string(columns[0]), std::string(columns[1])});
-    for (const Row& row : rows) text += csvRecord({formatDouble(row.*first), formatDouble(row.*second)});
+    for (const Row& row : rows) text += csvRecord({formatDoubleExactly(row.*first), formatDoubleExactly(row.*second)});
     return text;
 }
 
@@ -85,20 +76,6 @@ DataSetFiles dataSetFiles(const DataSet& dataSet) {
          pairsText(kBobbinPriceColumns, dataSet.prices.bobbins, &SizePrice::size, &SizePrice::price)},
         {std::string(kStackOnlySizesFile), stackOnlyText(dataSet)},
     };
-}
-
-std::optional<std::string> writeDataSet(const std::string& dir, const DataSet& dataSet) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) return dir + ": 无法建立文件夹（" + error.message() + "）。";
-    for (const auto& [name, text] : dataSetFiles(dataSet)) {
-        const std::filesystem::path path = std::filesystem::path(dir) / name;
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) return path.string() + ": 无法写入（" + std::strerror(errno) + "）。";
-    }
-    return std::nullopt;
 }
 
 }  // namespace ei

@@ -8,12 +8,6 @@ namespace ei {
 
 namespace {
 
-BobbinShape readShape(const DesignSheet& sheet) {
-    if (sheet.isSelected(kSharedWindowBobbin)) return BobbinShape::SharedWindow;
-    if (sheet.isSelected(kBigSmallBobbin)) return BobbinShape::BigSmallSections;
-    return BobbinShape::EqualSections;
-}
-
 // Shows a built-in size on the sheet, as the prompt's caption and a number item.
 void showSize(Calculation& c, PromptKind caption, double value) {
     c.print(c.words.promptText({caption, {}}) + listingItem(value));
@@ -30,7 +24,7 @@ double askSize(Calculation& c, PromptKind caption) {
 
 void computeBobbinWindow(Calculation& c) {
     BobbinWindow& w = c.bobbin;
-    w.shape = readShape(c.sheet);
+    w.shape = c.inputs.bobbinShape;
     const BobbinRow* row = c.catalogue.findBobbin(c.module1.EI);
     if (!row) {
         c.stop({.check = StopCheck::NoBobbinData,
@@ -58,7 +52,7 @@ void computeBobbinWindow(Calculation& c) {
     w.turnBaseC = bigSmall ? row->turnBaseCBigSmall : row->turnBaseC;
     w.dissipationCoefficient = row->dissipationCoefficient;
 
-    if (c.sheet.isSelected(kOwnBobbinSizes)) {
+    if (c.inputs.ownBobbinSizes) {
         if (bigSmall) {
             showSize(c, PromptKind::BigSectionWidth, w.windingWidth);
             showSize(c, PromptKind::BigSectionDepth, w.windingDepth);

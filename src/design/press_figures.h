@@ -62,6 +62,13 @@ struct DesignInputs {
     double maxStrandDiameter = 0;                 // txtd00 [mm]
     double P2 = 0;                                // output power [W]
     std::size_t secondariesInUse = 0;             // S1..Sk with a voltage
+    // The option groups, read once at the start of the press.
+    const WireMaterialRow* wireMetal = nullptr;            // 导线种类's metal row; none when the catalogue lacks it
+    bool hotTest = false;                                  // 测试方法 热态
+    bool openStructure = true;                             // 结构 开放, else an adapter housing
+    BobbinShape bobbinShape = BobbinShape::EqualSections;  // 胶心形状
+    bool ownBobbinSizes = false;                           // 要否改变胶芯尺寸 要
+    bool printListing = false;                             // 数据要否打印 要
 };
 
 // Dimensions and cooling surfaces (computeCore); read by the turns, the

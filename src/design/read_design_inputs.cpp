@@ -11,6 +11,12 @@ namespace {
 
 TypedValue readTyped(const Calculation& c, FieldId field) { return {c.sheet.text(field), c.readNumber(field)}; }
 
+BobbinShape readBobbinShape(const DesignSheet& sheet) {
+    if (sheet.isSelected(kSharedWindowBobbin)) return BobbinShape::SharedWindow;
+    if (sheet.isSelected(kBigSmallBobbin)) return BobbinShape::BigSmallSections;
+    return BobbinShape::EqualSections;
+}
+
 // The secondaries in use are S1..Sk without a gap; S1 needs a voltage and a
 // current, and a row that chooses its wire needs a current.
 void checkSecondaries(Calculation& c, const std::array<float, kWindingCount>& diameters) {
@@ -89,6 +95,17 @@ void clearUnusedSecondaries(Calculation& c) {
 
 }  // namespace
 
+void readDesignOptions(Calculation& c) {
+    const DesignSheet& s = c.sheet;
+    DesignInputs& in = c.inputs;
+    in.wireMetal = c.catalogue.findWireMaterial(s.text(kWireMaterial));
+    in.hotTest = s.isSelected(kHotTest);
+    in.openStructure = s.isSelected(kOpenStructure);
+    in.bobbinShape = readBobbinShape(s);
+    in.ownBobbinSizes = s.isSelected(kOwnBobbinSizes);
+    in.printListing = s.isSelected(kPrintListing);
+}
+
 void readDesignInputs(Calculation& c) {
     const DesignSheet& s = c.sheet;
     c.inputs.U1 = readTyped(c, kPrimaryVoltage);
@@ -102,6 +119,7 @@ void readDesignInputs(Calculation& c) {
     c.inputs.primaryTurnsInput = readTyped(c, kTypedPrimaryTurns);
     for (std::size_t w = 0; w < kWindingCount; ++w) c.inputs.strands[w] = c.readNumber(kWindingFields[w].strands);
     c.inputs.maxStrandDiameter = c.readNumber(kMaxStrandDiameter);
+    readDesignOptions(c);
     const float H = c.readSingle(kStackHeight);
     const float EI = c.readSingle(kCoreSize);
     c.inputs.coreSize = {s.text(kCoreSize), EI};

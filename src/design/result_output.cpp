@@ -36,7 +36,7 @@ ListingFigures listingFigures(const Calculation& c, const std::string& date) {
 std::vector<std::string> writeResultListing(Calculation& c) {
     c.write(kCalculationDate, c.date);
     // A listing for the printer sets the surface to its size.
-    if (c.sheet.isSelected(kPrintListing)) c.setSurfaceFontSize(10);
+    if (c.inputs.printListing) c.setSurfaceFontSize(10);
     return c.words.listing(listingFigures(c, c.date));
 }
 

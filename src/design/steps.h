@@ -12,6 +12,7 @@ namespace ei {
 
 // Once per press
 void readDesignInputs(Calculation& c);     // inputs, Module1 sizes and diameters, P2
+void readDesignOptions(Calculation& c);    // the option groups (readDesignInputs reads them too)
 void selectCore(Calculation& c);           // size, stack and B from P2 when EI is 0
 void computeCore(Calculation& c);          // stack height, dimensions, surfaces, Gc
 void computeBobbinWindow(Calculation& c);  // winding window of size and shape

@@ -55,6 +55,7 @@ enum class StopCheck {
     BobbinSizeNotPositive,   // answer to `prompt`
     PrimaryTurnsZero,
     NoWireFound,           // `field`: the diameter of the winding
+    WireMaterialUnknown,   // `field`: 导线种类, whose option has no metal row
     TurnsZero,             // `field`: the turns of the winding
     LoadIronLossZero,      //
     PrimaryDropTooLarge,   // figures: drop, U1, I1, R1

@@ -25,8 +25,8 @@ bool computeTemperature(Calculation& c) {
     const CoreFigures& core = c.core;
     const DesignInputs& in = c.inputs;
     const auto& windings = c.windings.result;
-    const bool hotTest = c.sheet.isSelected(kHotTest);
-    const bool openStructure = c.sheet.isSelected(kOpenStructure);
+    const bool hotTest = in.hotTest;
+    const bool openStructure = in.openStructure;
     const double U1 = in.U1.value;
     const double R1 = windings[0].resistance;
     const double N1 = c.turns.N1;

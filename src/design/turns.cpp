@@ -47,12 +47,12 @@ void computeTurns(Calculation& c) {
 }
 
 void readWireMaterial(Calculation& c) {
-    // The group always holds one of its options.
-    const std::string& selected = c.sheet.text(kWireMaterial);
-    if (const WireMaterialRow* row = c.catalogue.findWireMaterial(selected)) {
-        c.windings.metalDensity = row->metalDensity;
-        c.windings.resistanceCoefficient = row->resistanceCoefficient;
-    }
+    // The group holds one of its options, each a metal row of the built-in
+    // table; a catalogue without that row stops rather than weigh with 0.
+    const WireMaterialRow* row = c.inputs.wireMetal;
+    if (row == nullptr) c.stop(StopCheck::WireMaterialUnknown, kWireMaterial);
+    c.windings.metalDensity = row->metalDensity;
+    c.windings.resistanceCoefficient = row->resistanceCoefficient;
 }
 
 }  // namespace ei

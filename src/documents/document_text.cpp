@@ -6,9 +6,13 @@
 
 namespace ei {
 
-std::string shown(double x, int places) {
+double roundedTo(double x, int places) {
     const double scale = std::pow(10.0, places);
-    const double rounded = std::round(x * scale) / scale;
+    return std::round(x * scale) / scale;
+}
+
+std::string shown(double x, int places) {
+    const double rounded = roundedTo(x, places);
     return formatDouble(rounded == 0 ? 0.0 : rounded);  // no "-0"
 }
 

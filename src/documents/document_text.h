@@ -5,6 +5,8 @@
 
 namespace ei {
 
+// `x` rounded half away from zero to `places` decimals.
+double roundedTo(double x, int places);
 // `x` rounded to `places` decimals, in the number rules' text.
 std::string shown(double x, int places);
 

@@ -2,6 +2,7 @@
 
 #include "base/number_rules.h"
 #include "cost/priced_design.h"
+#include "documents/document_text.h"
 
 namespace ei {
 
@@ -31,6 +32,10 @@ Quote quoteOf(const CostSheet& cost, const DesignSheet& design, const Module1& m
     q.labourFactor = parseNumber(cost.text(costField("cboX9"))).value_or(0);
     q.unitQuote = parseNumber(cost.text(costField("txtQ5"))).value_or(0);
     q.materialCost = q.unitQuote / (1 + q.labourFactor);
+    // What the cost rule adds: five fen, then the sum cut to whole fen.
+    double rows = 0;
+    for (const QuoteRow& row : q.rows) rows += parseNumber(row.amount).value_or(0);
+    q.rounding = roundedTo(q.materialCost, 2) - rows;
     if (q.quantity) q.total = q.unitQuote * *q.quantity;
     return q;
 }

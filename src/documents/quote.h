@@ -1,6 +1,7 @@
-// The quote (报价单) for the buyer: the cost sheet's rows, the material cost
-// and labour factor behind the unit quote, the order's quantity and the
-// total, the date, the validity, and whether it priced an earlier design.
+// The quote (报价单) for the buyer: the cost sheet's rows and the rounding
+// that makes them add up to the material cost, the labour factor behind the
+// unit quote, the order's quantity and the total, the date, the validity,
+// and whether it priced an earlier design.
 // The words layer makes its text.
 #pragma once
 
@@ -24,6 +25,7 @@ struct Quote {
     bool priced = false;  // the cost sheet holds a quote of its own compute
     std::vector<QuoteRow> rows;
     double materialCost = 0;  // unit quote / (1 + labour factor) [元]
+    double rounding = 0;      // material cost less the rows' sum: the cost rule's rounding [元]
     double labourFactor = 0;
     double unitQuote = 0;            // [元]
     std::string quantityText;        // Text21 as typed
@@ -33,6 +35,10 @@ struct Quote {
     double validityDays = 0;
     bool earlierDesign = false;
 };
+
+// The places the rounding is shown with: enough for a price typed finer
+// than a fen, so that the rows and it add up to the material cost.
+inline constexpr int kRoundingPlaces = 6;
 
 Quote quoteOf(const CostSheet& cost, const DesignSheet& design, const Module1& module1,
               const DocumentSettings& settings);

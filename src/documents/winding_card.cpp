@@ -57,7 +57,7 @@ CardWinding cardWinding(const FinishedPress& press, const DesignSheet& sheet, st
 // Adds the section's windings' builds and sets its ratio against the depth.
 void addUpBuild(CardSection& s, const DocumentSettings& settings) {
     for (const CardWinding& w : s.windings) {
-        s.complete = s.complete && !w.tooNarrow;
+        s.complete = s.complete && w.laid();
         s.build += w.build;
     }
     s.ratio = s.depth > 0 ? s.build / s.depth : 0;
@@ -68,14 +68,25 @@ void addUpBuild(CardSection& s, const DocumentSettings& settings) {
 
 void layWinding(CardWinding& w, const DocumentSettings& settings) {
     w.tapeAfter = settings.windingTape;
-    const double turnWidth = w.strands * w.insulatedDiameter;
-    const double perLayer = turnWidth > 0 ? Int(w.usableWidth * settings.tightness / turnWidth) : 0;
+    const double turnWidth = w.turnWidth();
+    w.turnsAcross = turnWidth > 0 ? w.usableWidth * settings.tightness / turnWidth : 0;
+    const double perLayer = Int(w.turnsAcross);
     if (!(perLayer >= 1)) {
-        w.tooNarrow = true;
+        w.laying = turnWidth > 0 && w.usableWidth >= turnWidth ? CardLaying::TooLoose : CardLaying::TooNarrow;
         return;
     }
+    if (!(perLayer <= kMostTurnsPerLayer)) {
+        w.laying = CardLaying::TooManyPerLayer;
+        return;
+    }
+    w.layersNeeded = std::ceil(w.turns / perLayer);
+    if (!(w.layersNeeded <= kMostLayers)) {
+        w.laying = CardLaying::TooManyLayers;
+        return;
+    }
+    w.laying = CardLaying::Laid;
     w.turnsPerLayer = static_cast<int>(perLayer);
-    w.layers = static_cast<int>(std::ceil(w.turns / perLayer));
+    w.layers = static_cast<int>(w.layersNeeded);
     w.lastLayerTurns = w.turns - (w.layers - 1) * perLayer;
     w.build = w.layers * w.insulatedDiameter + (w.layers - 1) * settings.layerTape + settings.windingTape;
 }

@@ -22,6 +22,21 @@ struct CardTaps {
     std::string turns3, colour3;                                 // the P3 row
 };
 
+// Whether a winding could be laid in layers, and why not.
+enum class CardLaying : std::uint8_t {
+    Laid,
+    TooNarrow,        // the usable width takes not one turn
+    TooLoose,         // it does, but not one whole turn at the winding tightness
+    TooManyPerLayer,  // more turns a layer than any bobbin of this range takes
+    TooManyLayers,    // more layers than any bobbin of this range takes
+};
+
+// Far beyond any bobbin below 500 W: the finest wire (0.06 mm insulated)
+// takes about 1 000 turns across the widest window (61 mm) and about 320
+// layers in the deepest (19 mm). A winding beyond them is not laid out.
+inline constexpr double kMostTurnsPerLayer = 10000;
+inline constexpr double kMostLayers = 10000;
+
 struct CardWinding {
     std::size_t winding = 0;       // 0 for P1, k for Sk
     std::string material;          // metal and wire grade
@@ -30,14 +45,19 @@ struct CardWinding {
     double strands = 0;
     double turns = 0;
     double usableWidth = 0;  // section width less two margins [mm]
-    bool tooNarrow = false;  // not one turn fits the usable width
-    int turnsPerLayer = 0;
-    int layers = 0;
+    CardLaying laying = CardLaying::Laid;
+    double turnsAcross = 0;     // usable width × tightness / turn width, before rounding down
+    double layersNeeded = 0;    // turns / turns per layer, rounded up
+    int turnsPerLayer = 0;      // within kMostTurnsPerLayer, when laid
+    int layers = 0;             // within kMostLayers, when laid
     double lastLayerTurns = 0;  // below turnsPerLayer when the last layer is partly filled
     double build = 0;           // [mm], with the tape after it
     double tapeAfter = 0;       // [mm]
     std::string leadColour;
     CardTaps taps;  // of the primary; empty for a secondary
+
+    bool laid() const { return laying == CardLaying::Laid; }
+    double turnWidth() const { return strands * insulatedDiameter; }  // [mm]
 };
 
 // The shared window of a 工字 bobbin, or the primary's or the secondaries'
@@ -51,7 +71,7 @@ struct CardSection {
     double width = 0;  // [mm]
     double depth = 0;  // [mm]
     std::vector<CardWinding> windings;
-    bool complete = true;  // every winding's layers are known
+    bool complete = true;  // every winding is laid
     double build = 0;      // [mm]
     double ratio = 0;      // build / depth
     bool overLimit = false;
@@ -65,7 +85,9 @@ struct WindingCard {
 // The card of a press that ended "能绕下" on `sheet` (its notes and colours).
 WindingCard windingCardOf(const FinishedPress& press, const DesignSheet& sheet, const DocumentSettings& settings);
 
-// Turns per layer, layers and build of one winding across `usableWidth`.
+// Turns per layer, layers and build of one winding across `usableWidth`, or
+// why it cannot be laid; the counts are worked in double and bounded before
+// they are kept as whole numbers.
 void layWinding(CardWinding& w, const DocumentSettings& settings);
 
 }  // namespace ei

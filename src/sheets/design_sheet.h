@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "catalog/wire_materials.h"
 #include "sheets/sheet_record.h"
 
 namespace ei {
@@ -26,8 +27,13 @@ inline constexpr L current[] = {"0",   "0.1", "0.2", "0.3", "0.4", "0.5", "0.6",
 inline constexpr L coloursShort[] = {"红", "橙", "黄", "绿", "青", "蓝", "紫"};
 inline constexpr L colours[] = {"红", "橙", "黄", "绿", "青", "蓝", "紫", "黑"};
 inline constexpr L housing[] = {"开放", "裹复", "灌注"};
-// Option groups: their option names.
-inline constexpr L material[] = {"opt14", "opt15", "opt16"};
+// Option groups: their option names. 导线种类 offers the wire metals' rows, in
+// their order, so that an option cannot lack its metal.
+inline constexpr std::array<L, std::size(kWireMaterials)> material = [] {
+    std::array<L, std::size(kWireMaterials)> options{};
+    for (std::size_t i = 0; i < options.size(); ++i) options[i] = kWireMaterials[i].option;
+    return options;
+}();
 inline constexpr L coreState[] = {"opt3", "opt4"};
 inline constexpr L testMethod[] = {"Opt5", "Opt6"};
 inline constexpr L structure[] = {"Opt21", "Opt22"};
@@ -191,6 +197,20 @@ inline constexpr OptionSpec kDesignOptions[] = {
     {"Opt6", "冷态"}, {"Opt21", "开放"},   {"Opt22", "适配器"}, {"opt12", "要"},  {"opt13", "否"},  {"opt10", "要"},
     {"opt11", "否"},  {"opt7", "套装"},    {"opt8", "工字"},    {"opt9", "王字"},
 };
+
+// Every option of every group has one caption.
+consteval bool everyOptionCaptioned(std::span<const FieldSpec> fields, std::span<const OptionSpec> options) {
+    for (const FieldSpec& field : fields) {
+        if (field.kind != FieldKind::OptionGroup) continue;
+        for (std::string_view item : field.items) {
+            int captions = 0;
+            for (const OptionSpec& option : options) captions += option.name == item ? 1 : 0;
+            if (captions != 1) return false;
+        }
+    }
+    return true;
+}
+static_assert(everyOptionCaptioned(kDesignFields, kDesignOptions), "an option without its one caption");
 
 consteval FieldId designField(std::string_view name) { return fieldIndex(kDesignFields, name); }
 consteval OptionRef designOption(std::string_view name) { return optionRef(kDesignFields, name); }

@@ -96,6 +96,16 @@ bool appendOnly(const std::string& folder) {
     return dir.get() >= 0 && ::ioctl(dir.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL) != 0;
 }
 
+// A file beside `file` could not be made. A folder that is there but says it
+// is not (procfs, sysfs) takes no new file: say that, not "no such file".
+std::string cannotCreateBeside(const std::string& path, const std::string& file, int error) {
+    const std::string folder = folderOf(file);
+    struct stat st {};
+    if (error != ENOENT || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return cannotWrite(path, error);
+    return "无法写入文件 " + path + "：文件系统不允许在文件夹 " + folder +
+           " 里新建文件，也不允许这样改写它，文件没有改动。";
+}
+
 std::string appendOnlyRefusal(const std::string& path, const std::string& folder) {
     return "无法保存文件 " + path + "：文件夹 " + folder + " 只许添加文件，不许替换或删除（chattr +a），文件没有改动。";
 }
@@ -137,7 +147,7 @@ std::optional<std::string> writeInPlace(const std::string& path, const std::stri
 
     std::string backupName;
     Descriptor backup = createBeside(file, 0600, backupName);
-    if (backup.get() < 0) return cannotWrite(path, errno);
+    if (backup.get() < 0) return cannotCreateBeside(path, file, errno);
     if (!writeAll(backup.get(), old) || !finish(backup)) {
         const std::string why = cannotWrite(path, errno);
         ::unlink(backupName.c_str());
@@ -157,50 +167,73 @@ std::optional<std::string> writeInPlace(const std::string& path, const std::stri
     return why;
 }
 
-// Writes a new file beside `file`, flushes it and renames it over `file`.
-// A file saved over keeps its mode, owner and group (when they cannot be
-// given to a new file, it is written in place); a new one gets the mode
-// the umask leaves.
-std::optional<std::string> replaceFile(const std::string& path, const std::string& file, std::string_view text,
-                                       const struct stat* old) {
+// A new file beside `file` with `text`, flushed: a file saved over keeps
+// its mode, owner and group, a new one gets the mode the umask leaves. False
+// in `sameOwner` when the owner and group cannot be given to a new file.
+std::optional<std::string> writeBeside(const std::string& path, const std::string& file, std::string_view text,
+                                       const struct stat* old, std::string& tempName, bool& sameOwner) {
     const std::string folder = folderOf(file);
     if (appendOnly(folder)) return appendOnlyRefusal(path, folder);
-    std::string tempName;
     Descriptor temp = createBeside(file, old ? 0600 : 0666, tempName);
-    if (temp.get() < 0) return cannotWrite(path, errno);
+    if (temp.get() < 0) return cannotCreateBeside(path, file, errno);
     const auto fail = [&](const std::string& what) {
         const std::string why = what + reason(errno);
         ::unlink(tempName.c_str());
         return why;
     };
+    sameOwner = true;
     if (old) {
         struct stat made {};
         if (::fstat(temp.get(), &made) != 0) return fail("无法写入文件 " + path + "：");
         if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
             ::fchown(temp.get(), old->st_uid, old->st_gid) != 0) {
             ::unlink(tempName.c_str());
-            return writeInPlace(path, file, text);
+            sameOwner = false;
+            return std::string();
         }
         if (::fchmod(temp.get(), old->st_mode & 07777) != 0) return fail("无法写入文件 " + path + "：");
     }
     if (!writeAll(temp.get(), text) || !finish(temp)) return fail("无法写入文件 " + path + "：");
-    if (::rename(tempName.c_str(), file.c_str()) != 0) return fail("无法保存文件 " + path + "：");
-    const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());  // the new name on the disk too
     return std::nullopt;
+}
+
+// Renames the new file over `file`, and puts the new name on the disk too.
+std::optional<std::string> renameOver(const std::string& path, const std::string& tempName, const std::string& file) {
+    if (::rename(tempName.c_str(), file.c_str()) != 0) {
+        const std::string why = "无法保存文件 " + path + "：" + reason(errno);
+        ::unlink(tempName.c_str());
+        return why;
+    }
+    const Descriptor dir(::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+    return std::nullopt;
+}
+
+// Writes a new file beside `file`, flushes it and renames it over `file`;
+// when the owner cannot be given to a new file, it is written in place.
+std::optional<std::string> replaceFile(const std::string& path, const std::string& file, std::string_view text,
+                                       const struct stat* old) {
+    std::string tempName;
+    bool sameOwner = true;
+    if (auto failed = writeBeside(path, file, text, old, tempName, sameOwner)) {
+        if (!sameOwner) return writeInPlace(path, file, text);
+        return failed;
+    }
+    return renameOver(path, tempName, file);
 }
 
 }  // namespace
 
-TextFileRead readTextFile(const std::string& path, std::size_t maxSize) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+TextFileRead readTextFile(const std::string& path, std::size_t maxSize, std::string_view kind) {
+    // Not blocking: a named pipe opens at once and is then refused.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) return {{}, "无法打开文件 " + path + "：" + reason(errno)};
     struct stat st {};
     if (::fstat(file.get(), &st) != 0) return {{}, "无法读取文件 " + path + "：" + reason(errno)};
     if (!S_ISREG(st.st_mode)) return {{}, path + " 不是普通文件。"};
-    if (static_cast<std::size_t>(st.st_size) > maxSize) {
-        return {{}, "文件 " + path + " 太大（超过 " + std::to_string(maxSize / 1024) + " KiB），不是设计文件。"};
-    }
+    const std::string tooLarge =
+        "文件 " + path + " 太大（超过 " + std::to_string(maxSize / 1024) + " KiB），不是" + std::string(kind) + "。";
+    if (static_cast<std::size_t>(st.st_size) > maxSize) return {{}, tooLarge};
     std::string text;
     char buffer[65536];
     for (;;) {
@@ -209,9 +242,7 @@ TextFileRead readTextFile(const std::string& path, std::size_t maxSize) {
         if (n < 0) return {{}, "无法读取文件 " + path + "：" + reason(errno)};
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > maxSize) {
-            return {{}, "文件 " + path + " 太大（超过 " + std::to_string(maxSize / 1024) + " KiB），不是设计文件。"};
-        }
+        if (text.size() > maxSize) return {{}, tooLarge};
     }
     return {std::move(text), std::nullopt};
 }
@@ -231,5 +262,36 @@ std::optional<std::string> writeTextFileAtomically(const std::string& path, std:
     if (!file) return cannotWrite(path, ELOOP);
     return replaceFile(path, *file, text, nullptr);
 }
+
+// The file as writeTextFileAtomically finds it, for a plain file or none.
+std::variant<StagedFile, std::string> stageTextFile(const std::string& path, std::string_view text) {
+    struct stat old {};
+    StagedFile staged{path, {}, {}};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists) {
+        if (!S_ISREG(old.st_mode)) return path + " 不是普通文件。";
+        char file[PATH_MAX];
+        if (!::realpath(path.c_str(), file)) return cannotWrite(path, errno);
+        staged.file = file;
+    } else if (errno != ENOENT) {
+        return cannotWrite(path, errno);
+    } else {
+        const std::optional<std::string> file = followLinks(path);
+        if (!file) return cannotWrite(path, ELOOP);
+        staged.file = *file;
+    }
+    bool sameOwner = true;
+    // A file whose owner a new file cannot be given is staged with the new file's own.
+    auto failed = writeBeside(path, staged.file, text, exists ? &old : nullptr, staged.staged, sameOwner);
+    if (!sameOwner) failed = writeBeside(path, staged.file, text, nullptr, staged.staged, sameOwner);
+    if (failed) return *failed;
+    return staged;
+}
+
+std::optional<std::string> commitStagedFile(const StagedFile& staged) {
+    return renameOver(staged.path, staged.staged, staged.file);
+}
+
+void discardStagedFile(const StagedFile& staged) { ::unlink(staged.staged.c_str()); }
 
 }  // namespace ei

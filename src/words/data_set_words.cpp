@@ -21,6 +21,15 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
             return "缺少此文件。";
         case C::CannotOpen:
             return "无法打开。";
+        case C::CannotRead:
+            return std::string(value);
+        case C::NotUtf8File:
+            return "不是 UTF-8 文本：请在表格程序里把它另存为“CSV UTF-8”。";
+        case C::WrongSeparator:
+            return std::string("表头里没有逗号，只有") + (value == "\t" ? "制表符" : "分号") +
+                   "：各列须用逗号分隔，请在表格程序里把它另存为“CSV UTF-8”（逗号分隔）。";
+        case C::TextRule:
+            return "内容" + std::string(value) + "。";
         case C::UnpairedQuote:
             return "引号不成对。";
         case C::MissingHeader:
@@ -37,6 +46,8 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
             return "缺少数值。";
         case C::NotANumber:
             return quoted(value) + "不是数字。";
+        case C::BeyondSingle:
+            return quoted(value) + "超出单精度数的范围（程序按单精度读这一列：须大于 0，且不超过约 3.4e38）。";
         case C::Negative:
             return "不能为负数。";
         case C::NotPositive:
@@ -61,6 +72,8 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
             return "缺少数据集名称。";
         case C::AboveHighest:
             return "不能大于 " + formatDouble(kHighestBuildLimit) + "。";
+        case C::BadDate:
+            return quoted(value) + "不是日期（须为空，或如 2026-12-01 写作 YYYY-MM-DD）。";
     }
     return {};
 }
@@ -116,7 +129,10 @@ std::string dataSetReason(DataSetCheck check, std::string_view value, Language) 
 
 std::string dataSetFaultMessage(const DataSetFault& fault, Language language) {
     const std::string reason = dataSetReason(fault.check, fault.value, language);
+    if (fault.check == DataSetCheck::CannotRead) return reason;  // the reader's reason names the file
     if (fault.line == 0) return fault.file + "：" + reason;
+    if (fault.column.empty() && fault.place == 0)
+        return fault.file + " 第 " + std::to_string(fault.line) + " 行：" + reason;
     const std::string column = fault.column.empty() ? "第 " + std::to_string(fault.place) + " 个" : fault.column;
     return fault.file + " 第 " + std::to_string(fault.line) + " 行 " + column + " 列：" + reason;
 }
@@ -127,5 +143,14 @@ std::string dataSetColumnCaption(std::string_view column, Language) {
     }
     return std::string(column);
 }
+
+std::string missingDataSetWarning(std::string_view name, std::string_view version, std::string_view why, Language) {
+    return "订单所用的资料“" + std::string(name) + "”第 " + std::string(version) + " 版，档案中没有（" +
+           std::string(why) + "）。\n已改用出厂资料，文件中的价格按输入的保留。";
+}
+
+std::string noArchiveReason(Language) { return "没有档案"; }
+
+std::string versionNotStoredReason(Language) { return "版本不是档案的版本号"; }
 
 }  // namespace ei

@@ -1,5 +1,6 @@
 #include "words/document_words.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -19,7 +20,11 @@ constexpr std::array<std::string_view, 3> kChineseBobbins = {"套装", "工字",
 
 }  // namespace
 
-std::string windingName(std::size_t winding, Language) { return winding == 0 ? "P1" : "S" + std::to_string(winding); }
+std::string windingName(std::size_t winding, Language) {
+    if (winding == 0) return "P1";
+    std::string name = "S";
+    return name.append(std::to_string(winding));
+}
 
 std::string cardSectionName(CardSectionKind kind, CardSectionSize size, Language) {
     return std::string(kChineseSections.at(static_cast<std::size_t>(kind))) +
@@ -41,6 +46,49 @@ std::vector<std::string> cardTapNotes(const CardTaps& taps, Language) {
     return notes;
 }
 
+std::string cardLayingProblem(const CardWinding& w, const DocumentSettings& settings, Language) {
+    switch (w.laying) {
+        case CardLaying::Laid:
+            return {};
+        case CardLaying::TooNarrow:
+            return "可绕宽度绕不下一匝（一匝宽 " + shown(w.turnWidth(), 3) + " mm），无法排层";
+        case CardLaying::TooLoose:  // the share of a turn cut, never shown as a whole one
+            return "排线系数 " + shown(settings.tightness, 3) + " 过小：按此系数可绕宽度每层排不下一整匝（只合 " +
+                   shown(Int(w.turnsAcross * 100) / 100, 2) + " 匝，一匝宽 " + shown(w.turnWidth(), 3) +
+                   " mm），无法排层";
+        case CardLaying::TooManyPerLayer:
+            return "每层可排 " + shown(Int(w.turnsAcross), 0) + " 匝，超过上限 " + formatDouble(kMostTurnsPerLayer) +
+                   " 匝：可绕宽度远超此类胶芯，无法排层";
+        case CardLaying::TooManyLayers:
+            return "须绕 " + shown(w.layersNeeded, 0) + " 层，超过上限 " + formatDouble(kMostLayers) +
+                   " 层：匝数远超此类胶芯所能容纳，无法排层";
+    }
+    return {};
+}
+
+std::string cardLayingShort(const CardWinding& w, Language) {
+    switch (w.laying) {
+        case CardLaying::Laid:
+            return {};
+        case CardLaying::TooNarrow:
+            return "可绕宽度绕不下一匝";
+        case CardLaying::TooLoose:  // the share of a turn cut, never shown as a whole one
+            return "排线系数过小，每层不足一匝";
+        case CardLaying::TooManyPerLayer:
+            return "每层匝数超过 " + formatDouble(kMostTurnsPerLayer);
+        case CardLaying::TooManyLayers:
+            return "层数超过 " + formatDouble(kMostLayers);
+    }
+    return {};
+}
+
+std::string cardIncompleteLine(const CardSection& section, Language) {
+    const bool beyondBounds = std::any_of(section.windings.begin(), section.windings.end(), [](const CardWinding& w) {
+        return w.laying == CardLaying::TooManyPerLayer || w.laying == CardLaying::TooManyLayers;
+    });
+    return beyondBounds ? "叠厚无法算出：有绕组无法排层" : "叠厚无法算出：有绕组绕不下一匝";
+}
+
 std::string bobbinName(WindowSections sections, Language) {
     return std::string(kChineseBobbins.at(static_cast<std::size_t>(sections)));
 }
@@ -60,8 +108,8 @@ std::vector<std::string> windingCardLines(const WindingCard& card, Language lang
                                w.material + "，裸径 " + shown(w.bareDiameter, 3) + " mm，外径 " +
                                shown(w.insulatedDiameter, 3) + " mm，" + shown(w.strands, 0) + " 股，" +
                                shown(w.turns, 0) + " 匝，可绕宽度 " + shown(w.usableWidth, 2) + " mm：";
-            if (w.tooNarrow) {
-                line += "可绕宽度绕不下一匝（一匝宽 " + shown(w.strands * w.insulatedDiameter, 3) + " mm），无法排层";
+            if (!w.laid()) {
+                line += cardLayingProblem(w, s, language);
             } else {
                 line += "每层 " + std::to_string(w.turnsPerLayer) + " 匝，" + std::to_string(w.layers) + " 层";
                 if (w.lastLayerTurns < w.turnsPerLayer)
@@ -73,7 +121,7 @@ std::vector<std::string> windingCardLines(const WindingCard& card, Language lang
             for (const std::string& note : cardTapNotes(w.taps, language)) lines.push_back("     注：" + note);
         }
         if (!section.complete) {
-            lines.push_back("  " + name + "叠厚无法算出：有绕组绕不下一匝");
+            lines.push_back("  " + name + cardIncompleteLine(section, language));
             continue;
         }
         lines.push_back("  " + name + "叠厚 " + shown(section.build, 2) + " mm，为深度的 " + shown(section.ratio, 2));
@@ -119,6 +167,7 @@ std::vector<std::string> quoteLines(const Quote& q, Language) {
         return lines;
     }
     for (const QuoteRow& row : q.rows) lines.push_back("  " + row.label + "：" + row.amount);
+    lines.push_back("  取整：" + shown(q.rounding, kRoundingPlaces));
     lines.push_back("材料成本 " + shown(q.materialCost, 2) + " 元，人工系数 " + formatDouble(q.labourFactor) +
                     "，单价 " + shown(q.unitQuote, 2) + " 元");
     lines.push_back("数量 " + q.quantityText + "，总价 " +

@@ -21,6 +21,13 @@ std::string windingName(std::size_t winding, Language language = Language::Chine
 std::string cardSectionName(CardSectionKind kind, CardSectionSize size, Language language = Language::Chinese);
 // The notes of the primary's P2 and P3 rows: each when any of it is typed.
 std::vector<std::string> cardTapNotes(const CardTaps& taps, Language language = Language::Chinese);
+// Why a winding cannot be laid, whole ("…，无法排层") and short (a label or
+// a note); empty for a winding that is laid.
+std::string cardLayingProblem(const CardWinding& winding, const DocumentSettings& settings,
+                              Language language = Language::Chinese);
+std::string cardLayingShort(const CardWinding& winding, Language language = Language::Chinese);
+// "叠厚无法算出：…" for a section with a winding that is not laid.
+std::string cardIncompleteLine(const CardSection& section, Language language = Language::Chinese);
 // 套装, 工字 or 王字.
 std::string bobbinName(WindowSections sections, Language language = Language::Chinese);
 

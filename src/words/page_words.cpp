@@ -18,7 +18,6 @@ const CardPageWords& cardPageWords(Language) {
         "宽",
         "深",
         "末层 %1 匝，未绕满",
-        "可绕宽度绕不下一匝（一匝宽 %1 mm），无法排层",
         "注",
         "设定",
         "层间胶带",
@@ -30,7 +29,6 @@ const CardPageWords& cardPageWords(Language) {
         "为深度的",
         "警告：叠厚超过限度 %1，按层绕不下",
         "（槽满率不计层间与排线，此为建议，结论仍按槽满率）",
-        "叠厚无法算出：有绕组绕不下一匝",
     };
     return words;
 }
@@ -74,6 +72,7 @@ const QuotePageWords& quotePageWords(Language) {
         "成本表尚未计算，没有报价",
         "项目",
         "金额（元）",
+        "取整",
         "材料成本",
         "人工系数",
         "单价",

@@ -21,9 +21,9 @@ struct OrderHeaderWords {
 struct CardPageWords {
     std::string_view title;
     std::vector<std::string_view> columns;  // one per column of a section's table, units in a second line
-    std::string_view section, width, depth, partlyFilled, tooNarrow, notes, settings;
+    std::string_view section, width, depth, partlyFilled, notes, settings;
     std::string_view layerTape, windingTape, margin, tightness, buildLimit;
-    std::string_view build, ofDepth, overLimit, advice, incomplete;
+    std::string_view build, ofDepth, overLimit, advice;
 };
 
 struct DatasheetPageWords {
@@ -36,7 +36,7 @@ struct DatasheetPageWords {
 };
 
 struct QuotePageWords {
-    std::string_view title, earlier, notPriced, item, amount, materialCost, labourFactor, unitQuote;
+    std::string_view title, earlier, notPriced, item, amount, rounding, materialCost, labourFactor, unitQuote;
     std::string_view quantity, total, quantityNotNumber, date, validity, days, yuan;
 };
 

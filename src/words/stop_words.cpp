@@ -92,6 +92,8 @@ std::string chineseStopMessage(const StopReason& r) {
             return "初级匝数为 0，无法计算。请检查初级电压、磁通密度和铁心。";
         case StopCheck::NoWireFound:
             return labelOf(r) + " 找不到合适的漆包线。";
+        case StopCheck::WireMaterialUnknown:
+            return labelOf(r) + " 所选的导线没有材料数据（密度、电阻），计算停止。";
         case StopCheck::TurnsZero:
             return labelOf(r) + " 为 0，无法选择导线。";
         case StopCheck::LoadIronLossZero:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/eicalc_fixture.h"
+#include "sheets/design_file.h"
 
 namespace ei {
 namespace {
@@ -89,6 +90,60 @@ TEST(EicalcData, SaveNamesTheDataSetUsed) {
     text.erase(text.find(line), line.size());
     text.replace(0, 14, "# ei-design 3\n");
     EXPECT_EQ(fileText(builtIn), text);  // the same sheets, no data-set line
+}
+
+// A price list whose only price is the clamp's, 5 元.
+void writeClampList(const DataFolder& data) {
+    data.write(
+        "price_list.csv",
+        "data_set,version,valid_from,note,core_price_per_kg,clamp_price,lead_out_price,case_price,labour_factor\r\n"
+        "价厂,2,,,,5,,,\r\n");
+}
+
+DesignFileInfo savedInfo(const std::string& path, CostSheet& cost) {
+    DesignSheet design;
+    DesignFileInfo info;
+    const auto error = readDesignFile(fileText(path), design, cost, info);
+    EXPECT_FALSE(error) << error->message;
+    return info;
+}
+
+// The clamp typed as 0 over the fresh "0": no list fills it, the quote is
+// that of 出厂资料 (which has no clamp price), and the saved file names it
+// typed and not filled in.
+TEST(EicalcData, APriceTypedAsTheFreshTextStaysAsTyped) {
+    const DataFolder data;
+    writeClampList(data);
+    const std::string sheet = "# ei-design 4\n# typed: txtV3\ncboU2=12\ncboI2=0.3\n[cost]\ntxtV3=0\n";
+    const std::string saved = data.path + "/saved.eis";
+    const EicalcRun r = eicalc(withDate({"--data", data.path, "--cost", "--save", saved}), sheet);
+    const EicalcRun builtIn = eicalc(withDate({"--cost"}), sheet);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.values("cost").at("txtV3"), "0");
+    EXPECT_EQ(r.values("cost").at("txtQ5"), builtIn.values("cost").at("txtQ5"));
+    CostSheet cost;
+    const DesignFileInfo info = savedInfo(saved, cost);
+    EXPECT_EQ(info.typedPrices, std::vector<FieldId>{costField("txtV3")});
+    EXPECT_FALSE(cost.isFilledIn(costField("txtV3")));
+}
+
+// A file's data set that is not at hand: eicalc says so as the window does,
+// computes with 出厂资料 and keeps the file's prices as typed.
+TEST(EicalcData, AMissingDataSetIsToldAndThePricesStayAsTyped) {
+    const std::string sheet =
+        "# ei-design 4\n# data-set: 价厂 (version 2)\n# filled: txtV3\ncboU2=12\ncboI2=0.3\n[cost]\ntxtV3=5\n";
+    const DataFolder data;
+    const std::string saved = data.path + "/saved.eis";
+    const EicalcRun r = eicalc(withDate({"--cost", "--save", saved}), sheet);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(
+        r.err,
+        "eicalc: 订单所用的资料“价厂”第 2 版，档案中没有（没有档案）。\n已改用出厂资料，文件中的价格按输入的保留。\n");
+    EXPECT_EQ(r.values("cost").at("txtV3"), "5");
+    CostSheet cost;
+    const DesignFileInfo info = savedInfo(saved, cost);
+    EXPECT_FALSE(cost.isFilledIn(costField("txtV3")));
+    EXPECT_FALSE(info.dataSet);  // computed with 出厂资料, as the window saves it
 }
 
 TEST(EicalcData, BadDataFilesStopBeforeAnythingIsComputed) {

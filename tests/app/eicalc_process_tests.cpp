@@ -28,6 +28,7 @@ struct ProcessCase {
     std::vector<std::string> written;     // files there after the run
     std::vector<std::string> notWritten;  // files not there
     bool needsQt = false;                 // --pdf or --archive must work
+    bool quiet = false;                   // nothing at all on standard error
 };
 
 std::string fileText(const fs::path& path) {
@@ -52,9 +53,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs eicalc in the folder; the exit status as the shell tells it (128 + signal).
+    // Runs eicalc in the folder, without the runtime folder that Qt would
+    // note the lack of; the exit status as the shell tells it (128 + signal).
     int run(const ProcessCase& c) {
-        std::string command = "cd '" + dir.string() + "' && '" EICALC_PATH "'";
+        std::string command = "cd '" + dir.string() + "' && env -u XDG_RUNTIME_DIR '" EICALC_PATH "'";
         for (const std::string& arg : c.args) command += " '" + arg + "'";
         command += std::string(" <") + (c.standardInput ? c.standardInput : "/dev/null") + " >out 2>err";
         const int status = std::system(command.c_str());
@@ -72,6 +74,9 @@ TEST_P(EicalcProcess, ExitsWithItsStatusSayingWhatFailed) {
     const int status = run(c);
     const std::string err = fileText(dir / "err");
     EXPECT_EQ(status, c.status) << err;
+    if (c.quiet) {
+        EXPECT_EQ(err, "");
+    }
     for (const std::string& text : c.said) EXPECT_NE(err.find(text), std::string::npos) << text << " in: " << err;
     for (const std::string& file : c.written) EXPECT_TRUE(fs::is_regular_file(dir / file)) << file;
     for (const std::string& file : c.notWritten) EXPECT_FALSE(fs::exists(dir / file)) << file;
@@ -85,7 +90,15 @@ const std::vector<ProcessCase> kCases = {
      {},
      {"a.sqlite", "a.pdf", "a.eis"},
      {},
+     true,
      true},
+    {"SaveWhereNoFileCanBeMade",
+     {"--save", "/proc/version", "S"},
+     nullptr,
+     1,
+     {"/proc/version", "文件系统不允许在文件夹 /proc 里新建文件"},
+     {},
+     {}},
     {"DirectoryAsSheet", {"adir"}, nullptr, 2, {"cannot open adir"}, {}, {}},
     {"ProcessMemoryAsSheet", {"/proc/self/mem"}, nullptr, 2, {"cannot open /proc/self/mem"}, {}, {}},
     {"DirectoryOnStandardInput", {"-"}, "adir", 2, {"cannot open -"}, {}, {}},

@@ -292,7 +292,7 @@ TEST_P(ArchiveTest, ListingFromAnotherProgramBetweenStoresLosesNothing) {
     auto kept = open();
     ASSERT_TRUE(kept);
     for (std::size_t v = 2; v <= 4; ++v) {
-        ASSERT_TRUE(store({{"Text15", "v" + std::to_string(v)}}, info).ok) << v;
+        ASSERT_TRUE(store({{"Text15", std::string("v").append(std::to_string(v))}}, info).ok) << v;
         QProcess list;
         list.start(QStringLiteral(EICALC_PATH), {QStringLiteral("--archive"), location, QStringLiteral("--list")});
         ASSERT_TRUE(list.waitForFinished(30000));

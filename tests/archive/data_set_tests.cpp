@@ -15,6 +15,7 @@
 #include "archive/order_archive.h"
 #include "archive_test_support.h"
 #include "dataset/data_set_csv.h"
+#include "sheets/data_set_folder.h"
 
 namespace ei::archive {
 namespace {
@@ -156,17 +157,35 @@ TEST_P(DataSetArchiveTest, RefusedSetsStoreNothing) {
     DataSet windowTooHigh = factorySetWithEi30("工厂甲");
     windowTooHigh.cores.back().core.dimensions.windowHeight = 25;
     DataSet unnamed = factorySetWithEi30("");
+    DataSet nulInNote = factorySetWithEi30("工厂甲");
+    nulInNote.prices.note = std::string("a\0b", 3);  // PostgreSQL's text takes no NUL
+    DataSet lineInName = factorySetWithEi30("工厂甲\nversion=99");
+    DataSet spaceAfterName = factorySetWithEi30("工厂甲 ");
+    DataSet builtInWithSpace = factorySetWithEi30("出厂资料\xE3\x80\x80");
+    DataSet dateInWords = factorySetWithEi30("工厂甲");
+    dateInWords.prices.validFrom = "明天";
+    DataSet infiniteSize = factorySetWithEi30("工厂甲");
+    infiniteSize.cores.back().core.size = 1e39;
     const struct {
         const char* name;
         DataSet dataSet;
         const char* said;
+        QString note;
     } cases[] = {
-        {"built-in", factoryDataSet(), "出厂资料是程序自带的资料，不能存入档案"},
-        {"unnamed", unnamed, "这套资料没有名称"},
-        {"window higher than the lamination", windowTooHigh, "cores.csv 第 16 行 window_height 列"},
+        {"built-in", factoryDataSet(), "出厂资料是程序自带的资料，不能存入档案", {}},
+        {"unnamed", unnamed, "这套资料没有名称", {}},
+        {"window higher than the lamination", windowTooHigh, "cores.csv 第 16 行 window_height 列", {}},
+        {"NUL in the price list's note", nulInNote, "note 列：内容含有 NUL 字符", {}},
+        {"line feed in the name", lineInName, "data_set 列：内容含有回车或换行", {}},
+        {"space after the name", spaceAfterName, "读回时与原来的不同", {}},
+        {"built-in with a space", builtInWithSpace, "出厂资料是程序自带的资料", {}},
+        {"date in words", dateInWords, "“明天”不是日期", {}},
+        {"size beyond single precision", infiniteSize, "超出单精度数的范围", {}},
+        {"NUL in the version's note", factorySetWithEi30("工厂甲"), "这一版的说明含有 NUL 字符", QString(QChar(0))},
+        {"line feed in the version's note", factorySetWithEi30("工厂甲"), "这一版的说明含有回车或换行", "a\nb"},
     };
     for (const auto& c : cases) {
-        const SaveDataSetResult saved = keeper->saveDataSet(c.dataSet, {}, 0, true);
+        const SaveDataSetResult saved = keeper->saveDataSet(c.dataSet, c.note, 0, true);
         EXPECT_FALSE(saved.stored) << c.name;
         EXPECT_TRUE(saved.error.contains(QString::fromUtf8(c.said))) << c.name << ": " << saved.error.toStdString();
     }

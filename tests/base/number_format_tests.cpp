@@ -88,7 +88,7 @@ TEST(NumberParse, AgreesWithStrtodOverManyTexts) {
             text += '.';
             for (int k = 0; k < std::max(fraction, 1); ++k) text += static_cast<char>('0' + random() % 10);
         }
-        if (random() % 5 == 0) text += "E" + std::to_string(static_cast<int>(random() % 61) - 30);
+        if (random() % 5 == 0) text.append("E").append(std::to_string(static_cast<int>(random() % 61) - 30));
         const std::optional<double> value = ei::parseNumber(text);
         ASSERT_TRUE(value) << text;
         const double expected = std::strtod(text.c_str(), nullptr);

@@ -14,7 +14,7 @@
 namespace ei {
 namespace {
 
-enum class Precision { Double, Single };
+enum class Precision { Double, Single, Exact };
 
 struct TextCase {
     const char* name;
@@ -24,18 +24,27 @@ struct TextCase {
 };
 
 std::string format(const TextCase& c) {
-    return c.precision == Precision::Double ? formatDouble(c.value) : formatSingle(static_cast<float>(c.value));
+    switch (c.precision) {
+        case Precision::Double:
+            return formatDouble(c.value);
+        case Precision::Single:
+            return formatSingle(static_cast<float>(c.value));
+        case Precision::Exact:
+            return formatDoubleExactly(c.value);
+    }
+    return {};
 }
 
 class NumberToText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(NumberToText, Digits) {
     const TextCase& c = GetParam();
-    EXPECT_EQ(format(c), c.expected) << (c.precision == Precision::Double ? "double " : "single ") << c.value;
+    EXPECT_EQ(format(c), c.expected) << (c.precision == Precision::Single ? "single " : "double ") << c.value;
 }
 
 constexpr Precision D = Precision::Double;
 constexpr Precision S = Precision::Single;
+constexpr Precision X = Precision::Exact;  // the text that reads back to the same double
 
 INSTANTIATE_TEST_SUITE_P(
     DoublesAndSingles, NumberToText,
@@ -59,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Single0_5", 0.5, S, "0.5"}, TextCase{"DoubleMinus2_5", -2.5, D, "-2.5"},
                       TextCase{"DoubleMinus0_25", -0.25, D, "-0.25"}, TextCase{"SingleMinus0_05", -0.05, S, "-0.05"},
                       TextCase{"DoubleMinus28", -28, D, "-28"}, TextCase{"DoubleMinusZero", -0.0, D, "0"},
-                      TextCase{"SingleMinusZero", -0.0, S, "0"}, TextCase{"DoubleZero", 0.0, D, "0"}),
+                      TextCase{"SingleMinusZero", -0.0, S, "0"}, TextCase{"DoubleZero", 0.0, D, "0"},
+                      TextCase{"Exact28", 28, X, "28"}, TextCase{"Exact0_3", 0.3, X, "0.3"},
+                      TextCase{"ExactAbove15", 15.000000000000002, X, "15.000000000000002"},
+                      TextCase{"Exact0_1Plus0_2", 0.1 + 0.2, X, "0.30000000000000004"},
+                      TextCase{"ExactThird", 1.0 / 3, X, "0.3333333333333333"},
+                      TextCase{"ExactLarge", 1.2345678901234567e300, X, "1.2345678901234567E+300"}),
     testing::ByName());
 
 TEST(ListingItem, SpaceBeforeNonNegativeAndAfterEveryNumber) {

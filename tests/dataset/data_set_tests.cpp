@@ -2,7 +2,9 @@
 // makes, and the rows an import refuses.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -177,7 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"BuildLimitNotANumber", "price_list.csv", 1, "build_limit", "九成", 2, "build_limit", C::NotANumber},
         BadRow{"StackOnlyStacksNotIncreasing", "stack_only_sizes.csv", 1, "stack_heights", "65;60", 2, "stack_heights",
                C::StacksNotIncreasing},
-        BadRow{"StackOnlySizeOfACore", "stack_only_sizes.csv", 1, "size", "114", 2, "size", C::RepeatedSize}),
+        BadRow{"StackOnlySizeOfACore", "stack_only_sizes.csv", 1, "size", "114", 2, "size", C::RepeatedSize},
+        // The press reads sizes and stacks in single precision, where 1e39 is infinite and 1e-46 is 0.
+        BadRow{"SizeBeyondSingle", "cores.csv", 3, "size", "1e39", 4, "size", C::BeyondSingle},
+        BadRow{"StackBeyondSingle", "cores.csv", 3, "stack_heights", "10;1e39", 4, "stack_heights", C::BeyondSingle},
+        BadRow{"SizeZeroInSingle", "cores.csv", 3, "size", "1e-46", 4, "size", C::BeyondSingle},
+        BadRow{"StackOnlySizeBeyondSingle", "stack_only_sizes.csv", 1, "size", "1e39", 2, "size", C::BeyondSingle},
+        BadRow{"BobbinSizeInfiniteSingle", "bobbin_prices.csv", 2, "size", "4e38", 3, "size", C::BeyondSingle}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------ columns an older file lacks
@@ -221,6 +229,75 @@ TEST(DataSet, TheNewValuesAreWrittenAndReadBack) {
     set.stackOnlySizes.push_back({140, {70, 80}, ""});
     EXPECT_EQ(parsed(dataSetFiles(set)), set);
 }
+
+// A value that 15 digits do not give back is written with as many as it needs.
+TEST(DataSet, EveryNumberReadsBackExactly) {
+    DataSet set = factoryDataSet();
+    double& height = set.cores[0].core.dimensions.overallHeight;
+    height = std::nextafter(height, 1000.0);  // 15.000000000000002 for a height of 15
+    set.cores[0].stackHeights.back() = std::nextafter(set.cores[0].stackHeights.back(), 1000.0);
+    set.prices.corePerKg = 1.0 / 3;
+    set.prices.copper[0].price = 60.000000000000007;
+    set.stackOnlySizes[0].size = 100.00000000000001;
+    EXPECT_EQ(parsed(dataSetFiles(set)), set);
+}
+
+// ------------------------------------------------ the rules of a new set
+
+struct NewSetCase {
+    const char* name;
+    const char* column;  // of price_list.csv
+    const char* text;
+    std::optional<DataSetCheck> check;  // none: read
+    const char* readAs;                 // the value read, when read
+};
+
+class NewSetRules : public ::testing::TestWithParam<NewSetCase> {};
+
+// The text rules live above this layer; here every text keeps them.
+const NewDataSetRules kEveryTextKeeps{[](std::string_view) -> std::optional<std::string> { return std::nullopt; }};
+
+TEST_P(NewSetRules, ApplyToANewSetOnly) {
+    const NewSetCase& c = GetParam();
+    DataSetFiles files = dataSetFiles(factoryDataSet());
+    setCell(files, "price_list.csv", 1, c.column, c.text);
+    const auto read = parseDataSet(files, &kEveryTextKeeps);
+    if (c.check) {
+        ASSERT_TRUE(std::holds_alternative<DataSetFault>(read));
+        const DataSetFault& fault = std::get<DataSetFault>(read);
+        EXPECT_EQ(fault.check, *c.check);
+        EXPECT_EQ(fault.line, 2);
+        EXPECT_EQ(fault.column, c.column);
+    } else {
+        ASSERT_TRUE(std::holds_alternative<DataSet>(read));
+        const DataSet& set = std::get<DataSet>(read);
+        EXPECT_EQ(std::string(c.column) == "data_set" ? set.name : set.prices.validFrom, c.readAs);
+    }
+    // A version stored before the rules keeps opening as it was.
+    if (std::string(c.text).find_first_not_of(" \t\xE3\x80") != std::string::npos) {
+        const DataSet stored = parsed(files);
+        EXPECT_EQ(std::string(c.column) == "data_set" ? stored.name : stored.prices.validFrom, c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NamesAndDates, NewSetRules,
+    ::testing::Values(NewSetCase{"NameTrimmed", "data_set", " \t厂甲\xE3\x80\x80 ", std::nullopt, "厂甲"},
+                      NewSetCase{"NameInnerSpaceKept", "data_set", "厂甲 (A)", std::nullopt, "厂甲 (A)"},
+                      NewSetCase{"NameOfSpaces", "data_set", " \xE3\x80\x80\t", C::MissingName, ""},
+                      NewSetCase{"FactoryNameTrimmed", "data_set", "出厂资料 ", std::nullopt, "出厂资料"},
+                      NewSetCase{"DateEmpty", "valid_from", "", std::nullopt, ""},
+                      NewSetCase{"DateReal", "valid_from", "2026-12-01", std::nullopt, "2026-12-01"},
+                      NewSetCase{"DateLeapDay", "valid_from", "2028-02-29", std::nullopt, "2028-02-29"},
+                      NewSetCase{"DateLeapCentury", "valid_from", "2000-02-29", std::nullopt, "2000-02-29"},
+                      NewSetCase{"DateNoLeapDay", "valid_from", "2026-02-29", C::BadDate, ""},
+                      NewSetCase{"DateNoLeapCentury", "valid_from", "1900-02-29", C::BadDate, ""},
+                      NewSetCase{"DateMonth13", "valid_from", "2026-13-45", C::BadDate, ""},
+                      NewSetCase{"DateDay31OfApril", "valid_from", "2026-04-31", C::BadDate, ""},
+                      NewSetCase{"DateInWords", "valid_from", "明天", C::BadDate, ""},
+                      NewSetCase{"DateOtherOrder", "valid_from", "01.12.2026", C::BadDate, ""},
+                      NewSetCase{"DateWithoutZeros", "valid_from", "2026-1-1", C::BadDate, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataSet, AFolderWithoutStackOnlySizesHasNone) {
     DataSetFiles files = dataSetFiles(factoryDataSet());

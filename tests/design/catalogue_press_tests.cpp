@@ -46,5 +46,27 @@ TEST(CataloguePress, SmallSectionHasTheDepthOfItsOwnRow) {
     EXPECT_EQ(deep.secondaryWindow.depth, deep.primaryWindow.depth);
 }
 
+// Each option of 导线种类 weighs and resists with its own metal's row; a
+// catalogue that lacks the selected metal stops instead of computing with 0.
+TEST(CataloguePress, WireMetalComesFromItsRow) {
+    for (const WireMaterialRow& metal : kWireMaterials) {
+        SheetRun run;
+        run.select(std::string(metal.option));
+        ASSERT_EQ(run.press().verdict, Verdict::Fits) << metal.option;
+        EXPECT_GT(run.number("txtPm"), 0) << metal.option;
+
+        Catalogue without = builtInCatalogue();
+        std::erase_if(without.wireMaterials, [&](const WireMaterialRow& row) { return row.option == metal.option; });
+        SheetRun missing;
+        missing.select(std::string(metal.option));
+        const testing::FieldTexts before = missing.snapshot();
+        const testing::CalculationOutcome outcome = missing.press(without);
+        EXPECT_EQ(outcome.verdict, Verdict::Stopped) << metal.option;
+        EXPECT_EQ(outcome.field, std::optional<FieldId>(kWireMaterial)) << metal.option;
+        EXPECT_EQ(outcome.message, "导线种类 所选的导线没有材料数据（密度、电阻），计算停止。");
+        EXPECT_EQ(missing.snapshot(), before) << metal.option;
+    }
+}
+
 }  // namespace
 }  // namespace ei

@@ -127,6 +127,25 @@ TEST(Temperature, AdapterAbove150Stops) {
     EXPECT_NE(open.press().verdict, Verdict::TooHot);
 }
 
+// The adapter's rise comes in steps of 0.0095 K; the step just below 150 K
+// goes on, the one just above stops. The currents were searched for the rise
+// to land on these two steps on EI-57 × 19.
+TEST(Temperature, AdapterLimitLiesBetweenTheStepsAround150) {
+    SheetRun below, above;
+    below.apply({"Opt22", "TxtEI=57", "txtH=19", "cboU2=26.1", "cboI2=1.181597673404675"});
+    above.apply({"Opt22", "TxtEI=57", "txtH=19", "cboU2=22", "cboI2=1.400373310999796"});
+    below.record();
+    EXPECT_EQ(below.press().verdict, Verdict::Fits);
+    EXPECT_EQ(below.text("txtT"), "149.9955");
+    for (const std::string& w : below.writes) {
+        if (w.rfind("txtT=", 0) == 0) {
+            EXPECT_LE(std::stod(w.substr(5)), 149.9955) << w;
+        }
+    }
+    EXPECT_EQ(above.press().verdict, Verdict::TooHot);
+    EXPECT_EQ(above.text("txtT"), "150.005");
+}
+
 // A primary whose own drop takes the whole supply stops; the stop quotes the
 // drop, U1 as typed, and the primary current and resistance as last written.
 TEST(PrimaryDropStop, QuotesTheFiguresAsWritten) {

@@ -1,13 +1,21 @@
 // The quote: the total from the order's quantity, none for a quantity that is
-// no positive number, and the mark of a quote for an earlier design.
+// no positive number, the mark of a quote for an earlier design, and the
+// rounding that makes its rows add up to the material cost.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
 #include "cost/cost_calculation.h"
+#include "documents/document_text.h"
 #include "documents/quote.h"
 #include "support/sheet_fixtures.h"
+#include "words/document_words.h"
 
 namespace ei::testing {
 namespace {
@@ -58,6 +66,47 @@ TEST(Quote, MarkedWhenThePricedDesignIsAnEarlierOne) {
     const Quote q = quoteOf(cost, run.sheet, run.module1, DocumentSettings{});
     EXPECT_TRUE(q.earlierDesign);
 }
+
+struct RoundingCase {
+    const char* name;
+    std::vector<std::string_view> sheet;                      // the design
+    std::vector<std::pair<const char*, const char*>> prices;  // typed on the cost sheet
+};
+
+void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.name; }
+
+class QuoteRounding : public ::testing::TestWithParam<RoundingCase> {};
+
+long cents(double yuan) { return std::lround(yuan * 100); }
+
+// The rows as the page shows them and the 取整 row add up to the material
+// cost to the fen; the cost rule's five fen make the rounding no smaller
+// than four fen and no larger than five.
+TEST_P(QuoteRounding, RowsAndRoundingAddUpToTheMaterialCost) {
+    SheetRun run;
+    for (std::string_view line : GetParam().sheet) run.apply({line});
+    ASSERT_EQ(run.press().verdict, Verdict::Fits);
+    CostSheet cost;
+    for (const auto& [name, text] : GetParam().prices) cost.setText(cost.find(name).value(), text);
+    ASSERT_TRUE(computeCost(cost, run.module1, kTestDate).computed);
+    const Quote q = quoteOf(cost, run.sheet, run.module1, DocumentSettings{});
+    ASSERT_TRUE(q.priced);
+    long rows = 0;
+    for (const QuoteRow& row : q.rows) rows += cents(parseNumber(row.amount).value());
+    const std::string rounding = shown(q.rounding, kRoundingPlaces);
+    EXPECT_EQ(rows + cents(parseNumber(rounding).value()), cents(q.materialCost)) << rounding;
+    EXPECT_GE(q.rounding, 0.04 - 1e-9);
+    EXPECT_LE(q.rounding, 0.05 + 1e-9);
+    const std::vector<std::string> lines = quoteLines(q);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  取整：" + rounding), lines.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, QuoteRounding,
+    ::testing::Values(RoundingCase{"StartSheet", {}, {}},
+                      RoundingCase{"TwoSecondaries", {"cboU2=24", "cboI2=0.5", "cboU3=6", "cboI3=1"}, {}},
+                      RoundingCase{"TypedParts", {"cboU2=12", "cboI2=1"}, {{"txtY4", "0.35"}, {"txtV3", "0.12"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ei::testing

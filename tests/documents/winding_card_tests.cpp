@@ -6,8 +6,12 @@
 #include <string>
 #include <utility>
 
+#include <regex>
+#include <vector>
+
 #include "documents/winding_card.h"
 #include "support/sheet_fixtures.h"
+#include "words/document_words.h"
 #include "words/press_wording.h"
 
 namespace ei::testing {
@@ -18,7 +22,7 @@ struct LayCase {
     double usableWidth, strands, insulatedDiameter, turns;
     int turnsPerLayer, layers;
     double lastLayerTurns, build;
-    bool tooNarrow;
+    CardLaying laying = CardLaying::Laid;
 };
 
 void PrintTo(const LayCase& c, std::ostream* os) { *os << c.name; }
@@ -44,29 +48,44 @@ TEST_P(LayWinding, TurnsPerLayerLayersAndBuild) {
     w.insulatedDiameter = k.insulatedDiameter;
     w.turns = k.turns;
     layWinding(w, handSettings());
-    EXPECT_EQ(w.tooNarrow, k.tooNarrow);
+    EXPECT_EQ(w.laying, k.laying);
     EXPECT_EQ(w.turnsPerLayer, k.turnsPerLayer);
     EXPECT_EQ(w.layers, k.layers);
     EXPECT_DOUBLE_EQ(w.lastLayerTurns, k.lastLayerTurns);
     EXPECT_NEAR(w.build, k.build, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByHand, LayWinding,
-                         ::testing::Values(
-                             // 6.4 × 0.9 / 0.387 = 14.88 → 14; 224 / 14 = 16 full; 16 × 0.387 + 15 × 0.025 + 0.1
-                             LayCase{"LastLayerFull", 6.4, 1, 0.387, 224, 14, 16, 14, 6.667, false},
-                             // 20 × 0.9 / 0.5 = 36; 100 / 36 → 3 layers, the last 28; 1.5 + 0.05 + 0.1
-                             LayCase{"LastLayerPartly", 20, 1, 0.5, 100, 36, 3, 28, 1.65, false},
-                             // two strands: 20 × 0.9 / 1.0 = 18; 40 / 18 → 3, last 4; 1.5 + 0.05 + 0.1
-                             LayCase{"TwoStrands", 20, 2, 0.5, 40, 18, 3, 4, 1.65, false},
-                             // 0.5 × 0.9 / 0.6 = 0.75: not one turn
-                             LayCase{"TooNarrowForOneTurn", 0.5, 1, 0.6, 10, 0, 0, 0, 0, true},
-                             LayCase{"NoWidthLeft", -1, 1, 0.3, 10, 0, 0, 0, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ByHand, LayWinding,
+    ::testing::Values(
+        // 6.4 × 0.9 / 0.387 = 14.88 → 14; 224 / 14 = 16 full; 16 × 0.387 + 15 × 0.025 + 0.1
+        LayCase{"LastLayerFull", 6.4, 1, 0.387, 224, 14, 16, 14, 6.667},
+        // 20 × 0.9 / 0.5 = 36; 100 / 36 → 3 layers, the last 28; 1.5 + 0.05 + 0.1
+        LayCase{"LastLayerPartly", 20, 1, 0.5, 100, 36, 3, 28, 1.65},
+        // two strands: 20 × 0.9 / 1.0 = 18; 40 / 18 → 3, last 4; 1.5 + 0.05 + 0.1
+        LayCase{"TwoStrands", 20, 2, 0.5, 40, 18, 3, 4, 1.65},
+        // 0.5 mm takes not one turn of 0.6 mm
+        LayCase{"TooNarrowForOneTurn", 0.5, 1, 0.6, 10, 0, 0, 0, 0, CardLaying::TooNarrow},
+        LayCase{"NoWidthLeft", -1, 1, 0.3, 10, 0, 0, 0, 0, CardLaying::TooNarrow},
+        // 0.6 mm takes one turn of 0.6 mm, but 0.6 × 0.9 / 0.6 = 0.9 is not a whole one
+        LayCase{"TightnessTakesTheOneTurn", 0.6, 1, 0.6, 10, 0, 0, 0, 0, CardLaying::TooLoose},
+        // 10 000 turns a layer: 11 112 × 0.9 / 1 = 10 000.8; 10 001 a layer is beyond it
+        LayCase{"MostTurnsALayer", 11112, 1, 1, 20000, 10000, 2, 10000, 2.125},
+        LayCase{"BeyondTheTurnsOfALayer", 11113, 1, 1, 20000, 0, 0, 0, 0, CardLaying::TooManyPerLayer},
+        // 10 000 layers of 36 (20 × 0.9 / 0.5) are 360 000 turns; one more is beyond
+        LayCase{"MostLayers", 20, 1, 0.5, 360000, 36, 10000, 36, 10000 * 0.5 + 9999 * 0.025 + 0.1},
+        LayCase{"BeyondTheLayers", 20, 1, 0.5, 360001, 0, 0, 0, 0, CardLaying::TooManyLayers},
+        // the own bobbin's secondary that used to overflow the layers to -2147483648
+        LayCase{"TurnsBeyondAWholeNumber", 9.6, 1, 0.291, 82644236021, 0, 0, 0, 0, CardLaying::TooManyLayers},
+        LayCase{"WidthBeyondAWholeNumber", 1e12, 1, 0.291, 10, 0, 0, 0, 0, CardLaying::TooManyPerLayer}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-FinishedPress finishedPress(const DesignSheet& sheet) {
-    const PressResult result = pressAnswering({sheet, Module1{}, kTestDate, &builtInCatalogue(), &pressWording()},
-                                              [](const PressQuestion&) { return ""; });
+// The press of `sheet`, the prompts answered in order (cancelled after the last).
+FinishedPress finishedPress(const DesignSheet& sheet, std::vector<std::string> answers = {}) {
+    std::size_t next = 0;
+    const PressResult result =
+        pressAnswering({sheet, Module1{}, kTestDate, &builtInCatalogue(), &pressWording()},
+                       [&](const PressQuestion&) { return next < answers.size() ? answers[next++] : std::string(); });
     const auto* done = std::get_if<FinishedPress>(&result);
     EXPECT_NE(done, nullptr);
     return done ? *done : FinishedPress{};
@@ -133,6 +152,101 @@ TEST(WindingCard, WarnsWhereTheBuildPassesTheLimit) {
     EXPECT_EQ(warnings(settings), 2);
     settings.buildLimit = 2;
     EXPECT_EQ(warnings(settings), 0);
+}
+
+struct ExtremeCase {
+    const char* name;
+    std::vector<std::string_view> sheet;
+    std::vector<std::string> answers;  // the own bobbin's width and depth [mm]
+    std::size_t winding;               // that cannot be laid
+    CardLaying laying;
+    const char* why;  // in its line of the card
+};
+
+void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.name; }
+
+class ExtremeOwnBobbin : public ::testing::TestWithParam<ExtremeCase> {};
+
+// Sheets that fit by the area fill on a bobbin no factory makes: the card
+// says which winding cannot be laid and why, and no count runs negative or
+// past a whole number (the sanitizer build checks the conversions).
+TEST_P(ExtremeOwnBobbin, SaysWhyTheWindingCannotBeLaid) {
+    const ExtremeCase& c = GetParam();
+    SheetRun run;
+    run.apply({"opt10"});
+    for (std::string_view line : c.sheet) run.apply({line});
+    const FinishedPress press = finishedPress(run.sheet, c.answers);
+    ASSERT_EQ(press.verdict, Verdict::Fits);
+    const WindingCard card = windingCardOf(press, run.sheet, DocumentSettings{});
+    bool found = false;
+    for (const CardSection& section : card.sections) {
+        for (const CardWinding& w : section.windings) {
+            if (w.winding == c.winding) {
+                found = true;
+                EXPECT_EQ(w.laying, c.laying);
+                EXPECT_FALSE(section.complete);
+            }
+            if (!w.laid()) continue;
+            EXPECT_GE(w.turnsPerLayer, 1);
+            EXPECT_LE(w.turnsPerLayer, kMostTurnsPerLayer);
+            EXPECT_GE(w.layers, 1);
+            EXPECT_LE(w.layers, kMostLayers);
+            EXPECT_GT(w.build, 0);
+        }
+    }
+    EXPECT_TRUE(found) << "no winding " << c.winding;
+    const std::vector<std::string> lines = windingCardLines(card);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    EXPECT_FALSE(std::regex_search(text, std::regex("[^A-Z]-[0-9]"))) << text;  // a sign, not QZ-1
+    const std::string name = c.winding == 0 ? " P1 " : " S" + std::to_string(c.winding) + " ";
+    bool said = false;
+    for (const std::string& line : lines) {
+        if (line.find(name) != std::string::npos) said = line.find(c.why) != std::string::npos;
+    }
+    EXPECT_TRUE(said) << text;
+    EXPECT_NE(text.find("叠厚无法算出"), std::string::npos) << text;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, ExtremeOwnBobbin,
+    ::testing::Values(
+        // 82 644 236 021 turns of S1, 31 a layer: the layers used to overflow to -2147483648
+        ExtremeCase{"LayersPastAWholeNumber", {"cboU2=3e9", "cboI2=1e-10"}, {"10", "1e9"}, 1,
+                    CardLaying::TooManyLayers, "须绕 2665943098 层，超过上限 10000 层"},
+        // a bobbin 1e9 mm wide: S1 would lay 3 264 604 809 turns a layer
+        ExtremeCase{"TurnsOfALayerPastAWholeNumber", {"cboU2=3e9", "cboI2=1e-10"}, {"1e9", "10"}, 1,
+                    CardLaying::TooManyPerLayer, "每层可排 3264604809 匝，超过上限 10000 匝"},
+        ExtremeCase{"LayersOfAWideAndDeepBobbin", {"cboU2=3e9", "cboI2=1e-10"}, {"1e9", "1e9"}, 1,
+                    CardLaying::TooManyLayers, "超过上限 10000 层"},
+        // the primary's 317 732 strands are 659 m across: not one turn in 9.6 mm
+        ExtremeCase{"StrandsWiderThanTheBobbin", {"cboU2=3e9", "cboI2=1e-10"}, {"10", "1e9"}, 0,
+                    CardLaying::TooNarrow, "可绕宽度绕不下一匝（一匝宽 658976.168 mm）"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// With a tightness of 0.001 the start sheet's 7 mm take 89 turns side by
+// side but not one whole turn a layer: the card says the tightness is wrong.
+TEST(WindingCard, SaysWhenTheTightnessLeavesNoWholeTurn) {
+    const DesignSheet sheet;
+    const FinishedPress press = finishedPress(sheet);
+    DocumentSettings settings;
+    settings.tightness = 0.001;
+    const WindingCard card = windingCardOf(press, sheet, settings);
+    ASSERT_FALSE(card.sections.empty());
+    const CardWinding& p1 = card.sections[0].windings.at(0);
+    EXPECT_EQ(p1.laying, CardLaying::TooLoose);
+    const std::vector<std::string> lines = windingCardLines(card);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_NE(
+        lines[3].find("可绕宽度 7 mm：排线系数 0.001 过小：按此系数可绕宽度每层排不下一整匝（只合 0.08 匝，一匝宽 "
+                      "0.078 mm），无法排层"),
+        std::string::npos)
+        << lines[3];
+    EXPECT_EQ(lines[3].find("可绕宽度绕不下一匝"), std::string::npos) << lines[3];
+    settings.tightness = 0.95;
+    EXPECT_EQ(windingCardOf(press, sheet, settings).sections[0].windings.at(0).laying, CardLaying::Laid);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #
 #   check_deb.sh <cpack> <CPackConfig.cmake> <scratch dir> <app id> <gui ON|OFF> <package>...
 #
-# Every <package> must be named in Depends.
+# Every <package> must be named in Depends, and no package twice.
 set -u
 if [ $# -lt 5 ]; then
     echo "usage: $0 <cpack> <CPackConfig.cmake> <scratch dir> <app id> <gui ON|OFF> <package>..." >&2
@@ -38,6 +38,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Package names of Depends, without versions or alternatives.
 names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
+twice=$(printf '%s\n' "$depends" | tr ',' '\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | sort | uniq -d)
+[ -z "$twice" ] || fail "Depends names more than once:" $twice
 for package in "$@"; do
     grep -qx -- "$package" <<<"$names" || fail "Depends does not name $package"
 done

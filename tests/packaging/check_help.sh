@@ -3,7 +3,9 @@
 # must name the same flags; the manual page must format without warnings;
 # --version and the page's header give the version; --help names every word
 # of EI_HELP_NAMES (blank-separated); with EI_README, the usage line that
-# file shows ("    build/src/<name> ...") names the flags of --help's first.
+# file shows ("    build/src/<name> ...") names the flags of --help's first,
+# and its table of the flags each command takes (made by eireference) the
+# flags of --help's.
 #
 #   check_help.sh <name> <version> <exe> <man page> <bad argument>...
 set -u
@@ -54,6 +56,16 @@ if [ -n "${EI_README:-}" ]; then
     if [ "$readme_usage" != "$help_usage" ]; then
         fail "flags of the usage line in $EI_README and of $name --help differ:"
         diff <(echo "$readme_usage") <(echo "$help_usage")
+    fi
+fi
+
+if [ -n "${EI_README:-}" ] && grep -q 'begin: eireference commands-readme' "$EI_README"; then
+    readme_taken=$(sed -n '/begin: eireference commands-readme/,/end: eireference/p' "$EI_README" | flags)
+    help_taken=$(printf '%s\n' "$help" | sed -n '/^Which flags each command takes/,$p' | flags)
+    [ -n "$help_taken" ] || fail "$name --help does not say which flags each command takes"
+    if [ "$readme_taken" != "$help_taken" ]; then
+        fail "flags each command takes differ between $EI_README and $name --help:"
+        diff <(echo "$readme_taken") <(echo "$help_taken")
     fi
 fi
 

@@ -101,6 +101,47 @@ TEST_F(TextFile, ReadingRefusesLargeFilesAndFolders) {
     EXPECT_TRUE(readTextFile(path("missing"), 1000).error);
 }
 
+// A named pipe nobody writes to is refused at once; a child reads it, and
+// the alarm ends the child if the read waits instead.
+TEST_F(TextFile, ReadingRefusesANamedPipeWithoutWaiting) {
+    const std::string p = path("pipe");
+    ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(10);
+        const TextFileRead r = readTextFile(p, 1000, "资料文件");
+        ::_exit(r.error && r.error->find("不是普通文件") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the read waited on the pipe";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the pipe was not refused as no plain file";
+}
+
+// Staged files change nothing until they are renamed in; a discarded one
+// leaves nothing beside the old file.
+TEST_F(TextFile, StagedFilesReplaceTheOldOnesOnlyWhenCommitted) {
+    const std::string kept = path("kept.csv"), replaced = path("replaced.csv");
+    ASSERT_FALSE(writeTextFileAtomically(kept, "old kept\n"));
+    ASSERT_FALSE(writeTextFileAtomically(replaced, "old replaced\n"));
+    auto discarded = stageTextFile(kept, "new kept\n");
+    auto committed = stageTextFile(replaced, "new replaced\n");
+    ASSERT_TRUE(std::holds_alternative<StagedFile>(discarded) && std::holds_alternative<StagedFile>(committed));
+    EXPECT_EQ(contents(kept), "old kept\n");
+    EXPECT_EQ(contents(replaced), "old replaced\n");
+    discardStagedFile(std::get<StagedFile>(discarded));
+    EXPECT_FALSE(commitStagedFile(std::get<StagedFile>(committed)));
+    EXPECT_EQ(contents(kept), "old kept\n");
+    EXPECT_EQ(contents(replaced), "new replaced\n");
+    expectOnly(2);
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    const auto pipe = stageTextFile(path("pipe"), "x");
+    ASSERT_TRUE(std::holds_alternative<std::string>(pipe));
+    EXPECT_NE(std::get<std::string>(pipe).find("不是普通文件"), std::string::npos) << std::get<std::string>(pipe);
+    expectOnly(3);
+}
+
 // Files that are not a plain file with one name: each is saved over in a
 // child process (umask and file-size limit as given, SIGXFSZ ignored as the
 // executables do), then the folder is looked at.

@@ -18,6 +18,7 @@
 #include "design/apply_press.h"
 #include "design/calculation.h"
 #include "design/design_calculation.h"
+#include "design/steps.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "sheets/scripted_services.h"
@@ -110,7 +111,12 @@ struct SheetRun {
     }
     // A calculation on this sheet for steps run alone, and what its steps
     // wrote and drew since the last show put on the sheet and the surface.
-    Calculation calculation() const { return Calculation(sheet, module1, pressWording(), answers, kTestDate); }
+    // Its option groups are read, as the first step reads them.
+    Calculation calculation() const {
+        Calculation c(sheet, module1, pressWording(), answers, kTestDate);
+        readDesignOptions(c);
+        return c;
+    }
     void show(const Calculation& c) {
         applyWrites({c.writes.begin() + static_cast<std::ptrdiff_t>(shownWrites_), c.writes.end()}, sheet);
         applySurface({c.surface.begin() + static_cast<std::ptrdiff_t>(shownSurface_), c.surface.end()}, services);

@@ -50,7 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"RepeatedSize", {"bobbin_prices.csv", 3, "size", 0, C::RepeatedSize, "41"}, "bobbin_prices.csv 第 3 行 size 列：尺寸 41 重复。"},
         FaultCase{"PriceListRows", {"price_list.csv", 3, "data_set", 0, C::PriceListRows, ""}, "price_list.csv 第 3 行 data_set 列：价目表须有且只有一行。"},
         FaultCase{"MissingName", {"price_list.csv", 2, "data_set", 0, C::MissingName, ""}, "price_list.csv 第 2 行 data_set 列：缺少数据集名称。"},
-        FaultCase{"AboveHighest", {"price_list.csv", 2, "build_limit", 0, C::AboveHighest, "1.6"}, "price_list.csv 第 2 行 build_limit 列：不能大于 1.5。"}),
+        FaultCase{"AboveHighest", {"price_list.csv", 2, "build_limit", 0, C::AboveHighest, "1.6"}, "price_list.csv 第 2 行 build_limit 列：不能大于 1.5。"},
+        FaultCase{"CannotRead", {"set/cores.csv", 0, "", 0, C::CannotRead, "set/cores.csv 不是普通文件。"}, "set/cores.csv 不是普通文件。"},
+        FaultCase{"NotUtf8File", {"price_list.csv", 2, "", 0, C::NotUtf8File, ""}, "price_list.csv 第 2 行：不是 UTF-8 文本：请在表格程序里把它另存为“CSV UTF-8”。"},
+        FaultCase{"SemicolonSeparator", {"cores.csv", 1, "", 0, C::WrongSeparator, ";"}, "cores.csv 第 1 行：表头里没有逗号，只有分号：各列须用逗号分隔，请在表格程序里把它另存为“CSV UTF-8”（逗号分隔）。"},
+        FaultCase{"TabSeparator", {"cores.csv", 1, "", 0, C::WrongSeparator, "\t"}, "cores.csv 第 1 行：表头里没有逗号，只有制表符：各列须用逗号分隔，请在表格程序里把它另存为“CSV UTF-8”（逗号分隔）。"},
+        FaultCase{"TextRule", {"price_list.csv", 2, "note", 0, C::TextRule, "含有 NUL 字符（文本里不能有 NUL）"}, "price_list.csv 第 2 行 note 列：内容含有 NUL 字符（文本里不能有 NUL）。"},
+        FaultCase{"TextRuleInHeader", {"cores.csv", 1, "", 3, C::TextRule, "不是有效的 UTF-8 文本"}, "cores.csv 第 1 行 第 3 个 列：内容不是有效的 UTF-8 文本。"},
+        FaultCase{"BeyondSingle", {"cores.csv", 2, "size", 0, C::BeyondSingle, "1e39"}, "cores.csv 第 2 行 size 列：“1e39”超出单精度数的范围（程序按单精度读这一列：须大于 0，且不超过约 3.4e38）。"},
+        FaultCase{"BadDate", {"price_list.csv", 2, "valid_from", 0, C::BadDate, "明天"}, "price_list.csv 第 2 行 valid_from 列：“明天”不是日期（须为空，或如 2026-12-01 写作 YYYY-MM-DD）。"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -117,7 +117,7 @@ CardSection lastLayerPartlyWithNotes() {
 
 CardSection tooNarrow() {
     CardWinding s2 = winding(2, 0.55f, 0.6, 2, 10, 0.5);
-    s2.tooNarrow = true;
+    s2.laying = CardLaying::TooNarrow;
     s2.tapeAfter = 0.1;
     return {CardSectionKind::SharedWindow, CardSectionSize::Whole, 1.5, 3, {s2}, false, 0, 0, false};
 }
@@ -196,7 +196,8 @@ TEST_P(QuoteWords, LineByLine) { EXPECT_EQ(quoteLines(GetParam().quote), GetPara
 Quote priced(std::optional<double> quantity) {
     Quote q;
     q.priced = true;
-    q.rows = {{"铜线", "3.5"}, {"胶芯", "0.4"}};
+    q.rows = {{"铜线", "3.5"}, {"胶芯", "4.43"}};
+    q.rounding = 0.05;
     q.labourFactor = 0.25;
     q.unitQuote = 9.975;
     q.materialCost = 7.98;
@@ -222,10 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"EarlierDesignNotPriced", unpriced(true),
                   {"报价单", "注意：此报价为先前的设计所作，与设计表现在的设计不符", "成本表尚未计算，没有报价"}},
         QuoteCase{"WithTotal", priced(10000),
-                  {"报价单", "  铜线：3.5", "  胶芯：0.4", "材料成本 7.98 元，人工系数 0.25，单价 9.98 元",
+                  {"报价单", "  铜线：3.5", "  胶芯：4.43", "  取整：0.05", "材料成本 7.98 元，人工系数 0.25，单价 9.98 元",
                    "数量 10000，总价 99750 元", "日期 2026年12月22日，有效期 30 天"}},
         QuoteCase{"QuantityNotANumber", priced(std::nullopt),
-                  {"报价单", "  铜线：3.5", "  胶芯：0.4", "材料成本 7.98 元，人工系数 0.25，单价 9.98 元",
+                  {"报价单", "  铜线：3.5", "  胶芯：4.43", "  取整：0.05", "材料成本 7.98 元，人工系数 0.25，单价 9.98 元",
                    "数量 一万，总价 （空）：数量不是数字", "日期 2026年12月22日，有效期 30 天"}}),
     testing::ByName());
 // clang-format on

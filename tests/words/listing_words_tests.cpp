@@ -112,7 +112,7 @@ TEST(ResultListing, SecondaryBlockLabels) {
 
 TEST(ResultListing, TypedFrequencyAndTurnsAsTyped) {
     HandListing h;
-    h.f.date = "D";
+    h.f.date = std::string("D");
     h.f.typedFrequency = "60";
     h.f.typedPrimaryTurns = "2800.0";
     h.f.U1 = " 230";

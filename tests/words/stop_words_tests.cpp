@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "胶芯尺寸必须大于 0（对 “胶芯绕线宽度(大)(mm)” 的回答）。"},
         StopCase{"PrimaryTurnsZero", {.check = StopCheck::PrimaryTurnsZero},
                  "初级匝数为 0，无法计算。请检查初级电压、磁通密度和铁心。"},
+        StopCase{"WireMaterialUnknown", {.check = StopCheck::WireMaterialUnknown, .field = designField("Frame1")},
+                 "导线种类 所选的导线没有材料数据（密度、电阻），计算停止。"},
         StopCase{"NoWireFound", {.check = StopCheck::NoWireFound, .field = designField("txtd20")}, "S1 线径(mm) 找不到合适的漆包线。"},
         StopCase{"TurnsZero", {.check = StopCheck::TurnsZero, .field = designField("TextN2")}, "S1 匝数 为 0，无法选择导线。"},
         StopCase{"LoadIronLossZero", {.check = StopCheck::LoadIronLossZero},

@@ -27,11 +27,11 @@ const char* const kColumns[] = {
 // clang-format on
 
 // One winding's row: its figures as the card says them.
-QStringList rowOf(const CardSection& s, const CardWinding& w) {
-    const bool laid = !w.tooNarrow;
+QStringList rowOf(const CardSection& s, const CardWinding& w, const DocumentSettings& settings) {
+    const bool laid = w.laid();
     QStringList notes;
     for (const std::string& note : cardTapNotes(w.taps)) notes << qs(note);
-    if (w.tooNarrow) notes.prepend(QStringLiteral("可绕宽度绕不下一匝"));
+    if (!laid) notes.prepend(qs(cardLayingProblem(w, settings)));
     else if (w.lastLayerTurns < w.turnsPerLayer) notes.prepend(QStringLiteral("末层未绕满"));
     return {qs(cardSectionName(s.kind, s.size)),
             qs(windingName(w.winding)),
@@ -128,7 +128,7 @@ void CardWindow::showCard(const WindingCard& card) {
         for (const CardWinding& w : s.windings) {
             const int row = table_->rowCount();
             table_->insertRow(row);
-            const QStringList cells = rowOf(s, w);
+            const QStringList cells = rowOf(s, w, card.settings);
             for (int c = 0; c < cells.size(); ++c) table_->setItem(row, c, new QTableWidgetItem(cells[c]));
         }
     }

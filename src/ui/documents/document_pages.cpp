@@ -21,17 +21,31 @@ QString num(double x, int places) { return qs(shown(x, places)); }
 
 bool hasFittedPress(const DocumentSources& s) { return s.press && s.verdict == Verdict::Fits; }
 
-// "订单号：…　定货单位：…　定货日期：…　日期：…"
-QString headerLine(const std::string& orderId, const std::string& customer, const std::string& orderDate,
-                   const std::string& date) {
+// "订单号：…", "定货单位：…", "定货日期：…", "日期：…": each kept on one line.
+QStringList headerLine(const std::string& orderId, const std::string& customer, const std::string& orderDate,
+                       const std::string& date) {
     const OrderHeaderWords& w = orderHeaderWords();
-    return qs(w.orderId) + QStringLiteral("：") + qs(orderId) + QStringLiteral("  ") + qs(w.customer) +
-           QStringLiteral("：") + qs(customer) + QStringLiteral("  ") + qs(w.orderDate) + QStringLiteral("：") +
-           qs(orderDate) + QStringLiteral("  ") + qs(w.date) + QStringLiteral("：") + qs(date);
+    const auto item = [](std::string_view label, const std::string& value) {
+        return qs(label) + QStringLiteral("：") + qs(value);
+    };
+    return {item(w.orderId, orderId), item(w.customer, customer), item(w.orderDate, orderDate), item(w.date, date)};
 }
 
-QString headerOf(const DocumentSources& s) {
+QStringList headerOf(const DocumentSources& s) {
     return headerLine(s.orderId, s.design->text(kCustomer), s.design->text(kOrderDate), s.date);
+}
+
+// The page of a document that the last press gives none of, and why.
+PdfPage noDocumentPage(std::string_view document, const DocumentSources& s) {
+    const QString title = qs(document);
+    const QStringList header = headerOf(s);
+    const QString none = qs(noDocumentLine(document, s.verdict, s.stopText));
+    return {QPageLayout::Portrait, [title, header, none](QPainter& painter, const QRectF& area) {
+                PageWriter page(painter, area);
+                page.title(title);
+                page.items(header);
+                page.line(none);
+            }};
 }
 
 QStringList columnsOf(const std::vector<std::string_view>& words) {
@@ -50,9 +64,9 @@ QStringList windingRow(const CardWinding& w, int order) {
             num(w.strands, 0),
             num(w.turns, 0),
             num(w.usableWidth, 2),
-            w.tooNarrow ? none : QString::number(w.turnsPerLayer),
-            w.tooNarrow ? none : QString::number(w.layers),
-            w.tooNarrow ? none : num(w.build, 2),
+            w.laid() ? QString::number(w.turnsPerLayer) : none,
+            w.laid() ? QString::number(w.layers) : none,
+            w.laid() ? num(w.build, 2) : none,
             num(w.tapeAfter, 3),
             qs(w.leadColour)};
 }
@@ -63,15 +77,14 @@ void writeSectionNotes(PageWriter& page, const CardSection& section, const Docum
     const CardPageWords& w = cardPageWords();
     for (const CardWinding& winding : section.windings) {
         const QString name = qs(windingName(winding.winding)) + QStringLiteral("：");
-        if (winding.tooNarrow)
-            page.line(name + qs(w.tooNarrow).arg(num(winding.strands * winding.insulatedDiameter, 3)), Qt::red);
+        if (!winding.laid()) page.line(name + qs(cardLayingProblem(winding, settings)), Qt::red);
         else if (winding.lastLayerTurns < winding.turnsPerLayer)
             page.line(name + qs(w.partlyFilled).arg(num(winding.lastLayerTurns, 0)));
         for (const std::string& note : cardTapNotes(winding.taps))
             page.line(qs(w.notes) + QStringLiteral("：") + qs(note));
     }
     if (!section.complete) {
-        page.line(qs(cardSectionName(section.kind, section.size)) + qs(w.incomplete), Qt::red);
+        page.line(qs(cardSectionName(section.kind, section.size)) + qs(cardIncompleteLine(section)), Qt::red);
         return;
     }
     page.line(qs(cardSectionName(section.kind, section.size)) + qs(w.build) + QLatin1Char(' ') + num(section.build, 2) +
@@ -158,6 +171,7 @@ void writeQuote(PageWriter& page, const Quote& q) {
     }
     QList<QStringList> rows;
     for (const QuoteRow& row : q.rows) rows << QStringList{qs(row.label), qs(row.amount)};
+    rows << QStringList{qs(w.rounding), num(q.rounding, kRoundingPlaces)};
     page.table({qs(w.item), qs(w.amount)}, rows);
     const QString yuan = QLatin1Char(' ') + qs(w.yuan);
     page.line(qs(w.materialCost) + QLatin1Char(' ') + num(q.materialCost, 2) + yuan);
@@ -174,58 +188,43 @@ void writeQuote(PageWriter& page, const Quote& q) {
 }  // namespace
 
 PdfPage windingCardPage(const DocumentSources& sources) {
-    const QString header = headerOf(sources);
+    if (!hasFittedPress(sources)) return noDocumentPage(cardPageWords().title, sources);
     const QString title = qs(cardPageWords().title);
-    if (!hasFittedPress(sources)) {
-        const QString none = qs(noDocumentLine(cardPageWords().title, sources.verdict, sources.stopText));
-        return {QPageLayout::Portrait, [title, header, none](QPainter& painter, const QRectF& area) {
-                    PageWriter page(painter, area);
-                    page.title(title);
-                    page.line(header);
-                    page.line(none);
-                }};
-    }
+    const QStringList header = headerOf(sources);
     const WindingCard card = windingCardOf(*sources.press, *sources.design, sources.settings);
     return {QPageLayout::Portrait, [title, header, card](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
-                page.line(header);
+                page.items(header);
                 writeCard(page, card);
                 paintSectionBuilds(painter, page.rest(), card);
             }};
 }
 
 PdfPage datasheetPage(const DocumentSources& sources) {
+    if (!hasFittedPress(sources)) return noDocumentPage(datasheetPageWords().title, sources);
     const QString title = qs(datasheetPageWords().title);
-    if (!hasFittedPress(sources)) {
-        const QString header = headerOf(sources);
-        const QString none = qs(noDocumentLine(datasheetPageWords().title, sources.verdict, sources.stopText));
-        return {QPageLayout::Portrait, [title, header, none](QPainter& painter, const QRectF& area) {
-                    PageWriter page(painter, area);
-                    page.title(title);
-                    page.line(header);
-                    page.line(none);
-                }};
-    }
     const Datasheet sheet =
         datasheetOf(*sources.press, *sources.design, sources.settings, sources.orderId, sources.date);
-    const QString header = headerLine(sheet.orderId, sheet.customer, sheet.orderDate, sheet.date);
+    const QStringList header = headerLine(sheet.orderId, sheet.customer, sheet.orderDate, sheet.date);
     return {QPageLayout::Portrait, [title, header, sheet](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
-                page.line(header);
+                page.items(header);
                 writeDatasheet(page, sheet);
             }};
 }
 
+// Only of a press that ended "能绕下", as the card and the datasheet.
 PdfPage quotePage(const DocumentSources& sources) {
+    if (!hasFittedPress(sources)) return noDocumentPage(quotePageWords().title, sources);
     const QString title = qs(quotePageWords().title);
-    const QString header = headerOf(sources);
+    const QStringList header = headerOf(sources);
     const Quote quote = quoteOf(*sources.cost, *sources.design, *sources.module1, sources.settings);
     return {QPageLayout::Portrait, [title, header, quote](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
-                page.line(header);
+                page.items(header);
                 writeQuote(page, quote);
             }};
 }

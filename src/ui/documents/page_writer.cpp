@@ -15,6 +15,7 @@ constexpr qreal kTextPoints = 10;
 constexpr qreal kTablePoints = 9;
 constexpr qreal kSmallestPoints = 6;
 constexpr qreal kCellPadMm = 1;
+constexpr qreal kItemGapMm = 4;  // between items of one line
 
 bool isNumber(const QString& text) { return parseNumber(text.toStdString()).has_value(); }
 
@@ -61,6 +62,32 @@ void PageWriter::line(const QString& text, const QColor& colour) {
     QRectF used;
     painter_.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
     top_ += used.height() + mm(0.5);
+}
+
+void PageWriter::items(const QStringList& items) {
+    painter_.setFont(pageFont(kTextPoints));
+    painter_.setPen(Qt::black);
+    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    const qreal space = mm(kItemGapMm);
+    qreal left = page_.left();
+    for (const QString& item : items) {
+        const qreal width = metrics.horizontalAdvance(item);
+        if (left > page_.left() && left + width > page_.right()) {
+            left = page_.left();
+            top_ += metrics.lineSpacing();
+        }
+        if (width > page_.width()) {  // alone on its lines
+            QRectF used;
+            painter_.drawText(QRectF(left, top_, page_.width(), page_.bottom() - top_),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, item, &used);
+            top_ += used.height() - metrics.lineSpacing();
+            left = page_.right();
+            continue;
+        }
+        painter_.drawText(QPointF(left, top_ + metrics.ascent()), item);
+        left += width + space;
+    }
+    top_ += metrics.lineSpacing() + mm(0.5);
 }
 
 void PageWriter::gap(qreal millimetres) { top_ += mm(millimetres); }

@@ -25,6 +25,9 @@ public:
     void heading(const QString& text);
     // One line, wrapped at the page's width when longer.
     void line(const QString& text, const QColor& colour = Qt::black);
+    // Items side by side, each whole on one line: a line breaks only between
+    // them (an item wider than the page alone is wrapped).
+    void items(const QStringList& items);
     void gap(qreal mm);
     // Ruled cells, a head row (a "\n" in a head breaks it), one row per entry;
     // the type shrinks until the table fits the width. Numbers are set right.

@@ -28,7 +28,7 @@ QString mm(double value) { return qs(shown(value, 2)) + QStringLiteral(" mm"); }
 
 // P1 is 0, Sk is k.
 QString windingLabel(const CardWinding& w) {
-    if (w.tooNarrow) return qs(windingName(w.winding)) + QStringLiteral(" 可绕宽度绕不下一匝");
+    if (!w.laid()) return qs(windingName(w.winding)) + QLatin1Char(' ') + qs(cardLayingShort(w));
     QString label = qs(windingName(w.winding)) + QStringLiteral(" %1 层").arg(w.layers);
     if (w.lastLayerTurns < w.turnsPerLayer)
         label += QStringLiteral("（末层 %1 匝）").arg(qs(shown(w.lastLayerTurns, 0)));
@@ -55,7 +55,7 @@ double labelsWidth(const CardSection& s, const QFontMetricsF& metrics) {
 double layWindingBands(DrawnWinding& d, const CardWinding& w, const QRectF& usable, double top, double scale,
                        const DocumentSettings& settings) {
     double y = top;
-    if (w.tooNarrow) return y;
+    if (!w.laid()) return y;
     const double layer = w.insulatedDiameter * scale;
     for (int l = 0; l < w.layers; ++l) {
         const bool last = l + 1 == w.layers;
@@ -87,7 +87,7 @@ DrawnSection laySection(const CardSection& s, const DocumentSettings& settings, 
         d.ratioText = QStringLiteral("叠厚 ") + mm(s.build) + QStringLiteral("，为深度的 ") + qs(shown(s.ratio, 2));
         if (s.overLimit) d.warning = QStringLiteral("超过叠厚限度 ") + qs(shown(settings.buildLimit, 3));
     } else {
-        d.warning = QStringLiteral("叠厚无法算出：有绕组绕不下一匝");
+        d.warning = qs(cardIncompleteLine(s));
     }
     double y = d.outline.top();
     double labelY = y - line;  // each label two lines below the one before, at least
@@ -95,8 +95,8 @@ DrawnSection laySection(const CardSection& s, const DocumentSettings& settings, 
         DrawnWinding dw;
         dw.index = w.winding;
         dw.label = windingLabel(w);
-        dw.tooNarrow = w.tooNarrow;
-        if (!w.tooNarrow) dw.buildText = QStringLiteral("叠厚 ") + mm(w.build);
+        dw.notLaid = !w.laid();
+        if (w.laid()) dw.buildText = QStringLiteral("叠厚 ") + mm(w.build);
         const double top = y;
         y = layWindingBands(dw, w, d.usable, y, scale, settings);
         // The label level with the winding's middle, clear of the one above.
@@ -172,7 +172,7 @@ void paintSectionBuilds(QPainter& painter, const QRectF& area, const WindingCard
         drawUprightText(painter, s.depthAt, s.outline.height(), line, s.depthText);
         painter.drawText(s.ratioAt, s.ratioText);
         for (const DrawnWinding& w : s.windings) {
-            painter.setPen(w.tooNarrow ? kRed : QColor(Qt::black));
+            painter.setPen(w.notLaid ? kRed : QColor(Qt::black));
             painter.drawText(w.labelAt, w.label);
             if (!w.buildText.isEmpty()) painter.drawText(w.labelAt + QPointF(0, line), w.buildText);
         }

@@ -3,8 +3,8 @@
 // bands across the usable width (the last, partly filled layer as long as its
 // turns), the tape between layers and after each winding as thin bands, the
 // sizes in mm, each winding's label and build, the section's build ratio and,
-// over the build limit, the warning in red. A winding too narrow for one turn
-// is said in its section instead of drawn. Vector drawing only, without
+// over the build limit, the warning in red. A winding that cannot be laid (too
+// narrow for one turn, or beyond any bobbin) is said in its section instead of drawn. Vector drawing only, without
 // state, so that the window, the PDF and the printer draw the same.
 #pragma once
 
@@ -31,7 +31,7 @@ struct DrawnWinding {
     QPointF labelAt;        // right of the section, level with the winding
     std::vector<DrawnLayer> layers;
     std::vector<QRectF> tapes;  // between its layers, then after it
-    bool tooNarrow = false;     // said instead of drawn
+    bool notLaid = false;       // said instead of drawn
 };
 
 struct DrawnSection {

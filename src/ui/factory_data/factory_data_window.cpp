@@ -14,6 +14,7 @@
 
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
+#include "sheets/data_set_folder.h"
 #include "ui/factory_data/checked_cell_delegate.h"
 #include "words/data_set_words.h"
 

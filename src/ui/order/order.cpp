@@ -7,7 +7,9 @@
 #include "cost/priced_design.h"
 #include "documents/document_defaults.h"
 #include "sheets/cleared_fields.h"
+#include "sheets/typed_prices.h"
 #include "ui/documents/winding_window_picture.h"
+#include "words/data_set_words.h"
 #include "words/stop_words.h"
 #include "words/verdict_words.h"
 
@@ -222,10 +224,7 @@ DesignFileInfo Order::withOrderState(DesignFileInfo info) const {
     if (!isFactory(dataSet_)) info.dataSet = DataSetRef{dataSet_.name, dataSet_.prices.version};
     // Only a typed price that reads as the fresh sheet's could be taken for
     // an untouched one.
-    info.typedPrices.clear();
-    for (FieldId id : editedPrices_) {
-        if (!cost_.isFilledIn(id) && cost_.text(id) == cost_.fieldSpec(id).defaultText) info.typedPrices.push_back(id);
-    }
+    info.typedPrices = typedPricesToName(cost_, editedPrices_);
     return info;
 }
 
@@ -337,7 +336,7 @@ std::optional<QString> Order::openDataSet(const std::optional<DataSetRef>& named
         return std::nullopt;
     }
     const QString name = qs(named->name), version = qs(named->version);
-    QString why = QStringLiteral("没有档案");
+    QString why = qs(noArchiveReason());
     bool whole = false;
     const int number = version.toInt(&whole);
     if (keeper_ && whole && number > 0) {
@@ -348,18 +347,12 @@ std::optional<QString> Order::openDataSet(const std::optional<DataSetRef>& named
         }
         why = std::get<QString>(loaded);
     } else if (keeper_) {
-        why = QStringLiteral("版本不是档案的版本号");
+        why = qs(versionNotStoredReason());
     }
     setDataSet(factoryDataSet(), 0);
     // The file's prices stay as typed: nothing is filled in again.
-    for (std::size_t i = 0; i < cost_.fields().size(); ++i) {
-        const auto id = static_cast<FieldId>(i);
-        if (!cost_.isFilledIn(id)) continue;
-        cost_.setFilledIn(id, false);
-        priceEdited(id);
-    }
-    return QStringLiteral("订单所用的资料“%1”第 %2 版，档案中没有（%3）。\n已改用出厂资料，文件中的价格按输入的保留。")
-        .arg(name, version, why);
+    keepPricesAsTyped(cost_, editedPrices_);
+    return qs(missingDataSetWarning(named->name, named->version, why.toStdString()));
 }
 
 void Order::useDataSet(archive::StoredDataSet stored) {

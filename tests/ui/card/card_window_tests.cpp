@@ -13,6 +13,7 @@
 #include "archive/order_archive.h"
 #include "sheets/design_file.h"
 #include "support/gui_test_support.h"
+#include "support/pdf_tools.h"
 #include "ui/card/card_window.h"
 #include "ui/order/file_commands.h"
 #include "ui/sheets/design_window.h"
@@ -76,6 +77,8 @@ class CardWindowTest : public QObject {
 private slots:
     void initTestCase();
     void showsTheLastFitOrWhyNone();
+    void windingNotLaidSaysWhy_data();
+    void windingNotLaidSaysWhy();
     void badValueAppliesNothing_data();
     void badValueAppliesNothing();
     void goodValueIsTheOrders();
@@ -124,6 +127,60 @@ void CardWindowTest::showsTheLastFitOrWhyNone() {
         w.compute();
     }
     QCOMPARE(card.noneText(), QStringLiteral("没有绕线工艺单：计算停止：工作频率必须大于 0。"));
+}
+
+void CardWindowTest::windingNotLaidSaysWhy_data() {
+    QTest::addColumn<bool>("ownBobbin");       // S1 of 3e9 V at 1e-10 A on an own bobbin
+    QTest::addColumn<QStringList>("answers");  // its width and depth
+    QTest::addColumn<QString>("tightness");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("beyond the layers of any bobbin") << true << QStringList{"10", "1e9"} << QStringLiteral("0.95")
+                                                     << QStringLiteral("须绕 2665943098 层，超过上限 10000 层");
+    QTest::newRow("tightness leaves no whole turn")
+        << false << QStringList{} << QStringLiteral("0.001") << QStringLiteral("排线系数 0.001 过小");
+}
+
+// A winding that cannot be laid: the card's table leaves its layers empty
+// and says why, in the words of the card's PDF page.
+void CardWindowTest::windingNotLaidSaysWhy() {
+    QFETCH(bool, ownBobbin);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, tightness);
+    QFETCH(QString, why);
+    Files f;
+    DesignWindow w(f.desktop());
+    if (ownBobbin) {
+        w.sheet().select(*w.sheet().groupOfOption("opt10"), "opt10");
+        w.sheet().setText(designField("cboU2"), "3e9");
+        w.sheet().setText(designField("cboI2"), "1e-10");
+    }
+    {
+        EveryDialog dialogs([&answers](const QString&) { return answers.isEmpty() ? QString() : answers.takeFirst(); });
+        w.compute();
+    }
+    QCOMPARE(w.lastVerdict(), std::optional<Verdict>(Verdict::Fits));
+    CardWindow& card = openCard(w);
+    DocumentSettings settings = w.order().info().documents;
+    settings.tightness = tightness.toDouble();
+    w.order().setDocumentSettings(settings);
+    card.refresh();
+    auto* table = qobject_cast<QTableWidget*>(child(card, "cardTable"));
+    QVERIFY(table);
+    int s1 = -1;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 1)->text() == QStringLiteral("S1")) s1 = row;
+    QVERIFY(s1 >= 0);
+    QCOMPARE(table->item(s1, 9)->text(), QString());  // no layers
+    const QString note = table->item(s1, 14)->text();
+    QVERIFY2(note.contains(why) && note.endsWith(QStringLiteral("无法排层")), qPrintable(note));
+
+    const QString path = f.path(QStringLiteral("card.pdf"));
+    QVERIFY(w.writePdf(path).ok);
+    const PdfFacts pdf = readPdf(path);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QVERIFY(pdf.texts.size() > 3);
+    const QString page = pdf.texts[pdf.texts.size() - 3];
+    QVERIFY2(page.contains(QStringLiteral("S1：") + note), qPrintable(note + QStringLiteral("\nnot in: ") + page));
 }
 
 void CardWindowTest::badValueAppliesNothing_data() {

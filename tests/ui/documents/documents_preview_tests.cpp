@@ -1,9 +1,12 @@
 // 打印文档… (Ctrl+Shift+P): Qt's print preview of the order's documents,
 // opened from either sheet, showing the pages of the documents ticked.
 #include <QCheckBox>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "support/gui_test_support.h"
+#include "support/pdf_tools.h"
 #include "ui/documents/documents_preview.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
@@ -28,6 +31,7 @@ constexpr PrintChoice kSheetOnly{true, false, false, false, false};
 constexpr PrintChoice kListingOnly{false, true, false, false, false};
 constexpr PrintChoice kDocumentsOnly{false, false, true, true, true};
 constexpr PrintChoice kCardAndQuote{false, false, true, false, true};
+constexpr PrintChoice kQuoteOnly{false, false, false, false, true};
 
 }  // namespace
 
@@ -39,6 +43,8 @@ class DocumentsPreviewTest : public QObject {
 private slots:
     void pagesOfChoice_data();
     void pagesOfChoice();
+    void quoteOnlyAfterAFit_data();
+    void quoteOnlyAfterAFit();
 
 private:
     RecordingDesktop recorder_;
@@ -91,6 +97,62 @@ void DocumentsPreviewTest::pagesOfChoice() {
     QCOMPARE(listingOffered, fits);
     QCOMPARE(shown, pages);
     QVERIFY(recorder_.printedWindows.empty());  // not the window's image
+}
+
+void DocumentsPreviewTest::quoteOnlyAfterAFit_data() {
+    QTest::addColumn<QStringList>("sheet");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("能绕下") << QStringList{} << QStringLiteral("单价");
+    QTest::newRow("a stop") << QStringList{"cboF1=0"} << QStringLiteral("没有报价单：计算停止：工作频率必须大于 0。");
+    QTest::newRow("温升超过150度") << QStringList{"Opt22", "TxtEI=35", "txtH=11.5", "cboU2=12", "cboI2=0.5"}
+                                   << QStringLiteral("没有报价单：结论是 “温升超过150度计算停止”，不是 “能绕下”");
+}
+
+// The quote page the preview shows, printed to a PDF file as its print
+// button would print it: priced only after a press that ended "能绕下",
+// although the cost sheet prices the design after the others too.
+void DocumentsPreviewTest::quoteOnlyAfterAFit() {
+    QFETCH(QStringList, sheet);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preview.pdf"));
+    Desktop desktop = recorder_.desktop();
+    int shown = -1;
+    desktop.showPrintPreview = [&](DocumentsPreview& preview) {
+        preview.setChoice(kQuoteOnly);
+        shown = preview.previewPageCount();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        emit preview.paintRequested(&printer);
+    };
+    DesignWindow window(desktop);
+    for (const QString& line : sheet) {
+        const auto eq = line.indexOf(QLatin1Char('='));
+        const std::string name = line.left(eq).toStdString();
+        if (eq < 0) window.sheet().select(*window.sheet().groupOfOption(name), name);
+        else window.sheet().setText(*window.sheet().find(name), line.mid(eq + 1).toStdString());
+    }
+    {
+        EveryDialog answers([](const QString&) { return QString(); });
+        window.compute();
+    }
+    window.showCostSheet();
+    window.costWindow()->compute();
+    QVERIFY(window.costWindow()->computed());
+    window.printDocuments();
+    QCOMPARE(shown, 1);
+    const PdfFacts pdf = readPdf(path);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QCOMPARE(pdf.texts.size(), 1);
+    // Qt's own PDF maps some ideographs back to the radicals of the same
+    // shape; compatibility forms read both as the ideographs.
+    const auto plain = [](const QString& text) { return text.normalized(QString::NormalizationForm_KC); };
+    const QString quote = plain(pdf.texts[0]);
+    QVERIFY2(quote.contains(plain(QStringLiteral("报价单"))) && quote.contains(plain(expected)), qPrintable(quote));
+    if (!expected.startsWith(QStringLiteral("没有"))) return;
+    for (const QString& priced : {QStringLiteral("单价"), QStringLiteral("总价"), QStringLiteral("材料成本")})
+        QVERIFY2(!quote.contains(plain(priced)), qPrintable(quote));
 }
 
 QTEST_MAIN(DocumentsPreviewTest)

@@ -135,6 +135,9 @@ private slots:
     void runnerSizeLimit();
     void runnerDocuments_data();
     void runnerDocuments();
+    void runnerNoQuoteWithoutFit_data();
+    void runnerNoQuoteWithoutFit();
+    void runnerHeaderKeepsItsItemsWhole();
     void runnerDocumentsAfterOldPages_data();
     void runnerDocumentsAfterOldPages();
     void everyTextDrawn_data();
@@ -451,6 +454,20 @@ QByteArray goldenOrder(const QByteArray& quantity) {
     return golden.readAll() + "Text15=" + kUnit.toUtf8() + "\nText29=" + kDate.toUtf8() + "\nText21=" + quantity + "\n";
 }
 
+// eicalc --cost --pdf PATH --documents on `sheet`, dated so, read back; a
+// failing run is the error.
+PdfFacts documentsPdf(const QString& path, const QByteArray& sheet,
+                      const QString& date = QStringLiteral("2026年12月22日")) {
+    QFile::remove(path);
+    const Run run = eicalc({QStringLiteral("--date"), date, QStringLiteral("--cost"), QStringLiteral("--pdf"), path,
+                            QStringLiteral("--documents")},
+                           sheet);
+    PdfFacts failed;
+    if (run.status != 0) failed.error = QStringLiteral("eicalc exited %1: %2").arg(run.status).arg(run.err);
+    else if (!run.out.contains(QStringLiteral("\ntxtQ5="))) failed.error = QStringLiteral("no [cost] in: ") + run.out;
+    return failed.error.isEmpty() ? readPdf(path) : failed;
+}
+
 enum class Document { Card, Datasheet, Quote };
 Q_DECLARE_METATYPE(Document)
 
@@ -491,12 +508,14 @@ void PdfTests::runnerDocuments_data() {
                        "绝缘等级 B（130 ℃），环境温度 40 ℃，环境温度 + 温升 = 65.8 ℃，不超过绝缘等级温度 130 ℃",
                        "空载电流 31.6 mA",
                        "铁心重量 0.283 kg，铜线重量 48.8 g"};
-    // 11.8 / (1 + 1.5) = 4.72 of material; 100 × 11.8 = 1180.
-    QTest::newRow("quote of 100") << order << Document::Quote
-                                  << QStringList{
-                                         "报价单",           "P1 铜线价(元) ", "铁心总价(元) ",
-                                         "材料成本 4.72 元", "人工系数 1.5",   "单价 11.8 元",
-                                         "数量 100",         "总价 1180 元",   "报价日期 2026年12月22日，有效期 30 天"};
+    // 11.8 / (1 + 1.5) = 4.72 of material; 100 × 11.8 = 1180; the rows
+    // 0.68 + 0.73 + 2.26 + 1 = 4.67 and the cost rule's 0.05 make the 4.72.
+    QTest::newRow("quote of 100")
+        << order << Document::Quote
+        << QStringList{
+               "报价单",         "P1 铜线价(元) 0.68", "S1 铜线价(元) 0.73", "铁心总价(元) 2.26",
+               "引出线价(元) 1", "取整 0.05",          "材料成本 4.72 元",   "人工系数 1.5",
+               "单价 11.8 元",   "数量 100",           "总价 1180 元",       "报价日期 2026年12月22日，有效期 30 天"};
     QTest::newRow("quote of no number") << goldenOrder("一百") << Document::Quote
                                         << QStringList{"单价 11.8 元", "数量 一百", "数量不是数字"};
     const QByteArray noFit = goldenOrder("100") + "TxtEI=41\ntxtH=16.5\ncboU2=12\ncboI2=0.4\ntxtd20=0.45\n";
@@ -515,18 +534,61 @@ void PdfTests::runnerDocuments() {
     QFETCH(Document, document);
     QFETCH(QStringList, expected);
     QVERIFY(!sheet.isEmpty());
-    const QString path = dir_.filePath(QStringLiteral("documents.pdf"));
-    QFile::remove(path);
-    const Run run = eicalc({QStringLiteral("--date"), QStringLiteral("2026年12月22日"), QStringLiteral("--cost"),
-                            QStringLiteral("--pdf"), path, QStringLiteral("--documents")},
-                           sheet);
-    QCOMPARE(run.status, 0);
-    const PdfFacts pdf = readPdf(path);
+    const PdfFacts pdf = documentsPdf(dir_.filePath(QStringLiteral("documents.pdf")), sheet);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QVERIFY(pdf.texts.size() > 3);
     const QString text = pdf.texts[pdf.texts.size() - 3 + int(document)];
     QCOMPARE(radicalIn(text), QString());
     for (const QString& string : expected) QVERIFY2(text.contains(string), qPrintable(string + "\nnot in: " + text));
+}
+
+void PdfTests::runnerNoQuoteWithoutFit_data() {
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a stop") << goldenOrder("100") + "cboF1=0\n" << QStringLiteral("计算停止：工作频率必须大于 0。");
+    QFile overheat(QStringLiteral(GOLDEN_DIR "/adapter_overheat.sheet"));
+    QVERIFY(overheat.open(QIODevice::ReadOnly));
+    QTest::newRow("温升超过150度") << overheat.readAll() + "Text21=100\n"
+                                   << QStringLiteral("结论是 “温升超过150度计算停止”，不是 “能绕下”");
+    QTest::newRow("绕不下") << goldenOrder("100") + "TxtEI=41\ntxtH=16.5\ncboU2=12\ncboI2=0.4\ntxtd20=0.45\n"
+                            << QStringLiteral("结论是 “绕不下”，不是 “能绕下”");
+}
+
+// After a press that did not end "能绕下" the cost sheet still prices what
+// Module1 holds, but the quote page gives no price: it says why there is
+// none, in the card's words.
+void PdfTests::runnerNoQuoteWithoutFit() {
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, why);
+    const PdfFacts pdf = documentsPdf(dir_.filePath(QStringLiteral("no-quote.pdf")), sheet);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QVERIFY(pdf.texts.size() > 3);
+    const QString card = pdf.texts[pdf.texts.size() - 3];
+    const QString quote = pdf.texts.back();
+    QVERIFY2(card.contains(QStringLiteral("没有绕线工艺单：") + why), qPrintable(card));
+    QVERIFY2(quote.contains(QStringLiteral("报价单")), qPrintable(quote));
+    QVERIFY2(quote.contains(QStringLiteral("没有报价单：") + why), qPrintable(quote));
+    for (const QString& priced : {QStringLiteral("单价"), QStringLiteral("总价"), QStringLiteral("材料成本")})
+        QVERIFY2(!quote.contains(priced), qPrintable(quote));
+}
+
+// An order id, a long customer and a long date do not fit one line: the
+// header breaks between its items, never inside the date.
+void PdfTests::runnerHeaderKeepsItsItemsWhole() {
+    const QString id = QStringLiteral("6f1c2a3b-4d5e-4f60-8a7b-9c0d1e2f3a4b");
+    const QString customer = QStringLiteral("明远电子有限公司华东分公司");
+    const QString date = QStringLiteral("2027年1月1日星期五");
+    const PdfFacts pdf =
+        documentsPdf(dir_.filePath(QStringLiteral("header.pdf")),
+                     "# ei-design 3\n# order: " + id.toUtf8() + "\nText15=" + customer.toUtf8() + "\n", date);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QVERIFY(pdf.texts.size() > 3);
+    for (qsizetype page = pdf.texts.size() - 3; page < pdf.texts.size(); ++page) {
+        const QString& text = pdf.texts[page];
+        for (const QString& item : {QStringLiteral("订单号：") + id, QStringLiteral("定货单位：") + customer,
+                                    QStringLiteral("定货日期：03/04/08"), QStringLiteral("日期：") + date})
+            QVERIFY2(text.contains(item), qPrintable(item + QStringLiteral("\nnot in: ") + text));
+    }
 }
 
 void PdfTests::runnerDocumentsAfterOldPages_data() {

@@ -36,7 +36,7 @@ CardSection section(CardSectionKind kind, double width, double depth, std::vecto
                     double limit = 0.9) {
     CardSection s{kind, CardSectionSize::Whole, width, depth, std::move(windings)};
     for (const CardWinding& w : s.windings) {
-        s.complete = s.complete && !w.tooNarrow;
+        s.complete = s.complete && w.laid();
         s.build += w.build;
     }
     s.ratio = s.build / s.depth;
@@ -150,9 +150,13 @@ void SectionDrawingTest::oneScaleForAllSections() {
 void SectionDrawingTest::labelsAndSizesAreText() {
     WindingCard card = twoSections();
     CardWinding narrow = winding(3, 10, 3, 0, 0, 0);
-    narrow.tooNarrow = true;
+    narrow.laying = CardLaying::TooNarrow;
     narrow.build = 0;
     card.sections.push_back(section(CardSectionKind::SharedWindow, 2, 4, {narrow}));
+    CardWinding beyond = winding(4, 8e10, 0.291, 0, 0, 0);
+    beyond.laying = CardLaying::TooManyLayers;
+    beyond.build = 0;
+    card.sections.push_back(section(CardSectionKind::Secondary, 10, 1e9, {beyond}));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("card.pdf"));
     {
@@ -168,7 +172,8 @@ void SectionDrawingTest::labelsAndSizesAreText() {
     for (const char* expected :
          {"初级槽", "次级槽", "P1 9 层（末层 4 匝）", "S1 4 层", "S2 2 层", "宽 7.4 mm", "深 5.5 mm", "宽 12 mm",
           "深 5 mm", "叠厚 4.8 mm", "为深度的 0.87", "叠厚 3.38 mm", "叠厚 1.33 mm", "为深度的 0.94",
-          "超过叠厚限度 0.9", "S3 可绕宽度绕不下一匝", "叠厚无法算出"}) {
+          "超过叠厚限度 0.9", "S3 可绕宽度绕不下一匝", "叠厚无法算出：有绕组绕不下一匝", "S4 层数超过 10000",
+          "叠厚无法算出：有绕组无法排层"}) {
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " in " + text));
     }
     QCOMPARE(text.count(QStringLiteral("超过叠厚限度")), 1);
