@@ -110,6 +110,7 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
 
     fields_.assign(record.fields().size(), nullptr);
     hints_.assign(record.fields().size(), QString());
+    notes_.assign(record.fields().size(), QString());
     const QRect client = sheetArea();
     QWidget* previous = nullptr;
     for (const ControlRow& row : layout.controls) {
@@ -316,7 +317,14 @@ void SheetForm::showTip(FieldId id) {
     QString tip = hints_[id];
     const QString text = edit->text();
     if (!text.isEmpty() && !fitsIn(*edit, text)) tip = tip.isEmpty() ? text : text + QLatin1Char('\n') + tip;
+    if (!notes_[id].isEmpty()) tip = tip.isEmpty() ? notes_[id] : tip + QLatin1Char('\n') + notes_[id];
     if (widget->toolTip() != tip) widget->setToolTip(tip);
+}
+
+void SheetForm::setFieldNote(FieldId id, const QString& note) {
+    if (id >= notes_.size() || notes_[id] == note) return;
+    notes_[id] = note;
+    showTip(id);
 }
 
 void SheetForm::wire(FieldId id, QWidget* widget) {

@@ -63,6 +63,8 @@ public:
 
     // Puts the focus on a field and selects its text.
     void focusField(FieldId id);
+    // A line below a field's own tooltip (a mark on it explained); empty: none.
+    void setFieldNote(FieldId id, const QString& note);
 
     // While held (a press), a field the record writes is shown once, when
     // the held fields are shown, however often it was written; the write
@@ -134,6 +136,7 @@ private:
     std::vector<SurfaceLine> strip_;  // lines for the strip, oldest first
     std::vector<QRect> stripRects_;   // where the newest of them are drawn, in order
     std::vector<QString> hints_;      // tooltip of each field, by FieldId
+    std::vector<QString> notes_;      // below the tooltip, by FieldId
     QStringList verdictLines_;
     QImage ruling_;  // the ruled lines and boxes, drawn once for the screen
     StatusStrip* statusStrip_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "sheets/cleared_fields.h"
 #include "ui/forms/sheet_form.h"
+#include "ui/order/order.h"
 
 namespace ei::gui {
 
@@ -61,6 +62,9 @@ void showChosenFields(SheetForm& window, const DesignSheet& sheet, const std::ve
         if (!mark && !marked) continue;
         if (!mark) mark = new ChosenMark(field);
         mark->setVisible(marked);
+        window.setFieldNote(id, marked
+                                    ? QStringLiteral("由上次计算选定（重新选择：%1）").arg(QLatin1String(kReselectKeys))
+                                    : QString());
         if (marked) mark->raise();
         if (field->font().italic() != marked) {
             QFont font = field->font();

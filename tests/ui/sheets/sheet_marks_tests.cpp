@@ -204,15 +204,19 @@ void SheetMarksTest::reselectEmptiesOnlyTheChoices() {
     QVERIFY(!markedFields(w).contains(QStringLiteral("txtd10")));
 }
 
-// A field typed into is the user's from then on, even with the same text;
-// 清零 takes every mark.
+// A chosen field says so in its tooltip; typed into, it is the user's from
+// then on, even with the same text; 清零 takes every mark.
 void SheetMarksTest::typingOverAChoiceTakesItsMark() {
     DesignWindow w;
     w.show();
     designTwelveVolts(w);
     QVERIFY(markedFields(w).contains(QStringLiteral("txtH")));
+    const QString chosenTip = QStringLiteral("由上次计算选定（重新选择：Ctrl+Shift+R）");
+    QVERIFY2(w.control("txtH")->toolTip().endsWith(chosenTip), qPrintable(w.control("txtH")->toolTip()));
+    QVERIFY(!w.control("txtd10")->toolTip().contains(chosenTip));  // typed
     type(w, "txtH", "23.5");
     QVERIFY(!markedFields(w).contains(QStringLiteral("txtH")));
+    QVERIFY(!w.control("txtH")->toolTip().contains(chosenTip));
     press(w);
     QVERIFY(!markedFields(w).contains(QStringLiteral("txtH")));
     QVERIFY(markedFields(w).contains(QStringLiteral("TxtEI")));
