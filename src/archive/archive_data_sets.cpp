@@ -99,8 +99,8 @@ std::optional<QString> refuseDataSet(const DataSet& dataSet) {
 
 namespace {
 
-// An archive of schema version 1, read where it cannot be upgraded, has no
-// tables of data sets: it holds none.
+// An archive of schema version 1, read where it is, has no tables of data
+// sets: it holds none.
 bool holdsDataSets(OrderArchive& archive) {
     QSqlDatabase db = archive.database();
     const SchemaVersion found = readSchemaVersion(db, archive.location().engine);
@@ -174,6 +174,10 @@ SaveDataSetResult ArchiveDataSets::saveDataSet(const DataSet& dataSet, const QSt
     SaveDataSetResult result;
     if (auto refused = refuseDataSet(dataSet)) {
         result.error = *refused;
+        return result;
+    }
+    if (auto failed = archive_.upToDateForWriting()) {
+        result.error = *failed;
         return result;
     }
     QSqlDatabase db = archive_.database();

@@ -414,14 +414,15 @@ TEST(PostgresServer, NewerSchemaAndRefusedLoginAreReported) {
     const QString url = serverFile("url");
     const QString db = QStringLiteral("t") + QUuid::createUuid().toString(QUuid::Id128);
     onServer(QStringLiteral("CREATE DATABASE ") + db);
-    onServer(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"), db);
-    onServer(QStringLiteral("INSERT INTO schema_version VALUES (7)"), db);
+    onServer(QStringLiteral("CREATE SCHEMA eicalc"), db);
+    onServer(QStringLiteral("CREATE TABLE eicalc.schema_version (version INTEGER NOT NULL)"), db);
+    onServer(QStringLiteral("INSERT INTO eicalc.schema_version VALUES (7)"), db);
     QString error;
     const ArchiveLocation newer = *parseArchiveLocation(QString(url).replace("/postgres", "/" + db)).location;
     EXPECT_FALSE(OrderArchive::open(newer, error));
     EXPECT_TRUE(error.contains(QStringLiteral("版本为 7"))) << error.toStdString();
     auto tables =
-        onServer(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = 'public'"), db);
+        onServer(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = 'eicalc'"), db);
     ASSERT_TRUE(tables.next());
     EXPECT_EQ(tables.value(0).toInt(), 1);
 
