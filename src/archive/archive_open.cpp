@@ -54,9 +54,15 @@ Failure openPostgres(QSqlDatabase& db, const ArchiveLocation& where) {
     if (!where.user.isEmpty()) db.setUserName(where.user);
     db.setPort(where.port);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-    if (!db.open())
+    bool opened = false;
+    {
+        const DriverHush hush;
+        opened = db.open();
+    }
+    if (!opened)
         return QStringLiteral("档案服务器 %1 不接受连接：%2")
             .arg(where.display(), driverReason(db.lastError(), where.engine));
+    quietServerNotices(db);
     if (faultPoint() == QLatin1String("open")) endServerSession(db);
     if (auto failed = usePostgresSchema(db, kPostgresSchema))
         return QStringLiteral("档案服务器 %1 读不了：%2").arg(where.display(), *failed);
