@@ -247,8 +247,8 @@ TEST(ArchiveLocation, HomeFolderAndOtherSchemes) {
     }
 }
 
-// A spreadsheet runs a cell that begins like a formula, in the columns that
-// hold what a customer typed; what is not text comes out as U+FFFD.
+// A spreadsheet runs a cell that begins like a formula, in any column; what
+// is not text comes out as U+FFFD.
 TEST(ArchiveCsv, FormulaCellsGuardedAndNonTextReplaced) {
     const struct {
         QString ArchiveRow::*column;
@@ -260,7 +260,7 @@ TEST(ArchiveCsv, FormulaCellsGuardedAndNonTextReplaced) {
         {&ArchiveRow::orderDate, QStringLiteral("@SUM(1)"), QStringLiteral("'@SUM(1)")},
         {&ArchiveRow::deliveryDate, QStringLiteral("\t1"), QStringLiteral("'\t1")},
         {&ArchiveRow::customer, QStringLiteral("\r1"), QStringLiteral("\"'\r1\"")},
-        {&ArchiveRow::quantity, QStringLiteral("-5"), QStringLiteral("-5")},
+        {&ArchiveRow::quantity, QStringLiteral("-5"), QStringLiteral("'-5")},
         {&ArchiveRow::customer, QString::fromUtf8("a\0b", 3), QStringLiteral("a\uFFFDb")},
         {&ArchiveRow::contact, QStringLiteral("x") + QChar(0xD800), QStringLiteral("x\uFFFD")},
     };
@@ -270,6 +270,33 @@ TEST(ArchiveCsv, FormulaCellsGuardedAndNonTextReplaced) {
         const QString csv = QString::fromUtf8(archiveCsv({r}));
         EXPECT_TRUE(csv.contains(QLatin1Char(',') + c.written + QLatin1Char(',')))
             << c.text.toStdString() << " gave " << csv.toStdString();
+    }
+}
+
+// Every text column of --list, each with every start of a formula.
+TEST(ArchiveCsv, EveryTextColumnGuarded) {
+    const struct {
+        const char* name;
+        QString ArchiveRow::*column;
+    } columns[] = {
+        {"version time", &ArchiveRow::storedAt}, {"order id", &ArchiveRow::orderId},
+        {"file", &ArchiveRow::filePath},         {"定货单位", &ArchiveRow::customer},
+        {"联系人", &ArchiveRow::contact},        {"定货日期", &ArchiveRow::orderDate},
+        {"交货日期", &ArchiveRow::deliveryDate}, {"数量", &ArchiveRow::quantity},
+        {"U1", &ArchiveRow::u1},                 {"P2", &ArchiveRow::p2},
+        {"core", &ArchiveRow::core},             {"verdict", &ArchiveRow::verdict},
+        {"rise", &ArchiveRow::rise},             {"quote", &ArchiveRow::quote},
+    };
+    for (const auto& c : columns) {
+        for (const char* start : {"=", "+", "-", "@", "\t"}) {
+            ArchiveRow r;
+            r.*c.column = QString::fromLatin1(start) + QStringLiteral("1+1");
+            const QByteArray csv = archiveCsv({r});
+            const QList<QByteArray> cells = csv.split('\n').at(1).chopped(1).split(',');
+            ASSERT_EQ(cells.size(), 15) << c.name;
+            const int at = int(&c - columns) + 1;  // after id
+            EXPECT_EQ(cells[at].toStdString(), "'" + std::string(start) + "1+1") << c.name << " " << start;
+        }
     }
 }
 
