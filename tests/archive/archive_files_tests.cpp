@@ -141,12 +141,9 @@ TEST(SqliteFile, ReadOnlyFolderIsListedAndSaidSo) {
         << said.toStdString();
 }
 
-// An archive of schema 1 (orders only) that cannot be upgraded where it lies
-// is still listed: its orders are in the same tables.
-TEST(SqliteFile, ReadOnlyArchiveOfSchemaOneIsListed) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("orders.sqlite"));
-    storeOrders(path, 2);
+// An archive of schema 1 (orders only), as the first programs wrote it.
+void makeSchemaOne(const QString& path, int orders) {
+    storeOrders(path, orders);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("downgrade"));
         db.setDatabaseName(path);
@@ -158,6 +155,14 @@ TEST(SqliteFile, ReadOnlyArchiveOfSchemaOneIsListed) {
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("downgrade"));
+}
+
+// An archive of schema 1 that cannot be upgraded where it lies is still
+// listed: its orders are in the same tables.
+TEST(SqliteFile, ReadOnlyArchiveOfSchemaOneIsListed) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("orders.sqlite"));
+    makeSchemaOne(path, 2);
     const QString chattr = QStringLiteral("chattr %1 '%2' '%3' 2>/dev/null").arg("%1", folder.path(), path);
     if (std::system(chattr.arg(QStringLiteral("+i")).toLocal8Bit().constData()) != 0)
         GTEST_SKIP() << "chattr +i needs root and a file system that has it";
@@ -166,6 +171,27 @@ TEST(SqliteFile, ReadOnlyArchiveOfSchemaOneIsListed) {
     EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
     EXPECT_EQ(list.out.count("\r\n"), 3);
     EXPECT_EQ(valueOn(path, QStringLiteral("SELECT version FROM schema_version")), 1);
+}
+
+// Reading never upgrades, even where the file could be written: --list and
+// the data sets read schema 1 as it is, the first store upgrades it.
+TEST(SqliteFile, SchemaOneIsReadInPlaceAndUpgradedAtTheFirstStore) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("orders.sqlite"));
+    makeSchemaOne(path, 2);
+    const QByteArray before = bytesOf(path);
+    const RunResult list = runEicalc({QStringLiteral("--archive"), path, QStringLiteral("--list")});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out.count("\r\n"), 3);
+    const RunResult dataSet = runEicalc(
+        {QStringLiteral("--archive"), path, QStringLiteral("--data-set"), QStringLiteral("厂甲"), QStringLiteral("-")});
+    EXPECT_EQ(dataSet.exitCode, 2) << dataSet.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(dataSet.err).contains(QStringLiteral("没有资料“厂甲”"))) << dataSet.err.toStdString();
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(valueOn(path, QStringLiteral("SELECT version FROM schema_version")), 1);
+    storeOrders(path, 1);
+    EXPECT_EQ(valueOn(path, QStringLiteral("SELECT version FROM schema_version")), 2);
+    EXPECT_EQ(valueOn(path, QStringLiteral("SELECT count(*) FROM versions")), 3);
 }
 
 // The windows' data sets: none before the first store, and asking for them

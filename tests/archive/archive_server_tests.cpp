@@ -68,6 +68,8 @@ struct ForeignTables {
     const char* sql;
 };
 
+void PrintTo(const ForeignTables& c, std::ostream* os) { *os << c.name; }
+
 class ForeignTablesLeftAlone : public PostgresShared, public ::testing::WithParamInterface<ForeignTables> {};
 
 TEST_P(ForeignTablesLeftAlone, ByListingAndByStoring) {
@@ -149,6 +151,8 @@ struct ServerFailure {
     const char* fault;   // EI_ARCHIVE_FAULT, or empty
     const char* saying;  // a part of the line
 };
+
+void PrintTo(const ServerFailure& c, std::ostream* os) { *os << c.name; }
 
 class PostgresMessages : public PostgresShared, public ::testing::WithParamInterface<ServerFailure> {};
 
