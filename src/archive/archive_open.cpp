@@ -1,7 +1,7 @@
 // Opening the archive. An SQLite file is checked before anything is written
 // (sqlite_open.cpp); on both engines the schema version is read first, a
 // newer or foreign schema is refused, an older one upgraded in one
-// transaction. Reading never creates an archive.
+// transaction when it is first written. Reading never creates or upgrades.
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
