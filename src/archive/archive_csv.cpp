@@ -57,9 +57,21 @@ QByteArray archiveCsv(const std::vector<ArchiveRow>& rows) {
               QStringLiteral("交货日期"), QStringLiteral("数量"), QStringLiteral("U1"), QStringLiteral("P2"),
               QStringLiteral("core"), QStringLiteral("verdict"), QStringLiteral("rise"), QStringLiteral("quote")});
     for (const ArchiveRow& r : rows) {
-        QStringList fields = {QString::number(r.id), r.storedAt, r.orderId, r.filePath, r.customer,
-                              r.contact,  r.orderDate,  r.deliveryDate, r.quantity, r.u1,
-                              r.p2,       r.core,       r.verdict,      r.rise,     r.quote};
+        QStringList fields = {QString::number(r.id),
+                              r.storedAt,
+                              r.orderId,
+                              r.filePath,
+                              r.customer,
+                              r.contact,
+                              r.orderDate,
+                              r.deliveryDate,
+                              r.quantity,
+                              r.u1,
+                              r.p2,
+                              r.core,
+                              r.verdict,
+                              r.rise,
+                              r.quote};
         // Any column may hold what a customer typed, or an old archive's text.
         for (QString& f : fields) f = printable(notFormula(f));
         appendLine(out, fields);

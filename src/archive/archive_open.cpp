@@ -79,8 +79,7 @@ QString notOurArchive(const ArchiveLocation& where, const QString& why) {
 // up to date. Reading never upgrades: an older archive is read where it is
 // (its orders are in the same tables, it only lacks the data sets), and
 // `upgradeDue` is set for the first write.
-Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access access, bool& missing,
-                     bool& upgradeDue) {
+Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access access, bool& missing, bool& upgradeDue) {
     const SchemaVersion found = readSchemaVersion(db, where.engine);
     if (!found.notOurs.isEmpty()) return notOurArchive(where, found.notOurs);
     if (!found.version) return QStringLiteral("档案 %1 读不了：%2").arg(where.display(), found.error);

@@ -150,8 +150,8 @@ std::optional<QString> createPostgresSchema(QSqlDatabase& db) {
 
 std::optional<QString> moveOutOfPublic(QSqlDatabase& db) {
     for (const QString& table : firstArchiveTables()) {
-        if (auto failed = execute(db, QStringLiteral("ALTER TABLE public.%1 SET SCHEMA %2")
-                                          .arg(table, QLatin1String(kPostgresSchema))))
+        if (auto failed = execute(
+                db, QStringLiteral("ALTER TABLE public.%1 SET SCHEMA %2").arg(table, QLatin1String(kPostgresSchema))))
             return failed;
     }
     return std::nullopt;
@@ -205,10 +205,11 @@ SchemaVersion readSchemaVersion(QSqlDatabase& db, Engine engine) {
     if (auto failed = readTables(db, engine, QLatin1String(kPostgresSchema), tables))
         return {std::nullopt, {}, false, connectionLost(db) ? lostConnection() : *failed};
     if (tables.empty()) return server ? firstArchiveInPublic(db) : SchemaVersion{0, {}, false, {}};
-    if (!tables.count(QStringLiteral("schema_version"))) return {std::nullopt, QStringLiteral("其中是别的表"), false, {}};
+    if (!tables.count(QStringLiteral("schema_version")))
+        return {std::nullopt, QStringLiteral("其中是别的表"), false, {}};
     QString error;
-    const QString versionTable =
-        server ? QStringLiteral("%1.schema_version").arg(QLatin1String(kPostgresSchema)) : QStringLiteral("schema_version");
+    const QString versionTable = server ? QStringLiteral("%1.schema_version").arg(QLatin1String(kPostgresSchema))
+                                        : QStringLiteral("schema_version");
     const auto found = versionIn(db, engine, versionTable, error);
     if (!found) return {std::nullopt, {}, false, error};
     if (found->isNull()) return {std::nullopt, QStringLiteral("表 schema_version 是空的"), false, {}};

@@ -12,7 +12,7 @@ namespace ei::archive {
 namespace {
 
 struct TableShape {
-    int since;            // the schema version that made it
+    int since;  // the schema version that made it
     const char* table;
     const char* columns;  // in the order of its CREATE TABLE
 };
@@ -56,14 +56,15 @@ std::optional<QString> readTables(QSqlDatabase& db, ArchiveLocation::Engine engi
     query.setForwardOnly(true);
     const bool server = engine == ArchiveLocation::Engine::Postgres;
     const QString sql =
-        server ? QStringLiteral(
-                     "SELECT c.relname, a.attname FROM pg_catalog.pg_class c"
-                     " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
-                     " LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped"
-                     " WHERE n.nspname = ? AND c.relkind IN ('r', 'p', 'v', 'm', 'f')")
-               : QStringLiteral(
-                     "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p"
-                     " WHERE m.type IN ('table', 'view') AND m.name NOT LIKE 'sqlite_%'");
+        server
+            ? QStringLiteral(
+                  "SELECT c.relname, a.attname FROM pg_catalog.pg_class c"
+                  " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+                  " LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped"
+                  " WHERE n.nspname = ? AND c.relkind IN ('r', 'p', 'v', 'm', 'f')")
+            : QStringLiteral(
+                  "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p"
+                  " WHERE m.type IN ('table', 'view') AND m.name NOT LIKE 'sqlite_%'");
     query.prepare(sql);
     if (server) query.addBindValue(schema);
     if (!query.exec()) return driverReason(query.lastError(), engine);
@@ -83,7 +84,10 @@ std::optional<QString> misfit(const TableColumns& tables, int version) {
         const auto found = tables.find(name);
         if (shape.since > version) {
             if (found != tables.end())
-                return QStringLiteral("格式版本为 %1，却已有版本 %2 才有的表 %3").arg(version).arg(shape.since).arg(name);
+                return QStringLiteral("格式版本为 %1，却已有版本 %2 才有的表 %3")
+                    .arg(version)
+                    .arg(shape.since)
+                    .arg(name);
             continue;
         }
         if (found == tables.end()) return QStringLiteral("缺少表 %1，请从备份恢复它").arg(name);

@@ -42,7 +42,8 @@ struct TextRow {
 // The server's SQLSTATE codes that a user meets, each with what to do.
 constexpr TextRow kPostgresCodes[] = {
     {"42P01", "档案里缺少一张表（可能被人删除了）：请从备份恢复它"},
-    {"3F000", "这个用户不能使用存放档案的模式 eicalc：请数据库的主人执行 GRANT USAGE, CREATE ON SCHEMA eicalc TO 这个用户"},
+    {"3F000",
+     "这个用户不能使用存放档案的模式 eicalc：请数据库的主人执行 GRANT USAGE, CREATE ON SCHEMA eicalc TO 这个用户"},
     {"57P01", "服务器结束了这次连接：请再试一次"},
     {"57P03", "服务器还没有准备好接受连接（正在启动或恢复）：请稍后再试"},
 };
@@ -148,8 +149,8 @@ DriverHush::~DriverHush() {
 
 void quietServerNotices(const QSqlDatabase& db) {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    const bool libpq = handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 ||
-                                            qstrcmp(handle.typeName(), "pg_conn*") == 0);
+    const bool libpq =
+        handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0);
     if (!libpq) return;
     void* connection = *static_cast<void* const*>(handle.constData());
     if (const SetNoticeProcessor set = noticeSetter(); set && connection) set(connection, dropNotice, nullptr);

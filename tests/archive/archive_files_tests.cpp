@@ -305,13 +305,20 @@ TEST(ArchiveCsv, EveryTextColumnGuarded) {
         const char* name;
         QString ArchiveRow::*column;
     } columns[] = {
-        {"version time", &ArchiveRow::storedAt}, {"order id", &ArchiveRow::orderId},
-        {"file", &ArchiveRow::filePath},         {"定货单位", &ArchiveRow::customer},
-        {"联系人", &ArchiveRow::contact},        {"定货日期", &ArchiveRow::orderDate},
-        {"交货日期", &ArchiveRow::deliveryDate}, {"数量", &ArchiveRow::quantity},
-        {"U1", &ArchiveRow::u1},                 {"P2", &ArchiveRow::p2},
-        {"core", &ArchiveRow::core},             {"verdict", &ArchiveRow::verdict},
-        {"rise", &ArchiveRow::rise},             {"quote", &ArchiveRow::quote},
+        {"version time", &ArchiveRow::storedAt},
+        {"order id", &ArchiveRow::orderId},
+        {"file", &ArchiveRow::filePath},
+        {"定货单位", &ArchiveRow::customer},
+        {"联系人", &ArchiveRow::contact},
+        {"定货日期", &ArchiveRow::orderDate},
+        {"交货日期", &ArchiveRow::deliveryDate},
+        {"数量", &ArchiveRow::quantity},
+        {"U1", &ArchiveRow::u1},
+        {"P2", &ArchiveRow::p2},
+        {"core", &ArchiveRow::core},
+        {"verdict", &ArchiveRow::verdict},
+        {"rise", &ArchiveRow::rise},
+        {"quote", &ArchiveRow::quote},
     };
     for (const auto& c : columns) {
         for (const char* start : {"=", "+", "-", "@", "\t"}) {

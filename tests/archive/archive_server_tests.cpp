@@ -92,14 +92,14 @@ TEST_P(ForeignTablesLeftAlone, ByListingAndByStoring) {
 }
 
 // The first archive's three tables, all but the last column of versions.
-#define EI_FIRST_ARCHIVE_TABLES                                                                                  \
-    "CREATE TABLE schema_version (version INTEGER NOT NULL);"                                                    \
-    "INSERT INTO schema_version VALUES (1);"                                                                     \
-    "CREATE TABLE orders (order_id TEXT PRIMARY KEY, first_stored TEXT NOT NULL);"                               \
-    "CREATE TABLE versions (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, order_id TEXT NOT NULL,"         \
-    " stored_at TEXT NOT NULL, file_path TEXT NOT NULL, customer TEXT NOT NULL, contact TEXT NOT NULL,"          \
-    " order_date TEXT NOT NULL, delivery_date TEXT NOT NULL, quantity TEXT NOT NULL, u1 TEXT NOT NULL,"          \
-    " windings TEXT NOT NULL, p2 TEXT NOT NULL, core TEXT NOT NULL, verdict TEXT NOT NULL, rise TEXT NOT NULL,"  \
+#define EI_FIRST_ARCHIVE_TABLES                                                                                 \
+    "CREATE TABLE schema_version (version INTEGER NOT NULL);"                                                   \
+    "INSERT INTO schema_version VALUES (1);"                                                                    \
+    "CREATE TABLE orders (order_id TEXT PRIMARY KEY, first_stored TEXT NOT NULL);"                              \
+    "CREATE TABLE versions (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, order_id TEXT NOT NULL,"        \
+    " stored_at TEXT NOT NULL, file_path TEXT NOT NULL, customer TEXT NOT NULL, contact TEXT NOT NULL,"         \
+    " order_date TEXT NOT NULL, delivery_date TEXT NOT NULL, quantity TEXT NOT NULL, u1 TEXT NOT NULL,"         \
+    " windings TEXT NOT NULL, p2 TEXT NOT NULL, core TEXT NOT NULL, verdict TEXT NOT NULL, rise TEXT NOT NULL," \
     " quote TEXT NOT NULL, u1_value DOUBLE PRECISION, p2_value DOUBLE PRECISION, search_text TEXT NOT NULL"
 
 const ForeignTables kForeignTables[] = {
@@ -168,9 +168,8 @@ TEST_P(PostgresMessages, OneChineseLineAndExitOne) {
                            ? QString(location).replace(QLatin1String("eitest@"), role + QLatin1Char('@'))
                            : location;
     if (*c.fault) qputenv("EI_ARCHIVE_FAULT", c.fault);
-    const RunResult run =
-        runEicalc(c.listing ? QStringList{QStringLiteral("--archive"), as, QStringLiteral("--list")}
-                            : QStringList{QStringLiteral("--archive"), as, sheet()});
+    const RunResult run = runEicalc(c.listing ? QStringList{QStringLiteral("--archive"), as, QStringLiteral("--list")}
+                                              : QStringList{QStringLiteral("--archive"), as, sheet()});
     qunsetenv("EI_ARCHIVE_FAULT");
     EXPECT_EQ(run.exitCode, 1);
     const QString said = QString::fromUtf8(run.err);
@@ -182,8 +181,7 @@ TEST_P(PostgresMessages, OneChineseLineAndExitOne) {
 }
 
 const ServerFailure kServerFailures[] = {
-    {"ListWithoutUsage", "GRANT USAGE ON SCHEMA public TO {role}", true, "",
-     "GRANT USAGE ON SCHEMA eicalc TO {role}"},
+    {"ListWithoutUsage", "GRANT USAGE ON SCHEMA public TO {role}", true, "", "GRANT USAGE ON SCHEMA eicalc TO {role}"},
     {"StoreWithoutUsage", "GRANT USAGE ON SCHEMA public TO {role}", false, "",
      "GRANT USAGE ON SCHEMA eicalc TO {role}"},
     {"ListWithoutTheTables", "GRANT USAGE ON SCHEMA eicalc TO {role}", true, "",
@@ -205,9 +203,9 @@ INSTANTIATE_TEST_SUITE_P(ServerFailures, PostgresMessages, ::testing::ValuesIn(k
 TEST_F(PostgresShared, RoleWithoutCreateIsToldOnceAndNothingElse) {
     const QString role = QStringLiteral("eir") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     onServer(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(role, serverFile("password")));
-    const RunResult run = runEicalc(
-        {QStringLiteral("--archive"), QString(location).replace(QLatin1String("eitest@"), role + QLatin1Char('@')),
-         sheet()});
+    const RunResult run =
+        runEicalc({QStringLiteral("--archive"),
+                   QString(location).replace(QLatin1String("eitest@"), role + QLatin1Char('@')), sheet()});
     EXPECT_EQ(run.exitCode, 1);
     const QString said = QString::fromUtf8(run.err);
     EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();

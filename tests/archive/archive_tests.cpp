@@ -368,9 +368,10 @@ TEST(SqliteFile, DamagedOrNewerFilesAreRefusedUntouched) {
         const QString other = folder.filePath(QStringLiteral("other.sqlite"));
         db.setDatabaseName(other);
         ASSERT_TRUE(db.open());
-        for (const char* sql : {"CREATE TABLE schema_version (version INTEGER)", "INSERT INTO schema_version VALUES (1)",
-                                "CREATE TABLE orders (id INTEGER PRIMARY KEY, customer TEXT)",
-                                "INSERT INTO orders (customer) VALUES ('ACME')"})
+        for (const char* sql :
+             {"CREATE TABLE schema_version (version INTEGER)", "INSERT INTO schema_version VALUES (1)",
+              "CREATE TABLE orders (id INTEGER PRIMARY KEY, customer TEXT)",
+              "INSERT INTO orders (customer) VALUES ('ACME')"})
             ASSERT_TRUE(q.exec(QLatin1String(sql)));
         db.close();
         db = {};

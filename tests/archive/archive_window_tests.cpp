@@ -131,7 +131,8 @@ private slots:
         qputenv("EI_ARCHIVE", location.toUtf8());
         ArchiveWindow archive([](const QString&, bool, qint64) {});
         archive.reload();
-        const archive::RunResult run = archive::runEicalc({QStringLiteral("--archive"), location, QStringLiteral("--list")});
+        const archive::RunResult run =
+            archive::runEicalc({QStringLiteral("--archive"), location, QStringLiteral("--list")});
         const QString said = QString::fromUtf8(run.err).trimmed().remove(QStringLiteral("eicalc: "));
         QVERIFY2(said.contains(QStringLiteral("服务器没有在这个地址和端口上接受连接")), qPrintable(said));
         QVERIFY2(countSays(archive, said), qPrintable(said));
