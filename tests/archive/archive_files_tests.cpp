@@ -15,6 +15,7 @@
 
 #include "archive/archive_csv.h"
 #include "archive/desk_data_sets.h"
+#include "archive/driver_reason.h"
 #include "archive/order_archive.h"
 #include "archive/store_order.h"
 #include "archive_test_support.h"
@@ -345,6 +346,31 @@ TEST(ServerMessages, RefusedConnectionInChinese) {
     EXPECT_TRUE(error.contains(QStringLiteral("服务器没有在这个地址和端口上接受连接（")) &&
                 error.contains(QStringLiteral("Connection refused")))
         << error.toStdString();
+}
+
+// The server's own messages, each with a reason that says what to do.
+TEST(ServerMessages, EachServerMessageHasItsReason) {
+    const struct {
+        const char* text;
+        const char* code;
+        const char* reason;
+    } cases[] = {
+        {"FATAL:  the database system is not yet accepting connections", "", "还没有准备好接受连接"},
+        {"FATAL:  the database system is starting up", "57P03", "还没有准备好接受连接"},
+        {"FATAL:  database \"shop\" does not exist", "", "服务器上没有这个数据库：请检查"},
+        {"FATAL:  role \"clerk\" does not exist", "", "服务器上没有这个用户：请检查"},
+        {"ERROR:  relation \"versions\" does not exist", "42P01", "缺少一张表（可能被人删除了）：请从备份恢复它"},
+        {"ERROR:  no schema has been selected to create in", "3F000", "GRANT USAGE, CREATE ON SCHEMA eicalc"},
+        {"ERROR:  permission denied for table orders", "42501", "GRANT SELECT, INSERT, DELETE ON ALL TABLES"},
+        {"FATAL:  terminating connection due to administrator command", "57P01", "服务器结束了这次连接：请再试一次"},
+    };
+    for (const auto& c : cases) {
+        const QSqlError error(QString(), QString::fromUtf8(c.text), QSqlError::StatementError,
+                              QString::fromUtf8(c.code));
+        const QString reason = driverReason(error, ArchiveLocation::Engine::Postgres);
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.reason))) << c.text << " gave " << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.text).simplified())) << c.text;  // the server's words kept
+    }
 }
 
 class PostgresSchema : public ::testing::Test {
