@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include "archive/archive_location.h"
+#include "archive/order_archive.h"
 #include "archive/store_order.h"
 #include "archive_test_support.h"
 
@@ -115,9 +116,9 @@ const ForeignTables kForeignTables[] = {
 INSTANTIATE_TEST_SUITE_P(SameNames, ForeignTablesLeftAlone, ::testing::ValuesIn(kForeignTables),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An archive of version 1 in public, as earlier programs left it: listed
-// where it is, moved and upgraded by the first store.
-TEST_F(PostgresShared, OldArchiveReadInPlaceAndUpgradedAtFirstStore) {
+// An archive of version 1 in public, as earlier programs left it, with one
+// order "o1".
+void makeFirstArchive(const QString& database) {
     for (const QString& sql : QStringLiteral(EI_FIRST_ARCHIVE_TABLES ", design_file TEXT NOT NULL)").split(';'))
         onServer(sql, database);
     onServer(QStringLiteral("INSERT INTO orders VALUES ('o1', '2020-01-01T00:00:00.000Z')"), database);
@@ -126,6 +127,11 @@ TEST_F(PostgresShared, OldArchiveReadInPlaceAndUpgradedAtFirstStore) {
                             " design_file) VALUES ('o1', '2020-01-01T00:00:00.000Z', '', '老客户', '', '', '',"
                             " '5', '220', '', '10', '', '', '', '', '老客户', 'Text15=老客户')"),
              database);
+}
+
+// Listed where it is, moved and upgraded by the first store.
+TEST_F(PostgresShared, OldArchiveReadInPlaceAndUpgradedAtFirstStore) {
+    makeFirstArchive(database);
     const QStringList before = contents("public");
 
     const RunResult read = list();
@@ -140,6 +146,26 @@ TEST_F(PostgresShared, OldArchiveReadInPlaceAndUpgradedAtFirstStore) {
     EXPECT_TRUE(contents("public").isEmpty());
     EXPECT_EQ(values(QStringLiteral("SELECT version FROM eicalc.schema_version")), QStringList{QStringLiteral("2")});
     EXPECT_EQ(listed(list()), 2);
+}
+
+// Opened for reading, as 档案 opens it: listed in place; a removal is its
+// first write and upgrades it first.
+TEST_F(PostgresShared, OldArchiveOpenForReadingIsUpgradedByItsFirstWrite) {
+    makeFirstArchive(database);
+    QString error;
+    auto archive = OrderArchive::open(*parseArchiveLocation(location).location, error, Access::Read);
+    ASSERT_TRUE(archive) << error.toStdString();
+    std::vector<ArchiveRow> rows;
+    ASSERT_FALSE(archive->list({}, rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].customer, QStringLiteral("老客户"));
+    EXPECT_EQ(contents("public").size(), 6);  // three tables, a row in each
+    const Failure removed = archive->removeOrder(QStringLiteral("o1"));
+    EXPECT_FALSE(removed) << removed->toStdString();
+    EXPECT_TRUE(contents("public").isEmpty());
+    EXPECT_EQ(values(QStringLiteral("SELECT count(*) FROM eicalc.versions")), QStringList{QStringLiteral("0")});
+    ASSERT_FALSE(archive->list({}, rows));
+    EXPECT_TRUE(rows.empty());
 }
 
 // What a failure of the server says: one line in Chinese naming what to do,
