@@ -176,14 +176,14 @@ SaveDataSetResult ArchiveDataSets::saveDataSet(const DataSet& dataSet, const QSt
         result.error = *refused;
         return result;
     }
-    if (auto failed = archive_.upToDateForWriting()) {
-        result.error = *failed;
-        return result;
-    }
     QSqlDatabase db = archive_.database();
     const Engine engine = archive_.location().engine;
     const QString where = archive_.location().display();
     const QString name = q(dataSet.name);
+    if (auto failed = archive_.upToDateForWriting()) {
+        result.error = *failed;
+        return result;
+    }
     if (auto failed = beginWrite(db, engine)) {
         result.error = QStringLiteral("档案 %1 现在写不了：%2").arg(where, *failed);
         return result;
