@@ -111,7 +111,8 @@ bool ArchiveWindow::connectArchive(bool tellFailure) {
     bool missing = false;
     if (where.location) archive_ = archive::OrderArchive::open(*where.location, error, archive::Access::Read, &missing);
     if (!archive_) {
-        count_->setText(missing ? QStringLiteral("还没有存档") : QStringLiteral("档案打不开"));
+        // The reason, as eicalc says it.
+        count_->setText(missing ? QStringLiteral("还没有存档") : error);
         if (missing) return false;  // the first store creates it and lists it
         retry_->start();
         if (tellFailure) warn(this, QStringLiteral("档案"), error);
