@@ -185,7 +185,8 @@ void FactoryDataWindow::showSet(const DataSet& set, const QString& name, int ver
     name_ = name;
     basedOn_ = version;
     {
-        const QSignalBlocker quietCores(&cores_);
+        // The view must hear the model's reset: only the panel's own signal
+        // is kept quiet (a new set shown is no edit).
         const QSignalBlocker quietPrices(prices_);
         cores_.setCores(set.cores);
         prices_->setPrices(set.prices, set.buildLimit);

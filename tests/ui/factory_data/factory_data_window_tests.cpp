@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +156,8 @@ class FactoryDataWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyCoreIsShown_data();
+    void everyCoreIsShown();
     void badCellIsMarkedAndBlocksSaving_data();
     void badCellIsMarkedAndBlocksSaving();
     void addedCoreIsSavedAsTyped();
@@ -167,6 +170,58 @@ private slots:
     void chosenVersionIsUsedForTheOrder();
     void priceListIsSavedAsTyped();
 };
+
+void FactoryDataWindowTest::everyCoreIsShown_data() {
+    QTest::addColumn<bool>("stored");  // 出厂资料, or a stored set of 15 cores
+    QTest::newRow("出厂资料") << false;
+    QTest::newRow("stored set of 15 cores") << true;
+}
+
+// Every core of the set is a row of the view as of the model, its cells as
+// cores.csv has them, and a cell typed in the view reaches the saved set.
+void FactoryDataWindowTest::everyCoreIsShown() {
+    QFETCH(bool, stored);
+    MemoryKeeper keeper;
+    DataSet own = factoryDataSet();
+    own.name = "我厂";
+    own.cores.push_back(ei30());
+    keeper.store(own, QStringLiteral("first"));
+    Answers answers;
+    answers.texts = {QStringLiteral("我厂"), QStringLiteral("改 EI-41")};
+    FactoryDataWindow window(&keeper, stored ? QStringLiteral("我厂") : QString::fromUtf8(kFactoryDataSetName.data()),
+                             stored ? 1 : 0, answers.dialogs());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableView* table = window.coreTable();
+    const int rows = stored ? 15 : 14;
+    QCOMPARE(table->model()->rowCount(), rows);
+    QCOMPARE(table->verticalHeader()->count(), rows);
+    const auto shown = [&](int row, std::string_view column) {
+        const QModelIndex at = table->model()->index(row, columnOf(column));
+        table->scrollTo(at);
+        const QRect cell = table->visualRect(at);
+        return cell.isEmpty() || table->indexAt(cell.center()) != at ? QStringLiteral("<not in the view>")
+                                                                      : at.data().toString();
+    };
+    QCOMPARE(shown(0, "size"), QStringLiteral("28"));
+    QCOMPARE(shown(0, "height"), QStringLiteral("25"));
+    QCOMPARE(shown(1, "stack_heights"), QStringLiteral("11.5;13.5;15.5"));
+    QCOMPARE(shown(13, "size"), QStringLiteral("133.2"));
+    QCOMPARE(shown(13, "curve_group"), QStringLiteral("large"));
+    if (stored) QCOMPARE(shown(14, "size"), QStringLiteral("30"));
+    QCOMPARE(window.firstFault(), std::optional<QString>());
+
+    typeInCell(window, 2, columnOf("flux_density"), QStringLiteral("1.55"));
+    QCOMPARE(shown(2, "flux_density"), QStringLiteral("1.55"));
+    QVERIFY(window.saveAsNewVersion());
+    QCOMPARE(answers.warnings, QStringList());
+    QCOMPARE(keeper.saves.size(), std::size_t(1));
+    const std::vector<DataCore>& saved = keeper.saves[0].set.cores;
+    QCOMPARE(saved.size(), std::size_t(rows));
+    QCOMPARE(saved[2].fluxDensity, 1.55);
+    QCOMPARE(saved[2].core.size, 41.0);
+    QCOMPARE(table->verticalHeader()->count(), rows);  // the version saved is shown whole
+}
 
 void FactoryDataWindowTest::badCellIsMarkedAndBlocksSaving_data() {
     QTest::addColumn<QString>("column");
