@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
@@ -45,8 +46,14 @@ struct Files {
     QString toOpen;               // the open dialog's answer
     QString toSave;               // the save dialog's answer
     QStringList proposedExports;  // what the export dialog proposed, which the user cancels
+    ChangedFileAnswer changedAnswer = ChangedFileAnswer::Cancel;
+    QStringList askedChanged;  // the files asked about as changed by another program
     Desktop desktop() {
         Desktop d = desk.desktop();
+        d.askAboutChangedFile = [this](QWidget&, const QString& path) {
+            askedChanged << path;
+            return changedAnswer;
+        };
         d.chooseFileToOpen = [this](QWidget&) { return toOpen; };
         d.chooseFileToSave = [this](QWidget&, const QString&) { return toSave; };
         d.chooseFileToExport = [this](QWidget&, const QString& proposed) {
@@ -127,6 +134,8 @@ private slots:
     void openThenComputeGivesEicalcsFields();
     void badFileLeavesSheetsUntouched_data();
     void badFileLeavesSheetsUntouched();
+    void fileChangedByAnotherWindowIsAsked_data();
+    void fileChangedByAnotherWindowIsAsked();
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
     void droppedFileOpens_data();
@@ -303,6 +312,69 @@ void FileCommandsTest::badFileLeavesSheetsUntouched() {
     QVERIFY(warning.dialog.seen());
     QVERIFY2(warning.text.contains(QStringLiteral("bad.eis")), qPrintable(warning.text));
     QCOMPARE(snapshot(w), before);
+}
+
+void FileCommandsTest::fileChangedByAnotherWindowIsAsked_data() {
+    QTest::addColumn<int>("answer");  // a ChangedFileAnswer
+    QTest::addColumn<bool>("throughLink");
+    for (const bool link : {false, true}) {
+        const char* how = link ? ", opened through a link" : "";
+        QTest::newRow(qPrintable(QStringLiteral("覆盖%1").arg(how))) << int(ChangedFileAnswer::Overwrite) << link;
+        QTest::newRow(qPrintable(QStringLiteral("取消%1").arg(how))) << int(ChangedFileAnswer::Cancel) << link;
+        QTest::newRow(qPrintable(QStringLiteral("保存为新文件%1").arg(how))) << int(ChangedFileAnswer::SaveAsNew) << link;
+    }
+}
+
+// Two windows on one file: B saves, then A's save over B's text asks first,
+// and only A's save does; a file only this window wrote is saved without a word.
+void FileCommandsTest::fileChangedByAnotherWindowIsAsked() {
+    QFETCH(int, answer);
+    QFETCH(bool, throughLink);
+    Files a, b;
+    const QString file = a.path("order.eis");
+    writeFile(file, "Text15=旧客户\n");
+    QString opened = file;
+    if (throughLink) {
+        opened = a.path("link.eis");
+        QVERIFY(QFile::link(file, opened));
+    }
+    a.changedAnswer = static_cast<ChangedFileAnswer>(answer);
+    a.toSave = a.path("甲.eis");
+    DesignWindow wa(a.desktop()), wb(b.desktop());
+    QVERIFY(wa.files().load(opened));
+    QVERIFY(wb.files().load(opened));
+    wb.sheet().setText(designField("Text15"), "乙窗口客户");
+    QVERIFY(wb.files().save());
+    QVERIFY(wb.files().save());  // its own last save: nothing to ask
+    QCOMPARE(b.askedChanged, QStringList());
+    QVERIFY(fileBytes(file).contains("Text15=乙窗口客户"));
+
+    wa.sheet().setText(designField("Text15"), "甲窗口客户");
+    const bool saved = wa.files().save();
+    QCOMPARE(a.askedChanged, QStringList{QFileInfo(opened).absoluteFilePath()});
+    switch (static_cast<ChangedFileAnswer>(answer)) {
+        case ChangedFileAnswer::Overwrite:
+            QVERIFY(saved);
+            QVERIFY(fileBytes(file).contains("Text15=甲窗口客户"));
+            QVERIFY(QFileInfo(opened).isSymLink() == throughLink);
+            QVERIFY(wa.files().save());  // what it wrote itself is saved over without a word
+            QCOMPARE(a.askedChanged.size(), 1);
+            break;
+        case ChangedFileAnswer::Cancel:
+            QVERIFY(!saved);
+            QVERIFY(fileBytes(file).contains("Text15=乙窗口客户"));
+            QVERIFY(wa.files().isModified());
+            QCOMPARE(shownText(wa, "Text15"), QStringLiteral("甲窗口客户"));
+            QCOMPARE(wa.files().path(), QFileInfo(opened).absoluteFilePath());
+            break;
+        case ChangedFileAnswer::SaveAsNew:
+            QVERIFY(saved);
+            QVERIFY(fileBytes(file).contains("Text15=乙窗口客户"));
+            QVERIFY(fileBytes(a.toSave).contains("Text15=甲窗口客户"));
+            QCOMPARE(wa.files().path(), QFileInfo(a.toSave).absoluteFilePath());
+            QVERIFY(!wa.files().isModified());
+            break;
+    }
 }
 
 void FileCommandsTest::failedSaveChangesNothing_data() {
