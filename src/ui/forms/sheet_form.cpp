@@ -404,6 +404,10 @@ void SheetForm::focusField(FieldId id) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
 }
 
+// The sheet itself takes the keys: it types nothing, and Tab goes on to the
+// first field.
+void SheetForm::unfocusFields() { setFocus(Qt::OtherFocusReason); }
+
 void SheetForm::printLine(const QString& line) {
     // The surface keeps the lines that start inside the client area at their
     // print positions; a line that something covers there, or that starts

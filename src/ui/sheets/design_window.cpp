@@ -31,7 +31,11 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), services_(*this, desktop_) {
     build(order_.design(), designLayout(), kDesignOptions);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
-    connect(this, &SheetForm::backgroundClicked, this, &DesignWindow::showCostSheet);
+    // Keys typed after the click must not reach a field the user did not choose.
+    connect(this, &SheetForm::backgroundClicked, this, [this] {
+        showCostSheet();
+        cost_->unfocusFields();
+    });
     files_ = new FileCommands(order_, desktop_, this);
     archive_ = new ArchiveCommands(order_, *files_, *this);
     files_->storeWith([this] { return archive_->store(); });
@@ -128,7 +132,10 @@ void DesignWindow::endProgram() {
 CostWindow& DesignWindow::costSheetWindow() {
     if (!cost_) {
         cost_ = std::make_unique<CostWindow>(order_, [this] { return services_.longDate(); });
-        connect(cost_.get(), &SheetForm::backgroundClicked, this, &DesignWindow::showDesignSheet);
+        connect(cost_.get(), &SheetForm::backgroundClicked, this, [this] {
+            showDesignSheet();
+            unfocusFields();
+        });
         connect(cost_.get(), &CostWindow::printRequested, this, &DesignWindow::printImage);
         connect(cost_.get(), &CostWindow::endRequested, this, &DesignWindow::endProgram);
         files_->attach(*cost_);

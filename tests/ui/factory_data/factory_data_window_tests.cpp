@@ -5,10 +5,10 @@
 #include <deque>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,7 +201,7 @@ void FactoryDataWindowTest::everyCoreIsShown() {
         table->scrollTo(at);
         const QRect cell = table->visualRect(at);
         return cell.isEmpty() || table->indexAt(cell.center()) != at ? QStringLiteral("<not in the view>")
-                                                                      : at.data().toString();
+                                                                     : at.data().toString();
     };
     QCOMPARE(shown(0, "size"), QStringLiteral("28"));
     QCOMPARE(shown(0, "height"), QStringLiteral("25"));

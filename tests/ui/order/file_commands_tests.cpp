@@ -321,7 +321,8 @@ void FileCommandsTest::fileChangedByAnotherWindowIsAsked_data() {
         const char* how = link ? ", opened through a link" : "";
         QTest::newRow(qPrintable(QStringLiteral("覆盖%1").arg(how))) << int(ChangedFileAnswer::Overwrite) << link;
         QTest::newRow(qPrintable(QStringLiteral("取消%1").arg(how))) << int(ChangedFileAnswer::Cancel) << link;
-        QTest::newRow(qPrintable(QStringLiteral("保存为新文件%1").arg(how))) << int(ChangedFileAnswer::SaveAsNew) << link;
+        QTest::newRow(qPrintable(QStringLiteral("保存为新文件%1").arg(how)))
+            << int(ChangedFileAnswer::SaveAsNew) << link;
     }
 }
 
