@@ -75,6 +75,8 @@ private slots:
     void stripTellsOutcomeAndAdvice();
     void stripTellsInputsChanged_data();
     void stripTellsInputsChanged();
+    void stripShowsTheNewestMessageWhole_data();
+    void stripShowsTheNewestMessageWhole();
     void quoteForAnEarlierDesign();
     void archiveTakesThePressBehindTheSheet_data();
     void archiveTakesThePressBehindTheSheet();
@@ -178,6 +180,51 @@ void OrderStatusTest::stripTellsOutcomeAndAdvice() {
     w.archiveCommands().storeCurrent();
     QVERIFY2(stripOf(w).endsWith(QStringLiteral("已存档")), qPrintable(stripOf(w)));
     QCOMPARE(stripOf(*w.costWindow()), stripOf(w));
+}
+
+void OrderStatusTest::stripShowsTheNewestMessageWhole_data() {
+    QTest::addColumn<QString>("dataSet");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownStart");  // what the strip begins with
+    QTest::addColumn<QString>("shownEnd");    // and ends with
+    const QString longName = QStringLiteral("资料：华东厂%1 第1版").arg(QString(40, QChar(0x53A5)));
+    QTest::newRow("long data-set name") << longName << "已打开 drop-me.eis"
+                                        << "能绕下"
+                                        << "　｜　已打开 drop-me.eis";
+    QTest::newRow("all fits") << "资料：华东厂 第1版"
+                              << "已打开 drop-me.eis"
+                              << "能绕下"
+                              << "资料：华东厂 第1版　｜　已打开 drop-me.eis";
+    QTest::newRow("no message") << longName << ""
+                                << "能绕下"
+                                << "…";
+    const QString longFile = QStringLiteral("已打开 %1.eis").arg(QString(120, QLatin1Char('x')));
+    QTest::newRow("a message longer than the strip") << "资料：华东厂 第1版" << longFile << "已打开 xx"
+                                                     << "xx.eis";
+}
+
+// The older parts give way ("…"), the newest message stays whole; the whole
+// status stays in the tooltip.
+void OrderStatusTest::stripShowsTheNewestMessageWhole() {
+    QFETCH(QString, dataSet);
+    QFETCH(QString, message);
+    QFETCH(QString, shownStart);
+    QFETCH(QString, shownEnd);
+    DesignWindow w;
+    w.show();
+    OrderStatus status;
+    status.outcome = QStringLiteral("能绕下");
+    status.advice = QStringLiteral("次级槽满率超出建议(要求小于0.85)");
+    status.inputsChanged = true;
+    status.dataSet = dataSet;
+    status.message = message;
+    StatusStrip& strip = w.statusStrip();
+    strip.showStatus(status);
+    const QString shown = strip.shownText();
+    QVERIFY2(shown.startsWith(shownStart) && shown.endsWith(shownEnd), qPrintable(shown));
+    QVERIFY2(strip.fontMetrics().horizontalAdvance(shown) <= strip.contentsRect().width(), qPrintable(shown));
+    QCOMPARE(strip.toolTip(), statusText(status));
+    QCOMPARE(shown == statusText(status), QTest::currentDataTag() == QLatin1String("all fits"));
 }
 
 void OrderStatusTest::stripTellsInputsChanged_data() {
