@@ -15,6 +15,7 @@
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
 #include "ui/factory_data/checked_cell_delegate.h"
+#include "ui/forms/window_keys.h"
 #include "words/data_set_words.h"
 
 namespace ei::gui {
@@ -52,6 +53,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
                                      FactoryDataDialogs dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), keeper_(keeper), dialogs_(std::move(dialogs)), cores_(this) {
     setWindowTitle(kTitle + QStringLiteral(" [*]"));
+    closeOnKeys(*this);  // with the unsaved-edit question
     chooser_ = new QComboBox(this);
     chooser_->setObjectName(QStringLiteral("dataSetChooser"));
     table_ = new QTableView(this);

@@ -38,6 +38,12 @@ bool focusable(ControlKind kind) {
     return kind == ControlKind::Field || kind == ControlKind::Option || kind == ControlKind::Button;
 }
 
+// A result or a row's label: read, not typed. Tab passes it by; a click
+// still puts the cursor in it, to select and copy.
+bool passedByTab(const FieldSpec& field) {
+    return field.role == FieldRole::Result || field.kind == FieldKind::RowLabel;
+}
+
 std::string_view hintOf(std::span<const FieldHint> hints, std::string_view name) {
     for (const FieldHint& h : hints) {
         if (h.name == name) return h.text;
@@ -165,6 +171,10 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                 continue;
         }
         if (!focusable(row.kind)) continue;
+        if (row.kind == ControlKind::Field && passedByTab(record.fieldSpec(*record.find(row.name)))) {
+            widget->setFocusPolicy(Qt::ClickFocus);
+            continue;
+        }
         const QWidget* placed = row.kind == ControlKind::Option ? widget->parentWidget() : widget;
         if (!client.intersects(placed->geometry())) {
             widget->setFocusPolicy(Qt::NoFocus);  // never seen, never reached by Tab

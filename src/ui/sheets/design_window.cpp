@@ -11,6 +11,7 @@
 #include "ui/factory_data/factory_data_window.h"
 #include "ui/forms/design_layout.h"
 #include "ui/forms/form_builder.h"
+#include "ui/forms/window_keys.h"
 #include "ui/forms/window_place.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
@@ -187,6 +188,7 @@ void DesignWindow::showExplorer() {
             [this] { return order_.editedPrices(); },
         };
         explorer_ = std::make_unique<ExplorerWindow>(std::move(source));
+        closeOnKeys(*explorer_);
         connect(explorer_.get(), &ExplorerWindow::applyCore, this, &DesignWindow::applyCore);
     }
     explorer_->sweep();
@@ -201,6 +203,7 @@ void DesignWindow::showWindingWindow() {
         windingView_->setWindowFlag(Qt::Window);
         windingView_->setWindowTitle(QStringLiteral("绕线窗口"));
         windingView_->resize(640, 360);
+        closeOnKeys(*windingView_);
     }
     updateWindingView();
     windingView_->show();

@@ -24,7 +24,10 @@
 #include "archive/order_archive.h"
 #include "sheets/design_file.h"
 #include "support/gui_test_support.h"
+#include "ui/card/card_window.h"
 #include "ui/documents/winding_window_picture.h"
+#include "ui/explorer/explorer_window.h"
+#include "ui/factory_data/factory_data_window.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
@@ -145,6 +148,10 @@ private slots:
     void newOrderStartsAsAtStart();
     void rightClickShowsTheCommands();
     void eachKeyHasOneCommand();
+    void menuOpensFromTheKeyboard_data();
+    void menuOpensFromTheKeyboard();
+    void toolWindowsCloseOnKeys_data();
+    void toolWindowsCloseOnKeys();
     void exportProposesTheOrdersName();
     void saveAsNewOrderFromTheMenu();
     void savesAndStoresGoToTheArchive();
@@ -630,6 +637,121 @@ void FileCommandsTest::rightClickShowsTheCommands() {
                               "—", "重新计价 Ctrl+R", "工厂资料… Ctrl+Shift+D"}));
         QVERIFY(window->isVisible());  // a right click does not switch sheets
     }
+}
+
+void FileCommandsTest::menuOpensFromTheKeyboard_data() {
+    QTest::addColumn<bool>("onCost");
+    QTest::addColumn<QString>("focused");  // empty: the sheet's background
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10 on the background") << false << "" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu key on the background") << false << "" << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Menu key in a field") << false << "cboU2" << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10 on the cost sheet") << true << "txtG12" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+// The order's menu opens from the keyboard too, and its commands run from it.
+void FileCommandsTest::menuOpensFromTheKeyboard() {
+    QFETCH(bool, onCost);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Files f;
+    f.toSave = f.path("keys.eis");
+    DesignWindow w(f.desktop());
+    w.show();
+    SheetForm& sheet = onCost ? static_cast<SheetForm&>(w.costSheetWindow()) : w;
+    if (onCost) w.showCostSheet();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    if (focused.isEmpty()) sheet.unfocusFields();
+    else child(sheet, focused)->setFocus();
+    QStringList seen;
+    QTimer look;
+    look.setInterval(0);
+    connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions()) seen << a->text();
+        look.stop();
+        // 另存为新订单… has no key of its own: chosen in the menu.
+        for (QAction* a : menu->actions()) {
+            if (a->text() == QStringLiteral("另存为新订单…")) menu->setActiveAction(a);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    look.start();
+    QTest::keyClick(sheet.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!look.isActive());
+    QVERIFY2(seen.contains(QStringLiteral("存档")) && seen.contains(QStringLiteral("另存为新订单…")),
+             qPrintable(seen.join(' ')));
+    QTRY_VERIFY(QFile::exists(f.toSave));
+    QCOMPARE(w.files().path(), QFileInfo(f.toSave).absoluteFilePath());
+}
+
+void FileCommandsTest::toolWindowsCloseOnKeys_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* window : {"绕线工艺单", "选型", "档案", "工厂资料", "绕线窗口"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Escape").arg(window)))
+            << window << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow(qPrintable(QStringLiteral("%1, Ctrl+W").arg(window)))
+            << window << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+}
+
+// Escape and Ctrl+W close the order's tool windows; 工厂资料 with an unsaved
+// edit asks first, and 取消 keeps it open.
+void FileCommandsTest::toolWindowsCloseOnKeys() {
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Files f;
+    DesignWindow w(f.desktop());
+    w.show();
+    w.compute();
+    QWidget* tool = nullptr;
+    if (window == QStringLiteral("绕线工艺单")) {
+        w.showWindingCard();
+        tool = w.windingCard();
+    } else if (window == QStringLiteral("选型")) {
+        w.showExplorer();
+        tool = w.explorer();
+    } else if (window == QStringLiteral("档案")) {
+        w.archiveCommands().showArchive();
+        tool = QApplication::activeWindow();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->windowTitle().startsWith(QStringLiteral("档案"))) tool = top;
+        }
+    } else if (window == QStringLiteral("工厂资料")) {
+        w.showFactoryData();
+        tool = w.factoryData();
+    } else {
+        w.showWindingWindow();
+        tool = w.windingWindow();
+    }
+    QVERIFY(tool && tool->isVisible());
+    tool->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tool));
+    const auto press = [&] { QTest::keyClick(tool->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
+    if (window == QStringLiteral("工厂资料")) {
+        w.factoryData()->cores().setData(w.factoryData()->cores().index(0, 8), QStringLiteral("1.8"));  // flux_density
+        QVERIFY(w.factoryData()->isModified());
+        Answer cancel(QMessageBox::Cancel);
+        press();
+        QVERIFY(cancel.dialog.seen());
+        QVERIFY(tool->isVisible());
+        tool->activateWindow();  // back from the question
+        QVERIFY(QTest::qWaitForWindowActive(tool));
+        Answer discard(QMessageBox::Discard);
+        press();
+        QVERIFY(discard.dialog.seen());
+    } else {
+        press();
+    }
+    QVERIFY(!tool->isVisible());
+    QVERIFY(w.isVisible());
 }
 
 // In either sheet each key sequence belongs to one action (or shortcut), the

@@ -92,7 +92,7 @@ private slots:
     void longDateOfLocale();
     void qtTextsInSheetLanguage_data();
     void qtTextsInSheetLanguage();
-    void dialogsHaveNoTitleAndSansFace();
+    void dialogsHaveATitleAndSansFace();
     void keysCompute_data();
     void keysCompute();
     void ctrlPPrintsDesignSheet();
@@ -224,9 +224,8 @@ void SheetReadingTest::qtTextsInSheetLanguage() {
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
 }
 
-// The prompt's title is blank but not empty (an empty one shows the
-// program's name); prompt and warning use the sans face.
-void SheetReadingTest::dialogsHaveNoTitleAndSansFace() {
+// The prompt has a title of its own; prompt and warning use the sans face.
+void SheetReadingTest::dialogsHaveATitleAndSansFace() {
     DesignWindow w;
     w.show();
     type(w, "TxtEI", "41");
@@ -242,7 +241,7 @@ void SheetReadingTest::dialogsHaveNoTitleAndSansFace() {
     });
     click(w, "cmdcaculate");
     QVERIFY(prompt.seen() && warning.seen());
-    QVERIFY(!title.isEmpty() && title.trimmed().isEmpty());
+    QCOMPARE(title, QStringLiteral("输入数值"));
     QCOMPARE(promptFace, QStringLiteral("Noto Sans CJK SC"));
     QCOMPARE(warningFace, QStringLiteral("Noto Sans CJK SC"));
 }
