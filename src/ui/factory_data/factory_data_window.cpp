@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -69,7 +70,6 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     state_->setObjectName(QStringLiteral("dataSetState"));
     fault_ = new QLabel(this);
     fault_->setObjectName(QStringLiteral("faultLine"));
-    fault_->setStyleSheet(QStringLiteral("color: #b00000;"));
     auto* note = new QLabel(QStringLiteral("自动选择铁芯只在它自己的表中选，只选本数据集中有的尺寸。"), this);
 
     auto* top = new QHBoxLayout;
@@ -97,7 +97,10 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     layout->addWidget(tabs, 1);
     layout->addWidget(fault_);
     layout->addLayout(commands);
-    resize(1100, 600);
+    // Within the screen's free area, less the window manager's frame.
+    QSize first(1100, 600);
+    if (const QScreen* screen = this->screen()) first = first.boundedTo(screen->availableSize() - QSize(16, 48));
+    resize(first);
 
     connect(use, &QPushButton::clicked, this, &FactoryDataWindow::chooseForOrder);
     connect(add, &QPushButton::clicked, this, &FactoryDataWindow::addCore);
@@ -106,7 +109,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     connect(import, &QPushButton::clicked, this, &FactoryDataWindow::importFolder);
     connect(exportData, &QPushButton::clicked, this, &FactoryDataWindow::exportFolder);
     connect(save, &QPushButton::clicked, this, &FactoryDataWindow::saveAsNewVersion);
-    connect(delegate, &CheckedCellDelegate::judged, fault_, &QLabel::setText);
+    connect(delegate, &CheckedCellDelegate::judged, this, &FactoryDataWindow::warnBelow);
     connect(&cores_, &CoreTableModel::edited, this, &FactoryDataWindow::markEdited);
     connect(prices_, &PriceListPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(chooser_, &QComboBox::activated, this, &FactoryDataWindow::chosen);
@@ -152,7 +155,7 @@ bool FactoryDataWindow::selectDataSet(const QString& name, int version) {
     }
     if (!settleEdits()) return false;
     showSet(factoryDataSet(), qs(kFactoryDataSetName), 0);
-    fault_->setText(QStringLiteral("档案中没有数据集“%1”第 %2 版，显示出厂资料。").arg(name).arg(version));
+    warnBelow(QStringLiteral("档案中没有数据集“%1”第 %2 版，显示出厂资料。").arg(name).arg(version));
     return false;
 }
 
@@ -220,7 +223,17 @@ void FactoryDataWindow::showState() {
 
 void FactoryDataWindow::showFault() {
     const auto fault = firstFault();
-    fault_->setText(fault.value_or(QString()));
+    warnBelow(fault.value_or(QString()));
+}
+
+void FactoryDataWindow::warnBelow(const QString& text) {
+    fault_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    fault_->setText(text);
+}
+
+void FactoryDataWindow::tellBelow(const QString& text) {
+    fault_->setStyleSheet(QString());
+    fault_->setText(text);
 }
 
 // What the tables show; what they do not show (the sizes with stacks and no
@@ -281,7 +294,7 @@ bool FactoryDataWindow::importFolder() {
     loaded_.version = basedOn_;
     chosenIndex_ = shownIndex;
     markEdited();
-    fault_->setText(QStringLiteral("已导入 %1，尚未存入档案。").arg(QDir::toNativeSeparators(dir)));
+    tellBelow(QStringLiteral("已导入 %1，尚未存入档案。").arg(QDir::toNativeSeparators(dir)));
     return true;
 }
 
@@ -298,7 +311,7 @@ bool FactoryDataWindow::exportFolder() {
         dialogs_.warn(*this, QStringLiteral("导出"), QString::fromStdString(*failed));
         return false;
     }
-    fault_->setText(QStringLiteral("已导出到 %1。").arg(QDir::toNativeSeparators(dir)));
+    tellBelow(QStringLiteral("已导出到 %1。").arg(QDir::toNativeSeparators(dir)));
     return true;
 }
 
@@ -366,7 +379,7 @@ bool FactoryDataWindow::saveAsNewVersion() {
     }
     set.prices.version = std::to_string(*result.stored);
     showSet(set, *name, *result.stored);
-    fault_->setText(QStringLiteral("已存为“%1”第 %2 版。").arg(*name).arg(*result.stored));
+    tellBelow(QStringLiteral("已存为“%1”第 %2 版。").arg(*name).arg(*result.stored));
     return true;
 }
 

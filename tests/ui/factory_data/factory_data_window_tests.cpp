@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,6 +170,7 @@ private slots:
     void unsavedEditAsksBeforeClosing();
     void chosenVersionIsUsedForTheOrder();
     void priceListIsSavedAsTyped();
+    void outcomesInTheNormalColourFaultsInRed();
 };
 
 void FactoryDataWindowTest::everyCoreIsShown_data() {
@@ -468,6 +470,40 @@ void FactoryDataWindowTest::priceListIsSavedAsTyped() {
     QVERIFY((saved.bobbins == std::vector<SizePrice>{{41, 1.2}}));
     QVERIFY(saved.copper == factoryDataSet().prices.copper);
     QCOMPARE(keeper.saves[0].set.buildLimit, std::optional<double>(0.85));
+}
+
+// The line below the tabs: an export done in the window's text colour, a
+// bad cell in red; the price fields as wide as a price, not the window.
+void FactoryDataWindowTest::outcomesInTheNormalColourFaultsInRed() {
+    QTemporaryDir dir;
+    Answers answers;
+    answers.folder = dir.path();
+    FactoryDataWindow window(nullptr, QString::fromUtf8(kFactoryDataSetName.data()), 0, answers.dialogs());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* line = qobject_cast<QLabel*>(child(window, QStringLiteral("faultLine")));
+    const auto redPixels = [line] {
+        const QImage image = line->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 120 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+            }
+        return red;
+    };
+    QVERIFY(window.exportFolder());
+    QVERIFY2(line->text().startsWith(QStringLiteral("已导出到")), qPrintable(line->text()));
+    QCOMPARE(redPixels(), 0);
+    typeInCell(window, 1, columnOf("height"), QStringLiteral("x"));
+    QVERIFY2(line->text().contains(QStringLiteral("不是数字")), qPrintable(line->text()));
+    QVERIFY(redPixels() > 0);
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);  // 价目表, laid out once shown
+    QApplication::processEvents();
+    QVERIFY(child(window, "note")->isVisible());
+    QVERIFY(child(window, "note")->width() > window.width() / 2);
+    for (const char* price : {"core_price_per_kg", "clamp_price", "valid_from"})
+        QVERIFY2(child(window, price)->width() < window.width() / 3, price);
 }
 
 QTEST_MAIN(FactoryDataWindowTest)
