@@ -86,6 +86,10 @@ void drawRuling(QPainter& painter, const FormLayout& layout, const QRegion& aske
 constexpr std::size_t kStripKept = 64;
 constexpr int kStripGap = 12;  // between the columns of the strip [px]
 
+// The print position's column: clear of the window's edge, so that no glyph
+// of a line is cut there [px].
+constexpr int kSurfaceLeft = 3;
+
 // An older verdict: readable, yet plainly not the current one.
 const QColor kFadedText(170, 170, 170);
 
@@ -304,7 +308,7 @@ QList<SheetForm::ShownLine> SheetForm::shownLines() const {
         if (!l.atPosition) continue;
         const QFontMetrics metrics(l.font);
         shown.push_back({l.serial,
-                         {l.text, QRect(0, l.top, metrics.horizontalAdvance(l.text) + 1, metrics.height()),
+                         {l.text, QRect(kSurfaceLeft, l.top, metrics.horizontalAdvance(l.text) + 1, metrics.height()),
                           isOlderVerdict(l, newest)}});
     }
     const std::size_t first = strip_.size() - stripRects_.size();
@@ -423,7 +427,7 @@ void SheetForm::printLine(const QString& line) {
     // print positions; a line that something covers there, or that starts
     // below the window, is shown in the strip instead.
     const QFontMetrics metrics(surfaceFont_);
-    const QRect at(0, printTop_, metrics.horizontalAdvance(line) + 1, metrics.height());
+    const QRect at(kSurfaceLeft, printTop_, metrics.horizontalAdvance(line) + 1, metrics.height());
     const bool free = isFree(at);
     const int serial = printed_++;
     if (printTop_ < sheetArea().height()) {
@@ -488,7 +492,7 @@ void SheetForm::paintEvent(QPaintEvent* event) {
             continue;
         painter.setPen(isOlderVerdict(line, newest) ? kFadedText : QColor(Qt::black));
         painter.setFont(line.font);
-        painter.drawText(QPoint(0, line.top + QFontMetrics(line.font).ascent()), line.text);
+        painter.drawText(QPoint(kSurfaceLeft, line.top + QFontMetrics(line.font).ascent()), line.text);
     }
     const std::size_t first = strip_.size() - stripRects_.size();
     for (std::size_t i = 0; i < stripRects_.size(); ++i) {

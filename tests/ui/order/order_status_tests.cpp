@@ -71,6 +71,9 @@ private slots:
     void fieldShowsStartOfItsText_data();
     void fieldShowsStartOfItsText();
     void imageShowsStartOfTheFocusedField();
+    void focusedListShowsAShortTextWhole_data();
+    void focusedListShowsAShortTextWhole();
+    void surfaceLinesClearTheWindowsEdge();
     void newestVerdictStandsOut();
     void stripTellsOutcomeAndAdvice();
     void stripTellsInputsChanged_data();
@@ -117,6 +120,48 @@ void OrderStatusTest::fieldShowsStartOfItsText() {
     QVERIFY(!edit->hasFocus());
     QCOMPARE(firstShown(*edit), 0);
     QCOMPARE(edit->text(), text);
+}
+
+void OrderStatusTest::focusedListShowsAShortTextWhole_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("工作频率") << "cboF1"
+                              << "400";
+    QTest::newRow("调整率") << "cboE5"
+                            << "15";
+    QTest::newRow("铁心材料") << "cboH50"
+                              << "23";
+    QTest::newRow("初级电压") << "cboU1"
+                              << "220";
+}
+
+// A narrow list with the focus shows a short number from its start, beside
+// its drop-down button.
+void OrderStatusTest::focusedListShowsAShortTextWhole() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    DesignWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    type(w, field, text);
+    QLineEdit* edit = editOf(w, field);
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->cursorPosition(), text.size());
+    QCOMPARE(firstShown(*edit), 0);
+}
+
+// The verdicts at the print position stand clear of the window's left edge:
+// nothing is drawn in its first columns.
+void OrderStatusTest::surfaceLinesClearTheWindowsEdge() {
+    DesignWindow w;
+    w.show();
+    click(w, "cmdcaculate");
+    const QList<SheetForm::ShownLine> lines = w.shownLines();
+    QVERIFY(!lines.isEmpty());
+    const QRect first = lines.first().rect;
+    const QImage image = w.grab(imageArea(w)).toImage();
+    QVERIFY(darkPixels(image, first, 128) > 0);
+    QCOMPARE(darkPixels(image, QRect(0, first.top(), 2, first.height()), 230), 0);
 }
 
 // On paper and in the PDF even the field with the focus shows its start; on
