@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include <QApplication>
 #include <QFile>
@@ -110,6 +111,26 @@ DesignFileInfo fileInfo(const QString& path) {
         QTest::qFail(error->message.c_str(), __FILE__, __LINE__);
     return info;
 }
+
+// Acts on the next popup menu as soon as it opens, from inside its event loop.
+class NextMenu {
+public:
+    explicit NextMenu(std::function<void(QMenu&)> act) : act_(std::move(act)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            timer_.stop();
+            act_(*menu);
+        });
+        timer_.start();
+    }
+    bool seen() const { return !timer_.isActive(); }
+
+private:
+    std::function<void(QMenu&)> act_;
+    QTimer timer_;
+};
 
 QMenu* recentMenu(QMenu& menu) {
     for (QAction* a : menu.actions()) {
@@ -612,24 +633,18 @@ void FileCommandsTest::rightClickShowsTheCommands() {
     for (SheetForm* window : {static_cast<SheetForm*>(&w), static_cast<SheetForm*>(&w.costSheetWindow())}) {
         window->show();
         QStringList seen;
-        QTimer look;
-        look.setInterval(0);
-        connect(&look, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) return;
-            for (QAction* a : menu->actions())
+        NextMenu look([&](QMenu& menu) {
+            for (QAction* a : menu.actions())
                 seen << (a->isSeparator() ? QStringLiteral("—")
                                           : a->text() + QLatin1Char(' ') + a->shortcut().toString());
-            look.stop();
-            menu->close();
+            menu.close();
         });
-        look.start();
         // The window system's right click on the background, then its button.
         const QPoint at(10, 550);
         QContextMenuEvent request(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
         QApplication::sendEvent(window, &request);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
-        QVERIFY(!look.isActive());
+        QVERIFY(look.seen());
         QCOMPARE(seen,
                  (QStringList{"新建 Ctrl+N", "打开… Ctrl+O", "保存 Ctrl+S", "另存为… Ctrl+Shift+S", "另存为新订单… ",
                               "最近打开的文件 ", "—", "导出 PDF… Ctrl+E", "打印文档… Ctrl+Shift+P", "—", "存档 ",
@@ -667,22 +682,16 @@ void FileCommandsTest::menuOpensFromTheKeyboard() {
     if (focused.isEmpty()) sheet.unfocusFields();
     else child(sheet, focused)->setFocus();
     QStringList seen;
-    QTimer look;
-    look.setInterval(0);
-    connect(&look, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* a : menu->actions()) seen << a->text();
-        look.stop();
+    NextMenu look([&](QMenu& menu) {
+        for (QAction* a : menu.actions()) seen << a->text();
         // 另存为新订单… has no key of its own: chosen in the menu.
-        for (QAction* a : menu->actions()) {
-            if (a->text() == QStringLiteral("另存为新订单…")) menu->setActiveAction(a);
+        for (QAction* a : menu.actions()) {
+            if (a->text() == QStringLiteral("另存为新订单…")) menu.setActiveAction(a);
         }
-        QTest::keyClick(menu, Qt::Key_Return);
+        QTest::keyClick(&menu, Qt::Key_Return);
     });
-    look.start();
     QTest::keyClick(sheet.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QVERIFY(!look.isActive());
+    QVERIFY(look.seen());
     QVERIFY2(seen.contains(QStringLiteral("存档")) && seen.contains(QStringLiteral("另存为新订单…")),
              qPrintable(seen.join(' ')));
     QTRY_VERIFY(QFile::exists(f.toSave));

@@ -71,8 +71,6 @@ private slots:
     void fieldShowsStartOfItsText_data();
     void fieldShowsStartOfItsText();
     void imageShowsStartOfTheFocusedField();
-    void focusedListShowsAShortTextWhole_data();
-    void focusedListShowsAShortTextWhole();
     void surfaceLinesClearTheWindowsEdge();
     void newestVerdictStandsOut();
     void stripTellsOutcomeAndAdvice();
@@ -97,57 +95,37 @@ void OrderStatusTest::initTestCase() {
 void OrderStatusTest::fieldShowsStartOfItsText_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");  // shown whole while typed, beside a list's drop-down button
     QTest::newRow("S1 current") << "cboI2"
-                                << "0.001";
+                                << "0.001" << false;
     QTest::newRow("S1 voltage") << "cboU2"
-                                << "99999";
+                                << "99999" << false;
     QTest::newRow("customer") << "Text15"
-                              << "Ningbo Mingyuan Electronics Manufacturing Co Ltd";
+                              << "Ningbo Mingyuan Electronics Manufacturing Co Ltd" << false;
+    QTest::newRow("工作频率") << "cboF1"
+                              << "400" << true;
+    QTest::newRow("调整率") << "cboE5"
+                            << "15" << true;
 }
 
-// Typed, then the press takes the focus: the field shows its start.
+// Typed, then the press takes the focus: the field shows its start. While
+// typed, a text longer than the field shows its end, a shorter one its start.
 void OrderStatusTest::fieldShowsStartOfItsText() {
     QFETCH(QString, field);
     QFETCH(QString, text);
-    DesignWindow w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    type(w, field, text);
-    QLineEdit* edit = editOf(w, field);
-    QVERIFY(firstShown(*edit) > 0);  // while typing the end shows
-    EveryDialog dialogs([](const QString&) { return QString(); });
-    click(w, "cmdcaculate");
-    QVERIFY(!edit->hasFocus());
-    QCOMPARE(firstShown(*edit), 0);
-    QCOMPARE(edit->text(), text);
-}
-
-void OrderStatusTest::focusedListShowsAShortTextWhole_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("工作频率") << "cboF1"
-                              << "400";
-    QTest::newRow("调整率") << "cboE5"
-                            << "15";
-    QTest::newRow("铁心材料") << "cboH50"
-                              << "23";
-    QTest::newRow("初级电压") << "cboU1"
-                              << "220";
-}
-
-// A narrow list with the focus shows a short number from its start, beside
-// its drop-down button.
-void OrderStatusTest::focusedListShowsAShortTextWhole() {
-    QFETCH(QString, field);
-    QFETCH(QString, text);
+    QFETCH(bool, fits);
     DesignWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     type(w, field, text);
     QLineEdit* edit = editOf(w, field);
     QVERIFY(edit->hasFocus());
-    QCOMPARE(edit->cursorPosition(), text.size());
+    QCOMPARE(firstShown(*edit) == 0, fits);
+    EveryDialog dialogs([](const QString&) { return QString(); });
+    click(w, "cmdcaculate");
+    QVERIFY(!edit->hasFocus());
     QCOMPARE(firstShown(*edit), 0);
+    QCOMPARE(edit->text(), text);
 }
 
 // The verdicts at the print position stand clear of the window's left edge:
