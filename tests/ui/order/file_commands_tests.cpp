@@ -160,6 +160,8 @@ private slots:
     void badFileLeavesSheetsUntouched();
     void fileChangedByAnotherWindowIsAsked_data();
     void fileChangedByAnotherWindowIsAsked();
+    void changedFileQuestionNamesTheFile_data();
+    void changedFileQuestionNamesTheFile();
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
     void droppedFileOpens_data();
@@ -404,6 +406,39 @@ void FileCommandsTest::fileChangedByAnotherWindowIsAsked() {
             QVERIFY(!wa.files().isModified());
             break;
     }
+}
+
+void FileCommandsTest::changedFileQuestionNamesTheFile_data() {
+    QTest::addColumn<QString>("button");  // clicked, or empty: Escape
+    QTest::addColumn<int>("answer");      // a ChangedFileAnswer
+    QTest::newRow("保存为新文件…") << "保存为新文件…" << int(ChangedFileAnswer::SaveAsNew);
+    QTest::newRow("覆盖") << "覆盖" << int(ChangedFileAnswer::Overwrite);
+    QTest::newRow("取消") << "取消" << int(ChangedFileAnswer::Cancel);
+    QTest::newRow("Escape") << "" << int(ChangedFileAnswer::Cancel);
+}
+
+// The system's own question: it names the file, and Escape is 取消.
+void FileCommandsTest::changedFileQuestionNamesTheFile() {
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    QWidget parent;
+    QString text;
+    QStringList buttons;
+    NextDialog question("QMessageBox", [&](QWidget* w) {
+        auto* box = static_cast<QMessageBox*>(w);
+        text = box->text();
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == button) return b->click();
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const ChangedFileAnswer given = askAboutChangedFile(parent, QStringLiteral("/tmp/订单/order.eis"));
+    QVERIFY(question.seen());
+    QCOMPARE(int(given), answer);
+    QVERIFY2(text.contains(QStringLiteral("order.eis")) && text.contains(QStringLiteral("别的程序改过")),
+             qPrintable(text));
+    QCOMPARE(buttons.size(), 3);
 }
 
 void FileCommandsTest::failedSaveChangesNothing_data() {
