@@ -63,6 +63,9 @@ public:
 
     // Puts the focus on a field and selects its text.
     void focusField(FieldId id);
+    // No field has the focus until the user clicks or tabs into one; the
+    // sheet's keys still act.
+    void unfocusFields();
 
     // While held (a press), a field the record writes is shown once, when
     // the held fields are shown, however often it was written; the write
