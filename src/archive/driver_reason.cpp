@@ -129,7 +129,19 @@ SetNoticeProcessor noticeSetter() {
 
 }  // namespace
 
+namespace {
+
+// Standard error is one for the process: connects on other threads wait,
+// so that each puts back what it found.
+std::recursive_mutex& hushLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+}  // namespace
+
 DriverHush::DriverHush() {
+    hushLock().lock();
     ++hushed;
     std::fflush(stderr);
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -141,10 +153,12 @@ DriverHush::DriverHush() {
 
 DriverHush::~DriverHush() {
     --hushed;
-    if (savedError_ < 0) return;
-    std::fflush(stderr);
-    ::dup2(savedError_, STDERR_FILENO);
-    ::close(savedError_);
+    if (savedError_ >= 0) {
+        std::fflush(stderr);
+        ::dup2(savedError_, STDERR_FILENO);
+        ::close(savedError_);
+    }
+    hushLock().unlock();
 }
 
 void quietServerNotices(const QSqlDatabase& db) {
