@@ -60,11 +60,11 @@ QByteArray archiveCsv(const std::vector<ArchiveRow>& rows) {
         QStringList fields = {QString::number(r.id),
                               r.storedAt,
                               r.orderId,
-                              notFormula(r.filePath),
-                              notFormula(r.customer),
-                              notFormula(r.contact),
-                              notFormula(r.orderDate),
-                              notFormula(r.deliveryDate),
+                              r.filePath,
+                              r.customer,
+                              r.contact,
+                              r.orderDate,
+                              r.deliveryDate,
                               r.quantity,
                               r.u1,
                               r.p2,
@@ -72,7 +72,8 @@ QByteArray archiveCsv(const std::vector<ArchiveRow>& rows) {
                               r.verdict,
                               r.rise,
                               r.quote};
-        for (QString& f : fields) f = printable(f);
+        // Any column may hold what a customer typed, or an old archive's text.
+        for (QString& f : fields) f = printable(notFormula(f));
         appendLine(out, fields);
     }
     return out;

@@ -108,8 +108,8 @@ std::optional<QString> refuseDataSet(const DataSet& dataSet) {
 
 namespace {
 
-// An archive of schema version 1, read where it cannot be upgraded, has no
-// tables of data sets: it holds none.
+// An archive of schema version 1, read where it is, has no tables of data
+// sets: it holds none.
 bool holdsDataSets(OrderArchive& archive) {
     QSqlDatabase db = archive.database();
     const SchemaVersion found = readSchemaVersion(db, archive.location().engine);
@@ -193,6 +193,10 @@ SaveDataSetResult ArchiveDataSets::saveDataSet(const DataSet& dataSet, const QSt
     const Engine engine = archive_.location().engine;
     const QString where = archive_.location().display();
     const QString name = q(dataSet.name);
+    if (auto failed = archive_.upToDateForWriting()) {
+        result.error = *failed;
+        return result;
+    }
     if (auto failed = beginWrite(db, engine)) {
         result.error = QStringLiteral("档案 %1 现在写不了：%2").arg(where, *failed);
         return result;

@@ -1,7 +1,7 @@
 // Opening the archive. An SQLite file is checked before anything is written
 // (sqlite_open.cpp); on both engines the schema version is read first, a
 // newer or foreign schema is refused, an older one upgraded in one
-// transaction. Reading never creates an archive.
+// transaction when it is first written. Reading never creates or upgrades.
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,17 +44,27 @@ Failure useWriteAheadLog(QSqlDatabase& db) {
     }
 }
 
+std::optional<QString> usePostgresSchema(QSqlDatabase& db, const char* schema) {
+    return execute(db, QStringLiteral("SET search_path TO %1").arg(QLatin1String(schema)));
+}
+
 Failure openPostgres(QSqlDatabase& db, const ArchiveLocation& where) {
     db.setDatabaseName(where.database);
     if (!where.host.isEmpty()) db.setHostName(where.host);
     if (!where.user.isEmpty()) db.setUserName(where.user);
     db.setPort(where.port);
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-    if (!db.open())
+    bool opened = false;
+    {
+        const DriverHush hush;
+        opened = db.open();
+    }
+    if (!opened)
         return QStringLiteral("档案服务器 %1 不接受连接：%2")
             .arg(where.display(), driverReason(db.lastError(), where.engine));
+    quietServerNotices(db);
     if (faultPoint() == QLatin1String("open")) endServerSession(db);
-    if (auto failed = execute(db, QStringLiteral("SET search_path TO %1").arg(QLatin1String(kPostgresSchema))))
+    if (auto failed = usePostgresSchema(db, kPostgresSchema))
         return QStringLiteral("档案服务器 %1 读不了：%2").arg(where.display(), *failed);
     return std::nullopt;
 }
@@ -65,8 +75,11 @@ QString notOurArchive(const ArchiveLocation& where, const QString& why) {
     return QStringLiteral("档案 %1 已损坏或不是订单档案（%2）；未作任何改动").arg(where.display(), why);
 }
 
-// The schema as this program needs it: read, refused, or brought up to date.
-Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access access, bool& missing) {
+// The schema as this program needs it: read, refused, or for writing brought
+// up to date. Reading never upgrades: an older archive is read where it is
+// (its orders are in the same tables, it only lacks the data sets), and
+// `upgradeDue` is set for the first write.
+Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access access, bool& missing, bool& upgradeDue) {
     const SchemaVersion found = readSchemaVersion(db, where.engine);
     if (!found.notOurs.isEmpty()) return notOurArchive(where, found.notOurs);
     if (!found.version) return QStringLiteral("档案 %1 读不了：%2").arg(where.display(), found.error);
@@ -75,15 +88,17 @@ Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access acce
         missing = true;
         return QStringLiteral("档案 %1 里还没有存档").arg(where.display());
     }
-    if (*found.version < kSchemaVersion || found.inPublic) {
-        if (auto failed = upgradeSchema(db, where)) {
-            // An older archive that cannot be written here (a read-only
-            // file, a server account without the right) is still read: its
-            // orders are kept in the same tables; it only lacks the data sets.
-            if (access == Access::Read && *found.version >= 1 && !found.inPublic) return std::nullopt;
-            return QStringLiteral("档案 %1 建立或升级失败：%2").arg(where.display(), *failed);
+    if (*found.version == kSchemaVersion && !found.inPublic) return std::nullopt;
+    if (access == Access::Read) {
+        upgradeDue = true;
+        if (found.inPublic) {
+            if (auto failed = usePostgresSchema(db, "public"))
+                return QStringLiteral("档案服务器 %1 读不了：%2").arg(where.display(), *failed);
         }
+        return std::nullopt;
     }
+    if (auto failed = upgradeSchema(db, where))
+        return QStringLiteral("档案 %1 建立或升级失败：%2").arg(where.display(), *failed);
     return std::nullopt;
 }
 
@@ -119,7 +134,7 @@ std::unique_ptr<OrderArchive> OrderArchive::open(const ArchiveLocation& where, Q
     } else {
         failure = openPostgres(db, where);
     }
-    if (!failure) failure = settleSchema(db, where, access, none);
+    if (!failure) failure = settleSchema(db, where, access, none, archive->upgradeDue_);
     if (where.engine == Engine::Sqlite && !failure && access == Access::Write && !file.readOnly) {
         if (auto failed = useWriteAheadLog(db))
             failure = QStringLiteral("档案文件 %1 写不了：%2").arg(where.display(), *failed);
@@ -136,6 +151,21 @@ std::unique_ptr<OrderArchive> OrderArchive::open(const ArchiveLocation& where, Q
         execute(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     }
     return archive;
+}
+
+Failure OrderArchive::upToDateForWriting() {
+    if (!upgradeDue_) return std::nullopt;
+    QSqlDatabase db = database();
+    const bool server = where_.engine == Engine::Postgres;
+    // The upgrade makes its tables in, and moves an old archive into, eicalc.
+    Failure failed = server ? usePostgresSchema(db, kPostgresSchema) : std::nullopt;
+    if (!failed) failed = upgradeSchema(db, where_);
+    if (failed) {
+        if (server && db.isOpen()) usePostgresSchema(db, "public");
+        return QStringLiteral("档案 %1 建立或升级失败：%2").arg(where_.display(), *failed);
+    }
+    upgradeDue_ = false;
+    return std::nullopt;
 }
 
 }  // namespace ei::archive

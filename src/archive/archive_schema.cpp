@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "archive/archive_shape.h"
 #include "archive/driver_reason.h"
 
 namespace ei::archive {
@@ -55,11 +56,6 @@ const Migration kMigrations[] = {
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
-// The tables of an archive, moved together; those of a later version may
-// be missing.
-const char* const kArchiveTables[] = {"schema_version",    "orders",        "versions", "data_sets",
-                                      "data_set_versions", "data_set_files"};
-
 constexpr char kInsufficientPrivilege[] = "42501";
 
 QString forEngine(QString sql, Engine engine) {
@@ -76,22 +72,62 @@ QString failed(const QSqlQuery& query, const QSqlDatabase& db, Engine engine) {
     return driverReason(query.lastError(), engine);
 }
 
-// The highest version in `table`, or a null value when it holds none.
-std::optional<QVariant> versionIn(QSqlDatabase& db, Engine engine, const QString& table, QString& error) {
+// The highest version in `table` and how many rows it has; a null value
+// when it holds none.
+std::optional<QVariant> versionIn(QSqlDatabase& db, Engine engine, const QString& table, QString& error,
+                                  qint64* rows = nullptr) {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT max(version) FROM ") + table) || !query.next()) {
+    if (!query.exec(QStringLiteral("SELECT max(version), count(*) FROM ") + table) || !query.next()) {
         error = failed(query, db, engine);
         return std::nullopt;
     }
+    if (rows) *rows = query.value(1).toLongLong();
     return query.value(0);
 }
 
-bool postgresHasTable(QSqlDatabase& db, const char* schema, const char* table) {
+// The user and database of the session, for the grants a message names.
+struct Who {
+    QString user = QStringLiteral("（当前用户）"), database = QStringLiteral("（这个数据库）");
+};
+
+Who whoIsAsking(QSqlDatabase& db) {
+    Who who;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = ?"));
-    query.addBindValue(QLatin1String(schema));
-    query.addBindValue(QLatin1String(table));
-    return query.exec() && query.next();
+    if (query.exec(QStringLiteral("SELECT current_user, current_database()")) && query.next()) {
+        who.user = query.value(0).toString();
+        who.database = query.value(1).toString();
+    }
+    return who;
+}
+
+// A schema eicalc that the role may not use: its tables cannot even be seen.
+std::optional<QString> refuseWithoutUsage(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT has_schema_privilege(oid, 'USAGE') FROM pg_catalog.pg_namespace"
+                                   " WHERE nspname = '%1'")
+                        .arg(QLatin1String(kPostgresSchema))))
+        return failed(query, db, Engine::Postgres);
+    if (!query.next() || query.value(0).toBool()) return std::nullopt;
+    const Who who = whoIsAsking(db);
+    return QStringLiteral(
+               "用户 %1 没有使用数据库 %2 里存放档案的模式 %3 的权限：请数据库的主人执行 "
+               "GRANT USAGE ON SCHEMA %3 TO %1，再执行 GRANT SELECT, INSERT, DELETE ON ALL TABLES IN SCHEMA %3 TO %1")
+        .arg(who.user, who.database, QLatin1String(kPostgresSchema));
+}
+
+// An archive of version 1 left in the schema public by an earlier program:
+// only its whole shape and its one version row, nothing else by those names.
+SchemaVersion firstArchiveInPublic(QSqlDatabase& db) {
+    TableColumns tables;
+    if (auto failed = readTables(db, Engine::Postgres, QStringLiteral("public"), tables))
+        return {std::nullopt, {}, false, connectionLost(db) ? lostConnection() : *failed};
+    if (!holdsFirstArchive(tables)) return {0, {}, false, {}};
+    QString error;
+    qint64 rows = 0;
+    const auto found = versionIn(db, Engine::Postgres, QStringLiteral("public.schema_version"), error, &rows);
+    if (!found) return {std::nullopt, {}, false, error};
+    if (rows != 1 || found->toInt() != 1) return {0, {}, false, {}};
+    return {1, {}, true, {}};
 }
 
 // Creates the schema `eicalc` unless it is there: CREATE SCHEMA IF NOT
@@ -101,27 +137,21 @@ std::optional<QString> createPostgresSchema(QSqlDatabase& db) {
     if (!query.exec(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = '%1'").arg(kPostgresSchema)))
         return failed(query, db, Engine::Postgres);
     if (query.next()) return std::nullopt;
+    const Who who = whoIsAsking(db);
     if (query.exec(QStringLiteral("CREATE SCHEMA %1").arg(kPostgresSchema))) return std::nullopt;
     if (query.lastError().nativeErrorCode() != QLatin1String(kInsufficientPrivilege))
         return failed(query, db, Engine::Postgres);
-    QSqlQuery who(db);
-    QString user = QStringLiteral("（当前用户）"), database = QStringLiteral("（这个数据库）");
-    rollback(db);  // the failed statement ended the transaction's use
-    if (who.exec(QStringLiteral("SELECT current_user, current_database()")) && who.next()) {
-        user = who.value(0).toString();
-        database = who.value(1).toString();
-    }
+    // The failed statement ended the transaction's use: nothing more is asked.
     return QStringLiteral(
                "用户 %1 不能在数据库 %2 里建立存放档案的模式 %3：请数据库的主人执行 "
                "GRANT CREATE ON DATABASE %2 TO %1（或替它建好：CREATE SCHEMA %3 AUTHORIZATION %1）")
-        .arg(user, database, QLatin1String(kPostgresSchema));
+        .arg(who.user, who.database, QLatin1String(kPostgresSchema));
 }
 
 std::optional<QString> moveOutOfPublic(QSqlDatabase& db) {
-    for (const char* table : kArchiveTables) {
-        if (!postgresHasTable(db, "public", table)) continue;
-        if (auto failed = execute(db, QStringLiteral("ALTER TABLE public.%1 SET SCHEMA %2")
-                                          .arg(QLatin1String(table), QLatin1String(kPostgresSchema))))
+    for (const QString& table : firstArchiveTables()) {
+        if (auto failed = execute(
+                db, QStringLiteral("ALTER TABLE public.%1 SET SCHEMA %2").arg(table, QLatin1String(kPostgresSchema))))
             return failed;
     }
     return std::nullopt;
@@ -167,33 +197,28 @@ bool rollback(QSqlDatabase& db) { return !execute(db, QStringLiteral("ROLLBACK")
 
 SchemaVersion readSchemaVersion(QSqlDatabase& db, Engine engine) {
     if (connectionLost(db)) return {std::nullopt, {}, false, lostConnection()};
-    QSqlQuery query(db);
-    const QString tables =
-        engine == Engine::Sqlite
-            ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")
-            : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = '%1'")
-                  .arg(kPostgresSchema);
-    if (!query.exec(tables)) return {std::nullopt, {}, false, failed(query, db, engine)};
-    bool any = false, versioned = false;
-    while (query.next()) {
-        any = true;
-        versioned = versioned || query.value(0).toString() == QLatin1String("schema_version");
+    const bool server = engine == Engine::Postgres;
+    if (server) {
+        if (auto refused = refuseWithoutUsage(db)) return {std::nullopt, {}, false, *refused};
     }
+    TableColumns tables;
+    if (auto failed = readTables(db, engine, QLatin1String(kPostgresSchema), tables))
+        return {std::nullopt, {}, false, connectionLost(db) ? lostConnection() : *failed};
+    if (tables.empty()) return server ? firstArchiveInPublic(db) : SchemaVersion{0, {}, false, {}};
+    if (!tables.count(QStringLiteral("schema_version")))
+        return {std::nullopt, QStringLiteral("其中是别的表"), false, {}};
     QString error;
-    if (!versioned) {
-        if (any) return {std::nullopt, QStringLiteral("其中是别的表"), false, {}};
-        // An archive of an earlier program, in the schema public.
-        if (engine == Engine::Postgres && postgresHasTable(db, "public", "schema_version")) {
-            const auto found = versionIn(db, engine, QStringLiteral("public.schema_version"), error);
-            if (!found) return {std::nullopt, {}, false, error};
-            if (!found->isNull()) return {found->toInt(), {}, true, {}};
-        }
-        return {0, {}, false, {}};
-    }
-    const auto found = versionIn(db, engine, QStringLiteral("schema_version"), error);
+    const QString versionTable = server ? QStringLiteral("%1.schema_version").arg(QLatin1String(kPostgresSchema))
+                                        : QStringLiteral("schema_version");
+    const auto found = versionIn(db, engine, versionTable, error);
     if (!found) return {std::nullopt, {}, false, error};
     if (found->isNull()) return {std::nullopt, QStringLiteral("表 schema_version 是空的"), false, {}};
-    return {found->toInt(), {}, false, {}};
+    const int version = found->toInt();
+    if (version < 1)
+        return {std::nullopt, QStringLiteral("表 schema_version 的版本 %1 不是本程序写的").arg(version), false, {}};
+    if (version > kSchemaVersion) return {version, {}, false, {}};  // refused as newer
+    if (auto why = misfit(tables, version)) return {std::nullopt, *why, false, {}};
+    return {version, {}, false, {}};
 }
 
 std::optional<QString> refuseSchema(int version) {

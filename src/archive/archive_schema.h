@@ -1,8 +1,9 @@
 // The archive's tables, the same on both engines, and their version. The
 // version is read before anything is written; an older schema is upgraded in
-// one transaction, a newer one is refused. On PostgreSQL the tables live in
-// the schema `eicalc` (the connection's search path), so the database may
-// hold other tables; an archive found in `public` is moved there.
+// one transaction at the first write, a newer one is refused, tables of
+// another shape are not taken for an archive. On PostgreSQL the tables live
+// in the schema `eicalc` (the connection's search path), so the database may
+// hold other tables; the first archive, recognised in `public`, is moved there.
 #pragma once
 
 #include <QSqlDatabase>

@@ -32,6 +32,7 @@ const char* const kColumns =
 QSqlDatabase OrderArchive::database() const { return QSqlDatabase::database(connection_, false); }
 
 Failure OrderArchive::writeInOneTransaction(const std::function<Failure()>& work) {
+    if (auto failed = upToDateForWriting()) return failed;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (auto failed = beginWrite(db, where_.engine))
         return QStringLiteral("档案 %1 现在写不了：%2").arg(where_.display(), *failed);

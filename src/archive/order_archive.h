@@ -38,9 +38,11 @@ enum class Access { Write, Read };
 
 class OrderArchive {
 public:
-    // Opens the archive, upgrading it, and for writing creating it. A damaged
-    // SQLite file or a newer schema is refused untouched. `missing` tells
-    // an archive that is not there yet (for reading) from one that failed.
+    // Opens the archive; for writing it creates or upgrades it, for reading
+    // an older one is read where it is and upgraded at the first write. A
+    // damaged SQLite file, a newer schema or tables of another shape are
+    // refused untouched. `missing` tells an archive that is not there yet
+    // (for reading) from one that failed.
     static std::unique_ptr<OrderArchive> open(const ArchiveLocation& where, QString& error,
                                               Access access = Access::Write, bool* missing = nullptr);
     ~OrderArchive();
@@ -57,6 +59,9 @@ public:
     Failure designFile(qint64 versionId, QString& text);
     Failure removeOrder(const QString& orderId);
     Failure removeVersion(qint64 versionId);
+    // An archive opened for reading in an older schema is upgraded before
+    // its first write; every write calls this first.
+    Failure upToDateForWriting();
 
 private:
     OrderArchive(ArchiveLocation where, QString connection);
@@ -64,6 +69,7 @@ private:
 
     ArchiveLocation where_;
     QString connection_;
+    bool upgradeDue_ = false;
 };
 
 }  // namespace ei::archive

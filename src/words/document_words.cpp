@@ -53,7 +53,7 @@ std::string cardLayingProblem(const CardWinding& w, const DocumentSettings& sett
         case CardLaying::TooNarrow:
             return "可绕宽度绕不下一匝（一匝宽 " + shown(w.turnWidth(), 3) + " mm），无法排层";
         case CardLaying::TooLoose:  // the share of a turn cut, never shown as a whole one
-            return "排线系数 " + shown(settings.tightness, 3) + " 过小：按此系数可绕宽度每层排不下一整匝（只合 " +
+            return "按排线系数 " + shown(settings.tightness, 3) + "，可绕宽度每层排不下一整匝（只合 " +
                    shown(Int(w.turnsAcross * 100) / 100, 2) + " 匝，一匝宽 " + shown(w.turnWidth(), 3) +
                    " mm），无法排层";
         case CardLaying::TooManyPerLayer:
@@ -73,7 +73,7 @@ std::string cardLayingShort(const CardWinding& w, Language) {
         case CardLaying::TooNarrow:
             return "可绕宽度绕不下一匝";
         case CardLaying::TooLoose:  // the share of a turn cut, never shown as a whole one
-            return "排线系数过小，每层不足一匝";
+            return "按排线系数每层不足一匝";
         case CardLaying::TooManyPerLayer:
             return "每层匝数超过 " + formatDouble(kMostTurnsPerLayer);
         case CardLaying::TooManyLayers:

@@ -15,6 +15,7 @@
 
 #include "archive/archive_csv.h"
 #include "archive/desk_data_sets.h"
+#include "archive/driver_reason.h"
 #include "archive/order_archive.h"
 #include "archive/store_order.h"
 #include "archive_test_support.h"
@@ -141,12 +142,9 @@ TEST(SqliteFile, ReadOnlyFolderIsListedAndSaidSo) {
         << said.toStdString();
 }
 
-// An archive of schema 1 (orders only) that cannot be upgraded where it lies
-// is still listed: its orders are in the same tables.
-TEST(SqliteFile, ReadOnlyArchiveOfSchemaOneIsListed) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("orders.sqlite"));
-    storeOrders(path, 2);
+// An archive of schema 1 (orders only), as the first programs wrote it.
+void makeSchemaOne(const QString& path, int orders) {
+    storeOrders(path, orders);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("downgrade"));
         db.setDatabaseName(path);
@@ -158,6 +156,14 @@ TEST(SqliteFile, ReadOnlyArchiveOfSchemaOneIsListed) {
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("downgrade"));
+}
+
+// An archive of schema 1 that cannot be upgraded where it lies is still
+// listed: its orders are in the same tables.
+TEST(SqliteFile, ReadOnlyArchiveOfSchemaOneIsListed) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("orders.sqlite"));
+    makeSchemaOne(path, 2);
     const QString chattr = QStringLiteral("chattr %1 '%2' '%3' 2>/dev/null").arg("%1", folder.path(), path);
     if (std::system(chattr.arg(QStringLiteral("+i")).toLocal8Bit().constData()) != 0)
         GTEST_SKIP() << "chattr +i needs root and a file system that has it";
@@ -166,6 +172,27 @@ TEST(SqliteFile, ReadOnlyArchiveOfSchemaOneIsListed) {
     EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
     EXPECT_EQ(list.out.count("\r\n"), 3);
     EXPECT_EQ(valueOn(path, QStringLiteral("SELECT version FROM schema_version")), 1);
+}
+
+// Reading never upgrades, even where the file could be written: --list and
+// the data sets read schema 1 as it is, the first store upgrades it.
+TEST(SqliteFile, SchemaOneIsReadInPlaceAndUpgradedAtTheFirstStore) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("orders.sqlite"));
+    makeSchemaOne(path, 2);
+    const QByteArray before = bytesOf(path);
+    const RunResult list = runEicalc({QStringLiteral("--archive"), path, QStringLiteral("--list")});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out.count("\r\n"), 3);
+    const RunResult dataSet = runEicalc(
+        {QStringLiteral("--archive"), path, QStringLiteral("--data-set"), QStringLiteral("厂甲"), QStringLiteral("-")});
+    EXPECT_EQ(dataSet.exitCode, 2) << dataSet.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(dataSet.err).contains(QStringLiteral("没有资料“厂甲”"))) << dataSet.err.toStdString();
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(valueOn(path, QStringLiteral("SELECT version FROM schema_version")), 1);
+    storeOrders(path, 1);
+    EXPECT_EQ(valueOn(path, QStringLiteral("SELECT version FROM schema_version")), 2);
+    EXPECT_EQ(valueOn(path, QStringLiteral("SELECT count(*) FROM versions")), 3);
 }
 
 // The windows' data sets: none before the first store, and asking for them
@@ -247,8 +274,8 @@ TEST(ArchiveLocation, HomeFolderAndOtherSchemes) {
     }
 }
 
-// A spreadsheet runs a cell that begins like a formula, in the columns that
-// hold what a customer typed; what is not text comes out as U+FFFD.
+// A spreadsheet runs a cell that begins like a formula, in any column; what
+// is not text comes out as U+FFFD.
 TEST(ArchiveCsv, FormulaCellsGuardedAndNonTextReplaced) {
     const struct {
         QString ArchiveRow::*column;
@@ -260,7 +287,7 @@ TEST(ArchiveCsv, FormulaCellsGuardedAndNonTextReplaced) {
         {&ArchiveRow::orderDate, QStringLiteral("@SUM(1)"), QStringLiteral("'@SUM(1)")},
         {&ArchiveRow::deliveryDate, QStringLiteral("\t1"), QStringLiteral("'\t1")},
         {&ArchiveRow::customer, QStringLiteral("\r1"), QStringLiteral("\"'\r1\"")},
-        {&ArchiveRow::quantity, QStringLiteral("-5"), QStringLiteral("-5")},
+        {&ArchiveRow::quantity, QStringLiteral("-5"), QStringLiteral("'-5")},
         {&ArchiveRow::customer, QString::fromUtf8("a\0b", 3), QStringLiteral("a\uFFFDb")},
         {&ArchiveRow::contact, QStringLiteral("x") + QChar(0xD800), QStringLiteral("x\uFFFD")},
     };
@@ -270,6 +297,40 @@ TEST(ArchiveCsv, FormulaCellsGuardedAndNonTextReplaced) {
         const QString csv = QString::fromUtf8(archiveCsv({r}));
         EXPECT_TRUE(csv.contains(QLatin1Char(',') + c.written + QLatin1Char(',')))
             << c.text.toStdString() << " gave " << csv.toStdString();
+    }
+}
+
+// Every text column of --list, each with every start of a formula.
+TEST(ArchiveCsv, EveryTextColumnGuarded) {
+    const struct {
+        const char* name;
+        QString ArchiveRow::*column;
+    } columns[] = {
+        {"version time", &ArchiveRow::storedAt},
+        {"order id", &ArchiveRow::orderId},
+        {"file", &ArchiveRow::filePath},
+        {"定货单位", &ArchiveRow::customer},
+        {"联系人", &ArchiveRow::contact},
+        {"定货日期", &ArchiveRow::orderDate},
+        {"交货日期", &ArchiveRow::deliveryDate},
+        {"数量", &ArchiveRow::quantity},
+        {"U1", &ArchiveRow::u1},
+        {"P2", &ArchiveRow::p2},
+        {"core", &ArchiveRow::core},
+        {"verdict", &ArchiveRow::verdict},
+        {"rise", &ArchiveRow::rise},
+        {"quote", &ArchiveRow::quote},
+    };
+    for (const auto& c : columns) {
+        for (const char* start : {"=", "+", "-", "@", "\t"}) {
+            ArchiveRow r;
+            r.*c.column = QString::fromLatin1(start) + QStringLiteral("1+1");
+            const QByteArray csv = archiveCsv({r});
+            const QList<QByteArray> cells = csv.split('\n').at(1).chopped(1).split(',');
+            ASSERT_EQ(cells.size(), 15) << c.name;
+            const int at = int(&c - columns) + 1;  // after id
+            EXPECT_EQ(cells[at].toStdString(), "'" + std::string(start) + "1+1") << c.name << " " << start;
+        }
     }
 }
 
@@ -285,6 +346,31 @@ TEST(ServerMessages, RefusedConnectionInChinese) {
     EXPECT_TRUE(error.contains(QStringLiteral("服务器没有在这个地址和端口上接受连接（")) &&
                 error.contains(QStringLiteral("Connection refused")))
         << error.toStdString();
+}
+
+// The server's own messages, each with a reason that says what to do.
+TEST(ServerMessages, EachServerMessageHasItsReason) {
+    const struct {
+        const char* text;
+        const char* code;
+        const char* reason;
+    } cases[] = {
+        {"FATAL:  the database system is not yet accepting connections", "", "还没有准备好接受连接"},
+        {"FATAL:  the database system is starting up", "57P03", "还没有准备好接受连接"},
+        {"FATAL:  database \"shop\" does not exist", "", "服务器上没有这个数据库：请检查"},
+        {"FATAL:  role \"clerk\" does not exist", "", "服务器上没有这个用户：请检查"},
+        {"ERROR:  relation \"versions\" does not exist", "42P01", "缺少一张表（可能被人删除了）：请从备份恢复它"},
+        {"ERROR:  no schema has been selected to create in", "3F000", "GRANT USAGE, CREATE ON SCHEMA eicalc"},
+        {"ERROR:  permission denied for table orders", "42501", "GRANT SELECT, INSERT, DELETE ON ALL TABLES"},
+        {"FATAL:  terminating connection due to administrator command", "57P01", "服务器结束了这次连接：请再试一次"},
+    };
+    for (const auto& c : cases) {
+        const QSqlError error(QString(), QString::fromUtf8(c.text), QSqlError::StatementError,
+                              QString::fromUtf8(c.code));
+        const QString reason = driverReason(error, ArchiveLocation::Engine::Postgres);
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.reason))) << c.text << " gave " << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.text).simplified())) << c.text;  // the server's words kept
+    }
 }
 
 class PostgresSchema : public ::testing::Test {

@@ -343,7 +343,7 @@ TEST(SqliteFile, DamagedOrNewerFilesAreRefusedUntouched) {
     // One changed key of the orders' primary-key index, which only the
     // whole check finds; and a schema_version that is there but empty.
     QByteArray indexDamaged = sound;
-    QByteArray emptyVersion;
+    QByteArray emptyVersion, otherProgram;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
         db.setDatabaseName(good);
@@ -364,9 +364,20 @@ TEST(SqliteFile, DamagedOrNewerFilesAreRefusedUntouched) {
         ASSERT_TRUE(db.open());
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)")));
         db.close();
+        // Another program's tables of the names of schema 1.
+        const QString other = folder.filePath(QStringLiteral("other.sqlite"));
+        db.setDatabaseName(other);
+        ASSERT_TRUE(db.open());
+        for (const char* sql :
+             {"CREATE TABLE schema_version (version INTEGER)", "INSERT INTO schema_version VALUES (1)",
+              "CREATE TABLE orders (id INTEGER PRIMARY KEY, customer TEXT)",
+              "INSERT INTO orders (customer) VALUES ('ACME')"})
+            ASSERT_TRUE(q.exec(QLatin1String(sql)));
+        db.close();
         db = {};
         QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
         emptyVersion = bytesOf(empty);
+        otherProgram = bytesOf(other);
     }
     const struct {
         const char* name;
@@ -378,6 +389,7 @@ TEST(SqliteFile, DamagedOrNewerFilesAreRefusedUntouched) {
         {"page", pageDamaged, "已损坏"},
         {"index", indexDamaged, "missing from index"},
         {"empty schema_version", emptyVersion, "不是订单档案"},
+        {"another program's", otherProgram, "表 orders 的列与本程序的不同"},
         {"newer", newer, "版本为 99"},
     };
     for (const auto& c : cases) {
@@ -414,14 +426,15 @@ TEST(PostgresServer, NewerSchemaAndRefusedLoginAreReported) {
     const QString url = serverFile("url");
     const QString db = QStringLiteral("t") + QUuid::createUuid().toString(QUuid::Id128);
     onServer(QStringLiteral("CREATE DATABASE ") + db);
-    onServer(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"), db);
-    onServer(QStringLiteral("INSERT INTO schema_version VALUES (7)"), db);
+    onServer(QStringLiteral("CREATE SCHEMA eicalc"), db);
+    onServer(QStringLiteral("CREATE TABLE eicalc.schema_version (version INTEGER NOT NULL)"), db);
+    onServer(QStringLiteral("INSERT INTO eicalc.schema_version VALUES (7)"), db);
     QString error;
     const ArchiveLocation newer = *parseArchiveLocation(QString(url).replace("/postgres", "/" + db)).location;
     EXPECT_FALSE(OrderArchive::open(newer, error));
     EXPECT_TRUE(error.contains(QStringLiteral("版本为 7"))) << error.toStdString();
     auto tables =
-        onServer(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = 'public'"), db);
+        onServer(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = 'eicalc'"), db);
     ASSERT_TRUE(tables.next());
     EXPECT_EQ(tables.value(0).toInt(), 1);
 

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,6 +118,24 @@ private slots:
         commands.storeCurrent();
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(archive.rowCount(), 1);
+        qunsetenv("EI_ARCHIVE");
+    }
+
+    // An archive that cannot be reached says why, as eicalc does, and tries again.
+    void unreachableServerSaysWhy() {
+        QTcpServer free;
+        QVERIFY(free.listen(QHostAddress::LocalHost));
+        const quint16 port = free.serverPort();
+        free.close();
+        const QString location = QStringLiteral("postgresql://x@127.0.0.1:%1/x").arg(port);
+        qputenv("EI_ARCHIVE", location.toUtf8());
+        ArchiveWindow archive([](const QString&, bool, qint64) {});
+        archive.reload();
+        const archive::RunResult run =
+            archive::runEicalc({QStringLiteral("--archive"), location, QStringLiteral("--list")});
+        const QString said = QString::fromUtf8(run.err).trimmed().remove(QStringLiteral("eicalc: "));
+        QVERIFY2(said.contains(QStringLiteral("服务器没有在这个地址和端口上接受连接")), qPrintable(said));
+        QVERIFY2(countSays(archive, said), qPrintable(said));
         qunsetenv("EI_ARCHIVE");
     }
 

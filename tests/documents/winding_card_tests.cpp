@@ -239,10 +239,9 @@ TEST(WindingCard, SaysWhenTheTightnessLeavesNoWholeTurn) {
     EXPECT_EQ(p1.laying, CardLaying::TooLoose);
     const std::vector<std::string> lines = windingCardLines(card);
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_NE(
-        lines[3].find("可绕宽度 7 mm：排线系数 0.001 过小：按此系数可绕宽度每层排不下一整匝（只合 0.08 匝，一匝宽 "
-                      "0.078 mm），无法排层"),
-        std::string::npos)
+    EXPECT_NE(lines[3].find("可绕宽度 7 mm：按排线系数 0.001，可绕宽度每层排不下一整匝（只合 0.08 匝，一匝宽 "
+                            "0.078 mm），无法排层"),
+              std::string::npos)
         << lines[3];
     EXPECT_EQ(lines[3].find("可绕宽度绕不下一匝"), std::string::npos) << lines[3];
     settings.tightness = 0.95;

@@ -15,6 +15,7 @@
 #include "archive/archive_location.h"
 #include "sheets/design_sheet.h"
 #include "ui/documents/qt_window_services.h"
+#include "ui/forms/window_keys.h"
 #include "ui/forms/window_size.h"
 
 namespace ei::gui {
@@ -35,6 +36,7 @@ constexpr int kRetryMs = 3000;
 ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent)
     : QWidget(parent, Qt::Window), open_(std::move(open)), model_(this) {
     setWindowTitle(QStringLiteral("档案"));
+    closeOnKeys(*this);
     search_ = new QLineEdit;
     search_->setPlaceholderText(QStringLiteral("搜索：定货单位、联系人、电压……"));
     search_->setClearButtonEnabled(true);
@@ -111,7 +113,8 @@ bool ArchiveWindow::connectArchive(bool tellFailure) {
     bool missing = false;
     if (where.location) archive_ = archive::OrderArchive::open(*where.location, error, archive::Access::Read, &missing);
     if (!archive_) {
-        count_->setText(missing ? QStringLiteral("还没有存档") : QStringLiteral("档案打不开"));
+        // The reason, as eicalc says it.
+        count_->setText(missing ? QStringLiteral("还没有存档") : error);
         if (missing) return false;  // the first store creates it and lists it
         retry_->start();
         if (tellFailure) warn(this, QStringLiteral("档案"), error);

@@ -9,6 +9,7 @@
 #include "documents/document_defaults.h"
 #include "documents/document_text.h"
 #include "ui/documents/section_drawing.h"
+#include "ui/forms/window_keys.h"
 #include "ui/order/order.h"
 #include "words/document_words.h"
 #include "words/verdict_words.h"
@@ -78,6 +79,7 @@ void SectionView::paintEvent(QPaintEvent*) {
 
 CardWindow::CardWindow(Order& order, QWidget* parent) : QWidget(parent), order_(order) {
     setWindowTitle(QStringLiteral("绕线工艺单"));
+    closeOnKeys(*this);
     none_ = new QLabel(this);
     none_->setObjectName(QStringLiteral("cardNone"));
     none_->setWordWrap(true);

@@ -30,6 +30,8 @@ struct Desktop {
     };
     std::function<QString(QWidget&, const QString&)> chooseFileToExport =
         [](QWidget& parent, const QString& suggested) { return gui::chooseFileToExport(parent, suggested); };
+    std::function<ChangedFileAnswer(QWidget&, const QString&)> askAboutChangedFile =
+        [](QWidget& parent, const QString& path) { return gui::askAboutChangedFile(parent, path); };
     std::function<void()> quit = [] { QCoreApplication::exit(0); };
 };
 

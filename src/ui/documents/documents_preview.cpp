@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 
 #include "ui/documents/page_writer.h"
 #include "words/page_words.h"
@@ -20,6 +21,14 @@ PdfPage noneChosenPage() {
     return {QPageLayout::Portrait, [](QPainter& painter, const QRectF& area) {
                 PageWriter(painter, area).line(qs(printChoiceWords().noneChosen));
             }};
+}
+
+// An A4 page upright at a readable scale, cut to the screen's free area
+// (less the window manager's frame).
+QSize firstSize(const QWidget& window) {
+    const QSize wanted(960, 1080);
+    const QScreen* screen = window.screen();
+    return screen ? wanted.boundedTo(screen->availableSize() - QSize(16, 48)) : wanted;
 }
 
 }  // namespace
@@ -81,6 +90,10 @@ DocumentsPreview::DocumentsPreview(PrintableDocuments documents, QWidget* parent
     // Between Qt's tool bar and the pages.
     if (auto* top = qobject_cast<QBoxLayout*>(layout())) top->insertLayout(1, row);
     else layout()->addItem(row);
+    resize(firstSize(*this));
+    // Qt's own action, so that its tool bar shows the zoom chosen.
+    if (auto* fitWidth = findChild<QAction*>(QStringLiteral("fitWidthAction"))) fitWidth->trigger();
+    else if (preview_) preview_->fitToWidth();
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
         std::vector<PdfPage> pages = chosenPages(documents_, choice(), *printer);
         if (pages.empty()) pages.push_back(noneChosenPage());

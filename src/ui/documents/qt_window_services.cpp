@@ -23,14 +23,13 @@ void QtWindowServices::clearSurface() { sheet_.clearSurface(); }
 void QtWindowServices::setSurfaceFontSize(int points) { sheet_.setSurfaceFontSize(points); }
 
 std::string QtWindowServices::promptNumber(const std::string& prompt) {
-    // No title and no default answer; cancel answers with an empty text. The
-    // title is a space: an empty one makes the window system show the
-    // program's name instead. The fields written so far show behind it.
+    // No default answer; cancel answers with an empty text. The fields
+    // written so far show behind it.
     sheet_.showHeldFields();
     QInputDialog dialog(&sheet_);
     dialog.setObjectName(QStringLiteral("PromptNumber"));
     dialog.setFont(fontFor(FontRole::Base));
-    dialog.setWindowTitle(QStringLiteral(" "));
+    dialog.setWindowTitle(QStringLiteral("输入数值"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(QString::fromStdString(prompt));

@@ -24,8 +24,8 @@ public:
     // Sends the lines collected since the last document as one print job.
     void endPrinterDocument() override;
     std::string longDate() override;
-    // Modal prompt without title or default answer; returns the typed text,
-    // empty when cancelled.
+    // Modal prompt titled 输入数值, without a default answer; returns the
+    // typed text, empty when cancelled.
     std::string promptNumber(const std::string& prompt);
 
 private:

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -16,6 +17,7 @@
 #include "dataset/data_set_csv.h"
 #include "sheets/data_set_folder.h"
 #include "ui/factory_data/checked_cell_delegate.h"
+#include "ui/forms/window_keys.h"
 #include "words/data_set_words.h"
 
 namespace ei::gui {
@@ -53,6 +55,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
                                      FactoryDataDialogs dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), keeper_(keeper), dialogs_(std::move(dialogs)), cores_(this) {
     setWindowTitle(kTitle + QStringLiteral(" [*]"));
+    closeOnKeys(*this);  // with the unsaved-edit question
     chooser_ = new QComboBox(this);
     chooser_->setObjectName(QStringLiteral("dataSetChooser"));
     table_ = new QTableView(this);
@@ -68,7 +71,6 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     state_->setObjectName(QStringLiteral("dataSetState"));
     fault_ = new QLabel(this);
     fault_->setObjectName(QStringLiteral("faultLine"));
-    fault_->setStyleSheet(QStringLiteral("color: #b00000;"));
     auto* note = new QLabel(QStringLiteral("自动选择铁芯只在它自己的表中选，只选本数据集中有的尺寸。"), this);
 
     auto* top = new QHBoxLayout;
@@ -96,7 +98,10 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     layout->addWidget(tabs, 1);
     layout->addWidget(fault_);
     layout->addLayout(commands);
-    resize(1100, 600);
+    // Within the screen's free area, less the window manager's frame.
+    QSize first(1100, 600);
+    if (const QScreen* screen = this->screen()) first = first.boundedTo(screen->availableSize() - QSize(16, 48));
+    resize(first);
 
     connect(use, &QPushButton::clicked, this, &FactoryDataWindow::chooseForOrder);
     connect(add, &QPushButton::clicked, this, &FactoryDataWindow::addCore);
@@ -105,7 +110,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     connect(import, &QPushButton::clicked, this, &FactoryDataWindow::importFolder);
     connect(exportData, &QPushButton::clicked, this, &FactoryDataWindow::exportFolder);
     connect(save, &QPushButton::clicked, this, &FactoryDataWindow::saveAsNewVersion);
-    connect(delegate, &CheckedCellDelegate::judged, fault_, &QLabel::setText);
+    connect(delegate, &CheckedCellDelegate::judged, this, &FactoryDataWindow::warnBelow);
     connect(&cores_, &CoreTableModel::edited, this, &FactoryDataWindow::markEdited);
     connect(prices_, &PriceListPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(chooser_, &QComboBox::activated, this, &FactoryDataWindow::chosen);
@@ -151,7 +156,7 @@ bool FactoryDataWindow::selectDataSet(const QString& name, int version) {
     }
     if (!settleEdits()) return false;
     showSet(factoryDataSet(), qs(kFactoryDataSetName), 0);
-    fault_->setText(QStringLiteral("档案中没有数据集“%1”第 %2 版，显示出厂资料。").arg(name).arg(version));
+    warnBelow(QStringLiteral("档案中没有数据集“%1”第 %2 版，显示出厂资料。").arg(name).arg(version));
     return false;
 }
 
@@ -186,7 +191,8 @@ void FactoryDataWindow::showSet(const DataSet& set, const QString& name, int ver
     name_ = name;
     basedOn_ = version;
     {
-        const QSignalBlocker quietCores(&cores_);
+        // The view must hear the model's reset: only the panel's own signal
+        // is kept quiet (a new set shown is no edit).
         const QSignalBlocker quietPrices(prices_);
         cores_.setCores(set.cores);
         prices_->setPrices(set.prices, set.buildLimit);
@@ -218,7 +224,17 @@ void FactoryDataWindow::showState() {
 
 void FactoryDataWindow::showFault() {
     const auto fault = firstFault();
-    fault_->setText(fault.value_or(QString()));
+    warnBelow(fault.value_or(QString()));
+}
+
+void FactoryDataWindow::warnBelow(const QString& text) {
+    fault_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    fault_->setText(text);
+}
+
+void FactoryDataWindow::tellBelow(const QString& text) {
+    fault_->setStyleSheet(QString());
+    fault_->setText(text);
 }
 
 // What the tables show; what they do not show (the sizes with stacks and no
@@ -279,7 +295,7 @@ bool FactoryDataWindow::importFolder() {
     loaded_.version = basedOn_;
     chosenIndex_ = shownIndex;
     markEdited();
-    fault_->setText(QStringLiteral("已导入 %1，尚未存入档案。").arg(QDir::toNativeSeparators(dir)));
+    tellBelow(QStringLiteral("已导入 %1，尚未存入档案。").arg(QDir::toNativeSeparators(dir)));
     return true;
 }
 
@@ -296,7 +312,7 @@ bool FactoryDataWindow::exportFolder() {
         dialogs_.warn(*this, QStringLiteral("导出"), QString::fromStdString(*failed));
         return false;
     }
-    fault_->setText(QStringLiteral("已导出到 %1。").arg(QDir::toNativeSeparators(dir)));
+    tellBelow(QStringLiteral("已导出到 %1。").arg(QDir::toNativeSeparators(dir)));
     return true;
 }
 
@@ -364,7 +380,7 @@ bool FactoryDataWindow::saveAsNewVersion() {
     }
     set.prices.version = std::to_string(*result.stored);
     showSet(set, *name, *result.stored);
-    fault_->setText(QStringLiteral("已存为“%1”第 %2 版。").arg(*name).arg(*result.stored));
+    tellBelow(QStringLiteral("已存为“%1”第 %2 版。").arg(*name).arg(*result.stored));
     return true;
 }
 

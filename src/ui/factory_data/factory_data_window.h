@@ -75,6 +75,10 @@ private:
     void markEdited();
     void showState();
     void showFault();
+    // The line below the tabs: a fault in red, a command's outcome in the
+    // window's own colour.
+    void warnBelow(const QString& text);
+    void tellBelow(const QString& text);
     // The name to save under: asked when the edit started from 出厂资料.
     std::optional<QString> nameToSave();
     int newestVersion(const QString& name) const;

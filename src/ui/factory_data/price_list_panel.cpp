@@ -28,12 +28,17 @@ bool isShownField(const PriceListColumn& column) { return column.name != "data_s
 PriceListPanel::PriceListPanel(QWidget* parent)
     : QWidget(parent), copper_(kCopperColumns, false, this), bobbins_(kBobbinPriceColumns, true, this) {
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     const auto columns = priceListColumns();
+    // A price or a date takes a dozen characters; the note the width of the window.
+    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00000"));
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (!isShownField(columns[c])) continue;
         auto* edit = new QLineEdit(this);
         edit->setObjectName(qs(std::string(columns[c].name)));
         if (!columns[c].text) edit->setAlignment(Qt::AlignRight);
+        if (columns[c].name == "note") edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        else edit->setFixedWidth(numberWidth);
         form->addRow(qs(dataSetColumnCaption(columns[c].name)), edit);
         fields_.push_back({edit, c});
         const Field field = fields_.back();

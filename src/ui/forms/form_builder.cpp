@@ -145,6 +145,32 @@ QStyle* textBoxStyle() {
     return style;
 }
 
+// The sheets' lists are as narrow as 40 px: a slim drop-down button leaves
+// their text room for a number ("400" in 工作频率) beside it.
+class SlimArrowStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const QRect r = option->rect;
+        const int frame = 2;
+        const QRect arrow(r.right() - kArrowWidth + 1, r.top(), kArrowWidth, r.height());
+        const QRect text(r.left() + frame, r.top() + frame, r.width() - kArrowWidth - frame, r.height() - 2 * frame);
+        return visualRect(option->direction, r, part == SC_ComboBoxArrow ? arrow : text);
+    }
+
+private:
+    static constexpr int kArrowWidth = 12;  // [px]
+};
+
+QStyle* listStyle() {
+    static QStyle* const style = new SlimArrowStyle(QStyleFactory::create(QApplication::style()->name()));
+    return style;
+}
+
 }  // namespace
 
 QFont fontFor(FontRole role) {
@@ -186,6 +212,7 @@ QRect pixelRect(const ControlRow& row) { return {px(row.x), px(row.y), px(row.w)
 QWidget* buildField(const ControlRow& row, const FieldSpec& fieldSpec, QWidget* parent) {
     if (fieldSpec.kind == FieldKind::List) {
         auto* list = new QComboBox(parent);
+        list->setStyle(listStyle());
         dress(list, row, QPalette::Base, QPalette::Text);
         // Editable through a line edit of its own: the drop-down is made when
         // it first opens, not for every list at the start.

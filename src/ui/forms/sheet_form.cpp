@@ -38,6 +38,12 @@ bool focusable(ControlKind kind) {
     return kind == ControlKind::Field || kind == ControlKind::Option || kind == ControlKind::Button;
 }
 
+// A result or a row's label: read, not typed. Tab passes it by; a click
+// still puts the cursor in it, to select and copy.
+bool passedByTab(const FieldSpec& field) {
+    return field.role == FieldRole::Result || field.kind == FieldKind::RowLabel;
+}
+
 std::string_view hintOf(std::span<const FieldHint> hints, std::string_view name) {
     for (const FieldHint& h : hints) {
         if (h.name == name) return h.text;
@@ -79,6 +85,10 @@ void drawRuling(QPainter& painter, const FormLayout& layout, const QRegion& aske
 // The strip keeps only as many lines as it can ever show.
 constexpr std::size_t kStripKept = 64;
 constexpr int kStripGap = 12;  // between the columns of the strip [px]
+
+// The print position's column: clear of the window's edge, so that no glyph
+// of a line is cut there [px].
+constexpr int kSurfaceLeft = 3;
 
 // An older verdict: readable, yet plainly not the current one.
 const QColor kFadedText(170, 170, 170);
@@ -166,6 +176,10 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                 continue;
         }
         if (!focusable(row.kind)) continue;
+        if (row.kind == ControlKind::Field && passedByTab(record.fieldSpec(*record.find(row.name)))) {
+            widget->setFocusPolicy(Qt::ClickFocus);
+            continue;
+        }
         const QWidget* placed = row.kind == ControlKind::Option ? widget->parentWidget() : widget;
         if (!client.intersects(placed->geometry())) {
             widget->setFocusPolicy(Qt::NoFocus);  // never seen, never reached by Tab
@@ -295,7 +309,7 @@ QList<SheetForm::ShownLine> SheetForm::shownLines() const {
         if (!l.atPosition) continue;
         const QFontMetrics metrics(l.font);
         shown.push_back({l.serial,
-                         {l.text, QRect(0, l.top, metrics.horizontalAdvance(l.text) + 1, metrics.height()),
+                         {l.text, QRect(kSurfaceLeft, l.top, metrics.horizontalAdvance(l.text) + 1, metrics.height()),
                           isOlderVerdict(l, newest)}});
     }
     const std::size_t first = strip_.size() - stripRects_.size();
@@ -412,12 +426,16 @@ void SheetForm::focusField(FieldId id) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
 }
 
+// The sheet itself takes the keys: it types nothing, and Tab goes on to the
+// first field.
+void SheetForm::unfocusFields() { setFocus(Qt::OtherFocusReason); }
+
 void SheetForm::printLine(const QString& line) {
     // The surface keeps the lines that start inside the client area at their
     // print positions; a line that something covers there, or that starts
     // below the window, is shown in the strip instead.
     const QFontMetrics metrics(surfaceFont_);
-    const QRect at(0, printTop_, metrics.horizontalAdvance(line) + 1, metrics.height());
+    const QRect at(kSurfaceLeft, printTop_, metrics.horizontalAdvance(line) + 1, metrics.height());
     const bool free = isFree(at);
     const int serial = printed_++;
     if (printTop_ < sheetArea().height()) {
@@ -482,7 +500,7 @@ void SheetForm::paintEvent(QPaintEvent* event) {
             continue;
         painter.setPen(isOlderVerdict(line, newest) ? kFadedText : QColor(Qt::black));
         painter.setFont(line.font);
-        painter.drawText(QPoint(0, line.top + QFontMetrics(line.font).ascent()), line.text);
+        painter.drawText(QPoint(kSurfaceLeft, line.top + QFontMetrics(line.font).ascent()), line.text);
     }
     const std::size_t first = strip_.size() - stripRects_.size();
     for (std::size_t i = 0; i < stripRects_.size(); ++i) {

@@ -65,6 +65,9 @@ public:
     void focusField(FieldId id);
     // A line below a field's own tooltip (a mark on it explained); empty: none.
     void setFieldNote(FieldId id, const QString& note);
+    // No field has the focus until the user clicks or tabs into one; the
+    // sheet's keys still act.
+    void unfocusFields();
 
     // While held (a press), a field the record writes is shown once, when
     // the held fields are shown, however often it was written; the write

@@ -27,12 +27,22 @@ struct OrderStatus {
 // The strip's text of a status.
 QString statusText(const OrderStatus& status);
 
+// Its text (and tooltip) is the whole status; what it draws is shownText().
 class StatusStrip : public QLabel {
 public:
     static constexpr int kHeight = 24;  // [px]
 
     explicit StatusStrip(QWidget* parent);
     void showStatus(const OrderStatus& status);
+    // What fits in the strip: the whole status, or the older parts cut short
+    // with "…" so that the newest message stays whole.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    OrderStatus status_;
 };
 
 }  // namespace ei::gui

@@ -34,7 +34,36 @@ private:
     QWidget& window_;
 };
 
+// Sees Escape when it reaches the window itself, past every control that
+// let it go.
+class CloseOnEscape : public QObject {
+public:
+    explicit CloseOnEscape(QWidget& window) : QObject(&window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        window_.close();
+        return true;
+    }
+
+private:
+    QWidget& window_;
+};
+
 }  // namespace
+
+void closeOnKeys(QWidget& window) {
+    window.installEventFilter(new CloseOnEscape(window));
+    // No control binds Ctrl+W: a shortcut, whatever has the focus.
+    auto* close = new QAction(&window);
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
+    window.addAction(close);
+}
 
 void putWindowKeysFirst(QWidget& window) {
     auto* filter = new WindowKeysFirst(window);

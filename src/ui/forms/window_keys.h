@@ -11,4 +11,9 @@ namespace ei::gui {
 // field inside it, also of actions added later.
 void putWindowKeysFirst(QWidget& window);
 
+// Escape and Ctrl+W close a window of its own (a tool window) as its close
+// button does; Escape once no control inside took it (a cell editor takes
+// it to drop its edit, a list to close its drop-down).
+void closeOnKeys(QWidget& window);
+
 }  // namespace ei::gui

@@ -150,12 +150,14 @@ bool FileCommands::load(const QString& path) {
         return false;
     }
     takeOrder(design, cost, std::move(info), QFileInfo(path).absoluteFilePath());
+    rememberFile(order_.path());
     order_.tell(QStringLiteral("已打开 %1").arg(fileName(path)));
     return true;
 }
 
 void FileCommands::takeOrder(const DesignSheet& design, const CostSheet& cost, DesignFileInfo info, const QString& path,
                              bool unsaved) {
+    rememberFile({});
     const std::optional<QString> missing = order_.take(design, cost, std::move(info), path, unsaved);
     if (!path.isEmpty()) addRecent(path);
     if (missing) warn(&front(), QStringLiteral("打开"), *missing);
@@ -207,6 +209,40 @@ QString FileCommands::proposedPdfPath() const {
 }
 
 bool FileCommands::saveTo(const QString& path) {
+    switch (mayWriteOver(path)) {
+        case SaveOver::Write:
+            return writeTo(path);
+        case SaveOver::SaveAsNew:
+            return saveAs();
+        case SaveOver::Stop:
+            break;
+    }
+    return false;
+}
+
+FileCommands::SaveOver FileCommands::mayWriteOver(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!known_ || absolute != knownPath_ || absolute != order_.path()) return SaveOver::Write;
+    // A file gone, or no longer a regular one, loses nothing when written.
+    const std::optional<FileIdentity> now = fileIdentity(localPath(absolute));
+    if (!now || *now == *known_) return SaveOver::Write;
+    switch (desktop_.askAboutChangedFile(front(), absolute)) {
+        case ChangedFileAnswer::Overwrite:
+            return SaveOver::Write;
+        case ChangedFileAnswer::SaveAsNew:
+            return SaveOver::SaveAsNew;
+        case ChangedFileAnswer::Cancel:
+            break;
+    }
+    return SaveOver::Stop;
+}
+
+void FileCommands::rememberFile(const QString& path) {
+    knownPath_ = path;
+    known_ = path.isEmpty() ? std::nullopt : fileIdentity(localPath(path));
+}
+
+bool FileCommands::writeTo(const QString& path) {
     // The file carries the order's id, so that its versions in the archive
     // stay one order; a failed write keeps the order as it was.
     DesignFileInfo info = order_.withOrderState(order_.info());
@@ -222,6 +258,7 @@ bool FileCommands::saveTo(const QString& path) {
     }
     const QString saved = QFileInfo(path).absoluteFilePath();
     order_.setFile(saved, std::move(info));
+    rememberFile(saved);
     addRecent(saved);
     // The file is saved whatever the archive says.
     const archive::StoreOutcome stored = store_();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "archive/store_order.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_file.h"
+#include "sheets/file_identity.h"
 #include "ui/documents/desktop.h"
 #include "ui/forms/sheet_form.h"
 #include "ui/order/order.h"
@@ -56,6 +58,8 @@ public:
     bool load(const QString& path);
     // Writes both sheets, then stores them in the archive; a failed write is
     // reported and changes nothing, a refusing archive is reported as such.
+    // The order's own file, changed by another program since it was opened
+    // or saved, is asked about first (保存为新文件 / 覆盖 / 取消).
     bool saveTo(const QString& path);
     // Puts an order into fresh sheets without asking; `path` empty for an
     // order without a file. A data set it names that the archive does not
@@ -90,6 +94,12 @@ private:
     };
 
     QString chooseFileToSave();
+    // Whether `path` may be written: the order's own file that another
+    // program changed since is asked about.
+    enum class SaveOver { Write, SaveAsNew, Stop };
+    SaveOver mayWriteOver(const QString& path);
+    bool writeTo(const QString& path);
+    void rememberFile(const QString& path);
     void addRecent(const QString& path);
     void removeRecent(const QString& path);
     void updateTitles();
@@ -98,6 +108,9 @@ private:
     const Desktop& desktop_;
     std::function<archive::StoreOutcome()> store_;
     std::vector<Attached> attached_;
+    // The order's file as this window last read or wrote it.
+    QString knownPath_;
+    std::optional<FileIdentity> known_;
 };
 
 }  // namespace ei::gui

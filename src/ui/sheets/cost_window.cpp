@@ -15,9 +15,9 @@ namespace ei::gui {
 
 namespace {
 
-// Grey and slanted: readable on the green of the price fields, yet plainly
-// not the black of a typed price.
-const QColor kFilledInText(90, 90, 90);
+// A dark grey, upright: readable on the bright green of the price fields
+// (contrast above 4.5), yet plainly not the black of a typed price.
+const QColor kFilledInText(80, 80, 80);
 
 // Every price the program may fill in: the copper of each row, then the
 // prices of the price list.
@@ -68,9 +68,6 @@ void CostWindow::showFilledIn() {
         QPalette palette = field->palette();
         palette.setColor(QPalette::Text, text);
         field->setPalette(palette);
-        QFont font = field->font();
-        font.setItalic(filledIn);
-        field->setFont(font);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/factory_data/factory_data_window.h"
 #include "ui/forms/design_layout.h"
 #include "ui/forms/form_builder.h"
+#include "ui/forms/window_keys.h"
 #include "ui/forms/window_place.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
@@ -33,7 +34,11 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), services_(*this, desktop_) {
     build(order_.design(), designLayout(), kDesignOptions);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
-    connect(this, &SheetForm::backgroundClicked, this, &DesignWindow::showCostSheet);
+    // Keys typed after the click must not reach a field the user did not choose.
+    connect(this, &SheetForm::backgroundClicked, this, [this] {
+        showCostSheet();
+        cost_->unfocusFields();
+    });
     files_ = new FileCommands(order_, desktop_, this);
     archive_ = new ArchiveCommands(order_, *files_, *this);
     files_->storeWith([this] { return archive_->store(); });
@@ -143,7 +148,10 @@ void DesignWindow::endProgram() {
 CostWindow& DesignWindow::costSheetWindow() {
     if (!cost_) {
         cost_ = std::make_unique<CostWindow>(order_, [this] { return services_.longDate(); });
-        connect(cost_.get(), &SheetForm::backgroundClicked, this, &DesignWindow::showDesignSheet);
+        connect(cost_.get(), &SheetForm::backgroundClicked, this, [this] {
+            showDesignSheet();
+            unfocusFields();
+        });
         connect(cost_.get(), &CostWindow::printRequested, this, &DesignWindow::printImage);
         connect(cost_.get(), &CostWindow::endRequested, this, &DesignWindow::endProgram);
         files_->attach(*cost_);
@@ -195,6 +203,7 @@ void DesignWindow::showExplorer() {
             [this] { return order_.editedPrices(); },
         };
         explorer_ = std::make_unique<ExplorerWindow>(std::move(source));
+        closeOnKeys(*explorer_);
         connect(explorer_.get(), &ExplorerWindow::applyCore, this, &DesignWindow::applyCore);
     }
     explorer_->sweep();
@@ -209,6 +218,7 @@ void DesignWindow::showWindingWindow() {
         windingView_->setWindowFlag(Qt::Window);
         windingView_->setWindowTitle(QStringLiteral("绕线窗口"));
         windingView_->resize(640, 360);
+        closeOnKeys(*windingView_);
     }
     updateWindingView();
     windingView_->show();

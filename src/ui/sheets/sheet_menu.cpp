@@ -67,6 +67,17 @@ void SheetMenu::attach(SheetForm& window) {
     window.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&window, &QWidget::customContextMenuRequested, this,
             [this, &window](const QPoint& at) { contextMenu(window)->exec(window.mapToGlobal(at)); });
+    // From the keyboard, wherever the cursor is: below the field that has it.
+    auto* keys = new QAction(&window);
+    keys->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    keys->setShortcutContext(Qt::WindowShortcut);
+    connect(keys, &QAction::triggered, this, [this, &window] {
+        const QWidget* field = window.focusWidget();
+        const QPoint at =
+            field && field != &window ? field->mapTo(&window, QPoint(0, field->height())) : QPoint(40, 40);
+        contextMenu(window)->exec(window.mapToGlobal(at));
+    });
+    window.addAction(keys);
 }
 
 std::unique_ptr<QMenu> SheetMenu::contextMenu(SheetForm& window) {

@@ -136,8 +136,8 @@ void CardWindowTest::windingNotLaidSaysWhy_data() {
     QTest::addColumn<QString>("why");
     QTest::newRow("beyond the layers of any bobbin") << true << QStringList{"10", "1e9"} << QStringLiteral("0.95")
                                                      << QStringLiteral("须绕 2665943098 层，超过上限 10000 层");
-    QTest::newRow("tightness leaves no whole turn")
-        << false << QStringList{} << QStringLiteral("0.001") << QStringLiteral("排线系数 0.001 过小");
+    QTest::newRow("tightness leaves no whole turn") << false << QStringList{} << QStringLiteral("0.001")
+                                                    << QStringLiteral("按排线系数 0.001，可绕宽度每层排不下一整匝");
 }
 
 // A winding that cannot be laid: the card's table leaves its layers empty

@@ -1,7 +1,9 @@
 // 打印文档… (Ctrl+Shift+P): Qt's print preview of the order's documents,
 // opened from either sheet, showing the pages of the documents ticked.
 #include <QCheckBox>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,8 +79,13 @@ void DocumentsPreviewTest::pagesOfChoice() {
     int shown = -1;
     QWidget* parent = nullptr;
     bool listingOffered = false;
+    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
+    QSize size, room;
     desktop.showPrintPreview = [&](DocumentsPreview& preview) {
         parent = preview.parentWidget();
+        zoom = preview.findChild<QPrintPreviewWidget*>()->zoomMode();
+        size = preview.size();
+        room = preview.screen()->availableSize();
         listingOffered = preview.box(PrintedDocument::Listing).isEnabled();
         preview.show();
         preview.setChoice(choice);
@@ -96,6 +103,15 @@ void DocumentsPreviewTest::pagesOfChoice() {
     QCOMPARE(parent, &front);
     QCOMPARE(listingOffered, fits);
     QCOMPARE(shown, pages);
+    // Opened as large as an upright page needs, within the screen, the pages fit to its width.
+    QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
+    QVERIFY2(size.width() >= std::min(900, room.width() - 16) && size.height() >= std::min(1000, room.height() - 48),
+             qPrintable(QStringLiteral("%1×%2 on %3×%4")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    QVERIFY(size.width() <= room.width() && size.height() <= room.height());
     QVERIFY(recorder_.printedWindows.empty());  // not the window's image
 }
 

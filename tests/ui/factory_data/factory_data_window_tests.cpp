@@ -5,9 +5,11 @@
 #include <deque>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,6 +158,8 @@ class FactoryDataWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyCoreIsShown_data();
+    void everyCoreIsShown();
     void badCellIsMarkedAndBlocksSaving_data();
     void badCellIsMarkedAndBlocksSaving();
     void addedCoreIsSavedAsTyped();
@@ -167,7 +171,60 @@ private slots:
     void unsavedEditAsksBeforeClosing();
     void chosenVersionIsUsedForTheOrder();
     void priceListIsSavedAsTyped();
+    void outcomesInTheNormalColourFaultsInRed();
 };
+
+void FactoryDataWindowTest::everyCoreIsShown_data() {
+    QTest::addColumn<bool>("stored");  // 出厂资料, or a stored set of 15 cores
+    QTest::newRow("出厂资料") << false;
+    QTest::newRow("stored set of 15 cores") << true;
+}
+
+// Every core of the set is a row of the view as of the model, its cells as
+// cores.csv has them, and a cell typed in the view reaches the saved set.
+void FactoryDataWindowTest::everyCoreIsShown() {
+    QFETCH(bool, stored);
+    MemoryKeeper keeper;
+    DataSet own = factoryDataSet();
+    own.name = "我厂";
+    own.cores.push_back(ei30());
+    keeper.store(own, QStringLiteral("first"));
+    Answers answers;
+    answers.texts = {QStringLiteral("我厂"), QStringLiteral("改 EI-41")};
+    FactoryDataWindow window(&keeper, stored ? QStringLiteral("我厂") : QString::fromUtf8(kFactoryDataSetName.data()),
+                             stored ? 1 : 0, answers.dialogs());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableView* table = window.coreTable();
+    const int rows = stored ? 15 : 14;
+    QCOMPARE(table->model()->rowCount(), rows);
+    QCOMPARE(table->verticalHeader()->count(), rows);
+    const auto shown = [&](int row, std::string_view column) {
+        const QModelIndex at = table->model()->index(row, columnOf(column));
+        table->scrollTo(at);
+        const QRect cell = table->visualRect(at);
+        return cell.isEmpty() || table->indexAt(cell.center()) != at ? QStringLiteral("<not in the view>")
+                                                                     : at.data().toString();
+    };
+    QCOMPARE(shown(0, "size"), QStringLiteral("28"));
+    QCOMPARE(shown(0, "height"), QStringLiteral("25"));
+    QCOMPARE(shown(1, "stack_heights"), QStringLiteral("11.5;13.5;15.5"));
+    QCOMPARE(shown(13, "size"), QStringLiteral("133.2"));
+    QCOMPARE(shown(13, "curve_group"), QStringLiteral("large"));
+    if (stored) QCOMPARE(shown(14, "size"), QStringLiteral("30"));
+    QCOMPARE(window.firstFault(), std::optional<QString>());
+
+    typeInCell(window, 2, columnOf("flux_density"), QStringLiteral("1.55"));
+    QCOMPARE(shown(2, "flux_density"), QStringLiteral("1.55"));
+    QVERIFY(window.saveAsNewVersion());
+    QCOMPARE(answers.warnings, QStringList());
+    QCOMPARE(keeper.saves.size(), std::size_t(1));
+    const std::vector<DataCore>& saved = keeper.saves[0].set.cores;
+    QCOMPARE(saved.size(), std::size_t(rows));
+    QCOMPARE(saved[2].fluxDensity, 1.55);
+    QCOMPARE(saved[2].core.size, 41.0);
+    QCOMPARE(table->verticalHeader()->count(), rows);  // the version saved is shown whole
+}
 
 void FactoryDataWindowTest::badCellIsMarkedAndBlocksSaving_data() {
     QTest::addColumn<QString>("column");
@@ -414,6 +471,40 @@ void FactoryDataWindowTest::priceListIsSavedAsTyped() {
     QVERIFY((saved.bobbins == std::vector<SizePrice>{{41, 1.2}}));
     QVERIFY(saved.copper == factoryDataSet().prices.copper);
     QCOMPARE(keeper.saves[0].set.buildLimit, std::optional<double>(0.85));
+}
+
+// The line below the tabs: an export done in the window's text colour, a
+// bad cell in red; the price fields as wide as a price, not the window.
+void FactoryDataWindowTest::outcomesInTheNormalColourFaultsInRed() {
+    QTemporaryDir dir;
+    Answers answers;
+    answers.folder = dir.path();
+    FactoryDataWindow window(nullptr, QString::fromUtf8(kFactoryDataSetName.data()), 0, answers.dialogs());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* line = qobject_cast<QLabel*>(child(window, QStringLiteral("faultLine")));
+    const auto redPixels = [line] {
+        const QImage image = line->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 120 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+            }
+        return red;
+    };
+    QVERIFY(window.exportFolder());
+    QVERIFY2(line->text().startsWith(QStringLiteral("已导出到")), qPrintable(line->text()));
+    QCOMPARE(redPixels(), 0);
+    typeInCell(window, 1, columnOf("height"), QStringLiteral("x"));
+    QVERIFY2(line->text().contains(QStringLiteral("不是数字")), qPrintable(line->text()));
+    QVERIFY(redPixels() > 0);
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);  // 价目表, laid out once shown
+    QApplication::processEvents();
+    QVERIFY(child(window, "note")->isVisible());
+    QVERIFY(child(window, "note")->width() > window.width() / 2);
+    for (const char* price : {"core_price_per_kg", "clamp_price", "valid_from"})
+        QVERIFY2(child(window, price)->width() < window.width() / 3, price);
 }
 
 QTEST_MAIN(FactoryDataWindowTest)

@@ -5,9 +5,11 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
@@ -23,7 +25,10 @@
 #include "archive/order_archive.h"
 #include "sheets/design_file.h"
 #include "support/gui_test_support.h"
+#include "ui/card/card_window.h"
 #include "ui/documents/winding_window_picture.h"
+#include "ui/explorer/explorer_window.h"
+#include "ui/factory_data/factory_data_window.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
@@ -45,8 +50,14 @@ struct Files {
     QString toOpen;               // the open dialog's answer
     QString toSave;               // the save dialog's answer
     QStringList proposedExports;  // what the export dialog proposed, which the user cancels
+    ChangedFileAnswer changedAnswer = ChangedFileAnswer::Cancel;
+    QStringList askedChanged;  // the files asked about as changed by another program
     Desktop desktop() {
         Desktop d = desk.desktop();
+        d.askAboutChangedFile = [this](QWidget&, const QString& path) {
+            askedChanged << path;
+            return changedAnswer;
+        };
         d.chooseFileToOpen = [this](QWidget&) { return toOpen; };
         d.chooseFileToSave = [this](QWidget&, const QString&) { return toSave; };
         d.chooseFileToExport = [this](QWidget&, const QString& proposed) {
@@ -101,6 +112,26 @@ DesignFileInfo fileInfo(const QString& path) {
     return info;
 }
 
+// Acts on the next popup menu as soon as it opens, from inside its event loop.
+class NextMenu {
+public:
+    explicit NextMenu(std::function<void(QMenu&)> act) : act_(std::move(act)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            timer_.stop();
+            act_(*menu);
+        });
+        timer_.start();
+    }
+    bool seen() const { return !timer_.isActive(); }
+
+private:
+    std::function<void(QMenu&)> act_;
+    QTimer timer_;
+};
+
 QMenu* recentMenu(QMenu& menu) {
     for (QAction* a : menu.actions()) {
         if (a->menu() && a->text() == QStringLiteral("最近打开的文件")) return a->menu();
@@ -127,6 +158,10 @@ private slots:
     void openThenComputeGivesEicalcsFields();
     void badFileLeavesSheetsUntouched_data();
     void badFileLeavesSheetsUntouched();
+    void fileChangedByAnotherWindowIsAsked_data();
+    void fileChangedByAnotherWindowIsAsked();
+    void changedFileQuestionNamesTheFile_data();
+    void changedFileQuestionNamesTheFile();
     void failedSaveChangesNothing_data();
     void failedSaveChangesNothing();
     void droppedFileOpens_data();
@@ -136,6 +171,10 @@ private slots:
     void newOrderStartsAsAtStart();
     void rightClickShowsTheCommands();
     void eachKeyHasOneCommand();
+    void menuOpensFromTheKeyboard_data();
+    void menuOpensFromTheKeyboard();
+    void toolWindowsCloseOnKeys_data();
+    void toolWindowsCloseOnKeys();
     void exportProposesTheOrdersName();
     void saveAsNewOrderFromTheMenu();
     void savesAndStoresGoToTheArchive();
@@ -303,6 +342,103 @@ void FileCommandsTest::badFileLeavesSheetsUntouched() {
     QVERIFY(warning.dialog.seen());
     QVERIFY2(warning.text.contains(QStringLiteral("bad.eis")), qPrintable(warning.text));
     QCOMPARE(snapshot(w), before);
+}
+
+void FileCommandsTest::fileChangedByAnotherWindowIsAsked_data() {
+    QTest::addColumn<int>("answer");  // a ChangedFileAnswer
+    QTest::addColumn<bool>("throughLink");
+    for (const bool link : {false, true}) {
+        const char* how = link ? ", opened through a link" : "";
+        QTest::newRow(qPrintable(QStringLiteral("覆盖%1").arg(how))) << int(ChangedFileAnswer::Overwrite) << link;
+        QTest::newRow(qPrintable(QStringLiteral("取消%1").arg(how))) << int(ChangedFileAnswer::Cancel) << link;
+        QTest::newRow(qPrintable(QStringLiteral("保存为新文件%1").arg(how)))
+            << int(ChangedFileAnswer::SaveAsNew) << link;
+    }
+}
+
+// Two windows on one file: B saves, then A's save over B's text asks first,
+// and only A's save does; a file only this window wrote is saved without a word.
+void FileCommandsTest::fileChangedByAnotherWindowIsAsked() {
+    QFETCH(int, answer);
+    QFETCH(bool, throughLink);
+    Files a, b;
+    const QString file = a.path("order.eis");
+    writeFile(file, "Text15=旧客户\n");
+    QString opened = file;
+    if (throughLink) {
+        opened = a.path("link.eis");
+        QVERIFY(QFile::link(file, opened));
+    }
+    a.changedAnswer = static_cast<ChangedFileAnswer>(answer);
+    a.toSave = a.path("甲.eis");
+    DesignWindow wa(a.desktop()), wb(b.desktop());
+    QVERIFY(wa.files().load(opened));
+    QVERIFY(wb.files().load(opened));
+    wb.sheet().setText(designField("Text15"), "乙窗口客户");
+    QVERIFY(wb.files().save());
+    QVERIFY(wb.files().save());  // its own last save: nothing to ask
+    QCOMPARE(b.askedChanged, QStringList());
+    QVERIFY(fileBytes(file).contains("Text15=乙窗口客户"));
+
+    wa.sheet().setText(designField("Text15"), "甲窗口客户");
+    const bool saved = wa.files().save();
+    QCOMPARE(a.askedChanged, QStringList{QFileInfo(opened).absoluteFilePath()});
+    switch (static_cast<ChangedFileAnswer>(answer)) {
+        case ChangedFileAnswer::Overwrite:
+            QVERIFY(saved);
+            QVERIFY(fileBytes(file).contains("Text15=甲窗口客户"));
+            QVERIFY(QFileInfo(opened).isSymLink() == throughLink);
+            QVERIFY(wa.files().save());  // what it wrote itself is saved over without a word
+            QCOMPARE(a.askedChanged.size(), 1);
+            break;
+        case ChangedFileAnswer::Cancel:
+            QVERIFY(!saved);
+            QVERIFY(fileBytes(file).contains("Text15=乙窗口客户"));
+            QVERIFY(wa.files().isModified());
+            QCOMPARE(shownText(wa, "Text15"), QStringLiteral("甲窗口客户"));
+            QCOMPARE(wa.files().path(), QFileInfo(opened).absoluteFilePath());
+            break;
+        case ChangedFileAnswer::SaveAsNew:
+            QVERIFY(saved);
+            QVERIFY(fileBytes(file).contains("Text15=乙窗口客户"));
+            QVERIFY(fileBytes(a.toSave).contains("Text15=甲窗口客户"));
+            QCOMPARE(wa.files().path(), QFileInfo(a.toSave).absoluteFilePath());
+            QVERIFY(!wa.files().isModified());
+            break;
+    }
+}
+
+void FileCommandsTest::changedFileQuestionNamesTheFile_data() {
+    QTest::addColumn<QString>("button");  // clicked, or empty: Escape
+    QTest::addColumn<int>("answer");      // a ChangedFileAnswer
+    QTest::newRow("保存为新文件…") << "保存为新文件…" << int(ChangedFileAnswer::SaveAsNew);
+    QTest::newRow("覆盖") << "覆盖" << int(ChangedFileAnswer::Overwrite);
+    QTest::newRow("取消") << "取消" << int(ChangedFileAnswer::Cancel);
+    QTest::newRow("Escape") << "" << int(ChangedFileAnswer::Cancel);
+}
+
+// The system's own question: it names the file, and Escape is 取消.
+void FileCommandsTest::changedFileQuestionNamesTheFile() {
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    QWidget parent;
+    QString text;
+    QStringList buttons;
+    NextDialog question("QMessageBox", [&](QWidget* w) {
+        auto* box = static_cast<QMessageBox*>(w);
+        text = box->text();
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == button) return b->click();
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const ChangedFileAnswer given = askAboutChangedFile(parent, QStringLiteral("/tmp/订单/order.eis"));
+    QVERIFY(question.seen());
+    QCOMPARE(int(given), answer);
+    QVERIFY2(text.contains(QStringLiteral("order.eis")) && text.contains(QStringLiteral("别的程序改过")),
+             qPrintable(text));
+    QCOMPARE(buttons.size(), 3);
 }
 
 void FileCommandsTest::failedSaveChangesNothing_data() {
@@ -532,24 +668,18 @@ void FileCommandsTest::rightClickShowsTheCommands() {
     for (SheetForm* window : {static_cast<SheetForm*>(&w), static_cast<SheetForm*>(&w.costSheetWindow())}) {
         window->show();
         QStringList seen;
-        QTimer look;
-        look.setInterval(0);
-        connect(&look, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) return;
-            for (QAction* a : menu->actions())
+        NextMenu look([&](QMenu& menu) {
+            for (QAction* a : menu.actions())
                 seen << (a->isSeparator() ? QStringLiteral("—")
                                           : a->text() + QLatin1Char(' ') + a->shortcut().toString());
-            look.stop();
-            menu->close();
+            menu.close();
         });
-        look.start();
         // The window system's right click on the background, then its button.
         const QPoint at(10, 550);
         QContextMenuEvent request(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
         QApplication::sendEvent(window, &request);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
-        QVERIFY(!look.isActive());
+        QVERIFY(look.seen());
         QCOMPARE(seen, (QStringList{"新建 Ctrl+N",
                                     "打开… Ctrl+O",
                                     "保存 Ctrl+S",
@@ -572,6 +702,115 @@ void FileCommandsTest::rightClickShowsTheCommands() {
                                     "工厂资料… Ctrl+Shift+D"}));
         QVERIFY(window->isVisible());  // a right click does not switch sheets
     }
+}
+
+void FileCommandsTest::menuOpensFromTheKeyboard_data() {
+    QTest::addColumn<bool>("onCost");
+    QTest::addColumn<QString>("focused");  // empty: the sheet's background
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10 on the background") << false << "" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu key on the background") << false << "" << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Menu key in a field") << false << "cboU2" << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10 on the cost sheet") << true << "txtG12" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+// The order's menu opens from the keyboard too, and its commands run from it.
+void FileCommandsTest::menuOpensFromTheKeyboard() {
+    QFETCH(bool, onCost);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Files f;
+    f.toSave = f.path("keys.eis");
+    DesignWindow w(f.desktop());
+    w.show();
+    SheetForm& sheet = onCost ? static_cast<SheetForm&>(w.costSheetWindow()) : w;
+    if (onCost) w.showCostSheet();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    if (focused.isEmpty()) sheet.unfocusFields();
+    else child(sheet, focused)->setFocus();
+    QStringList seen;
+    NextMenu look([&](QMenu& menu) {
+        for (QAction* a : menu.actions()) seen << a->text();
+        // 另存为新订单… has no key of its own: chosen in the menu.
+        for (QAction* a : menu.actions()) {
+            if (a->text() == QStringLiteral("另存为新订单…")) menu.setActiveAction(a);
+        }
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    QTest::keyClick(sheet.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(look.seen());
+    QVERIFY2(seen.contains(QStringLiteral("存档")) && seen.contains(QStringLiteral("另存为新订单…")),
+             qPrintable(seen.join(' ')));
+    QTRY_VERIFY(QFile::exists(f.toSave));
+    QCOMPARE(w.files().path(), QFileInfo(f.toSave).absoluteFilePath());
+}
+
+void FileCommandsTest::toolWindowsCloseOnKeys_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* window : {"绕线工艺单", "选型", "档案", "工厂资料", "绕线窗口"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, Escape").arg(window)))
+            << window << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow(qPrintable(QStringLiteral("%1, Ctrl+W").arg(window)))
+            << window << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+}
+
+// Escape and Ctrl+W close the order's tool windows; 工厂资料 with an unsaved
+// edit asks first, and 取消 keeps it open.
+void FileCommandsTest::toolWindowsCloseOnKeys() {
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Files f;
+    DesignWindow w(f.desktop());
+    w.show();
+    w.compute();
+    QWidget* tool = nullptr;
+    if (window == QStringLiteral("绕线工艺单")) {
+        w.showWindingCard();
+        tool = w.windingCard();
+    } else if (window == QStringLiteral("选型")) {
+        w.showExplorer();
+        tool = w.explorer();
+    } else if (window == QStringLiteral("档案")) {
+        w.archiveCommands().showArchive();
+        tool = QApplication::activeWindow();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->windowTitle().startsWith(QStringLiteral("档案"))) tool = top;
+        }
+    } else if (window == QStringLiteral("工厂资料")) {
+        w.showFactoryData();
+        tool = w.factoryData();
+    } else {
+        w.showWindingWindow();
+        tool = w.windingWindow();
+    }
+    QVERIFY(tool && tool->isVisible());
+    tool->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tool));
+    const auto press = [&] { QTest::keyClick(tool->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
+    if (window == QStringLiteral("工厂资料")) {
+        w.factoryData()->cores().setData(w.factoryData()->cores().index(0, 8), QStringLiteral("1.8"));  // flux_density
+        QVERIFY(w.factoryData()->isModified());
+        Answer cancel(QMessageBox::Cancel);
+        press();
+        QVERIFY(cancel.dialog.seen());
+        QVERIFY(tool->isVisible());
+        tool->activateWindow();  // back from the question
+        QVERIFY(QTest::qWaitForWindowActive(tool));
+        Answer discard(QMessageBox::Discard);
+        press();
+        QVERIFY(discard.dialog.seen());
+    } else {
+        press();
+    }
+    QVERIFY(!tool->isVisible());
+    QVERIFY(w.isVisible());
 }
 
 // In either sheet each key sequence belongs to one action (or shortcut), the

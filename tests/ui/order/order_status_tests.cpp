@@ -71,10 +71,13 @@ private slots:
     void fieldShowsStartOfItsText_data();
     void fieldShowsStartOfItsText();
     void imageShowsStartOfTheFocusedField();
+    void surfaceLinesClearTheWindowsEdge();
     void newestVerdictStandsOut();
     void stripTellsOutcomeAndAdvice();
     void stripTellsInputsChanged_data();
     void stripTellsInputsChanged();
+    void stripShowsTheNewestMessageWhole_data();
+    void stripShowsTheNewestMessageWhole();
     void quoteForAnEarlierDesign();
     void archiveTakesThePressBehindTheSheet_data();
     void archiveTakesThePressBehindTheSheet();
@@ -93,29 +96,51 @@ void OrderStatusTest::initTestCase() {
 void OrderStatusTest::fieldShowsStartOfItsText_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");  // shown whole while typed, beside a list's drop-down button
     QTest::newRow("S1 current") << "cboI2"
-                                << "0.001";
+                                << "0.001" << false;
     QTest::newRow("S1 voltage") << "cboU2"
-                                << "99999";
+                                << "99999" << false;
     QTest::newRow("customer") << "Text15"
-                              << "Ningbo Mingyuan Electronics Manufacturing Co Ltd";
+                              << "Ningbo Mingyuan Electronics Manufacturing Co Ltd" << false;
+    QTest::newRow("工作频率") << "cboF1"
+                              << "400" << true;
+    QTest::newRow("调整率") << "cboE5"
+                            << "15" << true;
 }
 
-// Typed, then the press takes the focus: the field shows its start.
+// Typed, then the press takes the focus: the field shows its start. While
+// typed, a text longer than the field shows its end, a shorter one its start.
 void OrderStatusTest::fieldShowsStartOfItsText() {
     QFETCH(QString, field);
     QFETCH(QString, text);
+    QFETCH(bool, fits);
     DesignWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     type(w, field, text);
     QLineEdit* edit = editOf(w, field);
-    QVERIFY(firstShown(*edit) > 0);  // while typing the end shows
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(firstShown(*edit) == 0, fits);
     EveryDialog dialogs([](const QString&) { return QString(); });
     click(w, "cmdcaculate");
     QVERIFY(!edit->hasFocus());
     QCOMPARE(firstShown(*edit), 0);
     QCOMPARE(edit->text(), text);
+}
+
+// The verdicts at the print position stand clear of the window's left edge:
+// nothing is drawn in its first columns.
+void OrderStatusTest::surfaceLinesClearTheWindowsEdge() {
+    DesignWindow w;
+    w.show();
+    click(w, "cmdcaculate");
+    const QList<SheetForm::ShownLine> lines = w.shownLines();
+    QVERIFY(!lines.isEmpty());
+    const QRect first = lines.first().rect;
+    const QImage image = w.grab(imageArea(w)).toImage();
+    QVERIFY(darkPixels(image, first, 128) > 0);
+    QCOMPARE(darkPixels(image, QRect(0, first.top(), 2, first.height()), 230), 0);
 }
 
 // On paper and in the PDF even the field with the focus shows its start; on
@@ -179,6 +204,51 @@ void OrderStatusTest::stripTellsOutcomeAndAdvice() {
     w.archiveCommands().storeCurrent();
     QVERIFY2(stripOf(w).endsWith(QStringLiteral("已存档")), qPrintable(stripOf(w)));
     QCOMPARE(stripOf(*w.costWindow()), stripOf(w));
+}
+
+void OrderStatusTest::stripShowsTheNewestMessageWhole_data() {
+    QTest::addColumn<QString>("dataSet");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownStart");  // what the strip begins with
+    QTest::addColumn<QString>("shownEnd");    // and ends with
+    const QString longName = QStringLiteral("资料：华东厂%1 第1版").arg(QString(40, QChar(0x53A5)));
+    QTest::newRow("long data-set name") << longName << "已打开 drop-me.eis"
+                                        << "能绕下"
+                                        << "　｜　已打开 drop-me.eis";
+    QTest::newRow("all fits") << "资料：华东厂 第1版"
+                              << "已打开 drop-me.eis"
+                              << "能绕下"
+                              << "资料：华东厂 第1版　｜　已打开 drop-me.eis";
+    QTest::newRow("no message") << longName << ""
+                                << "能绕下"
+                                << "…";
+    const QString longFile = QStringLiteral("已打开 %1.eis").arg(QString(120, QLatin1Char('x')));
+    QTest::newRow("a message longer than the strip") << "资料：华东厂 第1版" << longFile << "已打开 xx"
+                                                     << "xx.eis";
+}
+
+// The older parts give way ("…"), the newest message stays whole; the whole
+// status stays in the tooltip.
+void OrderStatusTest::stripShowsTheNewestMessageWhole() {
+    QFETCH(QString, dataSet);
+    QFETCH(QString, message);
+    QFETCH(QString, shownStart);
+    QFETCH(QString, shownEnd);
+    DesignWindow w;
+    w.show();
+    OrderStatus status;
+    status.outcome = QStringLiteral("能绕下");
+    status.advice = QStringLiteral("次级槽满率超出建议(要求小于0.85)");
+    status.inputsChanged = true;
+    status.dataSet = dataSet;
+    status.message = message;
+    StatusStrip& strip = w.statusStrip();
+    strip.showStatus(status);
+    const QString shown = strip.shownText();
+    QVERIFY2(shown.startsWith(shownStart) && shown.endsWith(shownEnd), qPrintable(shown));
+    QVERIFY2(strip.fontMetrics().horizontalAdvance(shown) <= strip.contentsRect().width(), qPrintable(shown));
+    QCOMPARE(strip.toolTip(), statusText(status));
+    QCOMPARE(shown == statusText(status), QTest::currentDataTag() == QLatin1String("all fits"));
 }
 
 void OrderStatusTest::stripTellsInputsChanged_data() {

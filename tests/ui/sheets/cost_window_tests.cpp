@@ -3,6 +3,7 @@
 // numbers.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include "base/number_rules.h"
@@ -46,7 +47,63 @@ private slots:
     void typedPriceWins();
     void priceNotANumber_data();
     void priceNotANumber();
+    void keysAfterBackgroundClickReachNoField_data();
+    void keysAfterBackgroundClickReachNoField();
 };
+
+void CostWindowTest::keysAfterBackgroundClickReachNoField_data() {
+    QTest::addColumn<bool>("toDesign");  // from the cost sheet to the design sheet, or back
+    QTest::newRow("cost sheet to design sheet") << true;
+    QTest::newRow("design sheet to cost sheet") << false;
+}
+
+// A field of each sheet had the focus; a click 3 px beside the price box
+// lands on the background and brings the other sheet to the front. Keys
+// typed then reach no field, Enter computes the sheet in front, Tab enters it.
+void CostWindowTest::keysAfterBackgroundClickReachNoField() {
+    QFETCH(bool, toDesign);
+    DesignWindow design;
+    design.show();
+    QApplication::setActiveWindow(&design);
+    QVERIFY(QTest::qWaitForWindowActive(&design));
+    type(design, "cboF1", "50");  // 工作频率 has the focus
+    QTest::mouseClick(&design, Qt::LeftButton, Qt::NoModifier, QPoint(10, 550));
+    CostWindow& cost = *design.costWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&cost));
+    type(cost, "txtG12", "8");  // 铁芯单价 has the focus
+    SheetForm& from = toDesign ? static_cast<SheetForm&>(cost) : design;
+    SheetForm& front = toDesign ? static_cast<SheetForm&>(design) : cost;
+    if (!toDesign) {
+        QTest::mouseClick(&cost, Qt::LeftButton, Qt::NoModifier, QPoint(10, 550));
+        QVERIFY(QTest::qWaitForWindowActive(&design));
+    }
+    QWidget* box = child(from, toDesign ? "txtG12" : "cboF1");
+    QTest::mouseClick(&from, Qt::LeftButton, Qt::NoModifier, QPoint(box->geometry().right() + 4, box->y() + 5));
+    QVERIFY(front.isVisible() && !from.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&front));
+    const DesignSheet::Texts designBefore = design.sheet().texts();
+    const auto costBefore = cost.sheet().texts();
+
+    // As the window system delivers them: to the window, which hands them on.
+    for (const char key : {'1', '0'}) QTest::keyClick(front.windowHandle(), key);
+    QTest::keyClick(front.windowHandle(), Qt::Key_Backspace);
+    QVERIFY(design.sheet().texts() == designBefore);
+    QVERIFY(cost.sheet().texts() == costBefore);
+    QVERIFY2(!qobject_cast<QLineEdit*>(QApplication::focusWidget()),
+             qPrintable(QApplication::focusWidget()->objectName()));
+
+    QTest::keyClick(front.windowHandle(), Qt::Key_Return);
+    if (toDesign) {
+        QCOMPARE(design.lastVerdict(), std::optional<Verdict>(Verdict::Fits));
+        QCOMPARE(shownText(design, "cboF1"), QStringLiteral("50"));
+    } else {
+        QCOMPARE(shownText(cost, "txtQ5"), QStringLiteral("2.625"));
+        QCOMPARE(shownText(cost, "txtG12"), QStringLiteral("8"));
+    }
+    QTest::keyClick(front.windowHandle(), Qt::Key_Tab);
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(now && now != &front && front.isAncestorOf(now));
+}
 
 void CostWindowTest::startState() {
     DesignWindow design;

@@ -153,9 +153,10 @@ void DesignWindowTest::tabOrderFollowsRows() {
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
+    // The results and the rows' labels are passed by.
     const std::pair<const char*, const char*> steps[] = {
-        {"Text15", "Text29"}, {"txtQ5", "cmdcaculate"}, {"TextK1", "TextK2"}, {"txtG1", "Text6"},
-        {"cboU2", "cboI2"},   {"txtU22", "Text9"},      {"txtU88", "opt3"},
+        {"Text15", "Text29"}, {"txtQ5", "cmdcaculate"}, {"cmdclear", "txtW1"}, {"txtd10", "cboC12"},
+        {"cboU2", "cboI2"},   {"txtd20", "cboU3"},      {"txtd90", "opt3"},
     };
     for (const auto& [from, to] : steps) {
         QWidget* start = child(w, from);
@@ -166,6 +167,21 @@ void DesignWindowTest::tabOrderFollowsRows() {
         QVERIFY2(reached,
                  qPrintable(QStringLiteral("Tab from %1 went to %2").arg(from, now ? now->objectName() : "nothing")));
     }
+    // Round the whole sheet: no result and no row label, and a click still
+    // puts the cursor into a result.
+    child(w, "Text15")->setFocus();
+    for (int tab = 0; tab < 200; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QWidget* now = QApplication::focusWidget();
+        if (now == child(w, "Text15")) break;
+        const auto field = w.sheet().find(now->objectName().toStdString());
+        if (!field) continue;
+        const FieldSpec& spec = w.sheet().fieldSpec(*field);
+        QVERIFY2(spec.role != FieldRole::Result && spec.kind != FieldKind::RowLabel, qPrintable(now->objectName()));
+    }
+    QCOMPARE(QApplication::focusWidget(), child(w, "Text15"));
+    QTest::mouseClick(child(w, "TextK1"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), child(w, "TextK1"));
 }
 
 void DesignWindowTest::editsReachTheRecordAndWritesShow() {
@@ -320,7 +336,7 @@ void DesignWindowTest::stackPrompt() {
     QVERIFY(prompt.seen());
     QCOMPARE(behind, QStringList());
     QCOMPARE(label, QStringLiteral("输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"));
-    QVERIFY(title.trimmed().isEmpty());
+    QCOMPARE(title, QStringLiteral("输入数值"));
     QVERIFY(preset.isEmpty());
     const QStringList options =
         answer ? QStringList{"--answer", "16.5", "--date", longDate()} : QStringList{"--date", longDate()};

@@ -7,16 +7,20 @@
 //   eisheet_screenshots DIR
 //
 // Writes form1.png, form1_computed.png, form1_pressed.png, form2.png,
-// form2_computed.png and form2_menu.png into DIR; exits 0 when all were
-// written.
+// form2_computed.png, form2_menu.png, factory_data.png, factory_prices.png
+// (工厂资料's two tabs) and form1_focused.png (工作频率 400 typed, with the
+// focus) into DIR; exits 0 when all were written.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QThread>
 #include <QWindow>
 
+#include "ui/factory_data/factory_data_window.h"
 #include "ui/setup/application_setup.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
@@ -73,6 +77,16 @@ int takeScreenshots(DesignWindow& design, const QString& dir) {
     cost.compute();
     ok = snap(cost, out.filePath(QStringLiteral("form2_computed.png"))) && ok;
     ok = snapMenu(design, cost, out.filePath(QStringLiteral("form2_menu.png"))) && ok;
+    design.showFactoryData();
+    FactoryDataWindow& data = *design.factoryData();
+    ok = snap(data, out.filePath(QStringLiteral("factory_data.png"))) && ok;
+    data.findChild<QTabWidget*>()->setCurrentIndex(1);
+    ok = snap(data, out.filePath(QStringLiteral("factory_prices.png"))) && ok;
+    data.close();
+    design.showDesignSheet();
+    design.control("cboF1")->setFocus();
+    static_cast<QComboBox*>(design.control("cboF1"))->setEditText(QStringLiteral("400"));
+    ok = snap(design, out.filePath(QStringLiteral("form1_focused.png"))) && ok;
     return ok ? 0 : 1;
 }
 

@@ -1,6 +1,8 @@
 // What the user reads and does around the sheets: surface lines that stay
 // readable, grey filled-in prices, long dates of the locale, dialogs, keys,
 // tooltips and the place of the windows.
+#include <cmath>
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QInputDialog>
@@ -92,7 +94,7 @@ private slots:
     void longDateOfLocale();
     void qtTextsInSheetLanguage_data();
     void qtTextsInSheetLanguage();
-    void dialogsHaveNoTitleAndSansFace();
+    void dialogsHaveATitleAndSansFace();
     void keysCompute_data();
     void keysCompute();
     void ctrlPPrintsDesignSheet();
@@ -152,7 +154,8 @@ void SheetReadingTest::surfaceLinesStayReadable() {
 }
 
 // A price the program filled in shows grey until the user edits it; a
-// program write does not count as an edit.
+// program write does not count as an edit. The grey is upright and reads
+// on the green of the field.
 void SheetReadingTest::filledInPricesShowGrey() {
     DesignWindow design;
     design.show();
@@ -164,7 +167,16 @@ void SheetReadingTest::filledInPricesShowGrey() {
     const auto textColour = [&](const char* name) { return child(cost, name)->palette().color(QPalette::Text); };
     QVERIFY(cost.sheet().isFilledIn(costField("txtX1")));
     QVERIFY(!cost.sheet().isFilledIn(costField("txtX3")));  // S2 has no wire
-    QVERIFY(textColour("txtX1") != typed && child(cost, "txtX1")->font().italic());
+    const QColor filled = textColour("txtX1");
+    QVERIFY(filled != typed && filled.red() == filled.green() && filled.green() == filled.blue());
+    QVERIFY(!child(cost, "txtX1")->font().italic());
+    // WCAG's relative luminance and contrast ratio.
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const QColor field = child(cost, "txtX1")->palette().color(QPalette::Base);
+    QVERIFY2((luminance(field) + 0.05) / (luminance(filled) + 0.05) >= 4.5, qPrintable(filled.name()));
     QCOMPARE(textColour("txtX2"), textColour("txtX1"));
     QCOMPARE(textColour("txtX3"), typed);
     cost.sheet().setText(costField("txtX2"), "44");
@@ -224,9 +236,8 @@ void SheetReadingTest::qtTextsInSheetLanguage() {
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
 }
 
-// The prompt's title is blank but not empty (an empty one shows the
-// program's name); prompt and warning use the sans face.
-void SheetReadingTest::dialogsHaveNoTitleAndSansFace() {
+// The prompt has a title of its own; prompt and warning use the sans face.
+void SheetReadingTest::dialogsHaveATitleAndSansFace() {
     DesignWindow w;
     w.show();
     type(w, "TxtEI", "41");
@@ -242,7 +253,7 @@ void SheetReadingTest::dialogsHaveNoTitleAndSansFace() {
     });
     click(w, "cmdcaculate");
     QVERIFY(prompt.seen() && warning.seen());
-    QVERIFY(!title.isEmpty() && title.trimmed().isEmpty());
+    QCOMPARE(title, QStringLiteral("输入数值"));
     QCOMPARE(promptFace, QStringLiteral("Noto Sans CJK SC"));
     QCOMPARE(warningFace, QStringLiteral("Noto Sans CJK SC"));
 }
