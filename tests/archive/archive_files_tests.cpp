@@ -329,7 +329,8 @@ TEST(ArchiveCsv, EveryTextColumnGuarded) {
             const QList<QByteArray> cells = csv.split('\n').at(1).chopped(1).split(',');
             ASSERT_EQ(cells.size(), 15) << c.name;
             const int at = int(&c - columns) + 1;  // after id
-            EXPECT_EQ(cells[at].toStdString(), "'" + std::string(start) + "1+1") << c.name << " " << start;
+            const std::string guarded = std::string("'").append(start).append("1+1");
+            EXPECT_EQ(cells[at].toStdString(), guarded) << c.name << " " << start;
         }
     }
 }
