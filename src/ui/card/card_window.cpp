@@ -12,7 +12,7 @@
 #include "ui/forms/window_keys.h"
 #include "ui/order/order.h"
 #include "words/document_words.h"
-#include "words/verdict_words.h"
+#include "words/page_words.h"
 
 namespace ei::gui {
 
@@ -51,12 +51,10 @@ QStringList rowOf(const CardSection& s, const CardWinding& w, const DocumentSett
             notes.join(QStringLiteral("；"))};
 }
 
-// Why the order has no card: no press yet, a stop, or another verdict.
+// Why the order has no card: no press yet, a stop, or another verdict, in
+// the words of the card's page.
 QString whyNone(const Order& order) {
-    const std::optional<Verdict> verdict = order.lastVerdict();
-    if (!verdict) return QStringLiteral("没有绕线工艺单：本订单尚未计算");
-    if (*verdict == Verdict::Stopped) return QStringLiteral("没有绕线工艺单：计算停止：") + order.status().outcome;
-    return QStringLiteral("没有绕线工艺单：结论是 “%1”，不是 “能绕下”").arg(qs(verdictLine(*verdict)));
+    return qs(noDocumentLine(cardPageWords().title, order.lastVerdict(), order.status().outcome.toStdString()));
 }
 
 }  // namespace

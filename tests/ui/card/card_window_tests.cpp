@@ -99,7 +99,7 @@ void CardWindowTest::showsTheLastFitOrWhyNone() {
     DesignWindow w(f.desktop());
     CardWindow& card = openCard(w);
     QVERIFY(card.isVisible());
-    QCOMPARE(card.noneText(), QStringLiteral("没有绕线工艺单：本订单尚未计算"));
+    QCOMPARE(card.noneText(), QStringLiteral("没有绕线工艺单：尚未计算"));
     QVERIFY(card.card().sections.empty());
 
     w.compute();
