@@ -13,7 +13,7 @@
 
 #include "archive/order_entry.h"
 #include "archive/store_order.h"
-#include "sheets/text_file.h"
+#include "files/text_file.h"
 #include "ui/documents/pdf_document.h"
 #include "ui/documents/qt_window_services.h"
 

@@ -13,8 +13,8 @@
 
 #include <QStringList>
 
+#include "files/design_file.h"
 #include "report/verdict.h"
-#include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "ui/documents/desktop.h"

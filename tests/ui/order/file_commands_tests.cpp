@@ -23,7 +23,7 @@
 #include <QWindow>
 
 #include "archive/order_archive.h"
-#include "sheets/design_file.h"
+#include "files/design_file.h"
 #include "support/gui_test_support.h"
 #include "ui/card/card_window.h"
 #include "ui/documents/winding_window_picture.h"
