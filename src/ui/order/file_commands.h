@@ -19,7 +19,7 @@
 #include "files/design_file.h"
 #include "files/file_identity.h"
 #include "sheets/cost_sheet.h"
-#include "ui/documents/desktop.h"
+#include "ui/desktop/desktop.h"
 #include "ui/forms/sheet_form.h"
 #include "ui/order/order.h"
 
