@@ -11,8 +11,8 @@
 #include "dataset/data_set.h"
 
 #include "design/press_figures.h"
+#include "files/design_file.h"
 #include "sheets/cost_sheet.h"
-#include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
 
 namespace ei {

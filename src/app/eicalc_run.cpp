@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/eicalc_commands.h"
+#include "app/eicalc_options.h"
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
 #include "cost/priced_design.h"
@@ -24,16 +24,16 @@
 #include "design/design_calculation.h"
 #include "documents/winding_card.h"
 #include "explore/core_sweep.h"
+#include "files/data_set_folder.h"
+#include "files/design_file.h"
+#include "files/sheet_file.h"
+#include "files/text_file.h"
+#include "files/typed_prices.h"
 #include "language/sheet_locale.h"
 #include "sheets/cost_sheet.h"
-#include "sheets/data_set_folder.h"
-#include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
-#include "sheets/sheet_file.h"
-#include "sheets/text_file.h"
 #include "sheets/text_rules.h"
-#include "sheets/typed_prices.h"
 #include "words/data_set_words.h"
 #include "words/document_words.h"
 #include "words/field_words.h"
@@ -61,148 +61,6 @@ std::optional<std::string> readDescriptor(int fd, std::size_t limit) {
         text.append(buffer, static_cast<std::size_t>(n));
     }
     return text;
-}
-
-struct Options {
-    int presses = 1;
-    std::vector<std::string> answers;
-    std::optional<std::string> date;
-    bool cost = false;
-    bool trace = false;
-    bool card = false;                   // print the winding card of the last press
-    std::vector<std::string> thenEdits;  // sheet files typed in before each further press
-    bool explore = false;
-    std::optional<std::string> pdfPath;
-    bool documents = false;  // --pdf also writes the card, the datasheet and the quote
-    std::optional<std::string> savePath;
-    std::string sheetPath = "-";
-    std::optional<std::string> archive;      // store into, or list, this archive
-    bool list = false;                       // list the archive; the positional argument is the search text
-    std::optional<std::string> dataDir;      // the data set of the CSV files in this folder
-    std::optional<std::string> exportDir;    // write 出厂资料 into this folder instead of computing
-    std::optional<std::string> dataSetName;  // the newest version of this data set in the archive
-    std::optional<std::string> importDir;    // store the data set of this folder in the archive instead
-    std::optional<std::string> note;         // the note of the version --import-data makes
-    std::vector<std::string> flags;          // every flag given, in order
-};
-
-constexpr int kMaxPresses = 1000;
-
-const char* const kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
-    "FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
-    "       eicalc --archive DB --list [TEXT]\n"
-    "       eicalc --export-data DIR\n"
-    "       eicalc --archive DB --data-set NAME [...] SHEET\n"
-    "       eicalc --archive DB --import-data DIR [--note TEXT]\n";
-
-std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err) {
-    Options o;
-    bool sheetGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a.size() > 1 && a.front() == '-' && a != "-") o.flags.push_back(a);
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) return std::nullopt;
-            return args[++i];
-        };
-        if (a == "--presses") {
-            const auto v = value();
-            int n = 0;
-            if (!v || std::from_chars(v->data(), v->data() + v->size(), n).ptr != v->data() + v->size() || n < 1 ||
-                n > kMaxPresses) {
-                err << "eicalc: --presses needs a whole number from 1 to " << kMaxPresses << "\n" << kUsage;
-                return std::nullopt;
-            }
-            o.presses = n;
-        } else if (a == "--archive") {
-            const auto v = value();
-            if (!v) {
-                err << "eicalc: --archive needs a file or a postgresql:// address\n" << kUsage;
-                return std::nullopt;
-            }
-            o.archive = *v;
-        } else if (a == "--data" || a == "--export-data" || a == "--import-data") {
-            const auto v = value();
-            if (!v || v->empty()) {
-                err << "eicalc: " << a << " needs a folder\n" << kUsage;
-                return std::nullopt;
-            }
-            (a == "--data" ? o.dataDir : a == "--export-data" ? o.exportDir : o.importDir) = *v;
-        } else if (a == "--data-set" || a == "--note") {
-            const auto v = value();
-            if (!v || (a == "--data-set" && v->empty())) {
-                err << "eicalc: " << a << " needs " << (a == "--note" ? "a text" : "a name") << "\n" << kUsage;
-                return std::nullopt;
-            }
-            (a == "--data-set" ? o.dataSetName : o.note) = *v;
-        } else if (a == "--list") {
-            o.list = true;
-        } else if (a == "--answer" || a == "--date" || a == "--then") {
-            const auto v = value();
-            if (!v) {
-                err << "eicalc: " << a << " needs " << (a == "--then" ? "a file" : "a text") << "\n" << kUsage;
-                return std::nullopt;
-            }
-            if (a == "--answer") o.answers.push_back(*v);
-            else if (a == "--then") o.thenEdits.push_back(*v);
-            else o.date = *v;
-        } else if (a == "--pdf" || a == "--save") {
-            const auto v = value();
-            if (!v || v->empty()) {
-                err << "eicalc: " << a << " needs a file name\n" << kUsage;
-                return std::nullopt;
-            }
-            (a == "--pdf" ? o.pdfPath : o.savePath) = *v;
-        } else if (a == "--cost") {
-            o.cost = true;
-        } else if (a == "--trace") {
-            o.trace = true;
-        } else if (a == "--card") {
-            o.card = true;
-        } else if (a == "--documents") {
-            o.documents = true;
-        } else if (a == "--explore") {
-            o.explore = true;
-        } else if (a.size() > 1 && a.front() == '-' && a != "-") {
-            err << "eicalc: unknown option " << a << "\n" << kUsage;
-            return std::nullopt;
-        } else if (!sheetGiven) {
-            o.sheetPath = a;
-            sheetGiven = true;
-        } else {
-            err << "eicalc: more than one sheet given\n" << kUsage;
-            return std::nullopt;
-        }
-    }
-    if (o.dataDir && o.dataSetName) {
-        err << "eicalc: --data and --data-set cannot be used together (one data set: CSV files or the archive's)\n"
-            << kUsage;
-        return std::nullopt;
-    }
-    if (o.documents && !o.pdfPath) {
-        err << "eicalc: --documents needs --pdf FILE\n" << kUsage;
-        return std::nullopt;
-    }
-    for (const auto& [given, flag] : {std::pair{o.list, "--list"}, std::pair{bool(o.dataSetName), "--data-set"},
-                                      std::pair{bool(o.importDir), "--import-data"}}) {
-        if (given && !o.archive) {
-            err << "eicalc: " << flag << " needs --archive DB\n" << kUsage;
-            return std::nullopt;
-        }
-    }
-    // A flag the command does not take is refused rather than ignored.
-    if (const auto refused = flagRefused(o.flags)) {
-        err << "eicalc: " << *refused << '\n' << kUsage;
-        return std::nullopt;
-    }
-    if (o.date) {
-        if (const auto fault = fieldTextFault(*o.date)) {
-            err << "eicalc: --date: 日期" << *fault << '\n';
-            return std::nullopt;
-        }
-    }
-    return o;
 }
 
 // Today's date when --date is not given: the long date of the locale, as the
@@ -350,149 +208,186 @@ void openNamedDataSet(const Options& o, RunArchive* archive, const DesignFileInf
     keepPricesAsTyped(cost, editedPrices);
 }
 
-}  // namespace
-
-int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-              const DocumentWriter& writePdf, RunArchive* archive) {
-    const auto options = parseOptions(args, err);
-    if (!options) return 2;
-    if (options->pdfPath && !writePdf) {
-        err << "eicalc: --pdf is not available: this eicalc was built without the windows (EI_BUILD_GUI=OFF)\n";
+// --export-data: 出厂资料 as CSV files in the folder.
+int exportFactoryData(const Options& o, std::ostream& err) {
+    if (o.sheetPath != "-") {
+        err << "eicalc: --export-data takes no SHEET\n" << kUsage;
         return 2;
     }
-    if (options->archive && !archive) {
-        err << "eicalc: --archive: this eicalc was built without the archive (Qt SQL)\n";
-        return 2;
+    if (const auto failed = writeDataSet(*o.exportDir, factoryDataSet())) {
+        err << "eicalc: --export-data: " << *failed << '\n';
+        return 1;
     }
-    if (options->exportDir) {
-        if (options->sheetPath != "-") {
-            err << "eicalc: --export-data takes no SHEET\n" << kUsage;
-            return 2;
-        }
-        if (const auto failed = writeDataSet(*options->exportDir, factoryDataSet())) {
-            err << "eicalc: --export-data: " << *failed << '\n';
-            return 1;
-        }
-        return 0;
-    }
-    if (options->importDir) return importDataSet(*options, *archive, out, err);
-    if (options->list) {
-        const std::string text = options->sheetPath == "-" ? std::string() : options->sheetPath;
-        if (auto failed = archive->list(*options->archive, text, out)) {
-            err << "eicalc: " << *failed << '\n';
-            return 1;
-        }
-        return 0;
-    }
+    return 0;
+}
 
-    // A bad data set stops before the sheet is read.
+// --list: the versions of the archive whose texts hold the text, as CSV.
+int listArchive(const Options& o, RunArchive& archive, std::ostream& out, std::ostream& err) {
+    const std::string text = o.sheetPath == "-" ? std::string() : o.sheetPath;
+    if (auto failed = archive.list(*o.archive, text, out)) {
+        err << "eicalc: " << *failed << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// The order a press or a sweep starts from: its data set, both sheets and
+// what the design file says of them.
+struct RunOrder {
     DataSet dataSet = factoryDataSet();
-    if (options->dataDir) {
-        auto read = readDataSet(*options->dataDir);
-        if (const DataSetFault* fault = std::get_if<DataSetFault>(&read)) {
-            err << "eicalc: --data: " << dataSetFaultMessage(*fault) << '\n';
-            return 2;
-        }
-        dataSet = std::move(std::get<DataSet>(read));
-    } else if (options->dataSetName) {
-        auto read = archive->loadDataSet(*options->archive, *options->dataSetName, std::nullopt);
-        if (const std::string* fault = std::get_if<std::string>(&read)) {
-            err << "eicalc: --data-set: " << *fault << '\n';
-            return 2;
-        }
-        dataSet = std::move(std::get<DataSet>(read));
-    }
-
     DesignSheet sheet;
     CostSheet cost;
     DesignFileInfo info;
-    const std::optional<std::string> input = readInput(options->sheetPath, in);
+    std::vector<FieldId> editedPrices;  // the prices typed: no price list fills them
+};
+
+// The data set of --data or --data-set; false, told on `err`, when it is bad.
+bool readChosenDataSet(const Options& o, RunArchive* archive, DataSet& dataSet, std::ostream& err) {
+    if (o.dataDir) {
+        auto read = readDataSet(*o.dataDir);
+        if (const DataSetFault* fault = std::get_if<DataSetFault>(&read)) {
+            err << "eicalc: --data: " << dataSetFaultMessage(*fault) << '\n';
+            return false;
+        }
+        dataSet = std::move(std::get<DataSet>(read));
+    } else if (o.dataSetName) {
+        auto read = archive->loadDataSet(*o.archive, *o.dataSetName, std::nullopt);
+        if (const std::string* fault = std::get_if<std::string>(&read)) {
+            err << "eicalc: --data-set: " << *fault << '\n';
+            return false;
+        }
+        dataSet = std::move(std::get<DataSet>(read));
+    }
+    return true;
+}
+
+// Reads the data set, then SHEET; false, told on `err`, when either is bad.
+bool openOrder(const Options& o, std::istream& in, RunArchive* archive, RunOrder& order, std::ostream& err) {
+    // A bad data set stops before the sheet is read.
+    if (!readChosenDataSet(o, archive, order.dataSet, err)) return false;
+    const std::optional<std::string> input = readInput(o.sheetPath, in);
     if (!input) {
-        err << "eicalc: cannot open " << options->sheetPath << '\n';
-        return 2;
+        err << "eicalc: cannot open " << o.sheetPath << '\n';
+        return false;
     }
-    if (const auto error = readDesignFile(*input, sheet, cost, info)) {
-        err << "eicalc: " << options->sheetPath << ": " << error->message << '\n';
-        return 2;
+    if (const auto error = readDesignFile(*input, order.sheet, order.cost, order.info)) {
+        err << "eicalc: " << o.sheetPath << ": " << error->message << '\n';
+        return false;
     }
-    // The prices the file says were typed: no price list fills them.
-    std::vector<FieldId> editedPrices = info.typedPrices;
-    if (!options->dataDir && !options->dataSetName)
-        openNamedDataSet(*options, archive, info, cost, editedPrices, dataSet, err);
-    const Catalogue catalogue = makeCatalogue(dataSet);
+    order.editedPrices = order.info.typedPrices;
+    if (!o.dataDir && !o.dataSetName)
+        openNamedDataSet(o, archive, order.info, order.cost, order.editedPrices, order.dataSet, err);
+    return true;
+}
 
-    const std::string date = options->date.value_or(todayLongDate());
-    if (options->explore) {
-        // The first answer, if any, answers the 王字 section question of every core.
-        SweepOptions sweep;
-        if (!options->answers.empty()) sweep.sectionAnswer = options->answers.front();
-        sweep.date = date;
-        sweep.prices = &dataSet.prices;
-        sweep.editedPrices = editedPrices;
-        writeSweepCsv(out, sweepCores(sheet, Module1{}, cost, sweep, catalogue));
-        return 0;
-    }
+// --explore: every core of the catalogue swept for the order, as CSV.
+int exploreCores(const Options& o, const RunOrder& order, const Catalogue& catalogue, const std::string& date,
+                 std::ostream& out) {
+    // The first answer, if any, answers the 王字 section question of every core.
+    SweepOptions sweep;
+    if (!o.answers.empty()) sweep.sectionAnswer = o.answers.front();
+    sweep.date = date;
+    sweep.prices = &order.dataSet.prices;
+    sweep.editedPrices = order.editedPrices;
+    writeSweepCsv(out, sweepCores(order.sheet, Module1{}, order.cost, sweep, catalogue));
+    return 0;
+}
 
-    const std::optional<std::vector<SheetFileEntries>> edits = readEdits(options->thenEdits, sheet, err);
-    if (!edits) return 2;
+// The presses of one run (and the cost sheet's after each, with --cost), and
+// what they leave for the sections and the outputs.
+class PressRun {
+public:
+    PressRun(const Options& o, RunOrder& order, const Catalogue& catalogue, const std::string& date, std::ostream& err)
+        : services(o.answers, date), o_(o), order_(order), catalogue_(catalogue), date_(date), err_(err) {}
 
-    std::vector<std::string> writes;
-    const SheetRecord::WriteListener listWrite = [&](FieldId id, const std::string& text) {
-        writes.push_back(std::string(sheet.fieldSpec(id).name) + "=" + text);
-    };
-    if (options->trace) sheet.setWriteListener(listWrite);
-    RunServices services(options->answers, date);
+    // The presses, then each --then step typed in and pressed.
+    void pressAll(const std::vector<SheetFileEntries>& edits);
+
+    RunServices services;
     Module1 module1;
-    // With --cost the one cost sheet prices the design after every step.
+    std::vector<std::string> writes;  // with --trace
     bool costComputed = false;
-    auto priceDesign = [&] {
-        if (!options->cost) return;
-        const CostOutcome costOutcome = computeCost(cost, module1, date, catalogue, dataSet.prices, editedPrices);
-        if (costOutcome.computed) costComputed = true;  // a later refused price leaves the quote shown
-        if (costOutcome.computed) info.quoteEarlier = false;
-        if (!costOutcome.computed)
-            err << "eicalc: cost: " << costRefusalMessage(*costOutcome.refused, Language::Chinese) << '\n';
-    };
     Verdict verdict = Verdict::Fits;
     std::string stopText;
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     std::optional<FinishedPress> lastPress;  // of the last press, when it finished
-    auto press = [&] {
-        const PressInputs inputs{sheet, module1, date, &catalogue, &pressWording(Language::Chinese)};
-        const PressResult result =
-            pressAnswering(inputs, [&services](const PressQuestion& q) { return services.answer(q.prompt); });
-        if (const auto* stop = std::get_if<PressStop>(&result)) {
-            // Nothing reaches the sheet; the writes made before the stop are listed.
-            verdict = Verdict::Stopped;
-            stopText = stopMessage(stop->reason, Language::Chinese);
-            lastPress.reset();
-            if (options->trace) {
-                for (const FieldWrite& w : stop->writes) listWrite(w.field, writtenText(w));
-            }
-            return;
-        }
-        const FinishedPress& done = std::get<FinishedPress>(result);
-        applyPress(done, sheet, module1, services);
-        verdict = done.verdict;
-        // As in the window: a stopped press leaves the quote's design as it was.
-        info.quoteEarlier = quoteForEarlierDesign(cost, module1);
-        if (!done.listing.empty()) lastListing = done.listing;
-        if (verdict == Verdict::Fits) lastFigures = done.window;
-        lastPress = done;
-    };
-    for (int i = 0; i < options->presses; ++i) press();
+
+private:
+    void listWrite(FieldId id, const std::string& text) {
+        writes.push_back(std::string(order_.sheet.fieldSpec(id).name) + "=" + text);
+    }
+    void listWrites(bool on);
+    void press();
+    void priceDesign();
+
+    const Options& o_;
+    RunOrder& order_;
+    const Catalogue& catalogue_;
+    const std::string& date_;
+    std::ostream& err_;
+};
+
+void PressRun::listWrites(bool on) {
+    if (on && o_.trace)
+        order_.sheet.setWriteListener([this](FieldId id, const std::string& text) { listWrite(id, text); });
+    else order_.sheet.setWriteListener({});
+}
+
+void PressRun::pressAll(const std::vector<SheetFileEntries>& edits) {
+    listWrites(true);
+    for (int i = 0; i < o_.presses; ++i) press();
     priceDesign();
-    for (std::size_t step = 0; step < options->thenEdits.size(); ++step) {
+    for (const SheetFileEntries& step : edits) {
         // Typed as the user types: not writes of the calculation.
-        sheet.setWriteListener({});
-        applySheetEntries(sheet, (*edits)[step].entries);
-        if (options->trace) sheet.setWriteListener(listWrite);
+        listWrites(false);
+        applySheetEntries(order_.sheet, step.entries);
+        listWrites(true);
         press();
         priceDesign();
     }
-    sheet.setWriteListener({});
-    info.verdict = archivedVerdict(verdict);
+    listWrites(false);
+}
+
+void PressRun::press() {
+    const PressInputs inputs{order_.sheet, module1, date_, &catalogue_, &pressWording(Language::Chinese)};
+    const PressResult result =
+        pressAnswering(inputs, [this](const PressQuestion& q) { return services.answer(q.prompt); });
+    if (const auto* stop = std::get_if<PressStop>(&result)) {
+        // Nothing reaches the sheet; the writes made before the stop are listed.
+        verdict = Verdict::Stopped;
+        stopText = stopMessage(stop->reason, Language::Chinese);
+        lastPress.reset();
+        if (o_.trace) {
+            for (const FieldWrite& w : stop->writes) listWrite(w.field, writtenText(w));
+        }
+        return;
+    }
+    const FinishedPress& done = std::get<FinishedPress>(result);
+    applyPress(done, order_.sheet, module1, services);
+    verdict = done.verdict;
+    // As in the window: a stopped press leaves the quote's design as it was.
+    order_.info.quoteEarlier = quoteForEarlierDesign(order_.cost, module1);
+    if (!done.listing.empty()) lastListing = done.listing;
+    if (verdict == Verdict::Fits) lastFigures = done.window;
+    lastPress = done;
+}
+
+// With --cost the one cost sheet prices the design after every step.
+void PressRun::priceDesign() {
+    if (!o_.cost) return;
+    const CostOutcome costOutcome =
+        computeCost(order_.cost, module1, date_, catalogue_, order_.dataSet.prices, order_.editedPrices);
+    if (costOutcome.computed) costComputed = true;  // a later refused price leaves the quote shown
+    if (costOutcome.computed) order_.info.quoteEarlier = false;
+    if (!costOutcome.computed)
+        err_ << "eicalc: cost: " << costRefusalMessage(*costOutcome.refused, Language::Chinese) << '\n';
+}
+
+// What the stored order and the saved file say of the presses.
+void noteOutcome(const PressRun& run, RunOrder& order) {
+    DesignFileInfo& info = order.info;
+    info.verdict = archivedVerdict(run.verdict);
     // The runner marks no choices of the program and no current results: a
     // file's marks need not hold after its presses.
     info.chosen.clear();
@@ -500,76 +395,139 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     // The stored order and the saved file name the data set it was computed
     // with, unless 出厂资料.
     info.dataSet.reset();
-    if (dataSet != factoryDataSet()) info.dataSet = DataSetRef{dataSet.name, dataSet.prices.version};
-    info.typedPrices = typedPricesToName(cost, editedPrices);
+    if (order.dataSet != factoryDataSet()) info.dataSet = DataSetRef{order.dataSet.name, order.dataSet.prices.version};
+    info.typedPrices = typedPricesToName(order.cost, order.editedPrices);
+}
 
+// The sections of standard output, in their order.
+void printSections(const Options& o, const PressRun& run, const RunOrder& order, std::ostream& out) {
     const std::string outcomeLine =
-        verdict == Verdict::Stopped ? "stopped: " + stopText : verdictLine(verdict, Language::Chinese);
+        run.verdict == Verdict::Stopped ? "stopped: " + run.stopText : verdictLine(run.verdict, Language::Chinese);
     printSection(out, "outcome", {outcomeLine});
-    printSection(out, "prompts", services.prompts);
-    printSection(out, "surface", services.surface);
-    printRecord(out, "sheet", sheet);
+    printSection(out, "prompts", run.services.prompts);
+    printSection(out, "surface", run.services.surface);
+    printRecord(out, "sheet", order.sheet);
     out << "[module1]\n";
-    for (const Module1Entry& e : module1Entries(module1)) out << e.name << '=' << formatSingle(e.value) << '\n';
-    if (!services.printed.empty()) printSection(out, "listing", services.printed);
-    if (options->trace) printSection(out, "writes", writes);
-    if (options->cost) printRecord(out, "cost", cost);
-    if (options->cost && dataSet != factoryDataSet()) {
+    for (const Module1Entry& e : module1Entries(run.module1)) out << e.name << '=' << formatSingle(e.value) << '\n';
+    if (!run.services.printed.empty()) printSection(out, "listing", run.services.printed);
+    if (o.trace) printSection(out, "writes", run.writes);
+    if (o.cost) printRecord(out, "cost", order.cost);
+    if (o.cost && order.dataSet != factoryDataSet()) {
         printSection(out, "prices",
-                     {"data-set=" + dataSet.name, "version=" + dataSet.prices.version,
-                      "valid-from=" + dataSet.prices.validFrom});
+                     {"data-set=" + order.dataSet.name, "version=" + order.dataSet.prices.version,
+                      "valid-from=" + order.dataSet.prices.validFrom});
     }
-    if (options->card) {
-        const bool fits = lastPress && verdict == Verdict::Fits;
-        const std::string none = noDocumentLine(cardPageWords().title, verdict, stopText);
-        printSection(
-            out, "card",
-            fits ? windingCardLines(windingCardOf(*lastPress, sheet, info.documents)) : std::vector<std::string>{none});
+    if (o.card) {
+        const bool fits = run.lastPress && run.verdict == Verdict::Fits;
+        const std::string none = noDocumentLine(cardPageWords().title, run.verdict, run.stopText);
+        printSection(out, "card",
+                     fits ? windingCardLines(windingCardOf(*run.lastPress, order.sheet, order.info.documents))
+                          : std::vector<std::string>{none});
     }
-    // Every output that can be done is done; each failure is told on its own.
+}
+
+// --pdf: the order's document; false when it could not be written.
+bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order, const std::string& date,
+                   const DocumentWriter& writePdf, std::ostream& err) {
+    RunDocument document;
+    document.path = *o.pdfPath;
+    document.sheet = &order.sheet;
+    document.surface = run.services.sized;
+    document.surfaceFontSize = run.services.surfaceFontSize;
+    document.listing = run.lastListing;
+    document.cost = o.cost ? &order.cost : nullptr;
+    document.figures = run.lastFigures;
+    document.quoteEarlier = order.info.quoteEarlier;
+    if (o.documents) {
+        document.documents = true;
+        document.press = run.lastPress ? &*run.lastPress : nullptr;
+        document.verdict = run.verdict;
+        document.stopText = run.stopText;
+        document.quoteSheet = &order.cost;
+        document.module1 = &run.module1;
+        document.settings = order.info.documents;
+        document.orderId = order.info.orderId;
+        document.date = date;
+    }
+    return writePdf(document, err);
+}
+
+// --archive: the order stored as a new version; false when it could not be.
+bool storeOrder(const Options& o, const PressRun& run, RunOrder& order, RunArchive& archive, std::ostream& err) {
+    const std::string filePath = o.sheetPath == "-" ? std::string() : std::filesystem::absolute(o.sheetPath).string();
+    const RunOrderState state{
+        archivedVerdict(run.verdict), order.sheet.text(kTemperatureRise),
+        run.costComputed && !order.info.quoteEarlier ? order.cost.text(costField("txtQ5")) : std::string(),
+        run.lastPress ? &run.lastPress->figures : nullptr};
+    if (auto stored = archive.store(*o.archive, order.sheet, order.cost, order.info, filePath, state)) {
+        err << "eicalc: " << *stored << '\n';
+        return false;
+    }
+    return true;
+}
+
+// The outputs, each on its own: one that fails is told and the others are
+// still done. The exit status.
+int writeOutputs(const Options& o, const PressRun& run, RunOrder& order, const std::string& date,
+                 const DocumentWriter& writePdf, RunArchive* archive, std::ostream& out, std::ostream& err) {
     bool failed = false;
-    if (options->pdfPath) {
+    if (o.pdfPath) {
         out.flush();
-        RunDocument document;
-        document.path = *options->pdfPath;
-        document.sheet = &sheet;
-        document.surface = services.sized;
-        document.surfaceFontSize = services.surfaceFontSize;
-        document.listing = lastListing;
-        document.cost = options->cost ? &cost : nullptr;
-        document.figures = lastFigures;
-        document.quoteEarlier = info.quoteEarlier;
-        if (options->documents) {
-            document.documents = true;
-            document.press = lastPress ? &*lastPress : nullptr;
-            document.verdict = verdict;
-            document.stopText = stopText;
-            document.quoteSheet = &cost;
-            document.module1 = &module1;
-            document.settings = info.documents;
-            document.orderId = info.orderId;
-            document.date = date;
-        }
-        if (!writePdf(document, err)) failed = true;
+        if (!writeDocument(o, run, order, date, writePdf, err)) failed = true;
     }
-    if (options->archive) {
-        const std::string filePath =
-            options->sheetPath == "-" ? std::string() : std::filesystem::absolute(options->sheetPath).string();
-        const RunOrderState state{archivedVerdict(verdict), sheet.text(kTemperatureRise),
-                                  costComputed && !info.quoteEarlier ? cost.text(costField("txtQ5")) : std::string(),
-                                  lastPress ? &lastPress->figures : nullptr};
-        if (auto stored = archive->store(*options->archive, sheet, cost, info, filePath, state)) {
-            err << "eicalc: " << *stored << '\n';
-            failed = true;
-        }
-    }
-    if (options->savePath) {
-        if (const auto error = saveDesignFile(*options->savePath, sheet, cost, info)) {
-            err << "eicalc: " << *options->savePath << ": " << *error << '\n';
+    if (o.archive && !storeOrder(o, run, order, *archive, err)) failed = true;
+    if (o.savePath) {
+        if (const auto error = saveDesignFile(*o.savePath, order.sheet, order.cost, order.info)) {
+            err << "eicalc: " << *o.savePath << ": " << *error << '\n';
             failed = true;
         }
     }
     return failed ? 1 : 0;
+}
+
+// The press: the sheet pressed, then each step; the sections, then the outputs.
+int pressOrder(const Options& o, RunOrder& order, const Catalogue& catalogue, const std::string& date,
+               const DocumentWriter& writePdf, RunArchive* archive, std::ostream& out, std::ostream& err) {
+    const std::optional<std::vector<SheetFileEntries>> edits = readEdits(o.thenEdits, order.sheet, err);
+    if (!edits) return 2;
+    PressRun run(o, order, catalogue, date, err);
+    run.pressAll(*edits);
+    noteOutcome(run, order);
+    printSections(o, run, order, out);
+    return writeOutputs(o, run, order, date, writePdf, archive, out, err);
+}
+
+// What this eicalc cannot do without the windows or the archive; false, told
+// on `err`, when the command line asks for it.
+bool checkBuiltWith(const Options& o, const DocumentWriter& writePdf, const RunArchive* archive, std::ostream& err) {
+    if (o.pdfPath && !writePdf) {
+        err << "eicalc: --pdf is not available: this eicalc was built without the windows (EI_BUILD_GUI=OFF)\n";
+        return false;
+    }
+    if (o.archive && !archive) {
+        err << "eicalc: --archive: this eicalc was built without the archive (Qt SQL)\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+              const DocumentWriter& writePdf, RunArchive* archive) {
+    const auto options = parseOptions(args, err);
+    if (!options) return 2;
+    const Options& o = *options;
+    if (!checkBuiltWith(o, writePdf, archive, err)) return 2;
+    if (o.exportDir) return exportFactoryData(o, err);
+    if (o.importDir) return importDataSet(o, *archive, out, err);
+    if (o.list) return listArchive(o, *archive, out, err);
+    RunOrder order;
+    if (!openOrder(o, in, archive, order, err)) return 2;
+    const Catalogue catalogue = makeCatalogue(order.dataSet);
+    const std::string date = o.date.value_or(todayLongDate());
+    if (o.explore) return exploreCores(o, order, catalogue, date, out);
+    return pressOrder(o, order, catalogue, date, writePdf, archive, out, err);
 }
 
 }  // namespace ei

@@ -10,7 +10,7 @@
 #include "archive/archive_schema.h"
 #include "archive/driver_reason.h"
 #include "dataset/data_set_csv.h"
-#include "sheets/data_set_folder.h"
+#include "files/data_set_folder.h"
 #include "sheets/text_rules.h"
 #include "words/data_set_words.h"
 

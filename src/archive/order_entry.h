@@ -7,8 +7,8 @@
 #include <string>
 
 #include "design/press_figures.h"
+#include "files/design_file.h"
 #include "sheets/cost_sheet.h"
-#include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
 
 namespace ei::archive {

@@ -13,7 +13,7 @@
 #include <cerrno>
 
 #include "archive/driver_reason.h"
-#include "sheets/system_reason.h"
+#include "files/system_reason.h"
 
 namespace ei::archive {
 

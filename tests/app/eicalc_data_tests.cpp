@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/eicalc_fixture.h"
-#include "sheets/design_file.h"
+#include "files/design_file.h"
 
 namespace ei {
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/eicalc_fixture.h"
-#include "sheets/design_file.h"
-#include "sheets/text_file.h"
+#include "files/design_file.h"
+#include "files/text_file.h"
 
 namespace ei {
 namespace {

@@ -16,7 +16,7 @@
 #include "archive/order_archive.h"
 #include "archive_test_support.h"
 #include "dataset/data_set_csv.h"
-#include "sheets/data_set_folder.h"
+#include "files/data_set_folder.h"
 
 namespace ei::archive {
 namespace {

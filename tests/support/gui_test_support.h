@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/documents/desktop.h"
+#include "ui/desktop/desktop.h"
 
 namespace ei::gui::test {
 

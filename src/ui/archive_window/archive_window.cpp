@@ -14,9 +14,9 @@
 
 #include "archive/archive_location.h"
 #include "sheets/design_sheet.h"
-#include "ui/documents/qt_window_services.h"
+#include "ui/desktop/warning.h"
+#include "ui/desktop/window_size.h"
 #include "ui/forms/window_keys.h"
-#include "ui/forms/window_size.h"
 
 namespace ei::gui {
 

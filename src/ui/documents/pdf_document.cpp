@@ -9,7 +9,7 @@
 #include <QPdfWriter>
 #include <QWidget>
 
-#include "sheets/text_file.h"
+#include "files/text_file.h"
 #include "ui/documents/drawn_text.h"
 #include "ui/documents/pdf_unicode_maps.h"
 #include "ui/forms/field_starts.h"

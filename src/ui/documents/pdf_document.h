@@ -15,7 +15,7 @@
 #include <QStringList>
 
 #include "sheets/design_sheet.h"
-#include "ui/documents/printing.h"
+#include "ui/desktop/printing.h"
 
 class QPaintDevice;
 class QPainter;

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "base/number_rules.h"
-#include "ui/forms/window_size.h"
+#include "ui/desktop/window_size.h"
 
 namespace ei::gui {
 

@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 
-#include "ui/documents/qt_window_services.h"
+#include "ui/desktop/warning.h"
 
 namespace ei::gui {
 

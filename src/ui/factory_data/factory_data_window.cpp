@@ -15,7 +15,7 @@
 
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
-#include "sheets/data_set_folder.h"
+#include "files/data_set_folder.h"
 #include "ui/factory_data/checked_cell_delegate.h"
 #include "ui/forms/window_keys.h"
 #include "words/data_set_words.h"

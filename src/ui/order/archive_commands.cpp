@@ -4,7 +4,7 @@
 #include "archive/store_order.h"
 #include "report/verdict.h"
 #include "ui/archive_window/archive_window.h"
-#include "ui/documents/qt_window_services.h"
+#include "ui/desktop/warning.h"
 #include "ui/order/file_commands.h"
 #include "ui/order/order.h"
 

@@ -7,15 +7,15 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 
 #include "archive/order_entry.h"
 #include "archive/store_order.h"
-#include "sheets/text_file.h"
+#include "files/text_file.h"
+#include "ui/desktop/settings_store.h"
+#include "ui/desktop/warning.h"
 #include "ui/documents/pdf_document.h"
-#include "ui/documents/qt_window_services.h"
 
 namespace ei::gui {
 
@@ -25,12 +25,8 @@ const QString kSuffix = QStringLiteral(".eis");
 const QString kRecentKey = QStringLiteral("recentFiles");
 
 // The recent files, most recent first, kept in the user's settings.
-QStringList readRecent() {
-    return QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).value(kRecentKey).toStringList();
-}
-void writeRecent(const QStringList& files) {
-    QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).setValue(kRecentKey, files);
-}
+QStringList readRecent() { return settingsStore().value(kRecentKey).toStringList(); }
+void writeRecent(const QStringList& files) { settingsStore().setValue(kRecentKey, files); }
 
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 

@@ -16,10 +16,10 @@
 #include <QStringList>
 
 #include "archive/store_order.h"
+#include "files/design_file.h"
+#include "files/file_identity.h"
 #include "sheets/cost_sheet.h"
-#include "sheets/design_file.h"
-#include "sheets/file_identity.h"
-#include "ui/documents/desktop.h"
+#include "ui/desktop/desktop.h"
 #include "ui/forms/sheet_form.h"
 #include "ui/order/order.h"
 

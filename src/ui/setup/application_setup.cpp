@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "language/sheet_locale.h"
+#include "ui/desktop/settings_store.h"
 #include "ui/forms/form_builder.h"
 
 // The built-in icons of a static library, at global scope as Qt asks.
@@ -30,8 +31,7 @@ QIcon programIcon() {
 void setUpApplication(QApplication& app) {
     installQtTranslation(app);
     QApplication::setFont(fontFor(FontRole::Base));
-    QCoreApplication::setOrganizationName(QStringLiteral("eicalc"));
-    QCoreApplication::setApplicationName(QStringLiteral("eisheet"));
+    nameSettingsStore();
     // A taskbar matches the windows to the installed entry by these.
     QGuiApplication::setDesktopFileName(kApplicationId);
     QApplication::setWindowIcon(programIcon());

@@ -7,7 +7,7 @@
 #include <QToolTip>
 
 #include "cost/cost_calculation.h"
-#include "ui/documents/qt_window_services.h"
+#include "ui/desktop/warning.h"
 #include "ui/forms/cost_layout.h"
 #include "words/field_words.h"
 

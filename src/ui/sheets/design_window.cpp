@@ -7,6 +7,7 @@
 #include "design/design_calculation.h"
 #include "sheets/cleared_fields.h"
 #include "ui/card/card_window.h"
+#include "ui/desktop/warning.h"
 #include "ui/documents/winding_window_picture.h"
 #include "ui/explorer/explorer_window.h"
 #include "ui/factory_data/factory_data_window.h"

@@ -13,13 +13,13 @@
 
 #include <QStringList>
 
+#include "files/design_file.h"
 #include "report/verdict.h"
-#include "sheets/design_file.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
-#include "ui/documents/desktop.h"
+#include "ui/desktop/desktop.h"
+#include "ui/desktop/qt_window_services.h"
 #include "ui/documents/pdf_document.h"
-#include "ui/documents/qt_window_services.h"
 #include "ui/forms/sheet_form.h"
 #include "ui/forms/status_strip.h"
 #include "ui/order/order.h"

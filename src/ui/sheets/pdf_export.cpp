@@ -1,5 +1,6 @@
 // The design window's PDF and printed documents' commands (declared in
 // design_window.h), which either sheet reaches by its menu and keys.
+#include "ui/desktop/warning.h"
 #include "ui/documents/document_pages.h"
 #include "ui/documents/documents_preview.h"
 #include "ui/documents/pdf_document.h"
@@ -52,7 +53,8 @@ void DesignWindow::exportPdf() {
 
 void DesignWindow::printDocuments() {
     DocumentsPreview preview({this, order_.lastListing(), documentPages()}, &frontSheet());
-    desktop_.showPrintPreview(preview);
+    if (desktop_.showPrintPreview) desktop_.showPrintPreview(preview);
+    else preview.exec();
 }
 
 }  // namespace ei::gui

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "archive/order_archive.h"
-#include "sheets/design_file.h"
+#include "files/design_file.h"
 #include "support/gui_test_support.h"
 #include "support/pdf_tools.h"
 #include "ui/card/card_window.h"

@@ -20,6 +20,7 @@
 #include "explore/core_sweep.h"
 #include "explore/sweep_columns.h"
 #include "support/gui_test_support.h"
+#include "ui/desktop/settings_store.h"
 #include "ui/explorer/explorer_window.h"
 #include "ui/sheets/design_window.h"
 #include "ui/sheets/sheet_menu.h"
@@ -272,7 +273,7 @@ private slots:
     // every column as wide as its header and its figures; a text column no
     // wider than its longest verdict.
     void chartAndColumnsHaveRoom() {
-        QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).remove(QStringLiteral("explorerWindow/size"));
+        settingsStore().remove(QStringLiteral("explorerWindow/size"));
         HeavyLoadExplorer open;
         ExplorerWindow& explorer = open.explorer();
         explorer.show();

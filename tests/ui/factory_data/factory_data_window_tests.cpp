@@ -17,7 +17,7 @@
 #include "dataset/data_set_checks.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
-#include "sheets/data_set_folder.h"
+#include "files/data_set_folder.h"
 #include "support/gui_test_support.h"
 #include "ui/factory_data/factory_data_window.h"
 

@@ -23,9 +23,10 @@
 #include <QWindow>
 
 #include "archive/order_archive.h"
-#include "sheets/design_file.h"
+#include "files/design_file.h"
 #include "support/gui_test_support.h"
 #include "ui/card/card_window.h"
+#include "ui/desktop/settings_store.h"
 #include "ui/documents/winding_window_picture.h"
 #include "ui/explorer/explorer_window.h"
 #include "ui/factory_data/factory_data_window.h"
@@ -196,7 +197,7 @@ void FileCommandsTest::initTestCase() {
 }
 
 void FileCommandsTest::init() {
-    QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")).clear();
+    settingsStore().clear();
     archive_ = settings_.filePath(QStringLiteral("archive%1.sqlite").arg(++tests_));
     qputenv("EI_ARCHIVE", archive_.toUtf8());
 }

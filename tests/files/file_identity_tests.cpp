@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "sheets/file_identity.h"
+#include "files/file_identity.h"
 
 namespace ei {
 namespace {

@@ -15,8 +15,8 @@
 #include <fstream>
 #include <string>
 
-#include "sheets/system_reason.h"
-#include "sheets/text_file.h"
+#include "files/system_reason.h"
+#include "files/text_file.h"
 
 namespace ei {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/documents/printing.h"
+#include "ui/desktop/printing.h"
 
 #include <QFont>
 #include <QFontMetricsF>

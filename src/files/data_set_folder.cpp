@@ -1,4 +1,4 @@
-#include "sheets/data_set_folder.h"
+#include "files/data_set_folder.h"
 
 #include <sys/stat.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dataset/data_set_columns.h"
-#include "sheets/system_reason.h"
-#include "sheets/text_file.h"
+#include "files/system_reason.h"
+#include "files/text_file.h"
 #include "sheets/text_rules.h"
 
 namespace ei {

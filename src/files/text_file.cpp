@@ -1,6 +1,6 @@
-#include "sheets/text_file.h"
+#include "files/text_file.h"
 
-#include "sheets/system_reason.h"
+#include "files/system_reason.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>

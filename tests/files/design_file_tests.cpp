@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sheets/design_file.h"
+#include "files/design_file.h"
 #include "sheets/text_rules.h"
 
 namespace ei {

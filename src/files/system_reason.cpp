@@ -1,4 +1,4 @@
-#include "sheets/system_reason.h"
+#include "files/system_reason.h"
 
 #include <cerrno>
 #include <cstring>

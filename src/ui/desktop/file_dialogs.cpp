@@ -1,4 +1,4 @@
-#include "ui/documents/file_dialogs.h"
+#include "ui/desktop/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,16 +1,15 @@
-#include "ui/forms/window_size.h"
+#include "ui/desktop/window_size.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
+
+#include "ui/desktop/settings_store.h"
 
 namespace ei::gui {
 
 namespace {
-
-QSettings settings() { return QSettings(QStringLiteral("eicalc"), QStringLiteral("eisheet")); }
 
 // Keeps the size of a shown window whenever it changes.
 class SizeKeeper : public QObject {
@@ -20,7 +19,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &window_ && event->type() == QEvent::Resize && window_.isVisible())
-            settings().setValue(key_, window_.size());
+            settingsStore().setValue(key_, window_.size());
         return QObject::eventFilter(watched, event);
     }
 
@@ -32,7 +31,7 @@ private:
 }  // namespace
 
 void rememberSize(QWidget& window, const QString& key, QSize first) {
-    QSize size = settings().value(key, first).toSize();
+    QSize size = settingsStore().value(key, first).toSize();
     if (!size.isValid()) size = first;
     if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
         // Room for the window manager's frame and title bar.

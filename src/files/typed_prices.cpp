@@ -1,4 +1,4 @@
-#include "sheets/typed_prices.h"
+#include "files/typed_prices.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "files/sheet_file.h"
 #include "sheets/design_sheet.h"
-#include "sheets/sheet_file.h"
 #include "sheets/text_rules.h"
 #include "support/case_names.h"
 #include "support/sheet_fields.h"

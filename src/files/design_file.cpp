@@ -1,4 +1,4 @@
-#include "sheets/design_file.h"
+#include "files/design_file.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 // PDF output, through a cups-pdf queue of a private CUPS scheduler (started by
 // the ctest fixture, CUPS_SERVER and EI_CUPS_DIR point at it), and with no
 // scheduler at all. The PDF files are read back with poppler's tools.
-#include "ui/documents/printing.h"
+#include "ui/desktop/printing.h"
 
 #include "ui/documents/documents_preview.h"
 #include "ui/sheets/design_window.h"

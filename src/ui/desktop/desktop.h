@@ -9,11 +9,12 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "ui/documents/documents_preview.h"
-#include "ui/documents/file_dialogs.h"
-#include "ui/documents/printing.h"
+#include "ui/desktop/file_dialogs.h"
+#include "ui/desktop/printing.h"
 
 namespace ei::gui {
+
+class DocumentsPreview;
 
 struct Desktop {
     std::function<PrintResult(const QStringList&)> printListing = [](const QStringList& lines) {
@@ -22,8 +23,8 @@ struct Desktop {
     std::function<PrintResult(QWidget&)> printWindowImage = [](QWidget& window) {
         return gui::printWindowImage(window);
     };
-    // 打印文档…: the preview, until the user closes it.
-    std::function<void(DocumentsPreview&)> showPrintPreview = [](DocumentsPreview& preview) { preview.exec(); };
+    // 打印文档…: the preview; none shows it modally, until the user closes it.
+    std::function<void(DocumentsPreview&)> showPrintPreview;
     std::function<QString(QWidget&)> chooseFileToOpen = [](QWidget& parent) { return gui::chooseFileToOpen(parent); };
     std::function<QString(QWidget&, const QString&)> chooseFileToSave = [](QWidget& parent, const QString& suggested) {
         return gui::chooseFileToSave(parent, suggested);

@@ -1,20 +1,13 @@
-#include "ui/documents/qt_window_services.h"
+#include "ui/desktop/qt_window_services.h"
 
 #include <QDate>
 #include <QInputDialog>
-#include <QMessageBox>
 
 #include "language/sheet_locale.h"
+#include "ui/desktop/warning.h"
 #include "ui/forms/form_builder.h"
 
 namespace ei::gui {
-
-void warn(QWidget* parent, const QString& title, const QString& message) {
-    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("warning"));
-    box.setFont(fontFor(FontRole::Base));  // the sans face, not the sheets' heading face
-    box.exec();
-}
 
 void QtWindowServices::sheetPrint(const std::string& line) { sheet_.printLine(QString::fromStdString(line)); }
 

@@ -1,4 +1,4 @@
-#include "sheets/sheet_file.h"
+#include "files/sheet_file.h"
 
 #include <algorithm>
 #include <istream>

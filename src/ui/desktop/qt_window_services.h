@@ -5,13 +5,10 @@
 #include <QStringList>
 
 #include "sheets/window_services.h"
-#include "ui/documents/desktop.h"
+#include "ui/desktop/desktop.h"
 #include "ui/forms/sheet_form.h"
 
 namespace ei::gui {
-
-// A modal warning over `parent`; returns when the user has closed it.
-void warn(QWidget* parent, const QString& title, const QString& message);
 
 class QtWindowServices : public WindowServices {
 public:

@@ -1,0 +1,49 @@
+// eicalc's command line read into options, checked against the flags each
+// command takes.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ei {
+
+// What the command line asks for.
+struct Options {
+    int presses = 1;
+    std::vector<std::string> answers;
+    std::optional<std::string> date;
+    bool cost = false;
+    bool trace = false;
+    bool card = false;                   // print the winding card of the last press
+    std::vector<std::string> thenEdits;  // sheet files typed in before each further press
+    bool explore = false;
+    std::optional<std::string> pdfPath;
+    bool documents = false;  // --pdf also writes the card, the datasheet and the quote
+    std::optional<std::string> savePath;
+    std::string sheetPath = "-";
+    std::optional<std::string> archive;      // store into, or list, this archive
+    bool list = false;                       // list the archive; the positional argument is the search text
+    std::optional<std::string> dataDir;      // the data set of the CSV files in this folder
+    std::optional<std::string> exportDir;    // write 出厂资料 into this folder instead of computing
+    std::optional<std::string> dataSetName;  // the newest version of this data set in the archive
+    std::optional<std::string> importDir;    // store the data set of this folder in the archive instead
+    std::optional<std::string> note;         // the note of the version --import-data makes
+    std::vector<std::string> flags;          // every flag given, in order
+};
+
+// The lines of usage every refused command line ends with.
+inline constexpr const char* kUsage =
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
+    "FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
+    "       eicalc --archive DB --list [TEXT]\n"
+    "       eicalc --export-data DIR\n"
+    "       eicalc --archive DB --data-set NAME [...] SHEET\n"
+    "       eicalc --archive DB --import-data DIR [--note TEXT]\n";
+
+// The options of `args`; none, with the reason and the usage on `err`, when
+// the command line is refused.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::ostream& err);
+
+}  // namespace ei
