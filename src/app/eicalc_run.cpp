@@ -443,15 +443,21 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (options->trace) sheet.setWriteListener(listWrite);
     RunServices services(options->answers, date);
     Module1 module1;
-    // With --cost the one cost sheet prices the design after every step.
+    // With --cost the one cost sheet prices the design after every step; the
+    // quote is of the last compute, or of the file's.
     bool costComputed = false;
+    std::optional<PricedDesign> priced = savedPricing(cost);
     auto priceDesign = [&] {
         if (!options->cost) return;
-        const CostOutcome costOutcome = computeCost(cost, module1, date, catalogue, dataSet.prices, editedPrices);
-        if (costOutcome.computed) costComputed = true;  // a later refused price leaves the quote shown
-        if (costOutcome.computed) info.quoteEarlier = false;
-        if (!costOutcome.computed)
-            err << "eicalc: cost: " << costRefusalMessage(*costOutcome.refused, Language::Chinese) << '\n';
+        CostResult costOutcome = computeCost(cost, module1, date, catalogue, dataSet.prices, editedPrices);
+        if (auto* done = std::get_if<PricedDesign>(&costOutcome)) {
+            priced = std::move(*done);
+            costComputed = true;  // a later refused price leaves the quote shown
+            info.quoteEarlier = false;
+        } else {
+            err << "eicalc: cost: " << costRefusalMessage(std::get<FieldComplaint>(costOutcome), Language::Chinese)
+                << '\n';
+        }
     };
     Verdict verdict = Verdict::Fits;
     std::string stopText;
@@ -476,7 +482,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         applyPress(done, sheet, module1, services);
         verdict = done.verdict;
         // As in the window: a stopped press leaves the quote's design as it was.
-        info.quoteEarlier = quoteForEarlierDesign(cost, module1);
+        info.quoteEarlier = quoteForEarlierDesign(priced, module1);
         if (!done.listing.empty()) lastListing = done.listing;
         if (verdict == Verdict::Fits) lastFigures = done.window;
         lastPress = done;
@@ -544,7 +550,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
             document.press = lastPress ? &*lastPress : nullptr;
             document.verdict = verdict;
             document.stopText = stopText;
-            document.quoteSheet = &cost;
+            document.priced = priced;
             document.module1 = &module1;
             document.settings = info.documents;
             document.orderId = info.orderId;
@@ -556,7 +562,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         const std::string filePath =
             options->sheetPath == "-" ? std::string() : std::filesystem::absolute(options->sheetPath).string();
         const RunOrderState state{archivedVerdict(verdict), sheet.text(kTemperatureRise),
-                                  costComputed && !info.quoteEarlier ? cost.text(costField("txtQ5")) : std::string(),
+                                  costComputed && !info.quoteEarlier ? priced->quote.text : std::string(),
                                   lastPress ? &lastPress->figures : nullptr};
         if (auto stored = archive->store(*options->archive, sheet, cost, info, filePath, state)) {
             err << "eicalc: " << *stored << '\n';

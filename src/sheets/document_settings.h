@@ -72,4 +72,12 @@ inline constexpr SettingRange kSettingRanges[] = {
 };
 // clang-format on
 
+// The range of a setting, found by its member: a member without a row does not build.
+consteval const SettingRange& settingRange(double DocumentSettings::*member) {
+    for (const SettingRange& range : kSettingRanges) {
+        if (range.member == member) return range;
+    }
+    throw "a numeric setting without a range";
+}
+
 }  // namespace ei
