@@ -15,13 +15,6 @@ namespace ei {
 
 namespace {
 
-constexpr FieldId kCorePerKg = costField("txtG12");
-constexpr FieldId kClamp = costField("txtV3");
-constexpr FieldId kLeadOut = costField("txtX12");
-constexpr FieldId kBobbin = costField("txtY4");
-constexpr FieldId kPlasticCase = costField("txtX13");
-constexpr FieldId kLabourFactor = costField("cboX9");
-
 // A price's text as a number of at least 0; otherwise the complaint.
 std::optional<FieldComplaint> readNumber(const CostSheet& sheet, FieldId field, double& value) {
     const auto number = parseNumber(sheet.text(field));
@@ -73,11 +66,11 @@ CostResult quoteDesign(const CostSheet& sheet, const Module1& m, const std::stri
     for (std::size_t r = 0; r < kCostRows.size(); ++r) {
         if (auto bad = readCopperPrice(sheet, kCostRows[r].price, copperPrice[r])) return *bad;
     }
-    std::array<FixedPrice, 6> fixed = {{{kCorePerKg, prices.corePerKg, &p.corePerKg},
-                                        {kClamp, prices.clamp, &p.clamp},
-                                        {kLeadOut, prices.leadOut, &p.leadOut},
-                                        {kBobbin, prices.bobbinPrice(m.EI), &p.bobbin},
-                                        {kPlasticCase, prices.plasticCase, &p.plasticCase},
+    std::array<FixedPrice, 6> fixed = {{{kCorePricePerKg, prices.corePerKg, &p.corePerKg},
+                                        {kClampPrice, prices.clamp, &p.clamp},
+                                        {kLeadOutPrice, prices.leadOut, &p.leadOut},
+                                        {kBobbinPrice, prices.bobbinPrice(m.EI), &p.bobbin},
+                                        {kCasePrice, prices.plasticCase, &p.plasticCase},
                                         {kLabourFactor, prices.labourFactor, &p.labourFactor}}};
     for (FixedPrice& f : fixed) {
         if (auto bad = readFixedPrice(sheet, edited, f)) return *bad;
@@ -112,11 +105,11 @@ CostResult quoteDesign(const CostSheet& sheet, const Module1& m, const std::stri
         return FieldComplaint{field, sheet.text(field), Complaint::CostOverflow};
     };
     if (!std::isfinite(materialCost)) {
-        std::vector<std::pair<double, FieldId>> parts = {{coreCost, kCorePerKg},
-                                                         {leadPrice, kLeadOut},
-                                                         {casePrice, kPlasticCase},
-                                                         {clampPrice, kClamp},
-                                                         {bobbinPrice, kBobbin}};
+        std::vector<std::pair<double, FieldId>> parts = {{coreCost, kCorePricePerKg},
+                                                         {leadPrice, kLeadOutPrice},
+                                                         {casePrice, kCasePrice},
+                                                         {clampPrice, kClampPrice},
+                                                         {bobbinPrice, kBobbinPrice}};
         for (std::size_t r = 0; r < kCostRows.size(); ++r) parts.emplace_back(cost[r].value_or(0), kCostRows[r].price);
         const auto largest = std::max_element(parts.begin(), parts.end(), [](const auto& x, const auto& y) {
             return std::fabs(x.first) < std::fabs(y.first);

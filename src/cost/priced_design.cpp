@@ -3,29 +3,9 @@
 #include <utility>
 
 #include "base/number_rules.h"
+#include "cost/apply_pricing.h"
 
 namespace ei {
-
-namespace {
-
-// A fixed price of the sheet and the member that holds it.
-struct PartField {
-    PricedPart PricedDesign::*part;
-    FieldId field;
-};
-
-// clang-format off
-constexpr PartField kPartFields[] = {
-    {&PricedDesign::corePerKg,    costField("txtG12")},
-    {&PricedDesign::bobbin,       costField("txtY4")},
-    {&PricedDesign::clamp,        costField("txtV3")},
-    {&PricedDesign::leadOut,      costField("txtX12")},
-    {&PricedDesign::plasticCase,  costField("txtX13")},
-    {&PricedDesign::labourFactor, costField("cboX9")},
-};
-// clang-format on
-
-}  // namespace
 
 CostFigure shownFigure(std::string text) {
     const double value = parseNumber(text).value_or(0);
@@ -33,7 +13,7 @@ CostFigure shownFigure(std::string text) {
 }
 
 std::optional<PricedDesign> savedPricing(const CostSheet& sheet) {
-    if (sheet.text(costField("txtRO")).empty()) return std::nullopt;
+    if (sheet.text(kCostDate).empty()) return std::nullopt;
     const auto figure = [&sheet](FieldId field) { return shownFigure(sheet.text(field)); };
     PricedDesign p;
     for (std::size_t r = 0; r < kCostRows.size(); ++r) {
@@ -44,16 +24,16 @@ std::optional<PricedDesign> savedPricing(const CostSheet& sheet) {
         if (sheet.isFilledIn(kCostRows[r].price)) row.priceSource = PriceSource::Filled;
         if (!sheet.text(kCostRows[r].cost).empty()) row.cost = figure(kCostRows[r].cost);
     }
-    for (const PartField& f : kPartFields) {
+    for (const PricedPartField& f : kPricedParts) {
         p.*f.part = {figure(f.field), sheet.isFilledIn(f.field) ? PriceSource::Filled : PriceSource::AsShown};
     }
-    p.size = figure(costField("TxtEI"));
-    p.stack = figure(costField("txtH"));
-    p.coreWeight = figure(costField("txtG11"));
-    p.coreTotal = figure(costField("txtG13"));
-    p.quote = figure(costField("txtQ5"));
+    p.size = figure(kCostCoreSize);
+    p.stack = figure(kCostStackHeight);
+    p.coreWeight = figure(kCostCoreWeight);
+    p.coreTotal = figure(kCoreCost);
+    p.quote = figure(kQuote);
     p.materialCost = p.quote.value / (1 + p.labourFactor.price.value);
-    p.date = sheet.text(costField("txtRO"));
+    p.date = sheet.text(kCostDate);
     return p;
 }
 

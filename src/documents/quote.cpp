@@ -36,11 +36,11 @@ Quote quoteOf(const std::optional<PricedDesign>& priced, const DesignSheet& desi
             rows += cost->value;
         }
     }
-    const PartRow parts[] = {{costField("txtG13"), p.coreTotal},
-                             {costField("txtY4"), p.bobbin.price},
-                             {costField("txtV3"), p.clamp.price},
-                             {costField("txtX12"), p.leadOut.price},
-                             {costField("txtX13"), p.plasticCase.price}};
+    const PartRow parts[] = {{kCoreCost, p.coreTotal},
+                             {kBobbinPrice, p.bobbin.price},
+                             {kClampPrice, p.clamp.price},
+                             {kLeadOutPrice, p.leadOut.price},
+                             {kCasePrice, p.plasticCase.price}};
     for (const PartRow& part : parts) {
         q.rows.push_back({labelOf(part.field), part.amount.text});
         rows += part.amount.value;
