@@ -42,7 +42,7 @@ bool writeRunPdf(const RunDocument& run, std::ostream& err) {
     if (run.figures.valid)
         document.morePages.push_back(windingWindowPage(run.figures, windingWindowCaption(*run.sheet)));
     if (run.documents) {
-        const DocumentSources sources{run.press,   run.verdict,  run.stopText, run.sheet, run.quoteSheet,
+        const DocumentSources sources{run.press,   run.verdict,  run.stopText, run.sheet, run.priced,
                                       run.module1, run.settings, run.orderId,  run.date};
         document.documents = documentPages(sources);
     }

@@ -298,7 +298,13 @@ int exploreCores(const Options& o, const RunOrder& order, const Catalogue& catal
 class PressRun {
 public:
     PressRun(const Options& o, RunOrder& order, const Catalogue& catalogue, const std::string& date, std::ostream& err)
-        : services(o.answers, date), o_(o), order_(order), catalogue_(catalogue), date_(date), err_(err) {}
+        : services(o.answers, date),
+          priced(savedPricing(order.cost)),
+          o_(o),
+          order_(order),
+          catalogue_(catalogue),
+          date_(date),
+          err_(err) {}
 
     // The presses, then each --then step typed in and pressed.
     void pressAll(const std::vector<SheetFileEntries>& edits);
@@ -307,6 +313,7 @@ public:
     Module1 module1;
     std::vector<std::string> writes;  // with --trace
     bool costComputed = false;
+    std::optional<PricedDesign> priced;  // the quote of the last compute, or of the file's
     Verdict verdict = Verdict::Fits;
     std::string stopText;
     std::vector<std::string> lastListing;
@@ -367,7 +374,7 @@ void PressRun::press() {
     applyPress(done, order_.sheet, module1, services);
     verdict = done.verdict;
     // As in the window: a stopped press leaves the quote's design as it was.
-    order_.info.quoteEarlier = quoteForEarlierDesign(order_.cost, module1);
+    order_.info.quoteEarlier = quoteForEarlierDesign(priced, module1);
     if (!done.listing.empty()) lastListing = done.listing;
     if (verdict == Verdict::Fits) lastFigures = done.window;
     lastPress = done;
@@ -376,12 +383,16 @@ void PressRun::press() {
 // With --cost the one cost sheet prices the design after every step.
 void PressRun::priceDesign() {
     if (!o_.cost) return;
-    const CostOutcome costOutcome =
+    CostResult costOutcome =
         computeCost(order_.cost, module1, date_, catalogue_, order_.dataSet.prices, order_.editedPrices);
-    if (costOutcome.computed) costComputed = true;  // a later refused price leaves the quote shown
-    if (costOutcome.computed) order_.info.quoteEarlier = false;
-    if (!costOutcome.computed)
-        err_ << "eicalc: cost: " << costRefusalMessage(*costOutcome.refused, Language::Chinese) << '\n';
+    if (auto* done = std::get_if<PricedDesign>(&costOutcome)) {
+        priced = std::move(*done);
+        costComputed = true;  // a later refused price leaves the quote shown
+        order_.info.quoteEarlier = false;
+    } else {
+        err_ << "eicalc: cost: " << costRefusalMessage(std::get<FieldComplaint>(costOutcome), Language::Chinese)
+             << '\n';
+    }
 }
 
 // What the stored order and the saved file say of the presses.
@@ -443,7 +454,7 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
         document.press = run.lastPress ? &*run.lastPress : nullptr;
         document.verdict = run.verdict;
         document.stopText = run.stopText;
-        document.quoteSheet = &order.cost;
+        document.priced = run.priced;
         document.module1 = &run.module1;
         document.settings = order.info.documents;
         document.orderId = order.info.orderId;
@@ -455,10 +466,9 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
 // --archive: the order stored as a new version; false when it could not be.
 bool storeOrder(const Options& o, const PressRun& run, RunOrder& order, RunArchive& archive, std::ostream& err) {
     const std::string filePath = o.sheetPath == "-" ? std::string() : std::filesystem::absolute(o.sheetPath).string();
-    const RunOrderState state{
-        archivedVerdict(run.verdict), order.sheet.text(kTemperatureRise),
-        run.costComputed && !order.info.quoteEarlier ? order.cost.text(costField("txtQ5")) : std::string(),
-        run.lastPress ? &run.lastPress->figures : nullptr};
+    const RunOrderState state{archivedVerdict(run.verdict), order.sheet.text(kTemperatureRise),
+                              run.costComputed && !order.info.quoteEarlier ? run.priced->quote.text : std::string(),
+                              run.lastPress ? &run.lastPress->figures : nullptr};
     if (auto stored = archive.store(*o.archive, order.sheet, order.cost, order.info, filePath, state)) {
         err << "eicalc: " << *stored << '\n';
         return false;

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/eicalc_archive.h"
+#include "cost/priced_result.h"
 #include "design/press_result.h"
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
@@ -29,10 +31,10 @@ struct RunDocument {
     bool quoteEarlier = false;                         // the cost sheet's quote is for an earlier design
     // With --documents: the winding card, the datasheet and the quote after the other pages.
     bool documents = false;
-    const FinishedPress* press = nullptr;   // the last press, when it finished
-    Verdict verdict = Verdict::Stopped;     // of the last press
-    std::string stopText;                   // its message, when it stopped
-    const CostSheet* quoteSheet = nullptr;  // the cost sheet the quote reads, with or without --cost
+    const FinishedPress* press = nullptr;  // the last press, when it finished
+    Verdict verdict = Verdict::Stopped;    // of the last press
+    std::string stopText;                  // its message, when it stopped
+    std::optional<PricedDesign> priced;    // what the quote is made of: the last cost compute, or the file's
     const Module1* module1 = nullptr;
     DocumentSettings settings;
     std::string orderId;

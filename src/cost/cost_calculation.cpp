@@ -3,79 +3,89 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "base/number_rules.h"
+#include "cost/apply_pricing.h"
+#include "cost/priced_design.h"
 
 namespace ei {
 
 namespace {
 
-// A price as typed; a price filled in from the table counts as 0.
-double readPrice(const CostSheet& sheet, FieldId field) {
-    if (sheet.isFilledIn(field)) return 0;
-    const auto value = parseNumber(sheet.text(field));
-    if (!value) throw FieldComplaint{field, sheet.text(field), Complaint::NotANumber};
-    if (*value < 0) throw FieldComplaint{field, sheet.text(field), Complaint::Negative};
-    return *value;
+// A price's text as a number of at least 0; otherwise the complaint.
+std::optional<FieldComplaint> readNumber(const CostSheet& sheet, FieldId field, double& value) {
+    const auto number = parseNumber(sheet.text(field));
+    if (!number) return FieldComplaint{field, sheet.text(field), Complaint::NotANumber};
+    if (*number < 0) return FieldComplaint{field, sheet.text(field), Complaint::Negative};
+    value = *number;
+    return std::nullopt;
+}
+
+// A copper price as typed; a price filled in from the table counts as 0.
+std::optional<FieldComplaint> readCopperPrice(const CostSheet& sheet, FieldId field, double& value) {
+    value = 0;
+    return sheet.isFilledIn(field) ? std::nullopt : readNumber(sheet, field, value);
 }
 
 // A fixed price: from the price list when the list has it and the user has
 // not edited the field (still the fresh sheet's text, or filled in before);
-// otherwise as typed.
+// otherwise as typed. `used` is the figure priced with: a listed price's
+// own, which its text may show to fewer digits.
 struct FixedPrice {
     FieldId field;
     std::optional<double> listed;
-    double value = 0;
-    bool fromList = false;
+    PricedPart* part;
+    double used = 0;
 };
 
-void readFixedPrice(const CostSheet& sheet, std::span<const FieldId> edited, FixedPrice& p) {
+std::optional<FieldComplaint> readFixedPrice(const CostSheet& sheet, std::span<const FieldId> edited, FixedPrice& p) {
     const bool typed = std::find(edited.begin(), edited.end(), p.field) != edited.end();
     const bool untouched =
         sheet.isFilledIn(p.field) || (!typed && sheet.text(p.field) == sheet.fieldSpec(p.field).defaultText);
     if (p.listed && untouched) {
-        p.value = *p.listed;
-        p.fromList = true;
-        return;
+        *p.part = {shownFigure(formatDouble(*p.listed)), PriceSource::Filled};
+        p.used = *p.listed;
+        return std::nullopt;
     }
-    const auto value = parseNumber(sheet.text(p.field));
-    if (!value) throw FieldComplaint{p.field, sheet.text(p.field), Complaint::NotANumber};
-    if (*value < 0) throw FieldComplaint{p.field, sheet.text(p.field), Complaint::Negative};
-    p.value = *value;
+    *p.part = {{0, sheet.text(p.field)}, PriceSource::AsShown};
+    auto bad = readNumber(sheet, p.field, p.part->price.value);
+    p.used = p.part->price.value;
+    return bad;
 }
 
 }  // namespace
 
-CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& date, const Catalogue& catalogue,
-                        const PriceList& prices, std::span<const FieldId> edited) {
-    // Every price is read before the first write.
+CostResult quoteDesign(const CostSheet& sheet, const Module1& m, const std::string& date, const Catalogue& catalogue,
+                       const PriceList& prices, std::span<const FieldId> edited) {
+    PricedDesign p;
+    // Every price is read before anything is computed.
     std::array<double, 8> copperPrice{};
-    std::array<FixedPrice, 6> fixed = {{{costField("txtG12"), prices.corePerKg},
-                                        {costField("txtV3"), prices.clamp},
-                                        {costField("txtX12"), prices.leadOut},
-                                        {costField("txtY4"), prices.bobbinPrice(m.EI)},
-                                        {costField("txtX13"), prices.plasticCase},
-                                        {costField("cboX9"), prices.labourFactor}}};
-    try {
-        for (std::size_t r = 0; r < kCostRows.size(); ++r) copperPrice[r] = readPrice(sheet, kCostRows[r].price);
-        for (FixedPrice& p : fixed) readFixedPrice(sheet, edited, p);
-    } catch (const FieldComplaint& bad) {
-        return {false, bad};
+    for (std::size_t r = 0; r < kCostRows.size(); ++r) {
+        if (auto bad = readCopperPrice(sheet, kCostRows[r].price, copperPrice[r])) return *bad;
     }
-    const double corePrice = fixed[0].value, clampPrice = fixed[1].value, leadPrice = fixed[2].value,
-                 bobbinPrice = fixed[3].value, casePrice = fixed[4].value, labourFactor = fixed[5].value;
+    std::array<FixedPrice, 6> fixed = {{{kCorePricePerKg, prices.corePerKg, &p.corePerKg},
+                                        {kClampPrice, prices.clamp, &p.clamp},
+                                        {kLeadOutPrice, prices.leadOut, &p.leadOut},
+                                        {kBobbinPrice, prices.bobbinPrice(m.EI), &p.bobbin},
+                                        {kCasePrice, prices.plasticCase, &p.plasticCase},
+                                        {kLabourFactor, prices.labourFactor, &p.labourFactor}}};
+    for (FixedPrice& f : fixed) {
+        if (auto bad = readFixedPrice(sheet, edited, f)) return *bad;
+    }
+    const double corePrice = fixed[0].used, clampPrice = fixed[1].used, leadPrice = fixed[2].used,
+                 bobbinPrice = fixed[3].used, casePrice = fixed[4].used, labourFactor = fixed[5].used;
 
     // Copper cost of the rows P1, S1, ... up to the first without a wire; a
     // row without a typed price takes the default price of its diameter.
     std::array<std::optional<double>, 8> cost{};
-    std::array<bool, 8> defaultPrice{};
     for (std::size_t r = 0; r < kCostRows.size() && m.d[r] != 0; ++r) {
         if (copperPrice[r] == 0) {
             if (const auto price = catalogue.copperPrice(m.d[r])) {
                 copperPrice[r] = *price;
-                defaultPrice[r] = true;
+                p.windings[r].priceSource = PriceSource::Filled;
             }
         }
         cost[r] = Int((m.G[r] * copperPrice[r] * 0.001 + 0.005) * 100) * 0.01;
@@ -92,50 +102,53 @@ CostOutcome computeCost(CostSheet& sheet, const Module1& m, const std::string& d
     // written, naming the price of the largest part of the material cost
     // (an overflowing part is the largest), or else the labour factor.
     const auto overflow = [&sheet](FieldId field) {
-        return CostOutcome{false, FieldComplaint{field, sheet.text(field), Complaint::CostOverflow}};
+        return FieldComplaint{field, sheet.text(field), Complaint::CostOverflow};
     };
     if (!std::isfinite(materialCost)) {
-        std::vector<std::pair<double, FieldId>> parts = {{coreCost, costField("txtG12")},
-                                                         {leadPrice, costField("txtX12")},
-                                                         {casePrice, costField("txtX13")},
-                                                         {clampPrice, costField("txtV3")},
-                                                         {bobbinPrice, costField("txtY4")}};
+        std::vector<std::pair<double, FieldId>> parts = {{coreCost, kCorePricePerKg},
+                                                         {leadPrice, kLeadOutPrice},
+                                                         {casePrice, kCasePrice},
+                                                         {clampPrice, kClampPrice},
+                                                         {bobbinPrice, kBobbinPrice}};
         for (std::size_t r = 0; r < kCostRows.size(); ++r) parts.emplace_back(cost[r].value_or(0), kCostRows[r].price);
         const auto largest = std::max_element(parts.begin(), parts.end(), [](const auto& x, const auto& y) {
             return std::fabs(x.first) < std::fabs(y.first);
         });
         return overflow(largest->second);
     }
-    if (!std::isfinite(quote)) return overflow(costField("cboX9"));
+    if (!std::isfinite(quote)) return overflow(kLabourFactor);
 
-    // Show the design as Module1 holds it.
-    sheet.setText(costField("txtG11"), formatSingle(m.Gc));
-    for (std::size_t r = 0; r < kCostRows.size(); ++r) sheet.setText(kCostRows[r].diameter, formatSingle(m.d[r]));
-    sheet.setText(costField("txtRO"), date);
-    sheet.setText(costField("txtH"), formatSingle(m.H));
-    for (const FixedPrice& p : fixed) {
-        if (!p.fromList) continue;
-        sheet.setText(p.field, formatDouble(p.value));
-        sheet.setFilledIn(p.field, true);
-    }
-    sheet.setText(costField("TxtEI"), formatSingle(m.EI));
-    for (std::size_t r = 0; r < kCostRows.size(); ++r) sheet.setText(kCostRows[r].weight, formatSingle(m.G[r]));
+    // The design as Module1 holds it, the copper prices and costs as the rows show them.
     for (std::size_t r = 0; r < kCostRows.size(); ++r) {
+        PricedWinding& row = p.windings[r];
+        row.diameter = shownFigure(formatSingle(m.d[r]));
+        row.weight = shownFigure(formatSingle(m.G[r]));
         const FieldId price = kCostRows[r].price;
-        if (defaultPrice[r]) {
-            sheet.setText(price, formatDouble(copperPrice[r]));
-            sheet.setFilledIn(price, true);
+        if (row.priceSource == PriceSource::Filled) {
+            row.pricePerKg = shownFigure(formatDouble(copperPrice[r]));
         } else if (sheet.isFilledIn(price)) {  // no wire now, or none in the table
-            sheet.setText(price, "0");
-            sheet.setFilledIn(price, false);
+            row.priceSource = PriceSource::Unfilled;
+            row.pricePerKg = {0, "0"};
+        } else {
+            row.pricePerKg = {copperPrice[r], sheet.text(price)};
         }
+        if (cost[r]) row.cost = shownFigure(formatDouble(*cost[r]));
     }
-    for (std::size_t r = 0; r < kCostRows.size(); ++r) {
-        sheet.setText(kCostRows[r].cost, cost[r] ? formatDouble(*cost[r]) : std::string());
-    }
-    sheet.setText(costField("txtG13"), formatDouble(coreCost));
-    sheet.setText(costField("txtQ5"), formatDouble(quote));
-    return {};
+    p.size = shownFigure(formatSingle(m.EI));
+    p.stack = shownFigure(formatSingle(m.H));
+    p.coreWeight = shownFigure(formatSingle(m.Gc));
+    p.coreTotal = shownFigure(formatDouble(coreCost));
+    p.materialCost = materialCost;
+    p.quote = shownFigure(formatDouble(quote));
+    p.date = date;
+    return p;
+}
+
+CostResult computeCost(CostSheet& sheet, const Module1& module1, const std::string& date, const Catalogue& catalogue,
+                       const PriceList& prices, std::span<const FieldId> edited) {
+    CostResult result = quoteDesign(sheet, module1, date, catalogue, prices, edited);
+    if (const auto* priced = std::get_if<PricedDesign>(&result)) applyPricing(*priced, sheet);
+    return result;
 }
 
 }  // namespace ei

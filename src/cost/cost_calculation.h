@@ -2,30 +2,32 @@
 // material cost and the quote, from Module1 and the typed prices.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 
 #include "catalog/catalogue.h"
+#include "cost/priced_result.h"
 #include "dataset/data_set.h"
 #include "sheets/cost_sheet.h"
-#include "sheets/field_complaint.h"
 #include "sheets/module1.h"
 
 namespace ei {
 
-struct CostOutcome {
-    bool computed = true;
-    std::optional<FieldComplaint> refused;  // when not computed: the field that failed, and why
-};
+// Prices the design `module1` holds with the prices on `sheet`, which it
+// only reads. `date` is today's long date. A price or labour factor that is
+// not a number, or so large that a figure overflows, is the complaint.
+// Untyped copper prices come from `catalogue`; the other prices not edited by
+// the user from `prices` where it has them. A price in `edited` was typed by
+// the user, even when its text is the fresh sheet's (a typed 0 over the fresh
+// "0"): the list does not fill it.
+CostResult quoteDesign(const CostSheet& sheet, const Module1& module1, const std::string& date,
+                       const Catalogue& catalogue = builtInCatalogue(),
+                       const PriceList& prices = factoryDataSet().prices, std::span<const FieldId> edited = {});
 
-// `date` is today's long date. A price or labour factor that is not a number
-// stops before anything is written. Untyped copper prices come from `catalogue`;
-// the other prices not edited by the user from `prices` where it has them. A
-// price in `edited` was typed by the user, even when its text is the fresh
-// sheet's (a typed 0 over the fresh "0"): the list does not fill it.
-CostOutcome computeCost(CostSheet& sheet, const Module1& module1, const std::string& date,
-                        const Catalogue& catalogue = builtInCatalogue(),
-                        const PriceList& prices = factoryDataSet().prices, std::span<const FieldId> edited = {});
+// The command: the design priced and, when priced, put on the sheet; a
+// complaint leaves the sheet as it was.
+CostResult computeCost(CostSheet& sheet, const Module1& module1, const std::string& date,
+                       const Catalogue& catalogue = builtInCatalogue(),
+                       const PriceList& prices = factoryDataSet().prices, std::span<const FieldId> edited = {});
 
 }  // namespace ei

@@ -8,33 +8,49 @@ namespace ei {
 
 namespace {
 
+std::string labelOf(FieldId field) { return std::string(kCostFields[field].label); }
+
 // The parts beside the copper, in the order of the cost sheet's sum.
-constexpr FieldId kPartCosts[] = {costField("txtG13"), costField("txtY4"), costField("txtV3"), costField("txtX12"),
-                                  costField("txtX13")};
+struct PartRow {
+    FieldId field;
+    const CostFigure& amount;
+};
 
 }  // namespace
 
-Quote quoteOf(const CostSheet& cost, const DesignSheet& design, const Module1& module1,
+Quote quoteOf(const std::optional<PricedDesign>& priced, const DesignSheet& design, const Module1& module1,
               const DocumentSettings& settings) {
     Quote q;
-    q.priced = hasQuote(cost);
-    q.earlierDesign = quoteForEarlierDesign(cost, module1);
-    q.date = cost.text(costField("txtRO"));
+    q.priced = priced.has_value();
+    q.earlierDesign = quoteForEarlierDesign(priced, module1);
     q.validityDays = settings.validityDays;
     q.quantityText = design.text(kQuantity);
     if (const auto n = parseNumber(q.quantityText); n && *n > 0) q.quantity = n;
-    if (!q.priced) return q;
-    for (const CostRowFields& row : kCostRows) {
-        if (!cost.text(row.cost).empty())
-            q.rows.push_back({std::string(cost.fieldSpec(row.cost).label), cost.text(row.cost)});
+    if (!priced) return q;
+    const PricedDesign& p = *priced;
+    q.date = p.date;
+    double rows = 0;
+    for (std::size_t r = 0; r < kCostRows.size(); ++r) {
+        if (const auto& cost = p.windings[r].cost) {
+            q.rows.push_back({labelOf(kCostRows[r].cost), cost->text});
+            rows += cost->value;
+        }
     }
-    for (FieldId part : kPartCosts) q.rows.push_back({std::string(cost.fieldSpec(part).label), cost.text(part)});
-    q.labourFactor = parseNumber(cost.text(costField("cboX9"))).value_or(0);
-    q.unitQuote = parseNumber(cost.text(costField("txtQ5"))).value_or(0);
+    const PartRow parts[] = {{kCoreCost, p.coreTotal},
+                             {kBobbinPrice, p.bobbin.price},
+                             {kClampPrice, p.clamp.price},
+                             {kLeadOutPrice, p.leadOut.price},
+                             {kCasePrice, p.plasticCase.price}};
+    for (const PartRow& part : parts) {
+        q.rows.push_back({labelOf(part.field), part.amount.text});
+        rows += part.amount.value;
+    }
+    // The figures as the cost sheet shows them, so that the total is the
+    // unit quote shown times the quantity.
+    q.labourFactor = p.labourFactor.price.value;
+    q.unitQuote = p.quote.value;
     q.materialCost = q.unitQuote / (1 + q.labourFactor);
     // What the cost rule adds: five fen, then the sum cut to whole fen.
-    double rows = 0;
-    for (const QuoteRow& row : q.rows) rows += parseNumber(row.amount).value_or(0);
     q.rounding = roundedTo(q.materialCost, 2) - rows;
     if (q.quantity) q.total = q.unitQuote * *q.quantity;
     return q;

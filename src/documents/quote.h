@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sheets/cost_sheet.h"
+#include "cost/priced_result.h"
 #include "sheets/design_sheet.h"
 #include "sheets/document_settings.h"
 #include "sheets/module1.h"
@@ -22,7 +22,7 @@ struct QuoteRow {
 };
 
 struct Quote {
-    bool priced = false;  // the cost sheet holds a quote of its own compute
+    bool priced = false;  // the cost sheet priced a design
     std::vector<QuoteRow> rows;
     double materialCost = 0;  // unit quote / (1 + labour factor) [元]
     double rounding = 0;      // material cost less the rows' sum: the cost rule's rounding [元]
@@ -40,7 +40,9 @@ struct Quote {
 // than a fen, so that the rows and it add up to the material cost.
 inline constexpr int kRoundingPlaces = 6;
 
-Quote quoteOf(const CostSheet& cost, const DesignSheet& design, const Module1& module1,
+// The quote of `priced` (none: the cost sheet has not priced a design), for
+// the order on `design`, whose last press left `module1`.
+Quote quoteOf(const std::optional<PricedDesign>& priced, const DesignSheet& design, const Module1& module1,
               const DocumentSettings& settings);
 
 }  // namespace ei

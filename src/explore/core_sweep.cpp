@@ -97,11 +97,9 @@ SweepRow rowOf(const DesignSheet& pressed, const PressResult& result, const Cost
     row.K2 = shown.cell(kSecondaryFill);
     row.coreWeight = shown.cell(kCoreWeight);
     row.copperWeight = cellOf(formatSingle(copper));
-    CostSheet priced = cost;
-    priced.setWriteListener({});
     const PriceList& prices = options.prices ? *options.prices : factoryDataSet().prices;
-    if (computeCost(priced, done.module1, options.date, catalogue, prices, options.editedPrices).computed)
-        row.quote = cellOf(priced.text(costField("txtQ5")));
+    const CostResult priced = quoteDesign(cost, done.module1, options.date, catalogue, prices, options.editedPrices);
+    if (const auto* quoted = std::get_if<PricedDesign>(&priced)) row.quote = {quoted->quote.text, quoted->quote.value};
     return row;
 }
 

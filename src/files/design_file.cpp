@@ -39,13 +39,13 @@ struct SettingLine {
 
 // clang-format off
 constexpr SettingLine kSettingLines[] = {
-    {"# layer tape: ",   kSettingRanges[0]},
-    {"# winding tape: ", kSettingRanges[1]},
-    {"# margin: ",       kSettingRanges[2]},
-    {"# tightness: ",    kSettingRanges[3]},
-    {"# build limit: ",  kSettingRanges[4]},
-    {"# ambient: ",      kSettingRanges[5]},
-    {"# validity: ",     kSettingRanges[6]},
+    {"# layer tape: ",   settingRange(&DocumentSettings::layerTape)},
+    {"# winding tape: ", settingRange(&DocumentSettings::windingTape)},
+    {"# margin: ",       settingRange(&DocumentSettings::margin)},
+    {"# tightness: ",    settingRange(&DocumentSettings::tightness)},
+    {"# build limit: ",  settingRange(&DocumentSettings::buildLimit)},
+    {"# ambient: ",      settingRange(&DocumentSettings::ambient)},
+    {"# validity: ",     settingRange(&DocumentSettings::validityDays)},
 };
 // clang-format on
 

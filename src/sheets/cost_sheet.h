@@ -114,4 +114,20 @@ inline constexpr std::array<CostRowFields, 8> kCostRows = {{
 }};
 // clang-format on
 
+// The single fields by what they hold.
+// clang-format off
+inline constexpr FieldId kCostCoreSize     = costField("TxtEI");
+inline constexpr FieldId kCostStackHeight  = costField("txtH");
+inline constexpr FieldId kCostDate         = costField("txtRO");
+inline constexpr FieldId kBobbinPrice      = costField("txtY4");
+inline constexpr FieldId kClampPrice       = costField("txtV3");
+inline constexpr FieldId kCostCoreWeight   = costField("txtG11");
+inline constexpr FieldId kLeadOutPrice     = costField("txtX12");
+inline constexpr FieldId kCorePricePerKg   = costField("txtG12");
+inline constexpr FieldId kCasePrice        = costField("txtX13");
+inline constexpr FieldId kCoreCost         = costField("txtG13");
+inline constexpr FieldId kLabourFactor     = costField("cboX9");
+inline constexpr FieldId kQuote            = costField("txtQ5");
+// clang-format on
+
 }  // namespace ei

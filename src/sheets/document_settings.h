@@ -4,6 +4,7 @@
 // keeps each one that differs from its default.
 #pragma once
 
+#include <iterator>
 #include <string_view>
 
 #include "base/number_rules.h"
@@ -71,5 +72,23 @@ inline constexpr SettingRange kSettingRanges[] = {
     {&DocumentSettings::validityDays, "报价有效期(天)",     1,   false,  3650,  true},
 };
 // clang-format on
+
+// No member has two rows.
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kSettingRanges); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kSettingRanges[i].member == kSettingRanges[j].member) return false;
+        }
+    }
+    return true;
+}());
+
+// The range of a setting, found by its member: a member without a row does not build.
+consteval const SettingRange& settingRange(double DocumentSettings::*member) {
+    for (const SettingRange& range : kSettingRanges) {
+        if (range.member == member) return range;
+    }
+    throw "a numeric setting without a range";
+}
 
 }  // namespace ei

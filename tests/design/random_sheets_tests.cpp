@@ -367,9 +367,9 @@ std::optional<std::string> checkCase(const RandomCase& rc, Verdict* verdictSeen 
     std::vector<std::pair<FieldId, std::string>> costWrites;
     cost.setWriteListener(
         [&costWrites](FieldId field, const std::string& text) { costWrites.emplace_back(field, text); });
-    const CostOutcome priced = computeCost(cost, module1, kTestDate);
-    if (!priced.computed) {
-        if (!priced.refused || !hasChinese(costRefusalMessage(*priced.refused)))
+    const CostResult priced = computeCost(cost, module1, kTestDate);
+    if (!std::holds_alternative<PricedDesign>(priced)) {
+        if (!hasChinese(costRefusalMessage(std::get<FieldComplaint>(priced))))
             return "a refused price names no field in Chinese";
         if (!costWrites.empty()) return "a refused price let the cost sheet be written";
     }

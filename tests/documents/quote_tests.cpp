@@ -35,8 +35,9 @@ TEST_P(QuoteTotal, FollowsTheQuantity) {
     run.set("Text21", GetParam().quantity);
     ASSERT_EQ(run.press().verdict, Verdict::Fits);
     CostSheet cost;
-    ASSERT_TRUE(computeCost(cost, run.module1, kTestDate).computed);
-    const Quote q = quoteOf(cost, run.sheet, run.module1, DocumentSettings{});
+    const CostResult priced = computeCost(cost, run.module1, kTestDate);
+    ASSERT_TRUE(std::holds_alternative<PricedDesign>(priced));
+    const Quote q = quoteOf(std::get<PricedDesign>(priced), run.sheet, run.module1, DocumentSettings{});
     const double unit = parseNumber(cost.text(costField("txtQ5"))).value();
     EXPECT_EQ(q.unitQuote, unit);
     if (GetParam().total < 0) {
@@ -60,10 +61,11 @@ TEST(Quote, MarkedWhenThePricedDesignIsAnEarlierOne) {
     SheetRun run;
     ASSERT_EQ(run.press().verdict, Verdict::Fits);
     CostSheet cost;
-    ASSERT_TRUE(computeCost(cost, run.module1, kTestDate).computed);
+    const CostResult priced = computeCost(cost, run.module1, kTestDate);
+    ASSERT_TRUE(std::holds_alternative<PricedDesign>(priced));
     run.apply({"cboI2=0.2"});
     ASSERT_EQ(run.press().verdict, Verdict::Fits);
-    const Quote q = quoteOf(cost, run.sheet, run.module1, DocumentSettings{});
+    const Quote q = quoteOf(std::get<PricedDesign>(priced), run.sheet, run.module1, DocumentSettings{});
     EXPECT_TRUE(q.earlierDesign);
 }
 
@@ -88,8 +90,9 @@ TEST_P(QuoteRounding, RowsAndRoundingAddUpToTheMaterialCost) {
     ASSERT_EQ(run.press().verdict, Verdict::Fits);
     CostSheet cost;
     for (const auto& [name, text] : GetParam().prices) cost.setText(cost.find(name).value(), text);
-    ASSERT_TRUE(computeCost(cost, run.module1, kTestDate).computed);
-    const Quote q = quoteOf(cost, run.sheet, run.module1, DocumentSettings{});
+    const CostResult priced = computeCost(cost, run.module1, kTestDate);
+    ASSERT_TRUE(std::holds_alternative<PricedDesign>(priced));
+    const Quote q = quoteOf(std::get<PricedDesign>(priced), run.sheet, run.module1, DocumentSettings{});
     ASSERT_TRUE(q.priced);
     long rows = 0;
     for (const QuoteRow& row : q.rows) rows += cents(parseNumber(row.amount).value());

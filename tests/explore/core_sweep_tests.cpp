@@ -56,7 +56,8 @@ struct SinglePress {
         setByName(sheet, "txtH", stack);
         outcome = ei::testing::pressSheet(sheet, module1, services);
         CostSheet cost;
-        if (computeCost(cost, module1, kDate).computed) quote = cost.text(costField("txtQ5"));
+        if (std::holds_alternative<PricedDesign>(computeCost(cost, module1, kDate)))
+            quote = cost.text(costField("txtQ5"));
     }
 
     std::string wire(const char* diameter, const char* strands) const {
@@ -196,7 +197,8 @@ TEST(SweepPrices, QuotesWithTheOrdersPriceList) {
         SinglePress press("default", rows.front().size.text, rows.front().stack.text);
         CostSheet one;
         const PriceList& used = run.prices ? *run.prices : factoryDataSet().prices;
-        ASSERT_TRUE(computeCost(one, press.module1, kDate, builtInCatalogue(), used, run.edited).computed);
+        ASSERT_TRUE(std::holds_alternative<PricedDesign>(
+            computeCost(one, press.module1, kDate, builtInCatalogue(), used, run.edited)));
         EXPECT_EQ(quotes.back(), one.text(costField("txtQ5")));
     }
     EXPECT_NE(quotes[1], quotes[0]);  // the list's clamp price

@@ -19,13 +19,13 @@ struct SettingField {
 
 // clang-format off
 constexpr SettingField kFields[] = {
-    {"layerTape",    kSettingRanges[0]},
-    {"windingTape",  kSettingRanges[1]},
-    {"margin",       kSettingRanges[2]},
-    {"tightness",    kSettingRanges[3]},
-    {"buildLimit",   kSettingRanges[4]},
-    {"ambient",      kSettingRanges[5]},
-    {"validityDays", kSettingRanges[6]},
+    {"layerTape",    settingRange(&DocumentSettings::layerTape)},
+    {"windingTape",  settingRange(&DocumentSettings::windingTape)},
+    {"margin",       settingRange(&DocumentSettings::margin)},
+    {"tightness",    settingRange(&DocumentSettings::tightness)},
+    {"buildLimit",   settingRange(&DocumentSettings::buildLimit)},
+    {"ambient",      settingRange(&DocumentSettings::ambient)},
+    {"validityDays", settingRange(&DocumentSettings::validityDays)},
 };
 // clang-format on
 

@@ -220,7 +220,7 @@ PdfPage quotePage(const DocumentSources& sources) {
     if (!hasFittedPress(sources)) return noDocumentPage(quotePageWords().title, sources);
     const QString title = qs(quotePageWords().title);
     const QStringList header = headerOf(sources);
-    const Quote quote = quoteOf(*sources.cost, *sources.design, *sources.module1, sources.settings);
+    const Quote quote = quoteOf(sources.priced, *sources.design, *sources.module1, sources.settings);
     return {QPageLayout::Portrait, [title, header, quote](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);

@@ -12,10 +12,10 @@
 
 #include <QRectF>
 
+#include "cost/priced_result.h"
 #include "design/press_result.h"
 #include "documents/winding_card.h"
 #include "report/verdict.h"
-#include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 #include "sheets/document_settings.h"
 #include "sheets/module1.h"
@@ -31,8 +31,8 @@ struct DocumentSources {
     std::optional<Verdict> verdict;        // of the last press; none before one
     std::string stopText;                  // its message, when it stopped
     const DesignSheet* design = nullptr;
-    const CostSheet* cost = nullptr;
-    const Module1* module1 = nullptr;  // after the last press
+    std::optional<PricedDesign> priced;  // what the cost sheet priced; none: not priced
+    const Module1* module1 = nullptr;    // after the last press
     DocumentSettings settings;
     std::string orderId;
     std::string date;  // today's

@@ -16,8 +16,7 @@ archive::OrderState orderState(const Order& order) {
     state.rise = QString::fromStdString(order.design().text(kTemperatureRise));
     state.press = order.shownPress();
     // A quote for an earlier design is no quote of this version.
-    if (order.costComputed() && !order.quoteEarlier())
-        state.quote = QString::fromStdString(order.cost().text(costField("txtQ5")));
+    if (order.costComputed() && !order.quoteEarlier()) state.quote = QString::fromStdString(order.priced()->quote.text);
     return state;
 }
 

@@ -102,7 +102,7 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
     status_.advice =
         qs(fillAdvice(verdict, parseNumber(design_.text(kPrimaryFill)), parseNumber(design_.text(kSecondaryFill))));
     // A stopped press leaves Module1's design, and so the quote, as it was.
-    if (done) quoteEarlier_ = quoteForEarlierDesign(cost_, module1_);
+    if (done) quoteEarlier_ = quoteForEarlierDesign(priced_, module1_);
     showStatus();
     if (verdict == Verdict::Fits) {
         lastFigures_ = done->window;
@@ -120,11 +120,11 @@ void Order::clearLastResults() {
     lastFit_.reset();
     lastCaption_.clear();
     lastPress_.reset();
-    costComputed_ = false;
+    priced_.reset();
 }
 
-void Order::quotePriced() {
-    costComputed_ = true;
+void Order::quotePriced(PricedDesign priced) {
+    priced_ = std::move(priced);
     quoteEarlier_ = false;
     showStatus();
 }
@@ -294,7 +294,7 @@ std::optional<QString> Order::take(const DesignSheet& design, const CostSheet& c
     savedVerdict_ = info_.verdict;
     quoteEarlier_ = info_.quoteEarlier;
     // A quote of the file's own cost compute stays its quote.
-    costComputed_ = hasQuote(cost_);
+    priced_ = savedPricing(cost_);
     for (FieldId id : info_.chosen) {
         if (!readsZero(design_.text(id))) choices_.push_back({id, design_.text(id)});
     }

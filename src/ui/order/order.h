@@ -15,6 +15,7 @@
 
 #include "archive/data_set_keeper.h"
 #include "catalog/catalogue.h"
+#include "cost/priced_result.h"
 #include "dataset/data_set.h"
 #include "design/press_result.h"
 #include "design/winding_window_figures.h"
@@ -82,11 +83,14 @@ public:
     void clearLastResults();
 
     // The cost sheet priced the design that Module1 holds.
-    void quotePriced();
+    void quotePriced(PricedDesign priced);
     // Whether the cost sheet has priced the design since the order started,
     // or the file or version opened holds a quote of its compute (a later
     // refused price leaves the quote shown).
-    bool costComputed() const { return costComputed_; }
+    bool costComputed() const { return priced_.has_value(); }
+    // What the cost sheet last priced, as its compute gave it (or the file
+    // or version opened holds): the quote is made of it.
+    const std::optional<PricedDesign>& priced() const { return priced_; }
     // Whether the cost sheet's quote is for an earlier design than the one
     // Module1 holds after the last press.
     bool quoteEarlier() const { return quoteEarlier_; }
@@ -203,7 +207,7 @@ private:
     bool keptNoted_ = false;    // the strip was told that a changed rating keeps them
     std::string savedVerdict_;  // of the file or version opened
     bool quoteEarlier_ = false;
-    bool costComputed_ = false;
+    std::optional<PricedDesign> priced_;
     OrderStatus status_;
     QString path_;
     DesignFileInfo info_;

@@ -111,13 +111,16 @@ void CostWindow::command(const QString& button) {
 
 void CostWindow::compute() {
     order_.markChanged();
-    const CostOutcome outcome = computeCost(sheet(), order_.module1(), longDate_(), order_.catalogue(),
-                                            order_.dataSet().prices, order_.editedPrices());
+    CostResult outcome = computeCost(sheet(), order_.module1(), longDate_(), order_.catalogue(),
+                                     order_.dataSet().prices, order_.editedPrices());
     showFilledIn();
-    if (outcome.computed) order_.quotePriced();
-    if (outcome.computed) return;
-    warn(this, QStringLiteral("计算停止"), QString::fromStdString(costRefusalMessage(*outcome.refused)));
-    focusField(outcome.refused->field);
+    if (auto* priced = std::get_if<PricedDesign>(&outcome)) {
+        order_.quotePriced(std::move(*priced));
+        return;
+    }
+    const FieldComplaint& refused = std::get<FieldComplaint>(outcome);
+    warn(this, QStringLiteral("计算停止"), QString::fromStdString(costRefusalMessage(refused)));
+    focusField(refused.field);
 }
 
 void CostWindow::reprice() {

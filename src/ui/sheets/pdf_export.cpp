@@ -18,7 +18,7 @@ std::vector<PdfPage> DesignWindow::documentPages() {
     sources.verdict = order_.lastVerdict();
     if (sources.verdict == Verdict::Stopped) sources.stopText = order_.status().outcome.toStdString();
     sources.design = &order_.design();
-    sources.cost = &order_.cost();
+    sources.priced = order_.priced();
     sources.module1 = &order_.module1();
     sources.settings = order_.info().documents;
     sources.orderId = order_.info().orderId;

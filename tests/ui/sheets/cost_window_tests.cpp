@@ -8,9 +8,12 @@
 
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
+#include "documents/quote.h"
 #include "support/gui_test_support.h"
+#include "ui/documents/pdf_document.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
+#include "words/document_words.h"
 
 using namespace ei;
 using namespace ei::gui;
@@ -45,6 +48,7 @@ private slots:
     void quoteWithDefaults();
     void pricedDesign();
     void typedPriceWins();
+    void quoteKeepsThePricedFigures();
     void priceNotANumber_data();
     void priceNotANumber();
     void keysAfterBackgroundClickReachNoField_data();
@@ -157,12 +161,51 @@ void CostWindowTest::typedPriceWins() {
     CostSheet alone;
     alone.setText(costField("txtX1"), "40");
     alone.setText(costField("cboX9"), "1.7");
-    QVERIFY(computeCost(alone, design.module1(), longDate().toStdString()).computed);
+    QVERIFY(std::holds_alternative<PricedDesign>(computeCost(alone, design.module1(), longDate().toStdString())));
     for (const FieldSpec& f : kCostFields)
         QCOMPARE(shownText(cost, qs(f.name)), QString::fromStdString(alone.text(*alone.find(f.name))));
     const double g1 = design.module1().G[0];
     QCOMPARE(shownText(cost, "txtJ1"),
              QString::fromStdString(formatDouble(Int((g1 * 40 * 0.001 + 0.005) * 100) * 0.01)));
+}
+
+// The quote is made of what the cost sheet priced: prices typed after its
+// 计算 stay on the sheet, and the quote, its lines and its page, still give
+// the priced figures for the priced design, until 计算 prices again.
+void CostWindowTest::quoteKeepsThePricedFigures() {
+    DesignWindow design;
+    design.show();
+    click(design, "cmdcaculate");
+    CostWindow& cost = openCostSheet(design);
+    click(cost, "cmdcaculate");
+    Order& order = design.order();
+    const auto lines = [&order] {
+        return quoteLines(quoteOf(order.priced(), order.design(), order.module1(), order.info().documents));
+    };
+    const auto page = [&design] { return drawnPageTexts(design.orderDocument()).back().join(QLatin1Char('\n')); };
+    const std::vector<std::string> priced = lines();
+    const QString pricedPage = page();
+    const QString unit = QStringLiteral("单价 %1 元").arg(shownText(cost, "txtQ5"));
+    QVERIFY2(pricedPage.contains(unit), qPrintable(pricedPage));
+    const auto has = [](const std::vector<std::string>& quote, const std::string& line) {
+        return std::find(quote.begin(), quote.end(), line) != quote.end();
+    };
+    QVERIFY(has(priced, "  胶心价格(元)：0"));
+
+    type(cost, "txtY4", "5");
+    type(cost, "cboX9", "1.7");
+    QCOMPARE(shownText(cost, "txtY4"), QStringLiteral("5"));  // nothing typed is lost
+    QCOMPARE(lines(), priced);
+    QCOMPARE(page(), pricedPage);
+    QVERIFY(!pricedPage.contains(QStringLiteral("先前的设计")));
+
+    click(cost, "cmdcaculate");
+    const std::vector<std::string> repriced = lines();
+    QVERIFY(has(repriced, "  胶心价格(元)：5"));
+    QVERIFY(std::find_if(repriced.begin(), repriced.end(), [](const std::string& line) {
+                return line.find("人工系数 1.7，") != std::string::npos;
+            }) != repriced.end());
+    QVERIFY(page() != pricedPage);
 }
 
 void CostWindowTest::priceNotANumber_data() {
