@@ -477,7 +477,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
         verdict = done.verdict;
         // As in the window: a stopped press leaves the quote's design as it was.
         info.quoteEarlier = quoteForEarlierDesign(cost, module1);
-        if (!done.listing.empty()) lastListing = done.listing;
+        if (done.listing) lastListing = listingLines(done);
         if (verdict == Verdict::Fits) lastFigures = done.window;
         lastPress = done;
     };

@@ -73,6 +73,7 @@ FinishedPress finish(Calculation& c, Verdict verdict) {
     done.verdict = verdict;
     done.window = windingWindowOf(c);
     if (verdict == Verdict::Fits) done.listing = writeResultListing(c);
+    done.words = &c.words;
     done.printListing = verdict == Verdict::Fits && c.inputs.printListing;
     done.figures = static_cast<const PressFigures&>(c);
     done.module1 = c.module1;
