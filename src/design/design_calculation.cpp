@@ -1,6 +1,7 @@
 #include "design/design_calculation.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "design/calculation.h"
 #include "design/steps.h"
@@ -75,8 +76,8 @@ FinishedPress finish(Calculation& c, Verdict verdict) {
     if (verdict == Verdict::Fits) done.listing = writeResultListing(c);
     done.words = &c.words;
     done.printListing = verdict == Verdict::Fits && c.inputs.printListing;
-    done.figures = static_cast<const PressFigures&>(c);
     done.module1 = c.module1;
+    done.figures = std::move(static_cast<PressFigures&>(c));  // the press ends here
     done.writes = std::move(c.writes);
     done.surface = std::move(c.surface);
     return done;

@@ -62,7 +62,6 @@ TEST_P(PressNotes, HoldsTheTextTypedAtThePress) {
     EXPECT_EQ(c.note(notes), c.text);
 }
 
-
 INSTANTIATE_TEST_SUITE_P(Fields, PressNotes, ::testing::ValuesIn(kNoteCases), CaseName());
 
 // The no-load current the readers take from the press is the one the sheet
