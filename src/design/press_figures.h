@@ -66,6 +66,9 @@ struct DesignNotes {
     PrimaryTapNotes taps;
 };
 
+// The notes as the sheet holds them now.
+DesignNotes readDesignNotes(const DesignSheet& sheet);
+
 // Inputs as read and checked (readDesignInputs); read by every step.
 struct DesignInputs {
     TypedValue U1;

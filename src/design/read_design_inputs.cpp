@@ -93,6 +93,8 @@ void clearUnusedSecondaries(Calculation& c) {
     }
 }
 
+}  // namespace
+
 // The lead colour field of each winding: P1, S1..S7.
 constexpr std::array<FieldId, kWindingCount> kLeadColours = {
     designField("cboC11"),  designField("Combo3"),  designField("Combo16"), designField("Combo17"),
@@ -117,8 +119,6 @@ DesignNotes readDesignNotes(const DesignSheet& s) {
     t.colour3 = s.text(designField("Combo2"));
     return n;
 }
-
-}  // namespace
 
 void readDesignOptions(Calculation& c) {
     const DesignSheet& s = c.sheet;
