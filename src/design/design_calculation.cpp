@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 #include "design/calculation.h"
 #include "design/steps.h"
@@ -69,8 +70,10 @@ WindingWindowFigures windingWindowOf(const Calculation& c) {
     return f;
 }
 
-FinishedPress finish(Calculation& c, Verdict verdict) {
-    FinishedPress done;
+// Made in place in the result (one return, so no copy and no move of the figures).
+PressResult finish(Calculation& c, Verdict verdict) {
+    PressResult result(std::in_place_type<FinishedPress>);
+    FinishedPress& done = std::get<FinishedPress>(result);
     done.verdict = verdict;
     done.window = windingWindowOf(c);
     if (verdict == Verdict::Fits) done.listing = writeResultListing(c);
@@ -80,7 +83,7 @@ FinishedPress finish(Calculation& c, Verdict verdict) {
     done.figures = std::move(static_cast<PressFigures&>(c));  // the press ends here
     done.writes = std::move(c.writes);
     done.surface = std::move(c.surface);
-    return done;
+    return result;
 }
 
 }  // namespace
