@@ -375,7 +375,7 @@ void PressRun::press() {
     verdict = done.verdict;
     // As in the window: a stopped press leaves the quote's design as it was.
     order_.info.quoteEarlier = quoteForEarlierDesign(priced, module1);
-    if (!done.listing.empty()) lastListing = done.listing;
+    if (done.listing) lastListing = listingLines(done);
     if (verdict == Verdict::Fits) lastFigures = done.window;
     lastPress = done;
 }

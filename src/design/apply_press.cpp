@@ -4,6 +4,11 @@
 
 namespace ei {
 
+std::vector<std::string> listingLines(const FinishedPress& press) {
+    if (!press.listing || !press.words) return {};
+    return press.words->listing(*press.listing);
+}
+
 std::string writtenText(const FieldWrite& write) {
     switch (write.rule) {
         case FieldWrite::Rule::Double:
@@ -67,7 +72,7 @@ void applyPress(const FinishedPress& press, DesignSheet& sheet, Module1& module1
     module1 = press.module1;
     applySurface(press.surface, services);
     if (!press.printListing) return;
-    for (const std::string& line : press.listing) services.printerPrint(line);
+    for (const std::string& line : listingLines(press)) services.printerPrint(line);
     services.endPrinterDocument();
 }
 

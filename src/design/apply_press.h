@@ -15,6 +15,10 @@ namespace ei {
 // The text a write puts in its field.
 std::string writtenText(const FieldWrite& write);
 
+// The listing's lines in the words the press was given, made when asked for
+// (none before "能绕下").
+std::vector<std::string> listingLines(const FinishedPress& press);
+
 // Writes every field in order; the sheet's write listener sees each write.
 void applyWrites(const std::vector<FieldWrite>& writes, DesignSheet& sheet);
 void applySurface(const std::vector<SurfaceEvent>& events, WindowServices& services);

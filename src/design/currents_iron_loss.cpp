@@ -55,8 +55,8 @@ void computeNoLoadAndLoadCurrents(Calculation& c) {
     do {
         c.catalogue.findCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
         if (firstIteration) {
-            const double noLoadCurrent = Int(10000 * l.curves.magnetisingForce * pathLength / N1) * 0.1;  // [mA]
-            c.writeDouble(kNoLoadCurrent, noLoadCurrent);
+            l.noLoadCurrent = Int(10000 * l.curves.magnetisingForce * pathLength / N1) * 0.1;  // [mA]
+            c.writeDouble(kNoLoadCurrent, l.noLoadCurrent);
             firstIteration = false;
         }
         l.lookupFluxDensity = 1e6 * U1 / fluxDivisor(c);

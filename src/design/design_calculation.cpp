@@ -1,6 +1,8 @@
 #include "design/design_calculation.h"
 
 #include <stdexcept>
+#include <utility>
+#include <variant>
 
 #include "design/calculation.h"
 #include "design/steps.h"
@@ -68,17 +70,20 @@ WindingWindowFigures windingWindowOf(const Calculation& c) {
     return f;
 }
 
-FinishedPress finish(Calculation& c, Verdict verdict) {
-    FinishedPress done;
+// Made in place in the result (one return, so no copy and no move of the figures).
+PressResult finish(Calculation& c, Verdict verdict) {
+    PressResult result(std::in_place_type<FinishedPress>);
+    FinishedPress& done = std::get<FinishedPress>(result);
     done.verdict = verdict;
     done.window = windingWindowOf(c);
     if (verdict == Verdict::Fits) done.listing = writeResultListing(c);
+    done.words = &c.words;
     done.printListing = verdict == Verdict::Fits && c.inputs.printListing;
-    done.figures = static_cast<const PressFigures&>(c);
     done.module1 = c.module1;
+    done.figures = std::move(static_cast<PressFigures&>(c));  // the press ends here
     done.writes = std::move(c.writes);
     done.surface = std::move(c.surface);
-    return done;
+    return result;
 }
 
 }  // namespace

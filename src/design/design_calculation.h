@@ -23,7 +23,8 @@ struct PressInputs {
     std::string date;                                  // the long date a finished design writes
     const Catalogue* catalogue = &builtInCatalogue();  // every table the steps look up
     // The verdict lines, prompt texts and listing the press shows; the caller
-    // gives them (the words layer is above the press). Must be set.
+    // gives them (the words layer is above the press). Must be set, and
+    // outlive the finished press, which makes its listing with them.
     const PressWords* words = nullptr;
 };
 

@@ -48,6 +48,27 @@ struct TypedValue {
     double value = 0;
 };
 
+// The P2 and P3 rows of the primary as typed: leads, their colours, turns.
+struct PrimaryTapNotes {
+    std::string lead2, lead2Colour, lead3, lead3Colour, turns2;  // the P2 row
+    std::string turns3, colour3;                                 // the P3 row
+};
+
+// The notes of the sheet that the documents print, as typed at the press;
+// no step reads them.
+struct DesignNotes {
+    std::string customer;                                 // 定货单位
+    std::string orderDate;                                // 定货日期
+    std::string deliveryDate;                             // 交货日期
+    std::string quantity;                                 // 数量
+    std::string wireGrade;                                // 导线牌号
+    std::array<std::string, kWindingCount> leadColour{};  // P1, S1..S7
+    PrimaryTapNotes taps;
+};
+
+// The notes as the sheet holds them now.
+DesignNotes readDesignNotes(const DesignSheet& sheet);
+
 // Inputs as read and checked (readDesignInputs); read by every step.
 struct DesignInputs {
     TypedValue U1;
@@ -69,6 +90,7 @@ struct DesignInputs {
     BobbinShape bobbinShape = BobbinShape::EqualSections;  // 胶心形状
     bool ownBobbinSizes = false;                           // 要否改变胶芯尺寸 要
     bool printListing = false;                             // 数据要否打印 要
+    DesignNotes notes;
 };
 
 // Dimensions and cooling surfaces (computeCore); read by the turns, the
@@ -109,6 +131,7 @@ struct LossFigures {
     double Pc = 0;                    // iron loss [W]
     double primaryCurrent = 0;        // [A]
     double magnetisingCurrent = 0;    // [A]
+    double noLoadCurrent = 0;         // [mA] of the last pass, as the sheet shows it
     double loadFluxDensity = 0;       // [T]
     double loadIronLoss = 0;          // [W]
     double Pm = 0;                    // copper loss [W]

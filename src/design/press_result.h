@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/press_figures.h"
+#include "design/press_words.h"
 #include "design/stop_reason.h"
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
@@ -69,8 +70,9 @@ struct FinishedPress {
     Module1 module1;  // as the press leaves it
     std::vector<FieldWrite> writes;
     std::vector<SurfaceEvent> surface;
-    std::vector<std::string> listing;  // after "能绕下"
-    bool printListing = false;         // the listing goes to the printer
+    std::optional<ListingFigures> listing;  // after "能绕下"
+    bool printListing = false;              // the listing goes to the printer
+    const PressWords* words = nullptr;      // those the press was given; they outlive it
 };
 
 using PressResult = std::variant<FinishedPress, PressQuestion, PressStop>;

@@ -95,6 +95,31 @@ void clearUnusedSecondaries(Calculation& c) {
 
 }  // namespace
 
+// The lead colour field of each winding: P1, S1..S7.
+constexpr std::array<FieldId, kWindingCount> kLeadColours = {
+    designField("cboC11"),  designField("Combo3"),  designField("Combo16"), designField("Combo17"),
+    designField("Combo18"), designField("Combo19"), designField("Combo20"), designField("Combo21"),
+};
+
+DesignNotes readDesignNotes(const DesignSheet& s) {
+    DesignNotes n;
+    n.customer = s.text(kCustomer);
+    n.orderDate = s.text(kOrderDate);
+    n.deliveryDate = s.text(kDeliveryDate);
+    n.quantity = s.text(kQuantity);
+    n.wireGrade = s.text(designField("Combo25"));
+    for (std::size_t w = 0; w < kWindingCount; ++w) n.leadColour[w] = s.text(kLeadColours[w]);
+    PrimaryTapNotes& t = n.taps;
+    t.lead2 = s.text(designField("txtL2"));
+    t.lead2Colour = s.text(designField("cboC12"));
+    t.lead3 = s.text(designField("txtL3"));
+    t.lead3Colour = s.text(designField("cboC13"));
+    t.turns2 = s.text(designField("TextN24"));
+    t.turns3 = s.text(designField("TextN34"));
+    t.colour3 = s.text(designField("Combo2"));
+    return n;
+}
+
 void readDesignOptions(Calculation& c) {
     const DesignSheet& s = c.sheet;
     DesignInputs& in = c.inputs;
@@ -120,6 +145,7 @@ void readDesignInputs(Calculation& c) {
     for (std::size_t w = 0; w < kWindingCount; ++w) c.inputs.strands[w] = c.readNumber(kWindingFields[w].strands);
     c.inputs.maxStrandDiameter = c.readNumber(kMaxStrandDiameter);
     readDesignOptions(c);
+    c.inputs.notes = readDesignNotes(s);
     const float H = c.readSingle(kStackHeight);
     const float EI = c.readSingle(kCoreSize);
     c.inputs.coreSize = {s.text(kCoreSize), EI};

@@ -1,4 +1,4 @@
-// After "能绕下": the date on the sheet, and the listing when it is asked for.
+// After "能绕下": the date on the sheet, and the figures of the listing.
 #include "design/steps.h"
 
 namespace ei {
@@ -33,11 +33,11 @@ ListingFigures listingFigures(const Calculation& c, const std::string& date) {
 
 }  // namespace
 
-std::vector<std::string> writeResultListing(Calculation& c) {
+ListingFigures writeResultListing(Calculation& c) {
     c.write(kCalculationDate, c.date);
     // A listing for the printer sets the surface to its size.
     if (c.inputs.printListing) c.setSurfaceFontSize(10);
-    return c.words.listing(listingFigures(c, c.date));
+    return listingFigures(c, c.date);
 }
 
 }  // namespace ei

@@ -34,8 +34,8 @@ PassDecision checkFitAndRegulation(Calculation& c);
 // What a winding takes of its window [mm²]: turns × strands × outer diameter².
 double windingFill(const Calculation& c, std::size_t winding);
 
-// After "能绕下": the date, and the listing's lines, printed or not; a
+// After "能绕下": the date, and the listing's figures, printed or not; a
 // listing to be printed sets the surface font size.
-std::vector<std::string> writeResultListing(Calculation& c);
+ListingFigures writeResultListing(Calculation& c);
 
 }  // namespace ei

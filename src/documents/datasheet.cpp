@@ -1,20 +1,6 @@
 #include "documents/datasheet.h"
 
-#include "base/number_rules.h"
-
 namespace ei {
-
-namespace {
-
-// The last value the press wrote to `field`, or 0 when it wrote none.
-double lastWritten(const FinishedPress& press, FieldId field) {
-    for (auto w = press.writes.rbegin(); w != press.writes.rend(); ++w) {
-        if (w->field == field) return w->rule == FieldWrite::Rule::Text ? parseNumber(w->text).value_or(0) : w->value;
-    }
-    return 0;
-}
-
-}  // namespace
 
 Datasheet datasheetOf(const FinishedPress& press, const DesignSheet& sheet, const DocumentSettings& settings,
                       const std::string& orderId, const std::string& date) {
@@ -53,7 +39,7 @@ Datasheet datasheetOf(const FinishedPress& press, const DesignSheet& sheet, cons
     s.ambient = settings.ambient;
     s.hottest = s.ambient + s.temperatureRise;
     s.withinClass = s.hottest <= s.insulation.temperature;
-    s.noLoadCurrent = lastWritten(press, kNoLoadCurrent);
+    s.noLoadCurrent = f.losses.noLoadCurrent;
     s.coreWeight = press.module1.Gc;
     for (std::size_t w = 0; w <= f.inputs.secondariesInUse; ++w) s.copperWeight += f.windings.result[w].weight;
     return s;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "base/number_rules.h"
 
@@ -10,31 +11,12 @@ namespace ei {
 
 namespace {
 
-// The lead colour field of each winding: P1, S1..S7.
-constexpr std::array<FieldId, kWindingCount> kLeadColours = {
-    designField("cboC11"),  designField("Combo3"),  designField("Combo16"), designField("Combo17"),
-    designField("Combo18"), designField("Combo19"), designField("Combo20"), designField("Combo21"),
-};
-
 std::string materialOf(const DesignSheet& sheet) {
     const std::string& selected = sheet.text(kWireMaterial);
     for (const OptionSpec& o : kDesignOptions) {
         if (o.name == selected) return std::string(o.caption) + " " + sheet.text(designField("Combo25"));
     }
     return sheet.text(designField("Combo25"));
-}
-
-// The P2 and P3 rows as typed, for the primary.
-CardTaps primaryTaps(const DesignSheet& sheet) {
-    CardTaps t;
-    t.lead2 = sheet.text(designField("txtL2"));
-    t.lead2Colour = sheet.text(designField("cboC12"));
-    t.lead3 = sheet.text(designField("txtL3"));
-    t.lead3Colour = sheet.text(designField("cboC13"));
-    t.turns2 = sheet.text(designField("TextN24"));
-    t.turns3 = sheet.text(designField("TextN34"));
-    t.colour3 = sheet.text(designField("Combo2"));
-    return t;
 }
 
 CardWinding cardWinding(const FinishedPress& press, const DesignSheet& sheet, std::size_t w, double width,
@@ -48,8 +30,9 @@ CardWinding cardWinding(const FinishedPress& press, const DesignSheet& sheet, st
     c.strands = fill.strands;
     c.turns = fill.turns;
     c.usableWidth = width - 2 * settings.margin;
-    c.leadColour = sheet.text(kLeadColours[w]);
-    if (w == 0) c.taps = primaryTaps(sheet);
+    DesignNotes notes = readDesignNotes(sheet);
+    c.leadColour = std::move(notes.leadColour[w]);
+    if (w == 0) c.taps = std::move(notes.taps);
     layWinding(c, settings);
     return c;
 }

@@ -17,10 +17,7 @@
 namespace ei {
 
 // The P2 and P3 rows of the primary as typed; empty where nothing is typed.
-struct CardTaps {
-    std::string lead2, lead2Colour, lead3, lead3Colour, turns2;  // the P2 row
-    std::string turns3, colour3;                                 // the P3 row
-};
+using CardTaps = PrimaryTapNotes;
 
 // Whether a winding could be laid in layers, and why not.
 enum class CardLaying : std::uint8_t {

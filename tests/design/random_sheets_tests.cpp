@@ -251,7 +251,7 @@ RandomPress press(DesignSheet& sheet, Module1& module1, std::map<std::string, st
         sheet.setWriteListener([&r](FieldId field, const std::string& text) { r.writes.emplace_back(field, text); });
         applyPress(done, sheet, module1, services);
         sheet.setWriteListener({});
-        r.outcome = {done.verdict, {}, std::nullopt, done.listing, done.window, std::nullopt};
+        r.outcome = {done.verdict, {}, std::nullopt, listingLines(done), done.window, std::nullopt};
     }
     r.surface = services.surface;
     return r;

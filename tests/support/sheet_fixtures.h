@@ -56,7 +56,7 @@ inline CalculationOutcome pressSheet(DesignSheet& sheet, Module1& module1, Scrip
     }
     const auto& done = std::get<FinishedPress>(result);
     applyPress(done, sheet, module1, services);
-    return {done.verdict, {}, std::nullopt, done.listing, done.window, std::nullopt};
+    return {done.verdict, {}, std::nullopt, listingLines(done), done.window, std::nullopt};
 }
 
 struct SheetRun {

@@ -5,6 +5,7 @@
 
 #include "base/number_rules.h"
 #include "cost/priced_design.h"
+#include "design/apply_press.h"
 #include "documents/document_defaults.h"
 #include "files/typed_prices.h"
 #include "sheets/cleared_fields.h"
@@ -108,14 +109,19 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
         lastFigures_ = done->window;
         lastFit_ = *done;
         lastCaption_ = windingWindowCaption(design_);
-        lastListing_.clear();
-        for (const std::string& line : done->listing) lastListing_ << QString::fromStdString(line);
     }
     emit resultsChanged();
 }
 
+QStringList Order::lastListing() const {
+    QStringList lines;
+    if (lastFit_) {
+        for (const std::string& line : listingLines(*lastFit_)) lines << QString::fromStdString(line);
+    }
+    return lines;
+}
+
 void Order::clearLastResults() {
-    lastListing_.clear();
     lastFigures_ = {};
     lastFit_.reset();
     lastCaption_.clear();

@@ -67,7 +67,7 @@ public:
     // The verdict of the last press of the compute command, if any.
     std::optional<Verdict> lastVerdict() const { return lastVerdict_; }
     // The listing of the last press that ended "能绕下" in this order.
-    const QStringList& lastListing() const { return lastListing_; }
+    QStringList lastListing() const;
     // The winding window of the last press that fitted, and its core.
     const WindingWindowFigures& lastFigures() const { return lastFigures_; }
     const QString& lastCaption() const { return lastCaption_; }
@@ -191,7 +191,6 @@ private:
     QString lastCaption_;               // its core
     std::optional<FinishedPress> lastPress_;
     std::optional<FinishedPress> lastFit_;
-    QStringList lastListing_;
     std::optional<Verdict> lastVerdict_;
     bool pressShown_ = false;                  // the design sheet still shows lastPress_'s results
     std::vector<FieldId> inputs_;              // inputs, "both" fields and option groups

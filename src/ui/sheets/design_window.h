@@ -88,7 +88,7 @@ public:
     // Clears as 清零, types the core (size and stack) and computes once.
     void applyCore(const QString& size, const QString& stack);
     // The listing of the last calculation that ended "能绕下" in this order.
-    const QStringList& lastListing() const { return order_.lastListing(); }
+    QStringList lastListing() const { return order_.lastListing(); }
     // Forgets the listing, the winding window and the cost sheet's quote (a
     // new order starts).
     void clearLastResults() { order_.clearLastResults(); }

@@ -20,11 +20,28 @@ private slots:
     void takenOrder();
 };
 
-// A finished press with `listing`, and the winding window `figures`.
-PressResult fitted(QStringList listing, WindingWindowFigures figures = {}) {
+// Words whose listing is the given lines, whatever its figures.
+class ListingWords : public PressWords {
+public:
+    explicit ListingWords(QStringList lines) : lines_(std::move(lines)) {}
+    std::string verdictLine(Verdict) const override { return {}; }
+    std::string promptText(const Prompt&) const override { return {}; }
+    std::vector<std::string> listing(const ListingFigures&) const override {
+        std::vector<std::string> lines;
+        for (const QString& line : lines_) lines.push_back(line.toStdString());
+        return lines;
+    }
+
+private:
+    QStringList lines_;
+};
+
+// A finished press whose listing is `words`' lines, and the winding window `figures`.
+PressResult fitted(const PressWords& words, WindingWindowFigures figures = {}) {
     FinishedPress done;
     done.window = figures;
-    for (const QString& line : listing) done.listing.push_back(line.toStdString());
+    done.listing = ListingFigures{};
+    done.words = &words;
     return done;
 }
 
@@ -35,7 +52,8 @@ void OrderTest::stoppedPressKeepsTheLastFit() {
     WindingWindowFigures figures;
     figures.valid = true;
     order.design().setText(kCoreSize, "41");
-    order.takePress(fitted({QStringLiteral("清单")}, figures));
+    const ListingWords words({QStringLiteral("清单")});
+    order.takePress(fitted(words, figures));
     QCOMPARE(order.lastListing(), QStringList{"清单"});
     QCOMPARE(order.lastCaption(), QStringLiteral("EI-41×0 绕线窗口"));
     QVERIFY(!order.status().inputsChanged);
@@ -66,7 +84,8 @@ void OrderTest::takenOrder() {
     Order order;
     // As the windows do: a write to the sheet changes the order.
     order.design().setWriteListener([&order](FieldId, const std::string&) { order.markChanged(); });
-    order.takePress(fitted({QStringLiteral("清单")}));
+    const ListingWords words({QStringLiteral("清单")});
+    order.takePress(fitted(words));
     order.markChanged();
     DesignSheet design;
     design.setText(kCoreSize, "57");
