@@ -432,7 +432,7 @@ void printSections(const Options& o, const PressRun& run, const RunOrder& order,
         const bool fits = run.lastPress && run.verdict == Verdict::Fits;
         const std::string none = noDocumentLine(cardPageWords().title, run.verdict, run.stopText);
         printSection(out, "card",
-                     fits ? windingCardLines(windingCardOf(*run.lastPress, order.sheet, order.info.documents))
+                     fits ? windingCardLines(windingCardOf(*run.lastPress, order.info.documents))
                           : std::vector<std::string>{none});
     }
 }

@@ -52,6 +52,7 @@ struct TypedValue {
 struct PrimaryTapNotes {
     std::string lead2, lead2Colour, lead3, lead3Colour, turns2;  // the P2 row
     std::string turns3, colour3;                                 // the P3 row
+    bool operator==(const PrimaryTapNotes&) const = default;
 };
 
 // The notes of the sheet that the documents print, as typed at the press;
@@ -64,6 +65,7 @@ struct DesignNotes {
     std::string wireGrade;                                // 导线牌号
     std::array<std::string, kWindingCount> leadColour{};  // P1, S1..S7
     PrimaryTapNotes taps;
+    bool operator==(const DesignNotes&) const = default;
 };
 
 // The notes as the sheet holds them now.

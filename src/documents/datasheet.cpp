@@ -2,13 +2,13 @@
 
 namespace ei {
 
-Datasheet datasheetOf(const FinishedPress& press, const DesignSheet& sheet, const DocumentSettings& settings,
-                      const std::string& orderId, const std::string& date) {
+Datasheet datasheetOf(const FinishedPress& press, const DocumentSettings& settings, const std::string& orderId,
+                      const std::string& date) {
     const PressFigures& f = press.figures;
     Datasheet s;
     s.orderId = orderId;
-    s.customer = sheet.text(kCustomer);
-    s.orderDate = sheet.text(kOrderDate);
+    s.customer = f.inputs.notes.customer;
+    s.orderDate = f.inputs.notes.orderDate;
     s.date = date;
     s.coreSize = press.module1.EI;
     s.stackHeight = press.module1.H;
@@ -32,7 +32,7 @@ Datasheet datasheetOf(const FinishedPress& press, const DesignSheet& sheet, cons
     const double input = s.outputPower + s.copperLoss + s.ironLoss;
     s.efficiency = input > 0 ? s.outputPower / input : 0;
     s.temperatureRise = f.losses.temperatureRise;
-    s.hotTest = sheet.isSelected(kHotTest);
+    s.hotTest = f.inputs.hotTest;
     s.insulation =
         kInsulationClasses[settings.insulationClass < std::size(kInsulationClasses) ? settings.insulationClass
                                                                                     : kDefaultInsulationClass];

@@ -50,8 +50,9 @@ struct Datasheet {
     double copperWeight = 0;   // [g]
 };
 
-// The sheet of a press that ended "能绕下"; `date` is today's.
-Datasheet datasheetOf(const FinishedPress& press, const DesignSheet& sheet, const DocumentSettings& settings,
-                      const std::string& orderId, const std::string& date);
+// The sheet of a press that ended "能绕下", of the inputs and notes the press
+// read; `date` is today's.
+Datasheet datasheetOf(const FinishedPress& press, const DocumentSettings& settings, const std::string& orderId,
+                      const std::string& date);
 
 }  // namespace ei

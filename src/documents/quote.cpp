@@ -18,13 +18,13 @@ struct PartRow {
 
 }  // namespace
 
-Quote quoteOf(const std::optional<PricedDesign>& priced, const DesignSheet& design, const Module1& module1,
+Quote quoteOf(const std::optional<PricedDesign>& priced, const std::string& quantityText, const Module1& module1,
               const DocumentSettings& settings) {
     Quote q;
     q.priced = priced.has_value();
     q.earlierDesign = quoteForEarlierDesign(priced, module1);
     q.validityDays = settings.validityDays;
-    q.quantityText = design.text(kQuantity);
+    q.quantityText = quantityText;
     if (const auto n = parseNumber(q.quantityText); n && *n > 0) q.quantity = n;
     if (!priced) return q;
     const PricedDesign& p = *priced;

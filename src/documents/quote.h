@@ -41,8 +41,8 @@ struct Quote {
 inline constexpr int kRoundingPlaces = 6;
 
 // The quote of `priced` (none: the cost sheet has not priced a design), for
-// the order on `design`, whose last press left `module1`.
-Quote quoteOf(const std::optional<PricedDesign>& priced, const DesignSheet& design, const Module1& module1,
+// `quantityText` (数量 as the press read it), whose last press left `module1`.
+Quote quoteOf(const std::optional<PricedDesign>& priced, const std::string& quantityText, const Module1& module1,
               const DocumentSettings& settings);
 
 }  // namespace ei

@@ -11,28 +11,29 @@ namespace ei {
 
 namespace {
 
-std::string materialOf(const DesignSheet& sheet) {
-    const std::string& selected = sheet.text(kWireMaterial);
+// The metal the press weighed and the grade typed with it.
+std::string materialOf(const DesignInputs& inputs) {
+    const std::string& grade = inputs.notes.wireGrade;
+    if (!inputs.wireMetal) return grade;
     for (const OptionSpec& o : kDesignOptions) {
-        if (o.name == selected) return std::string(o.caption) + " " + sheet.text(designField("Combo25"));
+        if (o.name == inputs.wireMetal->option) return std::string(o.caption) + " " + grade;
     }
-    return sheet.text(designField("Combo25"));
+    return grade;
 }
 
-CardWinding cardWinding(const FinishedPress& press, const DesignSheet& sheet, std::size_t w, double width,
-                        const DocumentSettings& settings) {
+CardWinding cardWinding(const FinishedPress& press, std::size_t w, double width, const DocumentSettings& settings) {
     const WindingFill& fill = press.window.windings[w];
     CardWinding c;
     c.winding = w;
-    c.material = materialOf(sheet);
+    const DesignInputs& inputs = press.figures.inputs;
+    c.material = materialOf(inputs);
     c.bareDiameter = fill.bareDiameter;
     c.insulatedDiameter = press.figures.windings.result[w].insulatedDiameter;
     c.strands = fill.strands;
     c.turns = fill.turns;
     c.usableWidth = width - 2 * settings.margin;
-    DesignNotes notes = readDesignNotes(sheet);
-    c.leadColour = std::move(notes.leadColour[w]);
-    if (w == 0) c.taps = std::move(notes.taps);
+    c.leadColour = inputs.notes.leadColour[w];
+    if (w == 0) c.taps = inputs.notes.taps;
     layWinding(c, settings);
     return c;
 }
@@ -74,7 +75,7 @@ void layWinding(CardWinding& w, const DocumentSettings& settings) {
     w.build = w.layers * w.insulatedDiameter + (w.layers - 1) * settings.layerTape + settings.windingTape;
 }
 
-WindingCard windingCardOf(const FinishedPress& press, const DesignSheet& sheet, const DocumentSettings& settings) {
+WindingCard windingCardOf(const FinishedPress& press, const DocumentSettings& settings) {
     WindingCard card;
     card.settings = settings;
     const WindingWindowFigures& f = press.window;
@@ -97,7 +98,7 @@ WindingCard windingCardOf(const FinishedPress& press, const DesignSheet& sheet, 
     for (std::size_t w = 0; w < kWindingCount; ++w) {
         if (!f.windings[w].inUse || !(f.windings[w].turns > 0)) continue;
         CardSection& s = w == 0 || shared ? primary : secondary;
-        s.windings.push_back(cardWinding(press, sheet, w, s.width, settings));
+        s.windings.push_back(cardWinding(press, w, s.width, settings));
     }
     for (CardSection* s : {&primary, &secondary}) {
         if (s->windings.empty()) continue;

@@ -79,8 +79,9 @@ struct WindingCard {
     std::vector<CardSection> sections;  // in winding order
 };
 
-// The card of a press that ended "能绕下" on `sheet` (its notes and colours).
-WindingCard windingCardOf(const FinishedPress& press, const DesignSheet& sheet, const DocumentSettings& settings);
+// The card of a press that ended "能绕下", with the metal, grade, lead
+// colours and taps the press read.
+WindingCard windingCardOf(const FinishedPress& press, const DocumentSettings& settings);
 
 // Turns per layer, layers and build of one winding across `usableWidth`, or
 // why it cannot be laid; the counts are worked in double and bounded before

@@ -5,7 +5,8 @@
 namespace ei {
 
 const OrderHeaderWords& orderHeaderWords(Language) {
-    static const OrderHeaderWords words{"订单号", "定货单位", "定货日期", "日期"};
+    static const OrderHeaderWords words{"订单号", "定货单位", "定货日期", "日期",
+                                        "注意：此页为上次计算的设计，设计表此后已有改动，请重新计算"};
     return words;
 }
 

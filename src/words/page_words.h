@@ -16,6 +16,7 @@ namespace ei {
 // The words the three pages share: the order's header.
 struct OrderHeaderWords {
     std::string_view orderId, customer, orderDate, date;
+    std::string_view lastComputed;  // a document of a press after which the sheet changed
 };
 
 struct CardPageWords {

@@ -30,7 +30,7 @@ TEST_P(DatasheetFigures, EqualThePressesOnTheSheet) {
                                               [](const PressQuestion&) { return std::string(); });
     const auto& press = std::get<FinishedPress>(result);
     ASSERT_EQ(press.verdict, Verdict::Fits);
-    const Datasheet sheet = datasheetOf(press, run.sheet, DocumentSettings{}, "", kTestDate);
+    const Datasheet sheet = datasheetOf(press, DocumentSettings{}, "", kTestDate);
     applyPress(press, run.sheet, run.module1, run.services);
     const double shown = run.number(GetParam().field);
     if (GetParam().single) EXPECT_EQ(toSingle(GetParam().figure(sheet)), toSingle(shown));
@@ -67,7 +67,7 @@ TEST(Datasheet, DerivesAsItStates) {
     DocumentSettings settings;
     settings.insulationClass = 0;  // A, 105 °C
     settings.ambient = 105 - press.figures.losses.temperatureRise + 1;
-    const Datasheet sheet = datasheetOf(press, run.sheet, settings, "", kTestDate);
+    const Datasheet sheet = datasheetOf(press, settings, "", kTestDate);
     applyPress(press, run.sheet, run.module1, run.services);
     const double U0 = run.number("txtU20"), U = run.number("txtU22");
     ASSERT_EQ(sheet.outputs.size(), 1u);
@@ -79,7 +79,7 @@ TEST(Datasheet, DerivesAsItStates) {
     EXPECT_EQ(sheet.insulation.temperature, 105);
     EXPECT_FALSE(sheet.withinClass);
     settings.ambient -= 2;
-    EXPECT_TRUE(datasheetOf(press, run.sheet, settings, "", kTestDate).withinClass);
+    EXPECT_TRUE(datasheetOf(press, settings, "", kTestDate).withinClass);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_P(QuoteTotal, FollowsTheQuantity) {
     CostSheet cost;
     const CostResult priced = computeCost(cost, run.module1, kTestDate);
     ASSERT_TRUE(std::holds_alternative<PricedDesign>(priced));
-    const Quote q = quoteOf(std::get<PricedDesign>(priced), run.sheet, run.module1, DocumentSettings{});
+    const Quote q = quoteOf(std::get<PricedDesign>(priced), run.sheet.text(kQuantity), run.module1, DocumentSettings{});
     const double unit = parseNumber(cost.text(costField("txtQ5"))).value();
     EXPECT_EQ(q.unitQuote, unit);
     if (GetParam().total < 0) {
@@ -65,7 +65,7 @@ TEST(Quote, MarkedWhenThePricedDesignIsAnEarlierOne) {
     ASSERT_TRUE(std::holds_alternative<PricedDesign>(priced));
     run.apply({"cboI2=0.2"});
     ASSERT_EQ(run.press().verdict, Verdict::Fits);
-    const Quote q = quoteOf(std::get<PricedDesign>(priced), run.sheet, run.module1, DocumentSettings{});
+    const Quote q = quoteOf(std::get<PricedDesign>(priced), run.sheet.text(kQuantity), run.module1, DocumentSettings{});
     EXPECT_TRUE(q.earlierDesign);
 }
 
@@ -92,7 +92,7 @@ TEST_P(QuoteRounding, RowsAndRoundingAddUpToTheMaterialCost) {
     for (const auto& [name, text] : GetParam().prices) cost.setText(cost.find(name).value(), text);
     const CostResult priced = computeCost(cost, run.module1, kTestDate);
     ASSERT_TRUE(std::holds_alternative<PricedDesign>(priced));
-    const Quote q = quoteOf(std::get<PricedDesign>(priced), run.sheet, run.module1, DocumentSettings{});
+    const Quote q = quoteOf(std::get<PricedDesign>(priced), run.sheet.text(kQuantity), run.module1, DocumentSettings{});
     ASSERT_TRUE(q.priced);
     long rows = 0;
     for (const QuoteRow& row : q.rows) rows += cents(parseNumber(row.amount).value());

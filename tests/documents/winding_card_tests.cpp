@@ -100,7 +100,7 @@ TEST(WindingCard, StartSheetAsWorkedByHand) {
     sheet.setText(designField("cboC12"), "黄");
     const FinishedPress press = finishedPress(sheet);
     ASSERT_EQ(press.verdict, Verdict::Fits);
-    const WindingCard card = windingCardOf(press, sheet, handSettings());
+    const WindingCard card = windingCardOf(press, handSettings());
     ASSERT_EQ(card.sections.size(), 2u);
     EXPECT_EQ(card.sections[0].kind, CardSectionKind::Primary);
     const CardSection& secondary = card.sections[1];
@@ -146,7 +146,7 @@ TEST(WindingCard, WarnsWhereTheBuildPassesTheLimit) {
     DocumentSettings settings;
     const auto warnings = [&](const DocumentSettings& s) {
         int n = 0;
-        for (const CardSection& section : windingCardOf(press, sheet, s).sections) n += section.overLimit;
+        for (const CardSection& section : windingCardOf(press, s).sections) n += section.overLimit;
         return n;
     };
     EXPECT_EQ(warnings(settings), 2);
@@ -177,7 +177,7 @@ TEST_P(ExtremeOwnBobbin, SaysWhyTheWindingCannotBeLaid) {
     for (std::string_view line : c.sheet) run.apply({line});
     const FinishedPress press = finishedPress(run.sheet, c.answers);
     ASSERT_EQ(press.verdict, Verdict::Fits);
-    const WindingCard card = windingCardOf(press, run.sheet, DocumentSettings{});
+    const WindingCard card = windingCardOf(press, DocumentSettings{});
     bool found = false;
     for (const CardSection& section : card.sections) {
         for (const CardWinding& w : section.windings) {
@@ -233,7 +233,7 @@ TEST(WindingCard, SaysWhenTheTightnessLeavesNoWholeTurn) {
     const FinishedPress press = finishedPress(sheet);
     DocumentSettings settings;
     settings.tightness = 0.001;
-    const WindingCard card = windingCardOf(press, sheet, settings);
+    const WindingCard card = windingCardOf(press, settings);
     ASSERT_FALSE(card.sections.empty());
     const CardWinding& p1 = card.sections[0].windings.at(0);
     EXPECT_EQ(p1.laying, CardLaying::TooLoose);
@@ -245,7 +245,7 @@ TEST(WindingCard, SaysWhenTheTightnessLeavesNoWholeTurn) {
         << lines[3];
     EXPECT_EQ(lines[3].find("可绕宽度绕不下一匝"), std::string::npos) << lines[3];
     settings.tightness = 0.95;
-    EXPECT_EQ(windingCardOf(press, sheet, settings).sections[0].windings.at(0).laying, CardLaying::Laid);
+    EXPECT_EQ(windingCardOf(press, settings).sections[0].windings.at(0).laying, CardLaying::Laid);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ CardWindow::CardWindow(Order& order, QWidget* parent) : QWidget(parent), order_(
         order_.setDocumentSettings(settings);
         refresh();
     });
-    for (auto signal : {&Order::resultsChanged, &Order::taken, &Order::started})
+    for (auto signal : {&Order::resultsChanged, &Order::taken, &Order::started, &Order::statusChanged})
         connect(&order_, signal, this, &CardWindow::refresh);
     refresh();
 }
@@ -117,9 +117,11 @@ void CardWindow::refresh() {
     const DocumentSettings& settings = order_.info().documents;
     if (settings_->isUntouched()) settings_->showSettings(settings);
     const bool fits = order_.lastFit() && order_.lastVerdict() == Verdict::Fits;
-    none_->setText(fits ? QString() : whyNone(order_));
-    none_->setVisible(!fits);
-    showCard(fits ? windingCardOf(*order_.lastFit(), order_.design(), settings) : WindingCard{settings, {}});
+    // A card of a press after which the sheet changed says so.
+    const bool edited = fits && order_.editedSince(*order_.lastFit());
+    none_->setText(fits ? (edited ? qs(std::string(orderHeaderWords().lastComputed)) : QString()) : whyNone(order_));
+    none_->setVisible(!fits || edited);
+    showCard(fits ? windingCardOf(*order_.lastFit(), settings) : WindingCard{settings, {}});
 }
 
 void CardWindow::showCard(const WindingCard& card) {

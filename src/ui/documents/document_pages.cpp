@@ -31,9 +31,17 @@ QStringList headerLine(const std::string& orderId, const std::string& customer, 
     return {item(w.orderId, orderId), item(w.customer, customer), item(w.orderDate, orderDate), item(w.date, date)};
 }
 
+// Of the press's notes when there is one, else of the sheet.
 QStringList headerOf(const DocumentSources& s) {
+    if (s.press) {
+        const DesignNotes& notes = s.press->figures.inputs.notes;
+        return headerLine(s.orderId, notes.customer, notes.orderDate, s.date);
+    }
     return headerLine(s.orderId, s.design->text(kCustomer), s.design->text(kOrderDate), s.date);
 }
+
+// The note below the header of a document whose sheet changed since.
+QString editedNote(const DocumentSources& s) { return s.edited ? qs(orderHeaderWords().lastComputed) : QString(); }
 
 // The page of a document that the last press gives none of, and why.
 PdfPage noDocumentPage(std::string_view document, const DocumentSources& s) {
@@ -191,11 +199,13 @@ PdfPage windingCardPage(const DocumentSources& sources) {
     if (!hasFittedPress(sources)) return noDocumentPage(cardPageWords().title, sources);
     const QString title = qs(cardPageWords().title);
     const QStringList header = headerOf(sources);
-    const WindingCard card = windingCardOf(*sources.press, *sources.design, sources.settings);
-    return {QPageLayout::Portrait, [title, header, card](QPainter& painter, const QRectF& area) {
+    const WindingCard card = windingCardOf(*sources.press, sources.settings);
+    const QString edited = editedNote(sources);
+    return {QPageLayout::Portrait, [title, header, edited, card](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
                 page.items(header);
+                if (!edited.isEmpty()) page.line(edited, Qt::red);
                 writeCard(page, card);
                 paintSectionBuilds(painter, page.rest(), card);
             }};
@@ -204,13 +214,14 @@ PdfPage windingCardPage(const DocumentSources& sources) {
 PdfPage datasheetPage(const DocumentSources& sources) {
     if (!hasFittedPress(sources)) return noDocumentPage(datasheetPageWords().title, sources);
     const QString title = qs(datasheetPageWords().title);
-    const Datasheet sheet =
-        datasheetOf(*sources.press, *sources.design, sources.settings, sources.orderId, sources.date);
+    const Datasheet sheet = datasheetOf(*sources.press, sources.settings, sources.orderId, sources.date);
     const QStringList header = headerLine(sheet.orderId, sheet.customer, sheet.orderDate, sheet.date);
-    return {QPageLayout::Portrait, [title, header, sheet](QPainter& painter, const QRectF& area) {
+    const QString edited = editedNote(sources);
+    return {QPageLayout::Portrait, [title, header, edited, sheet](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
                 page.items(header);
+                if (!edited.isEmpty()) page.line(edited, Qt::red);
                 writeDatasheet(page, sheet);
             }};
 }
@@ -220,11 +231,14 @@ PdfPage quotePage(const DocumentSources& sources) {
     if (!hasFittedPress(sources)) return noDocumentPage(quotePageWords().title, sources);
     const QString title = qs(quotePageWords().title);
     const QStringList header = headerOf(sources);
-    const Quote quote = quoteOf(sources.priced, *sources.design, *sources.module1, sources.settings);
-    return {QPageLayout::Portrait, [title, header, quote](QPainter& painter, const QRectF& area) {
+    const Quote quote =
+        quoteOf(sources.priced, sources.press->figures.inputs.notes.quantity, *sources.module1, sources.settings);
+    const QString edited = editedNote(sources);
+    return {QPageLayout::Portrait, [title, header, edited, quote](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
                 page.items(header);
+                if (!edited.isEmpty()) page.line(edited, Qt::red);
                 writeQuote(page, quote);
             }};
 }

@@ -35,7 +35,8 @@ struct DocumentSources {
     const Module1* module1 = nullptr;    // after the last press
     DocumentSettings settings;
     std::string orderId;
-    std::string date;  // today's
+    std::string date;     // today's
+    bool edited = false;  // an input or a printed note changed since the press
 };
 
 // The card's page draws its sections to scale in the room below its tables.

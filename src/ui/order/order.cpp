@@ -218,7 +218,11 @@ void Order::inputsCleared() {
 void Order::designChanged() {
     pressShown_ = false;  // the sheet may no longer show the press's results
     const bool note = showKeptChoices();
-    if (note || status_.inputsChanged != (inputsTaken_ || inputsDiffer())) showStatus();
+    // A printed note typed after the press: the documents say they show the last press.
+    const bool notesEdited = lastPress_ && readDesignNotes(design_) != lastPress_->figures.inputs.notes;
+    const bool notesFlipped = notesEdited != notesEdited_;
+    notesEdited_ = notesEdited;
+    if (note || notesFlipped || status_.inputsChanged != (inputsTaken_ || inputsDiffer())) showStatus();
 }
 
 DesignFileInfo Order::withOrderState(DesignFileInfo info) const {
@@ -381,6 +385,10 @@ std::optional<QString> Order::useNewestDataSet() {
 void Order::priceEdited(FieldId field) {
     if (std::find(editedPrices_.begin(), editedPrices_.end(), field) == editedPrices_.end())
         editedPrices_.push_back(field);
+}
+
+bool Order::editedSince(const FinishedPress& press) const {
+    return status_.inputsChanged || readDesignNotes(design_) != press.figures.inputs.notes;
 }
 
 }  // namespace ei::gui

@@ -78,6 +78,9 @@ public:
     const std::optional<FinishedPress>& lastPress() const { return lastPress_; }
     // The last press that ended "能绕下", for its winding card.
     const std::optional<FinishedPress>& lastFit() const { return lastFit_; }
+    // Whether an input or a note the documents print changed since the last
+    // press: its documents then show the last computed design.
+    bool editedSince(const FinishedPress& press) const;
     // Forgets the listing, the winding window and the cost sheet's quote (a
     // new order starts).
     void clearLastResults();
@@ -185,6 +188,7 @@ private:
     void findNewerVersion();
 
     DesignSheet design_;
+    bool notesEdited_ = false;  // a note the documents print differs from the last press's
     CostSheet cost_;
     Module1 module1_;
     WindingWindowFigures lastFigures_;  // of the last press that fitted

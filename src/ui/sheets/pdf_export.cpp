@@ -23,6 +23,7 @@ std::vector<PdfPage> DesignWindow::documentPages() {
     sources.settings = order_.info().documents;
     sources.orderId = order_.info().orderId;
     sources.date = services_.longDate();
+    sources.edited = sources.press && order_.editedSince(*sources.press);
     return gui::documentPages(sources);
 }
 

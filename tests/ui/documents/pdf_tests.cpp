@@ -22,6 +22,7 @@
 #include "ui/forms/form_builder.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
+#include "words/page_words.h"
 
 using namespace ei;
 using namespace ei::gui;
@@ -142,6 +143,8 @@ private slots:
     void runnerDocumentsAfterOldPages();
     void everyTextDrawn_data();
     void everyTextDrawn();
+    void documentsOfTheLastPress_data();
+    void documentsOfTheLastPress();
 
 private:
     QTemporaryDir dir_;
@@ -644,6 +647,48 @@ void applySheet(DesignSheet& sheet, const QStringList& lines) {
 }
 
 QString withoutBlanks(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// An edit after the press (an input or a note the documents print) leaves
+// the documents as a fresh press of the sheet before it gives them, with a
+// line saying that they show the last computed design.
+void PdfTests::documentsOfTheLastPress_data() {
+    QTest::addColumn<QStringList>("edit");
+    QTest::newRow("test method") << QStringList{QStringLiteral("Opt5")};
+    QTest::newRow("wire metal") << QStringList{QStringLiteral("opt16")};
+    QTest::newRow("bobbin shape") << QStringList{QStringLiteral("opt8")};
+    QTest::newRow("a voltage") << QStringList{QStringLiteral("cboU2=12")};
+    QTest::newRow("customer and quantity")
+        << QStringList{QStringLiteral("Text15=乙窗口客户"), QStringLiteral("Text21=20")};
+    QTest::newRow("lead colour and grade") << QStringList{QStringLiteral("Combo3=黄"), QStringLiteral("Combo25=PEW")};
+}
+
+void PdfTests::documentsOfTheLastPress() {
+    QFETCH(QStringList, edit);
+    const QString note = QString::fromUtf8(std::string(orderHeaderWords().lastComputed).c_str());
+    const auto documents = [&](bool edited) {
+        DesignWindow window(desktop_.desktop());
+        window.compute();
+        window.showCostSheet();
+        window.costWindow()->compute();
+        if (edited) applySheet(window.sheet(), edit);
+        const QString path = dir_.filePath(edited ? QStringLiteral("edited.pdf") : QStringLiteral("fresh.pdf"));
+        const PrintResult result = window.writePdf(path);
+        if (!result.ok) qWarning("%s", qPrintable(result.message));
+        const QStringList texts = readPdf(path).texts;
+        return texts.mid(texts.size() - 3);
+    };
+    const QStringList fresh = documents(false);
+    const QStringList edited = documents(true);
+    QCOMPARE(fresh.size(), 3);
+    QCOMPARE(edited.size(), 3);
+    for (int page = 0; page < 3; ++page) {
+        QVERIFY2(!fresh[page].contains(note), qPrintable(fresh[page]));
+        QVERIFY2(edited[page].contains(note), qPrintable(edited[page]));
+        QString withoutNote = edited[page];
+        withoutNote.replace(note + QLatin1Char(' '), QString()).replace(note, QString());
+        QCOMPARE(withoutNote.simplified(), fresh[page].simplified());
+    }
+}
 
 void PdfTests::everyTextDrawn_data() {
     QTest::addColumn<QStringList>("sheet");

@@ -180,7 +180,8 @@ void CostWindowTest::quoteKeepsThePricedFigures() {
     click(cost, "cmdcaculate");
     Order& order = design.order();
     const auto lines = [&order] {
-        return quoteLines(quoteOf(order.priced(), order.design(), order.module1(), order.info().documents));
+        return quoteLines(
+            quoteOf(order.priced(), order.design().text(kQuantity), order.module1(), order.info().documents));
     };
     const auto page = [&design] { return drawnPageTexts(design.orderDocument()).back().join(QLatin1Char('\n')); };
     const std::vector<std::string> priced = lines();
