@@ -76,9 +76,9 @@ void showChosenFields(SheetForm& window, const DesignSheet& sheet, const std::ve
 
 void showResultsStale(SheetForm& window, const DesignSheet& sheet, bool stale) {
     for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
-        const FieldSpec& spec = sheet.fieldSpec(static_cast<FieldId>(i));
-        if (spec.role != FieldRole::Result) continue;
-        QWidget* field = window.control(spec.name);
+        const FieldSpec& described = sheet.fieldSpec(static_cast<FieldId>(i));
+        if (described.role != FieldRole::Result) continue;
+        QWidget* field = window.control(described.name);
         if (!field) continue;
         QVariant own = field->property(kOwnTextColour);
         if (!own.isValid()) {

@@ -176,8 +176,9 @@ void DesignWindowTest::tabOrderFollowsRows() {
         if (now == child(w, "Text15")) break;
         const auto field = w.sheet().find(now->objectName().toStdString());
         if (!field) continue;
-        const FieldSpec& spec = w.sheet().fieldSpec(*field);
-        QVERIFY2(spec.role != FieldRole::Result && spec.kind != FieldKind::RowLabel, qPrintable(now->objectName()));
+        const FieldSpec& described = w.sheet().fieldSpec(*field);
+        QVERIFY2(described.role != FieldRole::Result && described.kind != FieldKind::RowLabel,
+                 qPrintable(now->objectName()));
     }
     QCOMPARE(QApplication::focusWidget(), child(w, "Text15"));
     QTest::mouseClick(child(w, "TextK1"), Qt::LeftButton);
