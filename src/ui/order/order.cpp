@@ -219,7 +219,7 @@ void Order::designChanged() {
     pressShown_ = false;  // the sheet may no longer show the press's results
     const bool note = showKeptChoices();
     // A printed note typed after the press: the documents say they show the last press.
-    const bool notesEdited = lastPress_ && readDesignNotes(design_) != lastPress_->figures.inputs.notes;
+    const bool notesEdited = lastPress_ && notesDifferFrom(*lastPress_);
     const bool notesFlipped = notesEdited != notesEdited_;
     notesEdited_ = notesEdited;
     if (note || notesFlipped || status_.inputsChanged != (inputsTaken_ || inputsDiffer())) showStatus();
@@ -387,8 +387,10 @@ void Order::priceEdited(FieldId field) {
         editedPrices_.push_back(field);
 }
 
-bool Order::editedSince(const FinishedPress& press) const {
-    return status_.inputsChanged || readDesignNotes(design_) != press.figures.inputs.notes;
+bool Order::editedSince(const FinishedPress& press) const { return status_.inputsChanged || notesDifferFrom(press); }
+
+bool Order::notesDifferFrom(const FinishedPress& press) const {
+    return readDesignNotes(design_) != press.figures.inputs.notes;
 }
 
 }  // namespace ei::gui

@@ -187,6 +187,9 @@ private:
     std::optional<QString> openDataSet(const std::optional<DataSetRef>& named);
     void findNewerVersion();
 
+    // Whether a note the documents print differs from what `press` read.
+    bool notesDifferFrom(const FinishedPress& press) const;
+
     DesignSheet design_;
     bool notesEdited_ = false;  // a note the documents print differs from the last press's
     CostSheet cost_;
