@@ -261,7 +261,8 @@ private slots:
         QCOMPARE(swept.count(), 1);
         SweepOptions options;
         options.date = window.services().longDate();
-        const std::vector<SweepRow> expected = sweepCores(window.sheet(), window.module1(), CostSheet(), options);
+        const std::vector<SweepRow> expected =
+            sweepCores(window.sheet(), window.order().module1(), CostSheet(), options);
         QCOMPARE(explorer.model().rows().size(), expected.size());
         for (std::size_t r = 0; r < expected.size(); ++r) {
             QCOMPARE(explorer.model().rows()[r].N1.text, expected[r].N1.text);

@@ -293,7 +293,7 @@ void DesignWindowTest::clearResetsTwelveFields() {
     QCOMPARE(shownText(w, "txtNpp"), QStringLiteral("2"));
     QCOMPARE(shownText(w, "TextN1"), turns);
     QCOMPARE(shownText(w, "txtP2"), p2);
-    QVERIFY(w.module1().EI != 0);  // Module1 keeps the last design
+    QVERIFY(w.order().module1().EI != 0);  // Module1 keeps the last design
 }
 
 void DesignWindowTest::secondPressTakesFirstChoices() {
