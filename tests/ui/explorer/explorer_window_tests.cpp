@@ -344,6 +344,27 @@ private slots:
         QVERIFY(f.primaryWindow.width * f.primaryWindow.depth < f.secondaryWindow.width * f.secondaryWindow.depth);
     }
 
+    // The question is the press's: a sheet whose presses stop before they
+    // reach the bobbin asks nothing, and toggling 保留线径 keeps the answer.
+    void sectionQuestionOnlyWhenAPressAsksIt() {
+        RecordingDesktop desktop;
+        DesignWindow window(desktop.desktop());
+        window.sheet().select(designOption("opt9"));
+        window.sheet().setText(kPrimaryVoltage, "0");
+        EveryDialog dialogs([](const QString&) { return QStringLiteral("1"); });
+        window.showExplorer();
+        window.explorer()->finishSweep();
+        QVERIFY(dialogs.prompts.isEmpty());
+        for (const SweepRow& row : window.explorer()->model().rows()) QCOMPARE(row.verdict, Verdict::Stopped);
+        window.sheet().setText(kPrimaryVoltage, "220");
+        window.explorer()->sweep();
+        window.explorer()->finishSweep();
+        QCOMPARE(dialogs.prompts.size(), 1);
+        click(*window.explorer(), "keepDiameters");
+        window.explorer()->finishSweep();
+        QCOMPARE(dialogs.prompts.size(), 1);
+    }
+
 private:
     QTemporaryDir settings_;
 };
