@@ -30,13 +30,14 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-DesignWindow::DesignWindow(Order& order, Desktop desktop) : DesignWindow(nullptr, &order, std::move(desktop)) {}
+DesignWindow::DesignWindow(Order& order, Desktop desktop) : DesignWindow(&order, std::move(desktop)) {}
 
-DesignWindow::DesignWindow(Desktop desktop) : DesignWindow(std::make_unique<Order>(), nullptr, std::move(desktop)) {}
+DesignWindow::DesignWindow(Desktop desktop) : DesignWindow(nullptr, std::move(desktop)) {}
 
-DesignWindow::DesignWindow(std::unique_ptr<Order> own, Order* order, Desktop desktop)
-    : ownOrder_(std::move(own)),
-      order_(order ? *order : *ownOrder_),
+// An order of its own is a child: it goes after the sheet's fields, which
+// are the order's sheet's until the window's last part ends.
+DesignWindow::DesignWindow(Order* order, Desktop desktop)
+    : order_(order ? *order : *new Order(this)),
       desktop_(std::move(desktop)),
       services_(*this, desktop_) {
     build(order_.design(), designLayout(), kDesignOptions);

@@ -103,7 +103,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    DesignWindow(std::unique_ptr<Order> own, Order* order, Desktop desktop);
+    DesignWindow(Order* order, Desktop desktop);
     void command(const QString& button);
     // A new order: the surface as at program start.
     void startOrder();
@@ -114,7 +114,6 @@ private:
     // The sheet in front: the cost sheet while it shows, else this one.
     QWidget& frontSheet();
 
-    std::unique_ptr<Order> ownOrder_;  // without the application
     Order& order_;
     Desktop desktop_;
     QtWindowServices services_;
