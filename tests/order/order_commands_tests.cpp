@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "archive/archive_location.h"
+#include "archive/order_archive.h"
 #include "base/number_rules.h"
 #include "design/apply_press.h"
 #include "files/sheet_file.h"
@@ -77,6 +79,7 @@ private slots:
     void saveAndOpenRoundTrip();
     void failedSaveChangesNothing();
     void unreadableFileLeavesTheOrder();
+    void storeGivesAnIdAndTells();
 };
 
 // The default sheet's press: a finished press that fits, on the sheet and in
@@ -355,6 +358,44 @@ void OrderCommandsTest::unreadableFileLeavesTheOrder() {
     QCOMPARE(started.count(), 0);
     QCOMPARE(texts(order.design()), before);
     QVERIFY(order.path().isEmpty());
+}
+
+// 存档 on a fresh SQLite archive: the order gets its id, the version lists
+// the press's verdict and the quote, and the signal tells an archive window;
+// an archive that cannot be opened is told, and gives no signal.
+void OrderCommandsTest::storeGivesAnIdAndTells() {
+    QTemporaryDir dir;
+    Order order;
+    ScriptedServices services({}, kDate);
+    order.design().setText(kCustomer, "某某电器厂");
+    order.compute(services, usualAnswer);
+    order.computeCost(kDate);
+    QSignalSpy stored(&order, &Order::stored);
+    const QString location = dir.filePath(QStringLiteral("archive.sqlite"));
+    const archive::StoreOutcome outcome = order.store(location);
+    QVERIFY2(outcome.ok, qPrintable(outcome.message));
+    QCOMPARE(stored.count(), 1);
+    QVERIFY(!order.info().orderId.empty());
+    QString error;
+    const auto opened = archive::OrderArchive::open(*archive::parseArchiveLocation(location).location, error);
+    QVERIFY2(opened, qPrintable(error));
+    std::vector<archive::ArchiveRow> rows;
+    QVERIFY(!opened->list({}, rows));
+    QCOMPARE(rows.size(), std::size_t{1});
+    QCOMPARE(rows.front().orderId, QString::fromStdString(order.info().orderId));
+    QCOMPARE(rows.front().customer, QStringLiteral("某某电器厂"));
+    QCOMPARE(rows.front().verdict, QString::fromStdString(archivedVerdict(Verdict::Fits)));
+    QCOMPARE(rows.front().quote, QString::fromStdString(order.priced()->quote.text));
+
+    const QString notAnArchive = dir.filePath(QStringLiteral("notes.sqlite"));
+    QFile notes(notAnArchive);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write(QByteArray(4096, 'x'));
+    notes.close();
+    const archive::StoreOutcome refused = order.store(notAnArchive);
+    QVERIFY(!refused.ok);
+    QVERIFY(!refused.message.isEmpty());
+    QCOMPARE(stored.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(OrderCommandsTest)

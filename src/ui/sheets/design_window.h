@@ -7,17 +7,13 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include <QStringList>
 
-#include "files/design_file.h"
 #include "order/order.h"
-#include "report/verdict.h"
 #include "sheets/design_sheet.h"
-#include "sheets/module1.h"
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/qt_window_services.h"
 #include "ui/documents/pdf_document.h"
