@@ -54,6 +54,19 @@ FinishedPress pressedCopy(const DesignSheet& sheet) {
     return std::get<FinishedPress>(result);
 }
 
+// The default sheet for 某某电器厂, pressed and priced.
+void pressAndPrice(Order& order) {
+    ScriptedServices services({}, kDate);
+    order.design().setText(kCustomer, "某某电器厂");
+    order.compute(services, usualAnswer);
+    order.computeCost(kDate);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QStringList texts(const SheetRecord& sheet) {
     QStringList all;
     for (const std::string& text : sheet.texts()) all << QString::fromStdString(text);
@@ -273,10 +286,7 @@ void OrderCommandsTest::refusedPriceLeavesNoQuote() {
 // 新建: the sheets as at program start, no press, no quote, no file.
 void OrderCommandsTest::newOrderForgetsTheResults() {
     Order order;
-    ScriptedServices services({}, kDate);
-    order.design().setText(kCustomer, "某某电器厂");
-    order.compute(services, usualAnswer);
-    order.computeCost(kDate);
+    pressAndPrice(order);
     QSignalSpy started(&order, &Order::started), results(&order, &Order::resultsChanged);
     order.startNew();
     QCOMPARE(started.count(), 1);
@@ -298,10 +308,7 @@ void OrderCommandsTest::saveAndOpenRoundTrip() {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("订单.eis"));
     Order order;
-    ScriptedServices services({}, kDate);
-    order.design().setText(kCustomer, "某某电器厂");
-    order.compute(services, usualAnswer);
-    order.computeCost(kDate);
+    pressAndPrice(order);
     QSignalSpy file(&order, &Order::fileChanged);
     QCOMPARE(order.saveTo(path), std::optional<QString>());
     QCOMPARE(file.count(), 1);
@@ -344,10 +351,7 @@ void OrderCommandsTest::failedSaveChangesNothing() {
 void OrderCommandsTest::unreadableFileLeavesTheOrder() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("坏.eis"));
-    QFile bad(path);
-    QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write("这不是设计文件\n");
-    bad.close();
+    QVERIFY(writeFile(path, QByteArray("这不是设计文件\n")));
     Order order;
     order.design().setText(kCustomer, "某某电器厂");
     const QStringList before = texts(order.design());
@@ -366,10 +370,7 @@ void OrderCommandsTest::unreadableFileLeavesTheOrder() {
 void OrderCommandsTest::storeGivesAnIdAndTells() {
     QTemporaryDir dir;
     Order order;
-    ScriptedServices services({}, kDate);
-    order.design().setText(kCustomer, "某某电器厂");
-    order.compute(services, usualAnswer);
-    order.computeCost(kDate);
+    pressAndPrice(order);
     QSignalSpy stored(&order, &Order::stored);
     const QString location = dir.filePath(QStringLiteral("archive.sqlite"));
     const archive::StoreOutcome outcome = order.store(location);
@@ -388,10 +389,7 @@ void OrderCommandsTest::storeGivesAnIdAndTells() {
     QCOMPARE(rows.front().quote, QString::fromStdString(order.priced()->quote.text));
 
     const QString notAnArchive = dir.filePath(QStringLiteral("notes.sqlite"));
-    QFile notes(notAnArchive);
-    QVERIFY(notes.open(QIODevice::WriteOnly));
-    notes.write(QByteArray(4096, 'x'));
-    notes.close();
+    QVERIFY(writeFile(notAnArchive, QByteArray(4096, 'x')));
     const archive::StoreOutcome refused = order.store(notAnArchive);
     QVERIFY(!refused.ok);
     QVERIFY(!refused.message.isEmpty());
