@@ -21,6 +21,14 @@ void selectCore(Calculation& c) {
                 .figures = {{c.inputs.P2, formatDouble(c.inputs.P2)}, {largest, formatDouble(largest)}}});
     }
     const CoreChoice& row = c.catalogue.coreChoices[*choice];
+    // A table that names a size the cores lack (出厂资料's beside a set's own
+    // cores) stops as that size typed would.
+    if (!c.catalogue.findCore(toSingle(row.size))) {
+        c.stop({.check = StopCheck::CoreSizeUnknown,
+                .field = kCoreSize,
+                .figures = {{row.size, row.sizeText}},
+                .sizes = c.catalogue.listSizes()});
+    }
     const bool setsFluxDensity = row.fluxDensity > 0;
     c.write(kCoreSize, row.sizeText);
     c.write(kStackHeight, row.stackText);
