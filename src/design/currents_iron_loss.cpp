@@ -28,7 +28,7 @@ double fluxDivisor(const Calculation& c) {
 void lookUpCurves(Calculation& c) {
     LossFigures& l = c.losses;
     const CurveGroup* steel =
-        c.catalogue.findSteelCurves(c.sheet.text(designField("cboH50")), c.sheet.text(designField("Combo23")));
+        c.catalogue.findSteelCurves(c.sheet.text(kCoreMaterial), c.sheet.text(kLaminationThickness));
     c.catalogue.findCurves(c.module1.EI, steel, l.lookupFluxDensity, l.curves);
 }
 

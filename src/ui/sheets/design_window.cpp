@@ -72,6 +72,7 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     // 选型 shows the cores of the data set in use.
     connect(&order_, &Order::dataSetChanged, this, [this] {
         if (explorer_ && explorer_->isVisible()) explorer_->resweep();
+        showMarks();  // the steel's tooltips follow the set's steel grades
     });
     showStatus();
 }
@@ -129,6 +130,7 @@ void DesignWindow::showStatus() {
 void DesignWindow::showMarks() {
     showChosenFields(*this, sheet(), order_.chosenFields());
     showResultsStale(*this, sheet(), order_.status().inputsChanged);
+    showSteelNotes(*this, !order_.dataSet().steelGrades.empty());
 }
 
 void DesignWindow::printImage() {
