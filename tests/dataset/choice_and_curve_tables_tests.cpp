@@ -15,14 +15,8 @@
 namespace ei {
 namespace {
 
+using testing::parsed;
 using testing::setCell;
-
-DataSet parsed(const DataSetFiles& files) {
-    auto read = parseDataSet(files);
-    if (const DataSetFault* fault = std::get_if<DataSetFault>(&read))
-        ADD_FAILURE() << fault->file << " line " << fault->line << " column " << fault->column;
-    return std::holds_alternative<DataSet>(read) ? std::get<DataSet>(read) : DataSet{};
-}
 
 TEST(FactoryTables, HoldTheBuiltInChoiceAndCurves) {
     const DataSet& factory = factoryDataSet();

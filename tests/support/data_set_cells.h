@@ -1,5 +1,8 @@
-// Changing one cell of a data set's CSV files, for the tests of its checks.
+// Changing one cell of a data set's CSV files, and reading them back, for the
+// tests of its checks.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -31,6 +34,14 @@ inline void setCell(DataSetFiles& files, const std::string& file, std::size_t ro
     std::string out;
     for (const auto& record : records) out += csvRecord(record.fields);
     files[file] = out;
+}
+
+// The set the files make; a fault fails the test.
+inline DataSet parsed(const DataSetFiles& files) {
+    auto read = parseDataSet(files);
+    if (const DataSetFault* fault = std::get_if<DataSetFault>(&read))
+        ADD_FAILURE() << fault->file << " line " << fault->line << " column " << fault->column;
+    return std::holds_alternative<DataSet>(read) ? std::get<DataSet>(read) : DataSet{};
 }
 
 }  // namespace ei::testing
