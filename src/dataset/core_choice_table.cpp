@@ -6,6 +6,7 @@
 #include "base/number_rules.h"
 #include "dataset/csv.h"
 #include "dataset/data_set_table.h"
+#include "dataset/steel_curve_tables.h"
 
 namespace ei {
 
@@ -76,6 +77,18 @@ void readCoreChoices(const DataSetFiles& files, DataSet& set, const NewDataSetRu
         choices.push_back(std::move(choice));
     }
     set.coreChoices = std::move(choices);
+}
+
+std::optional<DataSetFault> checkTablesOfCores(const DataSet& set) {
+    const DataSetFiles files = dataSetFiles(set);
+    DataSet read = set;
+    try {
+        readCoreChoices(files, read, nullptr);
+        readSteelCurves(files, read, nullptr);
+    } catch (const DataSetFault& fault) {
+        return fault;
+    }
+    return std::nullopt;
 }
 
 std::string coreChoicesText(const std::vector<CoreChoice>& choices) {

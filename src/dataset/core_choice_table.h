@@ -3,6 +3,7 @@
 // chooses with 出厂资料's table.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ inline constexpr std::string_view kNeverText = "never";
 // Reads the file when the set has it, checked against the set's cores and
 // their stack heights; `set.cores` is read before.
 void readCoreChoices(const DataSetFiles& files, DataSet& set, const NewDataSetRules* rules);
+
+// The first fault of the set's core choice, curve and steel tables against
+// its cores as they are now (a core edited after the tables were read).
+std::optional<DataSetFault> checkTablesOfCores(const DataSet& set);
 
 // The file's text, every number reading back to the same value.
 std::string coreChoicesText(const std::vector<CoreChoice>& choices);

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "dataset/core_choice_table.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
 #include "files/data_set_folder.h"
@@ -271,7 +272,13 @@ std::optional<QString> FactoryDataWindow::firstFault() const {
             .arg(cell->row + 1)
             .arg(QString::fromStdString(dataSetColumnCaption(column)), cell->reason);
     }
-    return prices_->firstFault();
+    if (auto fault = prices_->firstFault()) return fault;
+    // 自动选芯表, the curves and the steel grades are edited in their files;
+    // they must still fit the cores as edited here.
+    if (const auto fault = checkTablesOfCores(shownDataSet()))
+        return qs(dataSetFaultMessage(*fault)) +
+               QStringLiteral("（自动选芯表、铁心曲线和铁心材料在 CSV 文件中修改后导入）");
+    return std::nullopt;
 }
 
 void FactoryDataWindow::addCore() {

@@ -174,6 +174,7 @@ private slots:
     void outcomesInTheNormalColourFaultsInRed();
     void setsTablesAreShown_data();
     void setsTablesAreShown();
+    void removedCoreOfTheChoiceTableBlocksSaving();
 };
 
 void FactoryDataWindowTest::everyCoreIsShown_data() {
@@ -553,6 +554,26 @@ void FactoryDataWindowTest::setsTablesAreShown() {
     auto* list = table->findChild<QComboBox*>(QStringLiteral("cellList"));
     QVERIFY(list);
     QCOMPARE(list->findText(QStringLiteral("soft")) >= 0, own);
+}
+
+// 自动选芯表 is read from its file: a core it names cannot be removed here
+// and saved, and the fault line says which row names it.
+void FactoryDataWindowTest::removedCoreOfTheChoiceTableBlocksSaving() {
+    MemoryKeeper keeper;
+    storeOwnSet(keeper);
+    Answers answers;
+    answers.texts = {QStringLiteral("note")};
+    FactoryDataWindow window(&keeper, QStringLiteral("我厂"), 1, answers.dialogs());
+    window.show();
+    QVERIFY(!window.firstFault());
+    window.coreTable()->setCurrentIndex(window.cores().index(0, 0));  // EI-28
+    window.removeCore();
+    const std::optional<QString> fault = window.firstFault();
+    QVERIFY(fault);
+    QVERIFY2(fault->startsWith(QStringLiteral("core_choices.csv 第 2 行 size 列：尺寸 28 不是本数据集的铁心。")),
+             qPrintable(*fault));
+    QVERIFY(!window.saveAsNewVersion());
+    QVERIFY(keeper.saves.empty());
 }
 
 QTEST_MAIN(FactoryDataWindowTest)
