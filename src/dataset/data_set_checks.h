@@ -56,6 +56,7 @@ enum class DataSetCheck {
     BadStrict,            // `value` is neither empty, 0 nor 1
     GroupWithoutSteps,    // the curve group `value` has no steps
     RepeatedSteelGrade,   // the material and thickness of the row on line `value`
+    GroupNotInTheSet,     // `value` names no curve group of the set's own curve_groups.csv
 };
 
 // Where a fault lies and what it is. `line` 0: the file as a whole.

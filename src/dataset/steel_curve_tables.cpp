@@ -12,6 +12,12 @@ namespace ei {
 
 namespace {
 
+// A group the set lacks: among its own groups, or among 出厂资料's.
+DataSetCheck unknownGroup(const DataSet& set) {
+    return set.curveGroups && set.curveGroups != factoryDataSet().curveGroups ? DataSetCheck::GroupNotInTheSet
+                                                                              : DataSetCheck::UnknownCurveGroup;
+}
+
 template <std::size_t N>
 std::vector<std::string_view> columnsOf(const std::string_view (&columns)[N]) {
     return {std::begin(columns), std::end(columns)};
@@ -57,7 +63,7 @@ void readSteps(const DataSetFiles& files, const NewDataSetRules* rules, std::vec
     for (const TableRow& row : readDataSetTable(files, file, columnsOf(kCurveStepColumns), rules)) {
         const std::string& name = readName(file, row, kCurveStepColumns[0], row.cells[0]);
         NamedCurves* group = groupNamed(groups, name);
-        if (!group) refuseDataSetCell(file, row.line, kCurveStepColumns[0], DataSetCheck::UnknownCurveGroup, name);
+        if (!group) refuseDataSetCell(file, row.line, kCurveStepColumns[0], DataSetCheck::GroupNotInTheSet, name);
         const CurveStep step{readCellNumber(file, row.line, kCurveStepColumns[1], row.cells[1], true),
                              readCellNumber(file, row.line, kCurveStepColumns[2], row.cells[2], true), readStrict(row)};
         if (!group->steps.empty() && !(step.fromB > group->steps.back().fromB))
@@ -82,8 +88,7 @@ void checkCoreGroups(const DataSetFiles& files, const DataSet& set) {
     const std::vector<TableRow> rows = readDataSetTable(files, kCoresFile, columns, nullptr);
     for (std::size_t i = 0; i < set.cores.size() && i < rows.size(); ++i) {
         if (!findCurves(set, set.cores[i].curveGroup))
-            refuseDataSetCell(kCoresFile, rows[i].line, "curve_group", DataSetCheck::UnknownCurveGroup,
-                              set.cores[i].curveGroup);
+            refuseDataSetCell(kCoresFile, rows[i].line, "curve_group", unknownGroup(set), set.cores[i].curveGroup);
     }
 }
 
@@ -96,7 +101,7 @@ std::vector<SteelGrade> readSteelGrades(const DataSetFiles& files, const DataSet
                          readCellNumber(file, row.line, kSteelGradeColumns[1], row.cells[1], false),
                          readName(file, row, kSteelGradeColumns[2], row.cells[2])};
         if (!findCurves(set, grade.group))
-            refuseDataSetCell(file, row.line, kSteelGradeColumns[2], DataSetCheck::UnknownCurveGroup, grade.group);
+            refuseDataSetCell(file, row.line, kSteelGradeColumns[2], unknownGroup(set), grade.group);
         const auto [at, added] = lineOfGrade.emplace(std::pair(grade.material, grade.thickness), row.line);
         if (!added)
             refuseDataSetCell(file, row.line, kSteelGradeColumns[1], DataSetCheck::RepeatedSteelGrade,

@@ -92,6 +92,8 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
             return quoted(value) + "须为空、0 或 1。";
         case C::GroupWithoutSteps:
             return "曲线组" + quoted(value) + "在 curve_steps.csv 中没有任何一级。";
+        case C::GroupNotInTheSet:
+            return "未知的铁心曲线组" + quoted(value) + "：本数据集的 curve_groups.csv 中没有这一组。";
         case C::RepeatedSteelGrade:
             return "铁心材料和心片厚度与第 " + std::string(value) + " 行相同。";
     }

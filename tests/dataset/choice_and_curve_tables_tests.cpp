@@ -17,6 +17,7 @@ namespace {
 
 using testing::parsed;
 using testing::setCell;
+using C = DataSetCheck;
 
 TEST(FactoryTables, HoldTheBuiltInChoiceAndCurves) {
     const DataSet& factory = factoryDataSet();
@@ -70,6 +71,20 @@ TEST(SteelGrades, ReadAndGivenToTheCatalogue) {
     EXPECT_FALSE(catalogue.findSteelCurves("18", "0.5"));
 }
 
+// A set's own group is named by its cores; a name it lacks is refused as such.
+TEST(CurveGroupsOfTheSet, CoresNameThem) {
+    DataSet own = factoryDataSet();
+    own.curveGroups->push_back({"soft", 5.2, {{1, 1.8, false}}});
+    own.cores.at(2).curveGroup = "soft";
+    DataSetFiles files = dataSetFiles(own);
+    EXPECT_EQ(parsed(files), own);
+    setCell(files, "cores.csv", 3, "curve_group", "hard");
+    const auto read = parseDataSet(files);
+    ASSERT_TRUE(std::holds_alternative<DataSetFault>(read));
+    EXPECT_EQ(std::get<DataSetFault>(read),
+              (DataSetFault{"cores.csv", 4, "curve_group", 0, C::GroupNotInTheSet, "hard"}));
+}
+
 // ------------------------------------------------ refused rows
 
 struct BadTableRow {
@@ -84,8 +99,6 @@ struct BadTableRow {
     const char* value = "";           // the fault's value, where it names one
     const char* faultFile = nullptr;  // `file` when none
 };
-
-using C = DataSetCheck;
 
 class RefusedTable : public ::testing::TestWithParam<BadTableRow> {};
 
@@ -140,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTableRow{"GroupWithoutSteps", "curve_groups.csv", 0, "<file>",
                     "group,specific_iron_loss\r\n28,8.4\r\n35,8.1\r\n41,8.1\r\n48,6.6\r\nlarge,6.42\r\nown,5\r\n", 7,
                     "group", C::GroupWithoutSteps, "own"},
-        BadTableRow{"StepOfNoGroup", "curve_steps.csv", 1, "group", "29", 2, "group", C::UnknownCurveGroup, "29"},
+        BadTableRow{"StepOfNoGroup", "curve_steps.csv", 1, "group", "29", 2, "group", C::GroupNotInTheSet, "29"},
         BadTableRow{"StepsFalling", "curve_steps.csv", 2, "from_b", "1.02", 3, "from_b", C::StepsNotIncreasing},
         BadTableRow{"ForceNegative", "curve_steps.csv", 1, "force", "-4.6", 2, "force", C::Negative},
         BadTableRow{"StrictNeitherZeroNorOne", "curve_steps.csv", 1, "strict", "yes", 2, "strict", C::BadStrict, "yes"},

@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"StepsNotIncreasing", {"curve_steps.csv", 3, "from_b", 0, C::StepsNotIncreasing, "1.02"}, "curve_steps.csv 第 3 行 from_b 列：同一曲线组的磁密必须逐行递增。"},
         FaultCase{"BadStrict", {"curve_steps.csv", 2, "strict", 0, C::BadStrict, "yes"}, "curve_steps.csv 第 2 行 strict 列：“yes”须为空、0 或 1。"},
         FaultCase{"GroupWithoutSteps", {"curve_groups.csv", 7, "group", 0, C::GroupWithoutSteps, "own"}, "curve_groups.csv 第 7 行 group 列：曲线组“own”在 curve_steps.csv 中没有任何一级。"},
+        FaultCase{"GroupNotInTheSet", {"cores.csv", 4, "curve_group", 0, C::GroupNotInTheSet, "soft"}, "cores.csv 第 4 行 curve_group 列：未知的铁心曲线组“soft”：本数据集的 curve_groups.csv 中没有这一组。"},
         FaultCase{"RepeatedSteelGrade", {"steel_grades.csv", 4, "thickness", 0, C::RepeatedSteelGrade, "2"}, "steel_grades.csv 第 4 行 thickness 列：铁心材料和心片厚度与第 2 行相同。"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
