@@ -48,7 +48,7 @@ enum class StopCheck {
     FluxDensityNegative,
     PrimaryTurnsNegative,
     MaxDiameterNotPositive,
-    PowerBeyondSelection,    // figures: P2
+    PowerBeyondSelection,    // figures: P2, the largest bound of the class
     CoreNotInCatalogue,      // figures: the size as typed
     StackHeightNotPositive,  // answer to `prompt`
     StackHeightOutOfRange,   // answer to `prompt`

@@ -112,7 +112,7 @@ SweepRow rowOf(const DesignSheet& pressed, const PressResult& result, const Cost
 // Whether the selection table's choice of this core also sets B.
 bool choiceSetsFluxDensity(const Catalogue& catalogue, const std::string& size, const std::string& stack) {
     for (const CoreChoice& choice : catalogue.coreChoices) {
-        if (choice.size == size && choice.stack == stack) return !choice.fluxDensity.empty();
+        if (choice.sizeText == size && choice.stackText == stack) return choice.fluxDensity > 0;
     }
     return false;
 }

@@ -138,6 +138,7 @@ void Order::quotePriced(PricedDesign priced) {
 void Order::keepPressedInputs() {
     pressedInputs_.clear();
     for (FieldId id : inputs_) pressedInputs_.push_back(design_.text(id));
+    pressedSteel_ = {design_.text(kCoreMaterial), design_.text(kLaminationThickness)};
     pressedRatings_.clear();
     for (FieldId id : ratingFields()) pressedRatings_.push_back(design_.text(id));
     inputsTaken_ = false;
@@ -195,7 +196,10 @@ bool Order::inputsDiffer() const {
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         if (i >= pressedInputs_.size() || design_.text(inputs_[i]) != pressedInputs_[i]) return true;
     }
-    return false;
+    // The sheet's steel is an input while the data set maps it to curve groups.
+    const bool steelCounts = !dataSet_.steelGrades.empty();
+    return steelCounts &&
+           (design_.text(kCoreMaterial) != pressedSteel_[0] || design_.text(kLaminationThickness) != pressedSteel_[1]);
 }
 
 void Order::showStatus() {

@@ -6,6 +6,7 @@
 // by its signals and send it commands, and so can a program without windows.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -252,6 +253,7 @@ private:
     bool pressShown_ = false;                  // the design sheet still shows lastPress_'s results
     std::vector<FieldId> inputs_;              // inputs, "both" fields and option groups
     std::vector<std::string> pressedInputs_;   // their texts after the last press
+    std::array<std::string, 2> pressedSteel_;  // 铁心材料 and 心片厚度 after the last press
     bool inputsTaken_ = false;                 // cleared or opened since the last press
     bool resultsOfPress_ = false;              // the results are a finished press's (or a file's saved current)
     std::vector<std::string> pressedRatings_;  // voltages, currents and frequency after the last press

@@ -74,6 +74,8 @@ DesignWindow::DesignWindow(Order* order, Desktop desktop)
     connect(&order_, &Order::resultsChanged, this, &DesignWindow::updateWindingView);
     connect(&order_, &Order::started, this, &DesignWindow::startOrder);
     connect(&order_, &Order::taken, this, [this] { costSheetWindow(); });
+    // The steel's tooltips follow the set's steel grades (选型 resweeps itself).
+    connect(&order_, &Order::dataSetChanged, this, &DesignWindow::showMarks);
     showStatus();
 }
 
@@ -124,6 +126,7 @@ void DesignWindow::showStatus() {
 void DesignWindow::showMarks() {
     showChosenFields(*this, sheet(), order_.chosenFields());
     showResultsStale(*this, sheet(), order_.status().inputsChanged);
+    showSteelNotes(*this, !order_.dataSet().steelGrades.empty());
 }
 
 void DesignWindow::printImage() {

@@ -90,6 +90,15 @@ void showResultsStale(SheetForm& window, const DesignSheet& sheet, bool stale) {
     }
 }
 
+void showSteelNotes(SheetForm& window, bool steelCounts) {
+    const QString notOfTheDesign = QStringLiteral("仅作记录，不参与计算");
+    for (FieldId id : {kCoreMaterial, kLaminationThickness})
+        window.setFieldNote(id, steelCounts ? QString() : notOfTheDesign);
+    for (const char* option : {"opt3", "opt4"}) {
+        if (QWidget* button = window.control(option)) button->setToolTip(notOfTheDesign);
+    }
+}
+
 bool showsChosenMark(const QWidget& field) {
     const ChosenMark* mark = markOf(field);
     return mark && !mark->isHidden() && field.font().italic();
