@@ -8,7 +8,7 @@
 
 #include "documents/document_defaults.h"
 #include "documents/document_text.h"
-#include "ui/documents/section_drawing.h"
+#include "paper/section_drawing.h"
 #include "ui/forms/window_keys.h"
 #include "ui/order/order.h"
 #include "words/document_words.h"

@@ -18,7 +18,7 @@
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
-#include "ui/documents/winding_window_picture.h"
+#include "ui/documents/winding_window_view.h"
 #include "ui/explorer/explorer_chart.h"
 #include "ui/explorer/explorer_model.h"
 

@@ -13,9 +13,9 @@
 #include "archive/order_entry.h"
 #include "archive/store_order.h"
 #include "files/text_file.h"
+#include "paper/pdf_document.h"
 #include "ui/desktop/settings_store.h"
 #include "ui/desktop/warning.h"
-#include "ui/documents/pdf_document.h"
 
 namespace ei::gui {
 

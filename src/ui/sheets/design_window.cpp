@@ -5,13 +5,14 @@
 
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
+#include "layout/design_layout.h"
+#include "paper/winding_window_picture.h"
 #include "sheets/cleared_fields.h"
 #include "ui/card/card_window.h"
 #include "ui/desktop/warning.h"
-#include "ui/documents/winding_window_picture.h"
+#include "ui/documents/winding_window_view.h"
 #include "ui/explorer/explorer_window.h"
 #include "ui/factory_data/factory_data_window.h"
-#include "ui/forms/design_layout.h"
 #include "ui/forms/form_builder.h"
 #include "ui/forms/window_keys.h"
 #include "ui/forms/window_place.h"
@@ -25,12 +26,6 @@
 #include "words/verdict_words.h"
 
 namespace ei::gui {
-
-namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), services_(*this, desktop_) {
     build(order_.design(), designLayout(), kDesignOptions);
@@ -55,9 +50,7 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
         if (order_.lastFigures().valid) pages.push_back(windingWindowPage(order_.lastFigures(), order_.lastCaption()));
         return pages;
     });
-    QStringList verdicts;
-    for (Verdict v : {Verdict::Fits, Verdict::DoesNotFit, Verdict::TooHot}) verdicts << qs(verdictLine(v));
-    setVerdictLines(verdicts);
+    setVerdictLines(designVerdictLines());
     connect(this, &SheetForm::recordChanged, &order_, &Order::designChanged);
     connect(this, &SheetForm::recordChanged, this, &DesignWindow::showMarks);
     // A choice of the program typed over is the user's.

@@ -14,12 +14,12 @@
 #include <QStringList>
 
 #include "files/design_file.h"
+#include "paper/pdf_document.h"
 #include "report/verdict.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/qt_window_services.h"
-#include "ui/documents/pdf_document.h"
 #include "ui/forms/sheet_form.h"
 #include "ui/forms/status_strip.h"
 #include "ui/order/order.h"
@@ -96,6 +96,8 @@ public:
     void exportPdf();
     PrintResult writePdf(const QString& path);
     OrderDocument orderDocument();  // what writePdf writes
+    // The design sheet as it stands, with the marks of the program's choices.
+    SheetPicture sheetPicture() const;
     // 打印文档… (Ctrl+Shift+P): the print preview with a choice of documents.
     void printDocuments();
     // The winding card, the datasheet and the quote of the order, as pages.

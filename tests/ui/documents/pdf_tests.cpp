@@ -16,9 +16,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "paper/pdf_document.h"
 #include "support/gui_test_support.h"
 #include "support/pdf_tools.h"
-#include "ui/documents/pdf_document.h"
 #include "ui/forms/form_builder.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
