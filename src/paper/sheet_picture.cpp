@@ -20,13 +20,18 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 // the light grey of the desktop's buttons, outlines a darker grey.
 const QColor kButton(239, 239, 239);
 const QColor kOutline = QColor(Qt::white).darker(140);
-const QColor kButtonOutline = kButton.darker(140);
+// A button's face: the button colour a little lighter and less saturated,
+// then darkened, as the style shades a button at rest.
+QColor buttonFace() {
+    QColor face = kButton.lighter(100 + std::max(1, (180 - qGray(kButton.rgb())) / 6));
+    face.setHsv(face.hue(), face.saturation() * 3 / 4, face.value());
+    return face.darker(104);
+}
 const QColor kTopShadow(0, 0, 0, 18);
 const QColor kArrow(80, 80, 80);
-constexpr int kArrowWidth = 12;     // a list's drop-down button [px]
-constexpr int kIndicator = 14;      // an option's circle [px]
-constexpr int kIndicatorGap = 6;    // between the circle and the caption [px]
-constexpr int kFrameTitleLeft = 8;  // an option group's title from its left edge [px]
+constexpr int kArrowWidth = 12;   // a list's drop-down button [px]
+constexpr int kIndicator = 14;    // an option's circle [px]
+constexpr int kIndicatorGap = 6;  // between the circle and the caption [px]
 
 // The sheet is laid out in the screen's pixels, its fonts measured there; on
 // paper of another resolution a font keeps the same size in those pixels,
@@ -152,14 +157,14 @@ void paintFrame(QPainter& p, const ControlRow& row, const QString& title) {
     const int top = std::max(kIndicator, metrics.height()) + 3;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QColor(0, 0, 0, 40));
-    p.setBrush(QColor(0, 0, 0, 8));
-    p.drawRoundedRect(QRectF(r.adjusted(0, top, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    p.setPen(QColor(227, 227, 227));
+    p.setBrush(QColor(252, 252, 252));
+    p.drawRoundedRect(QRectF(r.adjusted(0, top + 1, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     p.restore();
     if (title.isEmpty()) return;
     setSheetFont(p, font);
     p.setPen(colourOf(row.fore));
-    p.drawText(QPoint(r.left() + kFrameTitleLeft - 8 + 2, r.top() + metrics.ascent()), title);
+    p.drawText(QPoint(r.left(), r.top() + metrics.ascent() + 1), title);
 }
 
 void paintOption(QPainter& p, const ControlRow& row, const QPoint& frameTopLeft, const QString& caption, bool checked) {
@@ -168,7 +173,7 @@ void paintOption(QPainter& p, const ControlRow& row, const QPoint& frameTopLeft,
     const QRect circle(r.left(), r.top() + (r.height() - kIndicator) / 2, kIndicator, kIndicator);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(170, 170, 170), 1.5));
+    p.setPen(QColor(170, 170, 170));
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(circle).adjusted(1, 1, -1, -1));
     if (checked) {
@@ -211,20 +216,20 @@ void paintCaption(QPainter& p, const ControlRow& row) {
 
 void paintButton(QPainter& p, const ControlRow& row) {
     const QRect r = pixelRect(row);
-    const QColor base = backOf(row, kButton);
+    const QColor base = backOf(row, buttonFace());
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.translate(0.5, 0.5);
     p.setPen(Qt::NoPen);
     p.setBrush(buttonGradient(r, base));
     p.drawRoundedRect(r.adjusted(1, 1, -2, -2), 2, 2);
-    p.setPen(kButtonOutline);
+    p.setPen(kOutline);
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(0, 0, -1, -1), 2, 2);
     p.restore();
     setSheetFont(p, fontFor(row.font));
     p.setPen(colourOf(row.fore));
-    p.drawText(r, Qt::AlignCenter, qs(row.text));
+    p.drawText(r.adjusted(0, 0, -1, -2), Qt::AlignCenter, qs(row.text));
 }
 
 void paintChosenMark(QPainter& p, const ControlRow& row) {
