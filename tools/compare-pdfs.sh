@@ -34,8 +34,8 @@ done
 here=$(cd "$(dirname "$0")/.." && pwd)
 golden=$here/tests/golden_designs
 if [ $# -eq 3 ]; then
-    work=$3
-    mkdir -p "$work"
+    mkdir -p "$3"
+    work=$(realpath "$3")
 else
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
@@ -100,8 +100,9 @@ for sheet in "$golden"/*.sheet; do
         for side in old new; do
             program=$old
             [ "$side" = new ] && program=$new
-            (cd "$work" && env -u DISPLAY -u QT_QPA_PLATFORM "$program" "${args[@]}" "${extra[@]}" \
-                --pdf "$case-$side.pdf" --documents "$sheet" >/dev/null 2>"$case-$side.err") || true
+            # From the designs' folder, where their arguments name their data sets.
+            (cd "$golden" && env -u DISPLAY -u QT_QPA_PLATFORM "$program" "${args[@]}" "${extra[@]}" \
+                --pdf "$work/$case-$side.pdf" --documents "$sheet" >/dev/null 2>"$work/$case-$side.err") || true
             if [ ! -s "$work/$case-$side.pdf" ]; then
                 echo "$case: $side wrote no PDF: $(head -c 300 "$work/$case-$side.err")"
                 differ=1

@@ -1,11 +1,13 @@
 #include "paper/sheet_picture.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 
 #include "paper/control_look.h"
@@ -20,6 +22,12 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 // the light grey of the desktop's buttons, outlines a darker grey.
 const QColor kButton(239, 239, 239);
 const QColor kOutline = QColor(Qt::white).darker(140);
+const QColor kTopShadow(0, 0, 0, 18);
+const QColor kArrow(91, 91, 91);
+constexpr int kArrowWidth = 12;   // a list's drop-down button [px]
+constexpr int kIndicator = 14;    // an option's circle [px]
+constexpr int kIndicatorGap = 6;  // between the circle and the caption [px]
+
 // A button's face: the button colour a little lighter and less saturated,
 // then darkened, as the style shades a button at rest.
 QColor buttonFace() {
@@ -27,11 +35,6 @@ QColor buttonFace() {
     face.setHsv(face.hue(), face.saturation() * 3 / 4, face.value());
     return face.darker(104);
 }
-const QColor kTopShadow(0, 0, 0, 18);
-const QColor kArrow(80, 80, 80);
-constexpr int kArrowWidth = 12;   // a list's drop-down button [px]
-constexpr int kIndicator = 14;    // an option's circle [px]
-constexpr int kIndicatorGap = 6;  // between the circle and the caption [px]
 
 // The sheet is laid out in the screen's pixels, its fonts measured there; on
 // paper of another resolution a font keeps the same size in those pixels,
@@ -51,6 +54,10 @@ QRect ruledBounds(const ControlRow& row) {
     const int reach = row.pen + 1;
     return r.adjusted(-reach, -reach, reach, reach);
 }
+
+// A control in its own coordinates: each is painted from its top left, as a
+// window paints its widgets, so that every mark falls on the same place.
+QRect localRect(const ControlRow& row) { return {0, 0, px(row.w), px(row.h)}; }
 
 QColor backOf(const ControlRow& row, const QColor& otherwise) { return row.back.none ? otherwise : colourOf(row.back); }
 
@@ -82,7 +89,7 @@ void drawFieldText(QPainter& p, const QRect& inner, const QString& text, Qt::Ali
     const QFontMetrics metrics(font);
     const QRect line(inner.left() + 2, inner.top() + (inner.height() - metrics.height() + 1) / 2, inner.width() - 4,
                      metrics.height());
-    const int used = qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 + std::max(0, -metrics.minRightBearing());
+    const int used = qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1;
     int scroll = 0;
     if (used <= line.width()) {
         if (align & Qt::AlignRight) scroll = used - line.width() + 1;
@@ -110,7 +117,7 @@ FieldFace faceOf(const ControlRow& row, const FieldLook& look) {
 
 void paintTextBox(QPainter& p, const ControlRow& row, const FieldSpec& spec, const QString& text,
                   const FieldFace& face) {
-    const QRect r = pixelRect(row);
+    const QRect r = localRect(row);
     const QColor base = backOf(row, Qt::white);
     if (spec.kind == FieldKind::RowLabel) {
         p.fillRect(r, base);
@@ -128,15 +135,15 @@ void paintTextBox(QPainter& p, const ControlRow& row, const FieldSpec& spec, con
 }
 
 void paintList(QPainter& p, const ControlRow& row, const QString& text, const FieldFace& face) {
-    const QRect r = pixelRect(row);
+    const QRect r = localRect(row);
     p.fillRect(r.adjusted(1, 1, -1, -1), backOf(row, Qt::white));
     const QRect arrow(r.right() - kArrowWidth + 1, r.top(), kArrowWidth, r.height());
-    p.fillRect(arrow.adjusted(0, 2, -2, -2), buttonGradient(arrow, kButton));
+    p.fillRect(arrow.adjusted(0, 2, -2, -2), buttonGradient(arrow, buttonFace()));
     p.setPen(kOutline);
     p.drawLine(arrow.left(), r.top() + 2, arrow.left(), r.bottom() - 2);
     drawOutline(p, r, kOutline);
     // The drop-down's small triangle.
-    const int w = std::min(7, arrow.width() - 4), h = (w + 1) / 2;
+    const int w = std::min(8, arrow.width() - 4), h = w / 2 + 1;
     const QPointF top(arrow.left() + (arrow.width() - w) / 2.0, r.top() + (r.height() - h) / 2.0);
     const QPointF triangle[] = {top, top + QPointF(w, 0), top + QPointF(w / 2.0, h)};
     p.save();
@@ -145,12 +152,16 @@ void paintList(QPainter& p, const ControlRow& row, const QString& text, const Fi
     p.setBrush(kArrow);
     p.drawPolygon(triangle, 3);
     p.restore();
+    // The list's own text box, inside it.
     const QRect edit(r.left() + 2, r.top() + 2, r.width() - kArrowWidth - 2, r.height() - 4);
-    drawFieldText(p, edit, text, alignmentOf(row.align), face.font, face.text);
+    p.save();
+    p.translate(edit.topLeft());
+    drawFieldText(p, QRect(QPoint(0, 0), edit.size()), text, alignmentOf(row.align), face.font, face.text);
+    p.restore();
 }
 
 void paintFrame(QPainter& p, const ControlRow& row, const QString& title) {
-    const QRect r = pixelRect(row);
+    const QRect r = localRect(row);
     if (!row.back.none) p.fillRect(r, colourOf(row.back));
     const QFont font = fontFor(row.font);
     const QFontMetrics metrics(font);
@@ -164,11 +175,11 @@ void paintFrame(QPainter& p, const ControlRow& row, const QString& title) {
     if (title.isEmpty()) return;
     setSheetFont(p, font);
     p.setPen(colourOf(row.fore));
-    p.drawText(QPoint(r.left(), r.top() + metrics.ascent() + 1), title);
+    p.drawText(QPointF(r.left(), r.top() + QFontMetricsF(font).ascent() + 1), title);
 }
 
-void paintOption(QPainter& p, const ControlRow& row, const QPoint& frameTopLeft, const QString& caption, bool checked) {
-    const QRect r = pixelRect(row).translated(frameTopLeft);
+void paintOption(QPainter& p, const ControlRow& row, const QString& caption, bool checked) {
+    const QRect r = localRect(row);
     if (!row.back.none) p.fillRect(r, colourOf(row.back));
     const QRect circle(r.left(), r.top() + (r.height() - kIndicator) / 2, kIndicator, kIndicator);
     p.save();
@@ -191,7 +202,7 @@ void paintOption(QPainter& p, const ControlRow& row, const QPoint& frameTopLeft,
 }
 
 void paintCaption(QPainter& p, const ControlRow& row) {
-    const QRect r = pixelRect(row);
+    const QRect r = localRect(row);
     if (!row.back.none) p.fillRect(r, colourOf(row.back));
     setSheetFont(p, fontFor(row.font));
     p.setPen(colourOf(row.fore));
@@ -215,7 +226,7 @@ void paintCaption(QPainter& p, const ControlRow& row) {
 }
 
 void paintButton(QPainter& p, const ControlRow& row) {
-    const QRect r = pixelRect(row);
+    const QRect r = localRect(row);
     const QColor base = backOf(row, buttonFace());
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -229,13 +240,13 @@ void paintButton(QPainter& p, const ControlRow& row) {
     p.restore();
     setSheetFont(p, fontFor(row.font));
     p.setPen(colourOf(row.fore));
-    p.drawText(r.adjusted(0, 0, -1, -2), Qt::AlignCenter, qs(row.text));
+    p.drawText(r.adjusted(1, 0, 0, -1), Qt::AlignCenter, qs(row.text));
 }
 
-void paintChosenMark(QPainter& p, const ControlRow& row) {
-    const QPointF at = pixelRect(row).topLeft() + QPointF(1, 1);
-    const QPointF corner[] = {at, at + QPointF(kChosenMarkSize, 0), at + QPointF(0, kChosenMarkSize)};
+void paintChosenMark(QPainter& p) {
+    const QPointF corner[] = {{0, 0}, {qreal(kChosenMarkSize), 0}, {0, qreal(kChosenMarkSize)}};
     p.save();
+    p.translate(1, 1);
     p.setPen(Qt::NoPen);
     p.setBrush(kChosenColour);
     p.drawPolygon(corner, 3);
@@ -273,6 +284,42 @@ QPoint frameAt(const FormLayout& layout, std::string_view group) {
         if (row.kind == ControlKind::Frame && row.name == group) return pixelRect(row).topLeft();
     }
     return {};
+}
+
+void paintControl(QPainter& painter, const SheetPicture& picture, const ControlRow& row, std::optional<FieldId> group) {
+    switch (row.kind) {
+        case ControlKind::Field: {
+            const auto id = fieldNamed(picture.fields, row.name);
+            if (!id || *id >= picture.texts.size()) return;
+            const FieldSpec& spec = picture.fields[*id];
+            const FieldLook look = *id < picture.looks.size() ? picture.looks[*id] : FieldLook{};
+            const QString text = QString::fromStdString(picture.texts[*id]);
+            if (spec.kind == FieldKind::List) paintList(painter, row, text, faceOf(row, look));
+            else paintTextBox(painter, row, spec, text, faceOf(row, look));
+            if (look.chosen) paintChosenMark(painter);
+            return;
+        }
+        case ControlKind::Frame: {
+            const auto id = fieldNamed(picture.fields, row.name);
+            paintFrame(painter, row, id ? qs(picture.fields[*id].label) : QString());
+            return;
+        }
+        case ControlKind::Option: {
+            const bool checked = group && *group < picture.texts.size() && picture.texts[*group] == row.name;
+            paintOption(painter, row, qs(captionOf(picture.options, row.name)), checked);
+            return;
+        }
+        case ControlKind::Caption:
+        case ControlKind::Vertical:
+            paintCaption(painter, row);
+            return;
+        case ControlKind::Button:
+            paintButton(painter, row);
+            return;
+        case ControlKind::Line:
+        case ControlKind::Box:
+            return;
+    }
 }
 
 void paintSurface(QPainter& p, const QList<SheetSurface::ShownLine>& lines) {
@@ -329,44 +376,18 @@ void paintSheet(QPainter& painter, const SheetPicture& picture) {
     paintSurface(painter, picture.lines);
     drawRuling(painter, layout, QRegion(area));
     for (const ControlRow& row : layout.controls) {
+        if (row.kind == ControlKind::Line || row.kind == ControlKind::Box) continue;
+        // An option lies in its group's frame.
+        const auto group = row.kind == ControlKind::Option ? groupOf(picture, row.name) : std::nullopt;
+        const QPoint frame = group ? frameAt(layout, picture.fields[*group].name) : QPoint();
+        const QRect placed = pixelRect(row).translated(frame);
         // Controls below the sheet are never seen, and not drawn.
-        if (row.kind != ControlKind::Option && !area.intersects(pixelRect(row))) continue;
-        switch (row.kind) {
-            case ControlKind::Field: {
-                const auto id = fieldNamed(picture.fields, row.name);
-                if (!id || *id >= picture.texts.size()) break;
-                const FieldSpec& spec = picture.fields[*id];
-                const FieldLook look = *id < picture.looks.size() ? picture.looks[*id] : FieldLook{};
-                const QString text = QString::fromStdString(picture.texts[*id]);
-                if (spec.kind == FieldKind::List) paintList(painter, row, text, faceOf(row, look));
-                else paintTextBox(painter, row, spec, text, faceOf(row, look));
-                if (look.chosen) paintChosenMark(painter, row);
-                break;
-            }
-            case ControlKind::Frame: {
-                const auto id = fieldNamed(picture.fields, row.name);
-                paintFrame(painter, row, id ? qs(picture.fields[*id].label) : QString());
-                break;
-            }
-            case ControlKind::Option: {
-                const auto group = groupOf(picture, row.name);
-                const bool checked = group && *group < picture.texts.size() && picture.texts[*group] == row.name;
-                const QPoint at = group ? frameAt(layout, picture.fields[*group].name) : QPoint();
-                if (!area.intersects(pixelRect(row).translated(at))) break;
-                paintOption(painter, row, at, qs(captionOf(picture.options, row.name)), checked);
-                break;
-            }
-            case ControlKind::Caption:
-            case ControlKind::Vertical:
-                paintCaption(painter, row);
-                break;
-            case ControlKind::Button:
-                paintButton(painter, row);
-                break;
-            case ControlKind::Line:
-            case ControlKind::Box:
-                break;
-        }
+        if (!area.intersects(placed)) continue;
+        painter.save();
+        painter.translate(frame);
+        painter.translate(pixelRect(row).topLeft());
+        paintControl(painter, picture, row, group);
+        painter.restore();
     }
     painter.restore();
 }
