@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "layout/cost_layout.h"
 #include "layout/design_layout.h"
 #include "paper/control_look.h"
 #include "paper/drawn_text.h"
@@ -104,6 +105,31 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("胶心形状")));
         QVERIFY(texts.contains(QStringLiteral("工字")));
         QVERIFY(!texts.contains(QStringLiteral("引线长度")));
+    }
+
+    // A price the price list filled in is drawn in its grey, in its field
+    // alone; the same price typed is black.
+    void filledInPriceGrey() {
+        CostSheet sheet;
+        const FieldId price = costField("txtX1");
+        sheet.setText(price, "37");
+        const SheetPicture typed = costSheetPicture(sheet, costLayout());
+        QVERIFY(!typed.looks[price].text.isValid());
+        sheet.setFilledIn(price, true);
+        const SheetPicture filled = costSheetPicture(sheet, costLayout());
+        QCOMPARE(filled.looks[price].text, kFilledInText);
+        const auto paintCost = [](const SheetPicture& picture) {
+            QImage image(px(costLayout().width), px(costLayout().height), QImage::Format_RGB32);
+            QPainter painter(&image);
+            paintSheet(painter, picture);
+            return image;
+        };
+        const QRect changed = differing(paintCost(typed), paintCost(filled));
+        QVERIFY(!changed.isEmpty());
+        QRect field;
+        for (const ControlRow& row : costLayout().controls)
+            if (row.name == "txtX1") field = pixelRect(row);
+        QVERIFY(field.contains(changed));
     }
 
     // A line printed where nothing covers it is drawn there, in its colour.
