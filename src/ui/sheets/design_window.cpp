@@ -25,12 +25,6 @@
 
 namespace ei::gui {
 
-namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
 DesignWindow::DesignWindow(Order& order, Desktop desktop) : DesignWindow(&order, std::move(desktop)) {}
 
 DesignWindow::DesignWindow(Desktop desktop) : DesignWindow(nullptr, std::move(desktop)) {}
