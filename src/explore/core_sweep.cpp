@@ -123,6 +123,11 @@ const CoreChoice* choiceOf(const Catalogue& catalogue, const std::string& size, 
 
 }  // namespace
 
+SweepRow sweepRowOf(const FinishedPress& done, const CostSheet& cost, const SweepOptions& options,
+                    const Catalogue& catalogue) {
+    return finishedRow(done, {}, cost, options, catalogue);
+}
+
 std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
                                  const SweepOptions& options, const Catalogue& catalogue) {
     DesignSheet base = sheet;
@@ -151,7 +156,7 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
         inputs.sheet.setText(kStackHeight, core.stack);
         const PressResult result = press(inputs, options, core.stack);
         if (const auto* done = std::get_if<FinishedPress>(&result)) {
-            rows.push_back(finishedRow(*done, {}, cost, options, catalogue));
+            rows.push_back(sweepRowOf(*done, cost, options, catalogue));
         } else {
             rows.push_back(stoppedRow(core, std::get<PressStop>(result)));
         }

@@ -9,6 +9,7 @@
 
 #include "catalog/catalogue.h"
 #include "dataset/data_set.h"
+#include "design/press_result.h"
 #include "design/stop_reason.h"
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
@@ -51,5 +52,10 @@ struct SweepOptions {
 // when its choice also sets B from the selection table.
 std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
                                  const SweepOptions& options, const Catalogue& catalogue = builtInCatalogue());
+
+// The row of one finished press on a typed core: every cell from the press's
+// figures, the quote priced with its design as the sweep prices it.
+SweepRow sweepRowOf(const FinishedPress& done, const CostSheet& cost, const SweepOptions& options,
+                    const Catalogue& catalogue = builtInCatalogue());
 
 }  // namespace ei
