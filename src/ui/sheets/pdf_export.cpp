@@ -7,6 +7,7 @@
 #include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
+#include "words/stop_words.h"
 
 namespace ei::gui {
 
@@ -16,7 +17,7 @@ std::vector<PdfPage> DesignWindow::documentPages() {
     DocumentSources sources;
     if (order_.lastPress()) sources.press = &*order_.lastPress();
     sources.verdict = order_.lastVerdict();
-    if (sources.verdict == Verdict::Stopped) sources.stopText = order_.status().outcome.toStdString();
+    if (order_.lastStop()) sources.stopText = stopMessage(*order_.lastStop());
     sources.design = &order_.design();
     sources.priced = order_.priced();
     sources.module1 = &order_.module1();
