@@ -315,7 +315,7 @@ public:
     bool costComputed = false;
     std::optional<PricedDesign> priced;  // the quote of the last compute, or of the file's
     Verdict verdict = Verdict::Fits;
-    std::string stopText;
+    std::optional<StopReason> stop;  // why the last press stopped, when it did
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     std::optional<FinishedPress> lastPress;  // of the last press, when it finished
@@ -360,19 +360,20 @@ void PressRun::press() {
     const PressInputs inputs{order_.sheet, module1, date_, &catalogue_, &pressWording(Language::Chinese)};
     const PressResult result =
         pressAnswering(inputs, [this](const PressQuestion& q) { return services.answer(q.prompt); });
-    if (const auto* stop = std::get_if<PressStop>(&result)) {
+    if (const auto* stopped = std::get_if<PressStop>(&result)) {
         // Nothing reaches the sheet; the writes made before the stop are listed.
         verdict = Verdict::Stopped;
-        stopText = stopMessage(stop->reason, Language::Chinese);
+        stop = stopped->reason;
         lastPress.reset();
         if (o_.trace) {
-            for (const FieldWrite& w : stop->writes) listWrite(w.field, writtenText(w));
+            for (const FieldWrite& w : stopped->writes) listWrite(w.field, writtenText(w));
         }
         return;
     }
     const FinishedPress& done = std::get<FinishedPress>(result);
     applyPress(done, order_.sheet, module1, services);
     verdict = done.verdict;
+    stop.reset();
     // As in the window: a stopped press leaves the quote's design as it was.
     order_.info.quoteEarlier = quoteForEarlierDesign(priced, module1);
     if (done.listing) lastListing = listingLines(done);
@@ -395,6 +396,11 @@ void PressRun::priceDesign() {
     }
 }
 
+// The message of the last press's stop, said by the words layer; empty unless it stopped.
+std::string stopTextOf(const PressRun& run) {
+    return run.stop ? stopMessage(*run.stop, Language::Chinese) : std::string();
+}
+
 // What the stored order and the saved file say of the presses.
 void noteOutcome(const PressRun& run, RunOrder& order) {
     DesignFileInfo& info = order.info;
@@ -413,7 +419,7 @@ void noteOutcome(const PressRun& run, RunOrder& order) {
 // The sections of standard output, in their order.
 void printSections(const Options& o, const PressRun& run, const RunOrder& order, std::ostream& out) {
     const std::string outcomeLine =
-        run.verdict == Verdict::Stopped ? "stopped: " + run.stopText : verdictLine(run.verdict, Language::Chinese);
+        run.verdict == Verdict::Stopped ? "stopped: " + stopTextOf(run) : verdictLine(run.verdict, Language::Chinese);
     printSection(out, "outcome", {outcomeLine});
     printSection(out, "prompts", run.services.prompts);
     printSection(out, "surface", run.services.surface);
@@ -430,7 +436,7 @@ void printSections(const Options& o, const PressRun& run, const RunOrder& order,
     }
     if (o.card) {
         const bool fits = run.lastPress && run.verdict == Verdict::Fits;
-        const std::string none = noDocumentLine(cardPageWords().title, run.verdict, run.stopText);
+        const std::string none = noDocumentLine(cardPageWords().title, run.verdict, stopTextOf(run));
         printSection(out, "card",
                      fits ? windingCardLines(windingCardOf(*run.lastPress, order.info.documents))
                           : std::vector<std::string>{none});
@@ -453,7 +459,7 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
         document.documents = true;
         document.press = run.lastPress ? &*run.lastPress : nullptr;
         document.verdict = run.verdict;
-        document.stopText = run.stopText;
+        document.stopText = stopTextOf(run);
         document.priced = run.priced;
         document.module1 = &run.module1;
         document.settings = order.info.documents;
@@ -468,7 +474,7 @@ bool storeOrder(const Options& o, const PressRun& run, RunOrder& order, RunArchi
     const std::string filePath = o.sheetPath == "-" ? std::string() : std::filesystem::absolute(o.sheetPath).string();
     const RunOrderState state{archivedVerdict(run.verdict), order.sheet.text(kTemperatureRise),
                               run.costComputed && !order.info.quoteEarlier ? run.priced->quote.text : std::string(),
-                              run.lastPress ? &run.lastPress->figures : nullptr};
+                              run.lastPress ? &*run.lastPress : nullptr};
     if (auto stored = archive.store(*o.archive, order.sheet, order.cost, order.info, filePath, state)) {
         err << "eicalc: " << *stored << '\n';
         return false;

@@ -14,7 +14,7 @@ archive::OrderState orderState(const Order& order) {
     archive::OrderState state;
     state.verdict = QString::fromStdString(order.withOrderState({}).verdict);
     state.rise = QString::fromStdString(order.design().text(kTemperatureRise));
-    state.press = order.shownPress();
+    if (order.shownPress()) state.press = &*order.lastPress();
     // A quote for an earlier design is no quote of this version.
     if (order.costComputed() && !order.quoteEarlier()) state.quote = QString::fromStdString(order.priced()->quote.text);
     return state;
