@@ -82,11 +82,12 @@ struct DesignInputs {
     TypedValue primaryTurnsInput;                 // txtW1; computeTurns puts its turns here
     bool primaryTurnsTyped = false;               // txtW1 held turns at the press (its text is the typed one)
     std::array<double, kWindingCount> strands{};  // P1, S1..S7; chooseWire sets those it chooses
-    std::array<std::string, kWindingCount> typedStrands{};  // the strands' texts as typed
-    std::array<bool, kWindingCount> wireTyped{};            // a diameter typed, so its strands stay as typed
     double maxStrandDiameter = 0;                 // txtd00 [mm]
     double P2 = 0;                                // output power [W]
     std::size_t secondariesInUse = 0;             // S1..Sk with a voltage
+    // The strands as typed, and whether a diameter was (its strands then stay).
+    std::array<std::string, kWindingCount> typedStrands{};
+    std::array<bool, kWindingCount> wireTyped{};
     // The option groups, read once at the start of the press.
     const WireMaterialRow* wireMetal = nullptr;            // 导线种类's metal row; none when the catalogue lacks it
     bool hotTest = false;                                  // 测试方法 热态

@@ -58,8 +58,8 @@ struct Readers {
 
 Readers readersOf(const FinishedPress& press) {
     const DocumentSettings settings = defaultDocumentSettings(factoryDataSet());
-    const CostResult priced = quoteDesign(CostSheet{}, press.module1, kDate, builtInCatalogue(),
-                                          factoryDataSet().prices, {});
+    const CostResult priced =
+        quoteDesign(CostSheet{}, press.module1, kDate, builtInCatalogue(), factoryDataSet().prices, {});
     Readers r;
     r.card = windingCardLines(windingCardOf(press, settings));
     r.datasheet = datasheetLines(datasheetOf(press, settings, kOrderId, kDate));
@@ -131,12 +131,11 @@ TEST_P(ReadersOfAPress, SayWhatThePressComputedAfterAnEdit) {
     EXPECT_EQ(found, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edits, ReadersOfAPress,
-    ::testing::Values(SheetEdit{"TestMethod", {"Opt5"}}, SheetEdit{"WireMetal", {"opt16"}},
-                      SheetEdit{"BobbinShape", {"opt8"}}, SheetEdit{"Voltage", {"cboU2=12"}},
-                      SheetEdit{"Customer", {"Text15=乙方客户"}}),
-    [](const ::testing::TestParamInfo<SheetEdit>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edits, ReadersOfAPress,
+                         ::testing::Values(SheetEdit{"TestMethod", {"Opt5"}}, SheetEdit{"WireMetal", {"opt16"}},
+                                           SheetEdit{"BobbinShape", {"opt8"}}, SheetEdit{"Voltage", {"cboU2=12"}},
+                                           SheetEdit{"Customer", {"Text15=乙方客户"}}),
+                         [](const ::testing::TestParamInfo<SheetEdit>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ei
