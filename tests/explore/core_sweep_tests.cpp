@@ -254,6 +254,23 @@ TEST(SweepKeepDiameters, KeepsTheTypedWireForEveryCore) {
     EXPECT_LT(fresh, 10);
 }
 
+// The strands of a kept diameter show as typed, as the sheet shows them.
+TEST(SweepKeepDiameters, ShowsTheTypedStrandsAsTyped) {
+    DesignSheet sheet = loadSheet("default");
+    setByName(sheet, "txtd20", "0.3");
+    setByName(sheet, "txtNaa", "2.0");
+    SweepOptions keep;
+    keep.keepDiameters = true;
+    int typed = 0, finished = 0;
+    for (const SweepRow& row : sweepCores(sheet, Module1{}, CostSheet{}, keep)) {
+        if (row.verdict == Verdict::Stopped) continue;
+        ++finished;
+        typed += row.secondaryWire[0].text == "0.3×2.0";
+    }
+    EXPECT_GT(finished, 0);
+    EXPECT_EQ(typed, finished);
+}
+
 // Every cell comes from the press of its core: results left on the sheet by
 // an earlier press (here all of them "9.99") change no cell of any row, even
 // of a core too hot in its first pass, which has no fit figures at all.
