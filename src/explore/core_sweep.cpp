@@ -59,11 +59,17 @@ SweepCell primaryTurnsCell(const FinishedPress& done) {
 
 // One press of the sweep: the stack-height question is answered with the
 // stack of the core swept, the 王字 section question (and any other) with
-// the answer given before the sweep.
+// the answer given before the sweep; without one, the question is the result.
 PressResult press(const PressInputs& inputs, const SweepOptions& options, const std::string& stack) {
-    return pressAnswering(inputs, [&](const PressQuestion& q) {
-        return q.kind == QuestionKind::StackHeight ? stack : options.sectionAnswer;
-    });
+    std::vector<std::string> answers;
+    PressResult result = pressDesign(inputs, answers);
+    while (const auto* q = std::get_if<PressQuestion>(&result)) {
+        if (q->kind == QuestionKind::StackHeight) answers.push_back(stack);
+        else if (options.sectionAnswer) answers.push_back(*options.sectionAnswer);
+        else break;
+        result = pressDesign(inputs, answers);
+    }
+    return result;
 }
 
 // The row of a core that stopped: its size and stack, and why.
@@ -128,8 +134,8 @@ SweepRow sweepRowOf(const FinishedPress& done, const CostSheet& cost, const Swee
     return finishedRow(done, {}, cost, options, catalogue);
 }
 
-std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
-                                 const SweepOptions& options, const Catalogue& catalogue) {
+SweepOutcome sweepOrAsk(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
+                        const SweepOptions& options, const Catalogue& catalogue) {
     DesignSheet base = sheet;
     base.setWriteListener({});
     const std::size_t first = options.keepDiameters ? kClearedDiameterCount : 0;
@@ -141,6 +147,7 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
     const SweepWords words;
     PressInputs inputs{std::move(base), module1, options.date, &catalogue, &words};
     const PressResult automatic = press(inputs, options, {});
+    if (const auto* question = std::get_if<PressQuestion>(&automatic)) return *question;
     const auto* chosenDesign = std::get_if<FinishedPress>(&automatic);
     const std::string autoSize = chosenDesign ? chosenDesign->figures.inputs.coreSize.text : "0";
     const std::string autoStack = chosenDesign ? formatSingle(chosenDesign->module1.H) : "";
@@ -155,6 +162,7 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
         inputs.sheet.setText(kCoreSize, core.size);
         inputs.sheet.setText(kStackHeight, core.stack);
         const PressResult result = press(inputs, options, core.stack);
+        if (const auto* question = std::get_if<PressQuestion>(&result)) return *question;
         if (const auto* done = std::get_if<FinishedPress>(&result)) {
             rows.push_back(sweepRowOf(*done, cost, options, catalogue));
         } else {
@@ -163,6 +171,13 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
         rows.back().automaticChoice = chosen && core.size == autoSize && core.stack == autoStack;
     }
     return rows;
+}
+
+std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
+                                 const SweepOptions& options, const Catalogue& catalogue) {
+    SweepOptions answered = options;
+    if (!answered.sectionAnswer) answered.sectionAnswer = "0";
+    return std::get<std::vector<SweepRow>>(sweepOrAsk(sheet, module1, cost, answered, catalogue));
 }
 
 }  // namespace ei
