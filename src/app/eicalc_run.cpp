@@ -315,7 +315,7 @@ public:
     bool costComputed = false;
     std::optional<PricedDesign> priced;  // the quote of the last compute, or of the file's
     Verdict verdict = Verdict::Fits;
-    std::string stopText;
+    std::optional<StopReason> stop;  // why the last press stopped, when it did
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     std::optional<FinishedPress> lastPress;  // of the last press, when it finished
@@ -360,19 +360,20 @@ void PressRun::press() {
     const PressInputs inputs{order_.sheet, module1, date_, &catalogue_, &pressWording(Language::Chinese)};
     const PressResult result =
         pressAnswering(inputs, [this](const PressQuestion& q) { return services.answer(q.prompt); });
-    if (const auto* stop = std::get_if<PressStop>(&result)) {
+    if (const auto* stopped = std::get_if<PressStop>(&result)) {
         // Nothing reaches the sheet; the writes made before the stop are listed.
         verdict = Verdict::Stopped;
-        stopText = stopMessage(stop->reason, Language::Chinese);
+        stop = stopped->reason;
         lastPress.reset();
         if (o_.trace) {
-            for (const FieldWrite& w : stop->writes) listWrite(w.field, writtenText(w));
+            for (const FieldWrite& w : stopped->writes) listWrite(w.field, writtenText(w));
         }
         return;
     }
     const FinishedPress& done = std::get<FinishedPress>(result);
     applyPress(done, order_.sheet, module1, services);
     verdict = done.verdict;
+    stop.reset();
     // As in the window: a stopped press leaves the quote's design as it was.
     order_.info.quoteEarlier = quoteForEarlierDesign(priced, module1);
     if (done.listing) lastListing = listingLines(done);
@@ -393,6 +394,11 @@ void PressRun::priceDesign() {
         err_ << "eicalc: cost: " << costRefusalMessage(std::get<FieldComplaint>(costOutcome), Language::Chinese)
              << '\n';
     }
+}
+
+// The message of the last press's stop, said by the words layer; empty unless it stopped.
+std::string stopTextOf(const PressRun& run) {
+    return run.stop ? stopMessage(*run.stop, Language::Chinese) : std::string();
 }
 
 // What the stored order and the saved file say of the presses.
@@ -418,7 +424,7 @@ std::string tableOwner(const DataSet& dataSet, bool ownTable) {
 // The sections of standard output, in their order.
 void printSections(const Options& o, const PressRun& run, const RunOrder& order, std::ostream& out) {
     const std::string outcomeLine =
-        run.verdict == Verdict::Stopped ? "stopped: " + run.stopText : verdictLine(run.verdict, Language::Chinese);
+        run.verdict == Verdict::Stopped ? "stopped: " + stopTextOf(run) : verdictLine(run.verdict, Language::Chinese);
     printSection(out, "outcome", {outcomeLine});
     printSection(out, "prompts", run.services.prompts);
     printSection(out, "surface", run.services.surface);
@@ -437,7 +443,7 @@ void printSections(const Options& o, const PressRun& run, const RunOrder& order,
     }
     if (o.card) {
         const bool fits = run.lastPress && run.verdict == Verdict::Fits;
-        const std::string none = noDocumentLine(cardPageWords().title, run.verdict, run.stopText);
+        const std::string none = noDocumentLine(cardPageWords().title, run.verdict, stopTextOf(run));
         printSection(out, "card",
                      fits ? windingCardLines(windingCardOf(*run.lastPress, order.info.documents))
                           : std::vector<std::string>{none});
@@ -460,7 +466,7 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
         document.documents = true;
         document.press = run.lastPress ? &*run.lastPress : nullptr;
         document.verdict = run.verdict;
-        document.stopText = run.stopText;
+        document.stopText = stopTextOf(run);
         document.priced = run.priced;
         document.module1 = &run.module1;
         document.settings = order.info.documents;
@@ -475,7 +481,7 @@ bool storeOrder(const Options& o, const PressRun& run, RunOrder& order, RunArchi
     const std::string filePath = o.sheetPath == "-" ? std::string() : std::filesystem::absolute(o.sheetPath).string();
     const RunOrderState state{archivedVerdict(run.verdict), order.sheet.text(kTemperatureRise),
                               run.costComputed && !order.info.quoteEarlier ? run.priced->quote.text : std::string(),
-                              run.lastPress ? &run.lastPress->figures : nullptr};
+                              run.lastPress ? &*run.lastPress : nullptr};
     if (auto stored = archive.store(*o.archive, order.sheet, order.cost, order.info, filePath, state)) {
         err << "eicalc: " << *stored << '\n';
         return false;

@@ -150,7 +150,11 @@ void readDesignInputs(Calculation& c) {
     const float EI = c.readSingle(kCoreSize);
     c.inputs.coreSize = {s.text(kCoreSize), EI};
     std::array<float, kWindingCount> diameters{};
-    for (std::size_t w = 0; w < kWindingCount; ++w) diameters[w] = c.readSingle(kWindingFields[w].diameter);
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        diameters[w] = c.readSingle(kWindingFields[w].diameter);
+        c.inputs.typedStrands[w] = s.text(kWindingFields[w].strands);
+        c.inputs.wireTyped[w] = diameters[w] != 0;
+    }
 
     if (!(c.inputs.U1.value > 0)) c.stop(StopCheck::PrimaryVoltageNotPositive, kPrimaryVoltage);
     if (EI != 0 && !c.catalogue.findCore(EI)) {

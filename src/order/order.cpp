@@ -80,6 +80,7 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
     const auto* done = std::get_if<FinishedPress>(&result);
     const Verdict verdict = done ? done->verdict : Verdict::Stopped;
     lastVerdict_ = verdict;
+    lastStop_ = stop ? std::optional(stop->reason) : std::nullopt;
     lastPress_.reset();
     if (done) lastPress_ = *done;
     pressShown_ = done != nullptr;
@@ -268,6 +269,7 @@ void Order::startNew() {
     copyCostSheet(CostSheet(), cost_);
     clearLastResults();
     lastVerdict_.reset();
+    lastStop_.reset();
     pressShown_ = false;
     pressedInputs_.clear();
     pressedRatings_.clear();

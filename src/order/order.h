@@ -89,6 +89,8 @@ public:
     bool resultsCurrent() const;
     // The verdict of the last press of the compute command, if any.
     std::optional<Verdict> lastVerdict() const { return lastVerdict_; }
+    // Why the last press stopped, when it did: what a document of it says.
+    const std::optional<StopReason>& lastStop() const { return lastStop_; }
     // The listing of the last press that ended "能绕下" in this order.
     QStringList lastListing() const;
     // The winding window of the last press that fitted, and its core.
@@ -250,6 +252,7 @@ private:
     std::optional<FinishedPress> lastPress_;
     std::optional<FinishedPress> lastFit_;
     std::optional<Verdict> lastVerdict_;
+    std::optional<StopReason> lastStop_;
     bool pressShown_ = false;                  // the design sheet still shows lastPress_'s results
     std::vector<FieldId> inputs_;              // inputs, "both" fields and option groups
     std::vector<std::string> pressedInputs_;   // their texts after the last press

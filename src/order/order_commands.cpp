@@ -88,7 +88,7 @@ archive::OrderState Order::archiveState() const {
     archive::OrderState state;
     state.verdict = QString::fromStdString(withOrderState({}).verdict);
     state.rise = QString::fromStdString(design_.text(kTemperatureRise));
-    state.press = shownPress();
+    if (shownPress()) state.press = &*lastPress_;
     // A quote for an earlier design is no quote of this version.
     if (costComputed() && !quoteEarlier()) state.quote = QString::fromStdString(priced_->quote.text);
     return state;

@@ -9,6 +9,7 @@
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
 #include "ui/sheets/field_marks.h"
+#include "words/stop_words.h"
 
 namespace ei::gui {
 
@@ -18,7 +19,7 @@ std::vector<PdfPage> DesignWindow::documentPages() {
     DocumentSources sources;
     if (order_.lastPress()) sources.press = &*order_.lastPress();
     sources.verdict = order_.lastVerdict();
-    if (sources.verdict == Verdict::Stopped) sources.stopText = order_.status().outcome.toStdString();
+    if (order_.lastStop()) sources.stopText = stopMessage(*order_.lastStop());
     sources.design = &order_.design();
     sources.priced = order_.priced();
     sources.module1 = &order_.module1();

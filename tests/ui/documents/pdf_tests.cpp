@@ -150,6 +150,7 @@ private slots:
     void documentsOfTheLastPress_data();
     void documentsOfTheLastPress();
     void windowPaintedAsFromRecords();
+    void documentsOfAStop();
 
 private:
     QTemporaryDir dir_;
@@ -693,6 +694,27 @@ void PdfTests::documentsOfTheLastPress() {
         withoutNote.replace(note + QLatin1Char(' '), QString()).replace(note, QString());
         QCOMPARE(withoutNote.simplified(), fresh[page].simplified());
     }
+}
+
+// A press that stopped, then inputs typed without a press: every document
+// still says why the press it was made from stopped.
+void PdfTests::documentsOfAStop() {
+    DesignWindow window(desktop_.desktop());
+    applySheet(window.sheet(), {QStringLiteral("cboF1=0")});
+    {
+        EveryDialog answers([](const QString&) { return QStringLiteral("0"); });
+        window.compute();
+        QCOMPARE(answers.warnings.size(), 1);
+    }
+    applySheet(window.sheet(), {QStringLiteral("cboF1=50"), QStringLiteral("cboU2=12")});
+    const QString path = dir_.filePath(QStringLiteral("stop.pdf"));
+    const PrintResult result = window.writePdf(path);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    const QStringList texts = readPdf(path).texts;
+    QVERIFY(texts.size() >= 3);
+    const QString why = QStringLiteral("计算停止：工作频率必须大于 0。");
+    for (qsizetype page = texts.size() - 3; page < texts.size(); ++page)
+        QVERIFY2(texts[page].contains(why), qPrintable(texts[page]));
 }
 
 void PdfTests::everyTextDrawn_data() {
