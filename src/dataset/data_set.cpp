@@ -67,7 +67,8 @@ std::vector<StackOnlySize> factoryStackOnlySizes() {
 }
 
 DataSet makeFactoryDataSet() {
-    DataSet set{std::string(kFactoryDataSetName), {}, {}, factoryStackOnlySizes(), std::nullopt};
+    DataSet set{
+        std::string(kFactoryDataSetName), {}, {}, factoryStackOnlySizes(), std::nullopt, builtInWireMetals(), {}};
     for (const EiCoreRow& row : kEiCoreCatalogue) set.cores.push_back(factoryCore(row));
     set.prices.version = std::string("1");
     set.prices.note = "内置表格";
@@ -157,6 +158,8 @@ Catalogue makeCatalogue(const DataSet& dataSet) {
                                              std::vector<CurveStep>(group->steps.begin(), group->steps.end())});
         }
     }
+    catalogue.wireMaterials = dataSet.wireMetals;
+    catalogue.metalPrices = dataSet.metalPrices;
     for (const StackOnlySize& size : dataSet.stackOnlySizes) {
         catalogue.stacks.push_back({size.size, size.stackHeights, promptOf(size.stackPrompt, size.stackHeights)});
     }

@@ -71,6 +71,8 @@ struct DataSet {
     PriceList prices;
     std::vector<StackOnlySize> stackOnlySizes;
     std::optional<double> buildLimit;  // a new order's winding-card build limit; none: the documents' own
+    std::vector<WireMetal> wireMetals = builtInWireMetals();  // one for each option of 导线种类
+    std::vector<MetalPriceRow> metalPrices;                   // of CCA and aluminium; none: the copper table
 
     bool operator==(const DataSet&) const = default;
 };

@@ -46,6 +46,11 @@ enum class DataSetCheck {
     MissingName,          // the data set has no name
     AboveHighest,         // a build limit above kHighestBuildLimit
     BadDate,              // `value` is no date YYYY-MM-DD
+    UnknownMetal,         // `value` is no option of 导线种类
+    RepeatedMetal,        // `value` is a metal met before
+    MissingMetal,         // the metal `value` has no row
+    CopperInMetalPrices,  // a price row of copper outside the copper table
+    MissingText,          // an empty cell that must hold a text
 };
 
 // Where a fault lies and what it is. `line` 0: the file as a whole.

@@ -3,6 +3,7 @@
 #include "dataset/data_set_checks.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
+#include "dataset/wire_metal_tables.h"
 
 namespace ei {
 
@@ -75,6 +76,8 @@ DataSetFiles dataSetFiles(const DataSet& dataSet) {
         {std::string(kBobbinPricesFile),
          pairsText(kBobbinPriceColumns, dataSet.prices.bobbins, &SizePrice::size, &SizePrice::price)},
         {std::string(kStackOnlySizesFile), stackOnlyText(dataSet)},
+        {std::string(kWireMetalsFile), wireMetalsText(dataSet.wireMetals)},
+        {std::string(kWirePricesFile), wirePricesText(dataSet.metalPrices)},
     };
 }
 

@@ -74,6 +74,16 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
             return "不能大于 " + formatDouble(kHighestBuildLimit) + "。";
         case C::BadDate:
             return quoted(value) + "不是日期（须为空，或如 2026-12-01 写作 YYYY-MM-DD）。";
+        case C::UnknownMetal:
+            return quoted(value) + "不是导线种类（须为 opt14 铜、opt15 铜包铝或 opt16 铝）。";
+        case C::RepeatedMetal:
+            return "导线种类 " + std::string(value) + " 重复。";
+        case C::MissingMetal:
+            return "缺少导线种类 " + std::string(value) + " 的一行。";
+        case C::CopperInMetalPrices:
+            return "铜线的单价在 copper_prices.csv 中，这里只收铜包铝 opt15 和铝 opt16。";
+        case C::MissingText:
+            return "不能为空。";
     }
     return {};
 }
@@ -120,6 +130,11 @@ constexpr ColumnCaption kColumnCaptions[] = {
     {"build_limit",       "叠厚限度"},
     {"above_diameter",    "裸线径大于(mm)"},
     {"price",             "单价"},
+    {"metal",             "导线种类"},
+    {"name",              "名称"},
+    {"density",           "密度(g/cm³)"},
+    {"resistance_coefficient", "电阻系数(Ω)"},
+    {"stated_at",         "系数温度(°C)"},
 };
 // clang-format on
 
