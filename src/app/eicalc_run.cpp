@@ -19,6 +19,7 @@
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
 #include "cost/priced_design.h"
+#include "dataset/data_set_checks.h"
 #include "dataset/data_set_csv.h"
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
@@ -319,6 +320,7 @@ public:
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     std::optional<FinishedPress> lastPress;  // of the last press, when it finished
+    std::string day;                         // of the cost compute, YYYY-MM-DD
 
 private:
     void listWrite(FieldId id, const std::string& text) {
@@ -383,8 +385,11 @@ void PressRun::press() {
 // With --cost the one cost sheet prices the design after every step.
 void PressRun::priceDesign() {
     if (!o_.cost) return;
-    CostResult costOutcome =
-        computeCost(order_.cost, module1, date_, catalogue_, order_.dataSet.prices, order_.editedPrices);
+    // The metal of the press that left Module1; before any, the sheet's.
+    const WireMetal* metal = lastPress ? lastPress->figures.inputs.wireMetal : nullptr;
+    const std::string option = metal ? std::string(metal->option) : order_.sheet.text(kWireMaterial);
+    CostResult costOutcome = computeCost(order_.cost, module1, date_, catalogue_, order_.dataSet.prices,
+                                         order_.editedPrices, CostFacts{option, day});
     if (auto* done = std::get_if<PricedDesign>(&costOutcome)) {
         priced = std::move(*done);
         costComputed = true;  // a later refused price leaves the quote shown
@@ -410,6 +415,12 @@ void noteOutcome(const PressRun& run, RunOrder& order) {
     info.typedPrices = typedPricesToName(order.cost, order.editedPrices);
 }
 
+// The data set whose prices of CCA and aluminium were used, or 出厂资料.
+std::string wirePricesName(const DataSet& dataSet) {
+    if (dataSet.metalPrices == factoryDataSet().metalPrices) return std::string(kFactoryDataSetName);
+    return dataSet.name;
+}
+
 // The sections of standard output, in their order.
 void printSections(const Options& o, const PressRun& run, const RunOrder& order, std::ostream& out) {
     const std::string outcomeLine =
@@ -426,7 +437,7 @@ void printSections(const Options& o, const PressRun& run, const RunOrder& order,
     if (o.cost && order.dataSet != factoryDataSet()) {
         printSection(out, "prices",
                      {"data-set=" + order.dataSet.name, "version=" + order.dataSet.prices.version,
-                      "valid-from=" + order.dataSet.prices.validFrom});
+                      "valid-from=" + order.dataSet.prices.validFrom, "wire-prices=" + wirePricesName(order.dataSet)});
     }
     if (o.card) {
         const bool fits = run.lastPress && run.verdict == Verdict::Fits;
@@ -495,12 +506,20 @@ int writeOutputs(const Options& o, const PressRun& run, RunOrder& order, const s
     return failed ? 1 : 0;
 }
 
+// The day the price list's age is counted to: --date when it reads as
+// YYYY-MM-DD, else the clock's.
+std::string computeDay(const Options& o) {
+    if (o.date && !o.date->empty() && isDateOrEmpty(*o.date)) return *o.date;
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
 // The press: the sheet pressed, then each step; the sections, then the outputs.
 int pressOrder(const Options& o, RunOrder& order, const Catalogue& catalogue, const std::string& date,
                const DocumentWriter& writePdf, RunArchive* archive, std::ostream& out, std::ostream& err) {
     const std::optional<std::vector<SheetFileEntries>> edits = readEdits(o.thenEdits, order.sheet, err);
     if (!edits) return 2;
     PressRun run(o, order, catalogue, date, err);
+    run.day = computeDay(o);
     run.pressAll(*edits);
     noteOutcome(run, order);
     printSections(o, run, order, out);

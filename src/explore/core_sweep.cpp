@@ -98,7 +98,10 @@ SweepRow rowOf(const DesignSheet& pressed, const PressResult& result, const Cost
     row.coreWeight = shown.cell(kCoreWeight);
     row.copperWeight = cellOf(formatSingle(copper));
     const PriceList& prices = options.prices ? *options.prices : factoryDataSet().prices;
-    const CostResult priced = quoteDesign(cost, done.module1, options.date, catalogue, prices, options.editedPrices);
+    // The wire priced with the table of the metal the press weighed.
+    const CostFacts facts{done.figures.inputs.wireMetal ? done.figures.inputs.wireMetal->option : "", {}};
+    const CostResult priced =
+        quoteDesign(cost, done.module1, options.date, catalogue, prices, options.editedPrices, facts);
     if (const auto* quoted = std::get_if<PricedDesign>(&priced)) row.quote = {quoted->quote.text, quoted->quote.value};
     return row;
 }

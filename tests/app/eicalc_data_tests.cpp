@@ -47,7 +47,8 @@ TEST(EicalcData, AnAddedCoreIsTypedAndComputed) {
     EXPECT_NE(r.values("module1").at("Gc"), "0");
     // Another data set than 出厂资料 names itself after the cost section.
     EXPECT_EQ(r.names().back(), "prices");
-    EXPECT_EQ(r.section("prices"), (std::vector<std::string>{"data-set=出厂资料", "version=1", "valid-from="}));
+    EXPECT_EQ(r.section("prices"),
+              (std::vector<std::string>{"data-set=出厂资料", "version=1", "valid-from=", "wire-prices=出厂资料"}));
 }
 
 TEST(EicalcData, AnAddedCoreWithoutStackAsksWithAPromptOfItsStacks) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/number_rules.h"
+#include "cost/price_list_age.h"
 #include "cost/priced_design.h"
 #include "design/apply_press.h"
 #include "documents/document_defaults.h"
@@ -11,6 +12,7 @@
 #include "sheets/cleared_fields.h"
 #include "ui/documents/winding_window_picture.h"
 #include "words/data_set_words.h"
+#include "words/document_words.h"
 #include "words/stop_words.h"
 #include "words/verdict_words.h"
 
@@ -201,6 +203,11 @@ bool Order::inputsDiffer() const {
 void Order::showStatus() {
     status_.inputsChanged = inputsTaken_ || inputsDiffer();
     status_.quoteEarlier = quoteEarlier_;
+    // The list the quote priced with, and its age then; before a compute, the order's list.
+    const PriceListDate prices =
+        priced_ && priced_->priceList ? *priced_->priceList : priceListDate(dataSet_.prices, {});
+    status_.priceList = qs(priceListText(prices));
+    status_.priceListOld = qs(oldPriceListText(prices));
     emit statusChanged();
 }
 

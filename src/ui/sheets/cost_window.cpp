@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
 
 #include "cost/cost_calculation.h"
+#include "sheets/design_sheet.h"
 #include "ui/desktop/warning.h"
 #include "ui/forms/cost_layout.h"
 #include "words/field_words.h"
@@ -33,7 +35,10 @@ std::vector<FieldId> priceFields() {
 }  // namespace
 
 CostWindow::CostWindow(Order& order, std::function<std::string()> longDate)
-    : order_(order), longDate_(std::move(longDate)), prices_(priceFields()) {
+    : order_(order),
+      longDate_(std::move(longDate)),
+      isoToday_([] { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }),
+      prices_(priceFields()) {
     build(order_.cost(), costLayout(), {});
     connect(this, &SheetForm::commandClicked, this, &CostWindow::command);
     // A price the user edits is his own from then on; the program's writes
@@ -111,8 +116,13 @@ void CostWindow::command(const QString& button) {
 
 void CostWindow::compute() {
     order_.markChanged();
+    // The wire is priced in the metal of the press that left Module1; before
+    // any, the sheet's.
+    const WireMetal* metal = order_.lastPress() ? order_.lastPress()->figures.inputs.wireMetal : nullptr;
+    const std::string option = metal ? std::string(metal->option) : order_.design().text(kWireMaterial);
+    const std::string day = isoToday_();
     CostResult outcome = computeCost(sheet(), order_.module1(), longDate_(), order_.catalogue(),
-                                     order_.dataSet().prices, order_.editedPrices());
+                                     order_.dataSet().prices, order_.editedPrices(), CostFacts{option, day});
     showFilledIn();
     if (auto* priced = std::get_if<PricedDesign>(&outcome)) {
         order_.quotePriced(std::move(*priced));
