@@ -142,7 +142,7 @@ CostResult quoteDesign(const CostSheet& sheet, const Module1& m, const std::stri
     p.materialCost = materialCost;
     p.quote = shownFigure(formatDouble(quote));
     p.date = date;
-    p.priceList = priceListDate(prices, facts.day);
+    p.priceList = priceListDate(prices, catalogue.metalPrices, facts.day);
     return p;
 }
 

@@ -29,8 +29,9 @@ std::optional<int> daysBetween(std::string_view from, std::string_view to) {
     return static_cast<int>((*end - *start).count());
 }
 
-PriceListDate priceListDate(const PriceList& prices, std::string_view day) {
-    return {prices.validFrom, prices == factoryDataSet().prices, daysBetween(prices.validFrom, day)};
+PriceListDate priceListDate(const PriceList& prices, std::span<const MetalPriceRow> metalPrices, std::string_view day) {
+    const bool factoryList = prices == factoryDataSet().prices && metalPrices.empty();
+    return {prices.validFrom, factoryList, daysBetween(prices.validFrom, day)};
 }
 
 bool isOldPriceList(const PriceListDate& date) { return date.ageDays && *date.ageDays > kOldPriceListDays; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,9 @@ inline constexpr int kOldPriceListDays = 365;
 std::optional<int> daysBetween(std::string_view from, std::string_view to);
 
 // The date of `prices` and its age on `day` (YYYY-MM-DD, or any other text
-// for an age not told).
-PriceListDate priceListDate(const PriceList& prices, std::string_view day);
+// for an age not told); with `metalPrices` of its own a list is not
+// 出厂资料's.
+PriceListDate priceListDate(const PriceList& prices, std::span<const MetalPriceRow> metalPrices, std::string_view day);
 
 // More than a year from the list's date to the compute.
 bool isOldPriceList(const PriceListDate& date);

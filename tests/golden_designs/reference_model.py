@@ -469,6 +469,7 @@ class Tables:
         self.bobbin_sizes = BOBBIN_SIZES
         self.flux = None
         self.curve_keys = None
+        self.materials = MATERIALS
 
 
 T = Tables()
@@ -518,6 +519,11 @@ def read_data_set(d):
     if os.path.exists(stack_only):
         for r in read_csv_rows(stack_only):
             t.prompts[float(r['size'])] = made_prompt(r['stack_prompt'], r['stack_heights'])
+    metals = os.path.join(d, 'wire_metals.csv')
+    if os.path.exists(metals):
+        by_option = {'opt14': 'copper', 'opt15': 'cca', 'opt16': 'aluminium'}
+        t.materials = {by_option[r['metal']]: (float(r['density']), float(r['resistance_coefficient']))
+                       for r in read_csv_rows(metals)}
     return t
 
 
@@ -927,7 +933,7 @@ class Design:
             mat = 'aluminium'
         else:
             mat = 'cca'
-        self.density, self.rcoef = MATERIALS[mat]
+        self.density, self.rcoef = T.materials[mat]
 
     def winding_arith(self, turns, sc, bd, build_depth_term):
         """Mean turn, length, resistance and weight of one winding."""

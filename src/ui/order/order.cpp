@@ -205,7 +205,7 @@ void Order::showStatus() {
     status_.quoteEarlier = quoteEarlier_;
     // The list the quote priced with, and its age then; before a compute, the order's list.
     const PriceListDate prices =
-        priced_ && priced_->priceList ? *priced_->priceList : priceListDate(dataSet_.prices, {});
+        priced_ && priced_->priceList ? *priced_->priceList : priceListDate(dataSet_.prices, dataSet_.metalPrices, {});
     status_.priceList = qs(priceListText(prices));
     status_.priceListOld = qs(oldPriceListText(prices));
     emit statusChanged();
