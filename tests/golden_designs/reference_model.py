@@ -21,7 +21,8 @@ ARGS as for eicalc: --presses N, --answer TEXT (repeatable), --date TEXT,
 into the sheet before one more press), --cost (one cost sheet prices the
 design after the presses and after every --then; printed as [cost]) and
 --data DIR (a data set's folder, relative to the sheet's folder: its cores.csv
-and stack_only_sizes.csv replace the size tables; not with --cost).
+and stack_only_sizes.csv replace the size tables, its wire_metals.csv the
+metals' densities and coefficients; not with --cost).
 
 Number rules followed throughout:
 - single precision values (Module1: Gc, d10..d90, H, EI, G1..G8; a winding's
