@@ -335,6 +335,7 @@ private:
     const Catalogue& catalogue_;
     const std::string& date_;
     std::ostream& err_;
+    std::string pressedMetal_;  // 导线种类's option of the last press that finished
 };
 
 void PressRun::listWrites(bool on) {
@@ -380,14 +381,15 @@ void PressRun::press() {
     if (done.listing) lastListing = listingLines(done);
     if (verdict == Verdict::Fits) lastFigures = done.window;
     lastPress = done;
+    // A stopped press leaves Module1's design, and so its metal, as it was.
+    if (done.figures.inputs.wireMetal) pressedMetal_ = done.figures.inputs.wireMetal->option;
 }
 
 // With --cost the one cost sheet prices the design after every step.
 void PressRun::priceDesign() {
     if (!o_.cost) return;
     // The metal of the press that left Module1; before any, the sheet's.
-    const WireMetal* metal = lastPress ? lastPress->figures.inputs.wireMetal : nullptr;
-    const std::string option = metal ? std::string(metal->option) : order_.sheet.text(kWireMaterial);
+    const std::string option = pressedMetal_.empty() ? order_.sheet.text(kWireMaterial) : pressedMetal_;
     CostResult costOutcome = computeCost(order_.cost, module1, date_, catalogue_, order_.dataSet.prices,
                                          order_.editedPrices, CostFacts{option, day});
     if (auto* done = std::get_if<PricedDesign>(&costOutcome)) {

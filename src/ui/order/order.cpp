@@ -85,6 +85,7 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
     lastVerdict_ = verdict;
     lastPress_.reset();
     if (done) lastPress_ = *done;
+    if (done && done->figures.inputs.wireMetal) pressedMetal_ = done->figures.inputs.wireMetal->option;
     pressShown_ = done != nullptr;
     resultsOfPress_ = done != nullptr;
     // A choice still held at the press stays the program's; a field that was
@@ -128,6 +129,7 @@ void Order::clearLastResults() {
     lastFit_.reset();
     lastCaption_.clear();
     lastPress_.reset();
+    pressedMetal_.clear();
     priced_.reset();
 }
 

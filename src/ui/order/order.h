@@ -76,6 +76,9 @@ public:
     const PressFigures* shownPress() const { return pressShown_ && lastPress_ ? &lastPress_->figures : nullptr; }
     // The last press, when it finished (the documents are made of it).
     const std::optional<FinishedPress>& lastPress() const { return lastPress_; }
+    // 导线种类's option of the last press that finished, whose design Module1
+    // holds (a stop leaves it); empty before one.
+    const std::string& pressedMetal() const { return pressedMetal_; }
     // The last press that ended "能绕下", for its winding card.
     const std::optional<FinishedPress>& lastFit() const { return lastFit_; }
     // Whether an input or a note the documents print changed since the last
@@ -197,6 +200,7 @@ private:
     WindingWindowFigures lastFigures_;  // of the last press that fitted
     QString lastCaption_;               // its core
     std::optional<FinishedPress> lastPress_;
+    std::string pressedMetal_;
     std::optional<FinishedPress> lastFit_;
     std::optional<Verdict> lastVerdict_;
     bool pressShown_ = false;                  // the design sheet still shows lastPress_'s results

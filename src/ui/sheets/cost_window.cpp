@@ -61,6 +61,7 @@ CostWindow::CostWindow(Order& order, std::function<std::string()> longDate)
     }
     connect(&order_, &Order::taken, this, &CostWindow::showFilledIn);
     connect(&order_, &Order::started, this, &CostWindow::showFilledIn);
+
     showFilledIn();
 }
 
@@ -118,8 +119,8 @@ void CostWindow::compute() {
     order_.markChanged();
     // The wire is priced in the metal of the press that left Module1; before
     // any, the sheet's.
-    const WireMetal* metal = order_.lastPress() ? order_.lastPress()->figures.inputs.wireMetal : nullptr;
-    const std::string option = metal ? std::string(metal->option) : order_.design().text(kWireMaterial);
+    const std::string& pressed = order_.pressedMetal();
+    const std::string option = pressed.empty() ? order_.design().text(kWireMaterial) : pressed;
     const std::string day = isoToday_();
     CostResult outcome = computeCost(sheet(), order_.module1(), longDate_(), order_.catalogue(),
                                      order_.dataSet().prices, order_.editedPrices(), CostFacts{option, day});
