@@ -36,12 +36,31 @@ void WireMetalReader::addRow(int line, std::span<const std::string> cells) {
     const auto same = [&row](const WireMetal& m) { return m.option == row.option; };
     if (std::any_of(metals_.begin(), metals_.end(), same))
         refuse(file, line, "metal", DataSetCheck::RepeatedMetal, cells[0]);
-    const std::string name = trimmedName(cells[1]);
-    if (name.empty()) refuse(file, line, "name", DataSetCheck::MissingText, cells[1]);
-    metals_.push_back({row.material, row.option, name,
-                       readNumberCell(file, line, kWireMetalColumns[2], cells[2], false),
-                       readNumberCell(file, line, kWireMetalColumns[3], cells[3], false),
-                       readNumberCell(file, line, kWireMetalColumns[4], cells[4], true)});
+    WireMetal metal = wireMetalOf(row);
+    for (std::size_t c = 1; c < std::size(kWireMetalColumns); ++c) {
+        if (const auto fault = checkWireMetalCell(c, cells[c]))
+            refuse(file, line, kWireMetalColumns[c], *fault, cells[c]);
+        setWireMetalCell(c, cells[c], metal);
+    }
+    metals_.push_back(std::move(metal));
+}
+
+std::optional<DataSetCheck> checkWireMetalCell(std::size_t column, std::string_view text) {
+    if (column == 1) return trimmedName(text).empty() ? std::optional(DataSetCheck::MissingText) : std::nullopt;
+    const auto number = checkNumber(text, column == 4);
+    if (const DataSetCheck* fault = std::get_if<DataSetCheck>(&number)) return *fault;
+    return std::nullopt;
+}
+
+void setWireMetalCell(std::size_t column, std::string_view text, WireMetal& metal) {
+    if (column == 1) {
+        metal.name = trimmedName(text);
+        return;
+    }
+    const double value = std::get<double>(checkNumber(text, column == 4));
+    if (column == 2) metal.metalDensity = value;
+    else if (column == 3) metal.resistanceCoefficient = value;
+    else metal.statedAt = value;
 }
 
 std::vector<WireMetal> WireMetalReader::finish() const {

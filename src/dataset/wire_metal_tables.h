@@ -5,6 +5,7 @@
 // priced with the copper table.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ inline constexpr std::string_view kWirePricesFile = "wire_prices.csv";
 inline constexpr std::string_view kWireMetalColumns[] = {"metal", "name", "density", "resistance_coefficient",
                                                          "stated_at"};
 inline constexpr std::string_view kWirePriceColumns[] = {"metal", "above_diameter", "price"};
+
+// A cell of a metal's row past `metal` (`column` from 1, as in
+// kWireMetalColumns) as the import and the window check it: a name not empty
+// once trimmed, a density and a coefficient above 0, a temperature of 0 or
+// above. The fault of the text, or none.
+std::optional<DataSetCheck> checkWireMetalCell(std::size_t column, std::string_view text);
+// Sets that cell of `metal` from a text that passed.
+void setWireMetalCell(std::size_t column, std::string_view text, WireMetal& metal);
 
 // The metals as rows are read: each row checked as it comes, the whole table
 // when all are in. A fault is thrown as the DataSetFault naming file, line

@@ -1,11 +1,9 @@
 #include "ui/factory_data/wire_metals_model.h"
 
-#include <QBrush>
-#include <QColor>
-
 #include "base/number_rules.h"
 #include "dataset/data_set_checks.h"
 #include "dataset/wire_metal_tables.h"
+#include "ui/factory_data/checked_cell_delegate.h"
 #include "words/data_set_words.h"
 
 namespace ei::gui {
@@ -19,29 +17,17 @@ constexpr int kColumns = 4;
 
 std::string_view columnName(int column) { return kWireMetalColumns[static_cast<std::size_t>(column) + 1]; }
 
-double* numberOf(WireMetal& metal, int column) {
+std::string cellText(const WireMetal& metal, int column) {
     switch (column) {
+        case 0:
+            return metal.name;
         case 1:
-            return &metal.metalDensity;
+            return formatDouble(metal.metalDensity);
         case 2:
-            return &metal.resistanceCoefficient;
-        case 3:
-            return &metal.statedAt;
+            return formatDouble(metal.resistanceCoefficient);
         default:
-            return nullptr;
+            return formatDouble(metal.statedAt);
     }
-}
-
-// The check of a cell, as the import checks it: a name not empty once
-// trimmed, a density and a coefficient above 0, a temperature of 0 or above.
-std::optional<DataSetCheck> faultOf(int column, const QString& text) {
-    if (column == 0) {
-        if (trimmedName(text.toStdString()).empty()) return DataSetCheck::MissingText;
-        return std::nullopt;
-    }
-    const auto number = checkNumber(text.toStdString(), column == 3);
-    if (const DataSetCheck* fault = std::get_if<DataSetCheck>(&number)) return *fault;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -54,7 +40,7 @@ void WireMetalsModel::setMetals(std::vector<WireMetal> metals) {
 }
 
 QString WireMetalsModel::reasonFor(const QModelIndex& index, const QString& text) const {
-    const auto fault = faultOf(index.column(), text);
+    const auto fault = checkWireMetalCell(static_cast<std::size_t>(index.column()) + 1, text.toStdString());
     return fault ? qs(dataSetReason(*fault, text.toStdString())) : QString();
 }
 
@@ -77,22 +63,18 @@ int WireMetalsModel::columnCount(const QModelIndex& parent) const { return paren
 
 QVariant WireMetalsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    WireMetal metal = metals_[static_cast<std::size_t>(index.row())];
+    const WireMetal& metal = metals_[static_cast<std::size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
             if (const auto typed = refused_.find({index.row(), index.column()}); typed != refused_.end())
                 return typed->second.text;
-            if (index.column() == 0) return qs(metal.name);
-            return qs(formatDouble(*numberOf(metal, index.column())));
+            return qs(cellText(metal, index.column()));
         case Qt::TextAlignmentRole:
             return index.column() == 0 ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        case Qt::ToolTipRole: {
-            const QString why = reason(index.row(), index.column());
-            return why.isEmpty() ? QVariant() : QVariant(why);
-        }
+        case Qt::ToolTipRole:
         case Qt::BackgroundRole:
-            return reason(index.row(), index.column()).isEmpty() ? QVariant() : QVariant(QBrush(QColor(255, 200, 200)));
+            return refusedCellMark(role, reason(index.row(), index.column()));
         default:
             return {};
     }
@@ -121,9 +103,8 @@ bool WireMetalsModel::setData(const QModelIndex& index, const QVariant& value, i
     if (const QString why = reasonFor(index, text); !why.isEmpty()) {
         refused_[at] = {text, why};
     } else {
-        WireMetal& metal = metals_[static_cast<std::size_t>(index.row())];
-        if (index.column() == 0) metal.name = trimmedName(text.toStdString());
-        else *numberOf(metal, index.column()) = *parseNumber(text.toStdString());
+        setWireMetalCell(static_cast<std::size_t>(index.column()) + 1, text.toStdString(),
+                         metals_[static_cast<std::size_t>(index.row())]);
         refused_.erase(at);
     }
     emit dataChanged(index, index);
