@@ -175,7 +175,7 @@ std::vector<std::string> quoteLines(const Quote& q, Language) {
                     (q.total ? shown(*q.total, 2) + " 元" : std::string("（空）：数量不是数字")));
     lines.push_back("日期 " + q.date + "，有效期 " + formatDouble(q.validityDays) + " 天");
     if (q.priceList) {
-        lines.push_back("价格依据 " + priceListText(*q.priceList));
+        lines.push_back(quotePriceListLine(*q.priceList));
         if (const std::string old = oldPriceListText(*q.priceList); !old.empty()) lines.push_back(old);
     }
     return lines;
@@ -185,6 +185,10 @@ std::string priceListText(const PriceListDate& date, Language) {
     if (date.factoryList) return "出厂价目表（旧价，请按本厂价目更新）";
     if (date.validFrom.empty()) return "价目表（未注明日期）";
     return "价目表 " + date.validFrom;
+}
+
+std::string quotePriceListLine(const PriceListDate& date, Language language) {
+    return "价格依据 " + priceListText(date, language);
 }
 
 std::string oldPriceListText(const PriceListDate& date, Language) {
