@@ -7,8 +7,7 @@
 #include <QLineEdit>
 #include <QToolTip>
 
-#include "cost/cost_calculation.h"
-#include "sheets/design_sheet.h"
+#include "language/sheet_locale.h"
 #include "ui/desktop/warning.h"
 #include "ui/forms/cost_layout.h"
 #include "words/field_words.h"
@@ -34,9 +33,8 @@ std::vector<FieldId> priceFields() {
 
 }  // namespace
 
-CostWindow::CostWindow(Order& order, std::function<std::string()> longDate)
+CostWindow::CostWindow(Order& order)
     : order_(order),
-      longDate_(std::move(longDate)),
       isoToday_([] { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }),
       prices_(priceFields()) {
     build(order_.cost(), costLayout(), {});
@@ -116,19 +114,9 @@ void CostWindow::command(const QString& button) {
 }
 
 void CostWindow::compute() {
-    order_.markChanged();
-    // The wire is priced in the metal of the press that left Module1; before
-    // any, the sheet's.
-    const std::string& pressed = order_.pressedMetal();
-    const std::string option = pressed.empty() ? order_.design().text(kWireMaterial) : pressed;
-    const std::string day = isoToday_();
-    CostResult outcome = computeCost(sheet(), order_.module1(), longDate_(), order_.catalogue(),
-                                     order_.dataSet().prices, order_.editedPrices(), CostFacts{option, day});
+    const CostResult outcome = order_.computeCost(sheetLongDate(QDate::currentDate()).toStdString(), isoToday_());
     showFilledIn();
-    if (auto* priced = std::get_if<PricedDesign>(&outcome)) {
-        order_.quotePriced(std::move(*priced));
-        return;
-    }
+    if (std::holds_alternative<PricedDesign>(outcome)) return;
     const FieldComplaint& refused = std::get<FieldComplaint>(outcome);
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(costRefusalMessage(refused)));
     focusField(refused.field);
