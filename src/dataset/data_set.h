@@ -88,8 +88,8 @@ std::string makeStackPrompt(std::span<const double> heights);
 const DataSet& factoryDataSet();
 
 // The catalogue of a data set: its cores, bobbins, stacks, flux densities,
-// curve groups and copper prices; the wire tables and the automatic core
-// choice stay the built-in ones.
+// curve groups, wire metals and wire prices; the wire tables and the
+// automatic core choice stay the built-in ones.
 Catalogue makeCatalogue(const DataSet& dataSet);
 
 }  // namespace ei
