@@ -19,6 +19,7 @@
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
 #include "cost/priced_design.h"
+#include "dataset/data_set_checks.h"
 #include "dataset/data_set_csv.h"
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
@@ -319,6 +320,7 @@ public:
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     std::optional<FinishedPress> lastPress;  // of the last press, when it finished
+    std::string day;                         // of the cost compute, YYYY-MM-DD
 
 private:
     void listWrite(FieldId id, const std::string& text) {
@@ -333,6 +335,7 @@ private:
     const Catalogue& catalogue_;
     const std::string& date_;
     std::ostream& err_;
+    std::string pressedMetal_;  // 导线种类's option of the last press that finished
 };
 
 void PressRun::listWrites(bool on) {
@@ -379,13 +382,17 @@ void PressRun::press() {
     if (done.listing) lastListing = listingLines(done);
     if (verdict == Verdict::Fits) lastFigures = done.window;
     lastPress = done;
+    // A stopped press leaves Module1's design, and so its metal, as it was.
+    if (done.figures.inputs.wireMetal) pressedMetal_ = done.figures.inputs.wireMetal->option;
 }
 
 // With --cost the one cost sheet prices the design after every step.
 void PressRun::priceDesign() {
     if (!o_.cost) return;
-    CostResult costOutcome =
-        computeCost(order_.cost, module1, date_, catalogue_, order_.dataSet.prices, order_.editedPrices);
+    // The metal of the press that left Module1; before any, the sheet's.
+    const std::string option = pressedMetal_.empty() ? order_.sheet.text(kWireMaterial) : pressedMetal_;
+    CostResult costOutcome = computeCost(order_.cost, module1, date_, catalogue_, order_.dataSet.prices,
+                                         order_.editedPrices, CostFacts{option, day});
     if (auto* done = std::get_if<PricedDesign>(&costOutcome)) {
         priced = std::move(*done);
         costComputed = true;  // a later refused price leaves the quote shown
@@ -421,6 +428,12 @@ std::string tableOwner(const DataSet& dataSet, bool ownTable) {
     return ownTable ? dataSet.name : std::string(kFactoryDataSetName);
 }
 
+// The data set whose prices of CCA and aluminium were used, or 出厂资料.
+std::string wirePricesName(const DataSet& dataSet) {
+    if (dataSet.metalPrices == factoryDataSet().metalPrices) return std::string(kFactoryDataSetName);
+    return dataSet.name;
+}
+
 // The sections of standard output, in their order.
 void printSections(const Options& o, const PressRun& run, const RunOrder& order, std::ostream& out) {
     const std::string outcomeLine =
@@ -439,7 +452,8 @@ void printSections(const Options& o, const PressRun& run, const RunOrder& order,
                      {"data-set=" + order.dataSet.name, "version=" + order.dataSet.prices.version,
                       "valid-from=" + order.dataSet.prices.validFrom,
                       "core-choices=" + tableOwner(order.dataSet, order.dataSet.coreChoices.has_value()),
-                      "curves=" + tableOwner(order.dataSet, order.dataSet.curveGroups.has_value())});
+                      "curves=" + tableOwner(order.dataSet, order.dataSet.curveGroups.has_value()),
+                      "wire-prices=" + wirePricesName(order.dataSet)});
     }
     if (o.card) {
         const bool fits = run.lastPress && run.verdict == Verdict::Fits;
@@ -508,12 +522,20 @@ int writeOutputs(const Options& o, const PressRun& run, RunOrder& order, const s
     return failed ? 1 : 0;
 }
 
+// The day the price list's age is counted to: --date when it reads as
+// YYYY-MM-DD, else the clock's.
+std::string computeDay(const Options& o) {
+    if (o.date && !o.date->empty() && isDateOrEmpty(*o.date)) return *o.date;
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
 // The press: the sheet pressed, then each step; the sections, then the outputs.
 int pressOrder(const Options& o, RunOrder& order, const Catalogue& catalogue, const std::string& date,
                const DocumentWriter& writePdf, RunArchive* archive, std::ostream& out, std::ostream& err) {
     const std::optional<std::vector<SheetFileEntries>> edits = readEdits(o.thenEdits, order.sheet, err);
     if (!edits) return 2;
     PressRun run(o, order, catalogue, date, err);
+    run.day = computeDay(o);
     run.pressAll(*edits);
     noteOutcome(run, order);
     printSections(o, run, order, out);

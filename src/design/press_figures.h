@@ -89,7 +89,7 @@ struct DesignInputs {
     std::array<std::string, kWindingCount> typedStrands{};
     std::array<bool, kWindingCount> wireTyped{};
     // The option groups, read once at the start of the press.
-    const WireMaterialRow* wireMetal = nullptr;            // 导线种类's metal row; none when the catalogue lacks it
+    const WireMetal* wireMetal = nullptr;                  // 导线种类's metal row; none when the catalogue lacks it
     bool hotTest = false;                                  // 测试方法 热态
     bool openStructure = true;                             // 结构 开放, else an adapter housing
     BobbinShape bobbinShape = BobbinShape::EqualSections;  // 胶心形状

@@ -49,7 +49,7 @@ void computeTurns(Calculation& c) {
 void readWireMaterial(Calculation& c) {
     // The group holds one of its options, each a metal row of the built-in
     // table; a catalogue without that row stops rather than weigh with 0.
-    const WireMaterialRow* row = c.inputs.wireMetal;
+    const WireMetal* row = c.inputs.wireMetal;
     if (row == nullptr) c.stop(StopCheck::WireMaterialUnknown, kWireMaterial);
     c.windings.metalDensity = row->metalDensity;
     c.windings.resistanceCoefficient = row->resistanceCoefficient;

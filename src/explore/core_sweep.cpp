@@ -114,7 +114,10 @@ SweepRow finishedRow(const FinishedPress& done, std::string_view tableFluxDensit
     row.coreWeight = singleCell(done.module1.Gc);
     row.copperWeight = cellOf(formatSingle(copper));
     const PriceList& prices = options.prices ? *options.prices : factoryDataSet().prices;
-    const CostResult priced = quoteDesign(cost, done.module1, options.date, catalogue, prices, options.editedPrices);
+    // The wire priced with the table of the metal the press weighed.
+    const CostFacts facts{done.figures.inputs.wireMetal ? done.figures.inputs.wireMetal->option : "", {}};
+    const CostResult priced =
+        quoteDesign(cost, done.module1, options.date, catalogue, prices, options.editedPrices, facts);
     if (const auto* quoted = std::get_if<PricedDesign>(&priced)) row.quote = {quoted->quote.text, quoted->quote.value};
     return row;
 }

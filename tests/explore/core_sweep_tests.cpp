@@ -206,6 +206,26 @@ TEST(SweepPrices, QuotesWithTheOrdersPriceList) {
     EXPECT_EQ(quotes[2], quotes[0]);  // the typed 0 stays
 }
 
+// Each row's wire is priced in the table of the sheet's metal: a CCA sheet
+// with the set's own CCA prices, copper with the copper table.
+TEST(SweepPrices, QuotesTheWireInItsMetalsTable) {
+    Catalogue catalogue = builtInCatalogue();
+    catalogue.metalPrices = {{"opt15", 0.04, 99}};
+    SweepOptions options;
+    options.date = kDate;
+    for (const char* metal : {"opt14", "opt15"}) {
+        DesignSheet sheet = loadSheet("default");
+        sheet.select(kWireMaterial, metal);
+        const auto own = sweepCores(sheet, Module1{}, CostSheet{}, options, catalogue);
+        const auto builtIn = sweepCores(sheet, Module1{}, CostSheet{}, options);
+        ASSERT_FALSE(own.empty());
+        ASSERT_EQ(own.size(), builtIn.size());
+        const std::string quote = shownSweepCell(own.front(), kQuoteColumn).text;
+        const bool same = quote == shownSweepCell(builtIn.front(), kQuoteColumn).text;
+        EXPECT_EQ(same, std::string(metal) == "opt14") << metal << " " << quote;
+    }
+}
+
 TEST(SweepCopies, LeavesTheUsersSheetsAndModule1Untouched) {
     DesignSheet sheet = loadSheet("four_secondaries");
     setByName(sheet, "TxtEI", "48");
