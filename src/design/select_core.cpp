@@ -7,17 +7,17 @@
 
 namespace ei {
 
-void selectCore(Calculation& c) {
-    if (c.module1.EI != 0) return;
+Halt selectCore(Calculation& c) {
+    if (c.module1.EI != 0) return {};
 
     const std::size_t classIndex = c.catalogue.regulationClass(c.regulation.assumed);
     const auto choice = c.catalogue.chooseCore(classIndex, c.inputs.P2);
     if (!choice) {
         // Beyond the table the program used to end without a word; stop the
         // calculation instead and keep the sheet.
-        c.stop({.check = StopCheck::PowerBeyondSelection,
-                .field = kCoreSize,
-                .figures = {{c.inputs.P2, formatDouble(c.inputs.P2)}}});
+        return StopReason{.check = StopCheck::PowerBeyondSelection,
+                          .field = kCoreSize,
+                          .figures = {StopFigure::inDouble(c.inputs.P2)}};
     }
     const CoreChoice& row = c.catalogue.coreChoices[*choice];
     c.write(kCoreSize, std::string(row.size));
@@ -27,6 +27,7 @@ void selectCore(Calculation& c) {
     c.inputs.coreSize = {std::string(row.size), c.module1.EI};
     c.module1.H = toSingle(*parseNumber(row.stack));
     if (!row.fluxDensity.empty()) c.turns.B = *parseNumber(row.fluxDensity);
+    return {};
 }
 
 }  // namespace ei

@@ -5,6 +5,7 @@
 
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
+#include "design/press_texts.h"
 #include "sheets/cleared_fields.h"
 #include "ui/card/card_window.h"
 #include "ui/desktop/warning.h"
@@ -93,8 +94,8 @@ void DesignWindow::compute() {
         const DesignSheet::Texts before = sheet().texts();
         keepSurface();
         applyWrites(question.writes, sheet());
-        applySurface(question.surface, services_);
-        std::string answer = services_.promptNumber(question.prompt);
+        applySurface(question.surface, *question.words, services_);
+        std::string answer = services_.promptNumber(questionPrompt(question));
         restoreSurface();
         sheet().restore(before);
         return answer;
