@@ -29,10 +29,10 @@ struct Calculation : PressFigures {
         writes.reserve(128);
     }
 
-    const DesignSheet& sheet;  // as the press found it
+    const DesignSheet& sheet;  // as the press found it; only readDesignInputs reads it
     Module1 module1;
     const Catalogue& catalogue;         // every table the steps look up
-    const PressWords& words;            // the verdict lines, prompts and listing shown
+    const PressWords& words;            // handed on with the result; the steps make no text
     std::string date;                   // the long date a finished design writes
     std::vector<FieldWrite> writes;     // in the order made
     std::vector<SurfaceEvent> surface;  // in the order made

@@ -54,9 +54,9 @@ enum class QuestionKind : std::uint8_t {
 // written and drawn before it asked (shown while it asks).
 struct PressQuestion {
     QuestionKind kind = QuestionKind::StackHeight;
-    Prompt asked;
-    std::vector<FieldWrite> writes;
-    std::vector<SurfaceEvent> surface;
+    Prompt asked{};
+    std::vector<FieldWrite> writes{};
+    std::vector<SurfaceEvent> surface{};
     const PressWords* words = nullptr;  // those the press was given; they outlive it
 };
 

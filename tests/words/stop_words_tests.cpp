@@ -1,6 +1,7 @@
 // The message of every stop reason, word for word.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "support/case_names.h"
@@ -97,6 +98,8 @@ struct FigureCase {
     StopFigure figure;
     std::string text;
 };
+
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
 
 class StopFigureText : public ::testing::TestWithParam<FigureCase> {};
 
