@@ -59,7 +59,7 @@ Halt computeBobbinWindow(Calculation& c) {
     w.dissipationCoefficient = row->dissipationCoefficient;
 
     if (c.inputs.ownBobbinSizes) {
-        const Halt asked =
+        Halt asked =
             bigSmall
                 ? askSizes(c, {{PromptKind::BigSectionWidth, &w.windingWidth},
                                {PromptKind::BigSectionDepth, &w.windingDepth},

@@ -36,18 +36,6 @@ void Calculation::write(FieldId field, std::string text) {
     writes.push_back({field, FieldWrite::Rule::Text, 0, std::move(text)});
 }
 
-Halt Calculation::writeDouble(FieldId field, double value) {
-    if (Halt h = requireFinite(value, field)) return h;
-    writes.push_back({field, FieldWrite::Rule::Double, value, {}});
-    return {};
-}
-
-Halt Calculation::writeSingle(FieldId field, float value) {
-    if (Halt h = requireFinite(value, field)) return h;
-    writes.push_back({field, FieldWrite::Rule::Single, value, {}});
-    return {};
-}
-
 void Calculation::showVerdict(Verdict verdict) {
     surface.push_back({.kind = SurfaceEvent::Kind::VerdictShown, .verdict = verdict});
 }
@@ -74,16 +62,6 @@ Halt Calculation::askNumber(const Prompt& prompt, QuestionKind kind, double& ans
 
 Halt Calculation::stop(StopCheck check, std::optional<FieldId> field) {
     return StopReason{.check = check, .field = field};
-}
-
-Halt Calculation::requireNonZero(double divisor, StopCheck check, std::optional<FieldId> field) {
-    if (divisor == 0 || !std::isfinite(divisor)) return stop(check, field);
-    return {};
-}
-
-Halt Calculation::requireFinite(double value, FieldId field) {
-    if (!std::isfinite(value)) return stop(StopCheck::NotFinite, field);
-    return {};
 }
 
 }  // namespace ei

@@ -3,6 +3,7 @@
 // write and draw. Nothing reaches the sheet during the press.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -45,8 +46,16 @@ struct Calculation : PressFigures {
     void write(FieldId field, std::string text);
     // Writes a computed number; a value that is not finite stops the
     // calculation instead of reaching the sheet.
-    Halt writeDouble(FieldId field, double value);
-    Halt writeSingle(FieldId field, float value);
+    Halt writeDouble(FieldId field, double value) {
+        if (!std::isfinite(value)) return stop(StopCheck::NotFinite, field);
+        writes.push_back({field, FieldWrite::Rule::Double, value, {}});
+        return {};
+    }
+    Halt writeSingle(FieldId field, float value) {
+        if (!std::isfinite(value)) return stop(StopCheck::NotFinite, field);
+        writes.push_back({field, FieldWrite::Rule::Single, value, {}});
+        return {};
+    }
     // A line on the sheet's surface: a verdict, a built-in bobbin size shown
     // before its prompt; and the size of later lines [pt].
     void showVerdict(Verdict verdict);
@@ -58,9 +67,15 @@ struct Calculation : PressFigures {
 
     static Halt stop(StopCheck check, std::optional<FieldId> field = std::nullopt);
     // Stops with `check` when the divisor is 0 or a value is not finite.
-    static Halt requireNonZero(double divisor, StopCheck check, std::optional<FieldId> field = std::nullopt);
+    static Halt requireNonZero(double divisor, StopCheck check, std::optional<FieldId> field = std::nullopt) {
+        if (divisor == 0 || !std::isfinite(divisor)) return stop(check, field);
+        return {};
+    }
     // Stops, naming the field, when a computed value is not finite.
-    static Halt requireFinite(double value, FieldId field);
+    static Halt requireFinite(double value, FieldId field) {
+        if (!std::isfinite(value)) return stop(StopCheck::NotFinite, field);
+        return {};
+    }
 
 private:
     std::span<const std::string> answers_;

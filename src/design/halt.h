@@ -3,6 +3,7 @@
 // answered first, or the verdict that ends the passes.
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <variant>
 
@@ -21,19 +22,22 @@ struct Question {
 class [[nodiscard]] Halt {
 public:
     Halt() = default;  // the press goes on
-    Halt(StopReason stop) : end_(std::move(stop)) {}
-    Halt(Question question) : end_(std::move(question)) {}
-    Halt(Verdict verdict) : end_(verdict) {}
+    Halt(StopReason stop) : end_(std::make_unique<End>(std::move(stop))) {}
+    Halt(Question question) : end_(std::make_unique<End>(std::move(question))) {}
+    Halt(Verdict verdict) : end_(std::make_unique<End>(verdict)) {}
 
     // True when the press does not go on to its next step.
-    explicit operator bool() const { return !std::holds_alternative<std::monostate>(end_); }
+    explicit operator bool() const { return end_ != nullptr; }
 
-    const StopReason* stop() const { return std::get_if<StopReason>(&end_); }
-    const Question* question() const { return std::get_if<Question>(&end_); }
-    const Verdict* verdict() const { return std::get_if<Verdict>(&end_); }
+    const StopReason* stop() const { return end_ ? std::get_if<StopReason>(end_.get()) : nullptr; }
+    const Question* question() const { return end_ ? std::get_if<Question>(end_.get()) : nullptr; }
+    const Verdict* verdict() const { return end_ ? std::get_if<Verdict>(end_.get()) : nullptr; }
 
 private:
-    std::variant<std::monostate, StopReason, Question, Verdict> end_;
+    // Held apart: a step hands back "go on" a hundred times a press, and
+    // that should cost no more than an empty pointer.
+    using End = std::variant<StopReason, Question, Verdict>;
+    std::unique_ptr<End> end_;
 };
 
 }  // namespace ei
