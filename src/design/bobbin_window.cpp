@@ -27,6 +27,17 @@ Halt askSizes(Calculation& c, std::initializer_list<std::pair<PromptKind, double
     return {};
 }
 
+// The user's sizes in place of the built-in ones of the shape.
+Halt askOwnSizes(Calculation& c, BobbinWindow& w) {
+    if (w.shape == BobbinShape::BigSmallSections) {
+        return askSizes(c, {{PromptKind::BigSectionWidth, &w.windingWidth},
+                            {PromptKind::BigSectionDepth, &w.windingDepth},
+                            {PromptKind::SmallSectionWidth, &w.smallSectionWidth},
+                            {PromptKind::SmallSectionDepth, &w.smallSectionDepth}});
+    }
+    return askSizes(c, {{PromptKind::BobbinWidth, &w.windingWidth}, {PromptKind::BobbinDepth, &w.windingDepth}});
+}
+
 }  // namespace
 
 Halt computeBobbinWindow(Calculation& c) {
@@ -59,14 +70,7 @@ Halt computeBobbinWindow(Calculation& c) {
     w.dissipationCoefficient = row->dissipationCoefficient;
 
     if (c.inputs.ownBobbinSizes) {
-        Halt asked =
-            bigSmall
-                ? askSizes(c, {{PromptKind::BigSectionWidth, &w.windingWidth},
-                               {PromptKind::BigSectionDepth, &w.windingDepth},
-                               {PromptKind::SmallSectionWidth, &w.smallSectionWidth},
-                               {PromptKind::SmallSectionDepth, &w.smallSectionDepth}})
-                : askSizes(c, {{PromptKind::BobbinWidth, &w.windingWidth}, {PromptKind::BobbinDepth, &w.windingDepth}});
-        if (asked) return asked;
+        if (Halt h = askOwnSizes(c, w)) return h;
     }
 
     w.primaryWindowArea = w.windingWidth * w.windingDepth;

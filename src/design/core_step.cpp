@@ -21,10 +21,12 @@ Halt computeCore(Calculation& c) {
         double answer = 0;
         if (Halt h = c.askNumber(prompt, QuestionKind::StackHeight, answer)) return h;
         const float H = toSingle(answer);
-        if (!(H > 0))
+        if (!(H > 0)) {
             return StopReason{.check = StopCheck::StackHeightNotPositive, .field = kStackHeight, .prompt = prompt};
-        if (std::isinf(H))
+        }
+        if (std::isinf(H)) {
             return StopReason{.check = StopCheck::StackHeightOutOfRange, .field = kStackHeight, .prompt = prompt};
+        }
         c.module1.H = H;
     }
     if (Halt h = c.writeSingle(kStackHeight, c.module1.H)) return h;
