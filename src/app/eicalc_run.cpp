@@ -359,8 +359,8 @@ void PressRun::pressAll(const std::vector<SheetFileEntries>& edits) {
 
 void PressRun::press() {
     const PressInputs inputs{order_.sheet, module1, date_, &catalogue_, &pressWording(Language::Chinese)};
-    const PressResult result =
-        pressAnswering(inputs, [this](const PressQuestion& q) { return services.answer(questionPrompt(q)); });
+    const PressResult result = pressAnswering(
+        inputs, [this, &inputs](const PressQuestion& q) { return services.answer(questionPrompt(q, *inputs.words)); });
     if (const auto* stop = std::get_if<PressStop>(&result)) {
         // Nothing reaches the sheet; the writes made before the stop are listed.
         verdict = Verdict::Stopped;

@@ -97,7 +97,7 @@ PressResult pressDesign(const PressInputs& inputs, const std::vector<std::string
     const Halt end = runDesign(c);
     if (const Verdict* verdict = end.verdict()) return finish(c, *verdict);
     if (const Question* asked = end.question()) {
-        return PressQuestion{asked->kind, asked->prompt, std::move(c.writes), std::move(c.surface), &c.words};
+        return PressQuestion{asked->kind, asked->prompt, std::move(c.writes), std::move(c.surface)};
     }
     return PressStop{*end.stop(), std::move(c.writes)};
 }

@@ -57,7 +57,6 @@ struct PressQuestion {
     Prompt asked{};
     std::vector<FieldWrite> writes{};
     std::vector<SurfaceEvent> surface{};
-    const PressWords* words = nullptr;  // those the press was given; they outlive it
 };
 
 // The press cannot go on: why (the words layer says it to the user, and

@@ -1,7 +1,5 @@
 #include "design/press_texts.h"
 
-#include <stdexcept>
-
 #include "base/number_rules.h"
 
 namespace ei {
@@ -18,9 +16,8 @@ std::string surfaceLine(const SurfaceEvent& event, const PressWords& words) {
     return {};
 }
 
-std::string questionPrompt(const PressQuestion& question) {
-    if (!question.words) throw std::invalid_argument("questionPrompt: a question without words");
-    return question.words->promptText(question.asked);
+std::string questionPrompt(const PressQuestion& question, const PressWords& words) {
+    return words.promptText(question.asked);
 }
 
 }  // namespace ei

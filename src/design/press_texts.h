@@ -13,7 +13,7 @@ namespace ei {
 // size as its prompt's caption and the number. A font size draws none.
 std::string surfaceLine(const SurfaceEvent& event, const PressWords& words);
 
-// What a question asks.
-std::string questionPrompt(const PressQuestion& question);
+// What a question asks, in the words the press was given.
+std::string questionPrompt(const PressQuestion& question, const PressWords& words);
 
 }  // namespace ei

@@ -66,7 +66,7 @@ TEST_P(Question, CarriesWhatCameBeforeItAndTheRerunFinishes) {
     const PressResult asked = pressDesign(inputs, q.answers);
     const auto* question = std::get_if<PressQuestion>(&asked);
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(questionPrompt(*question), q.prompt);
+    EXPECT_EQ(questionPrompt(*question, pressWording()), q.prompt);
     EXPECT_EQ(promptText(question->asked), q.prompt);  // the typed prompt says the same
     EXPECT_EQ(question->kind, q.kind);
     EXPECT_EQ(lines(question->surface), q.surface);

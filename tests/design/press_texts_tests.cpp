@@ -42,14 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::ByName());
 // clang-format on
 
+// The stack height asks in the catalogue's text, the others in the words.
 TEST(QuestionPrompt, AsksInTheWordsOfThePress) {
-    PressQuestion stack{.kind = QuestionKind::StackHeight,
-                        .asked = {PromptKind::StackHeight, "输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"},
-                        .words = &pressWording()};
-    EXPECT_EQ(questionPrompt(stack), "输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)");
-    PressQuestion section{
-        .kind = QuestionKind::SectionChoice, .asked = {PromptKind::LargerSection, {}}, .words = &pressWording()};
-    EXPECT_EQ(questionPrompt(section), "初级大=0,次级大=1");
+    const PressQuestion stack{.kind = QuestionKind::StackHeight,
+                              .asked = {PromptKind::StackHeight, "输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)"}};
+    EXPECT_EQ(questionPrompt(stack, pressWording()), "输入铁芯迭厚 H=(13.5,16.5,20,24.5,26.5)");
+    const PressQuestion section{.kind = QuestionKind::SectionChoice, .asked = {PromptKind::LargerSection, {}}};
+    EXPECT_EQ(questionPrompt(section, pressWording()), "初级大=0,次级大=1");
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ struct CalculationOutcome {
 inline CalculationOutcome pressSheet(DesignSheet& sheet, Module1& module1, ScriptedServices& services,
                                      std::vector<FieldWrite>* stopWrites = nullptr,
                                      const Catalogue& catalogue = builtInCatalogue()) {
-    const PressResult result =
-        pressAnswering({sheet, module1, services.longDate(), &catalogue, &pressWording()},
-                       [&services](const PressQuestion& q) { return services.answer(questionPrompt(q)); });
+    const PressResult result = pressAnswering(
+        {sheet, module1, services.longDate(), &catalogue, &pressWording()},
+        [&services](const PressQuestion& q) { return services.answer(questionPrompt(q, pressWording())); });
     if (const auto* stop = std::get_if<PressStop>(&result)) {
         if (stopWrites) *stopWrites = stop->writes;
         return {Verdict::Stopped, stopMessage(stop->reason), stop->reason.field, {}, {}, stop->reason};

@@ -94,8 +94,8 @@ void DesignWindow::compute() {
         const DesignSheet::Texts before = sheet().texts();
         keepSurface();
         applyWrites(question.writes, sheet());
-        applySurface(question.surface, *question.words, services_);
-        std::string answer = services_.promptNumber(questionPrompt(question));
+        applySurface(question.surface, pressWording(), services_);
+        std::string answer = services_.promptNumber(questionPrompt(question, pressWording()));
         restoreSurface();
         sheet().restore(before);
         return answer;
