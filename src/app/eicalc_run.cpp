@@ -411,6 +411,11 @@ void noteOutcome(const PressRun& run, RunOrder& order) {
     info.typedPrices = typedPricesToName(order.cost, order.editedPrices);
 }
 
+// The data set whose table was used: the set's own, or 出厂资料's.
+std::string tableOwner(const DataSet& dataSet, bool ownTable) {
+    return ownTable ? dataSet.name : std::string(kFactoryDataSetName);
+}
+
 // The sections of standard output, in their order.
 void printSections(const Options& o, const PressRun& run, const RunOrder& order, std::ostream& out) {
     const std::string outcomeLine =
@@ -427,7 +432,9 @@ void printSections(const Options& o, const PressRun& run, const RunOrder& order,
     if (o.cost && order.dataSet != factoryDataSet()) {
         printSection(out, "prices",
                      {"data-set=" + order.dataSet.name, "version=" + order.dataSet.prices.version,
-                      "valid-from=" + order.dataSet.prices.validFrom});
+                      "valid-from=" + order.dataSet.prices.validFrom,
+                      "core-choices=" + tableOwner(order.dataSet, order.dataSet.coreChoices.has_value()),
+                      "curves=" + tableOwner(order.dataSet, order.dataSet.curveGroups.has_value())});
     }
     if (o.card) {
         const bool fits = run.lastPress && run.verdict == Verdict::Fits;

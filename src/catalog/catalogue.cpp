@@ -1,5 +1,7 @@
 #include "catalog/catalogue.h"
 
+#include <algorithm>
+
 #include "base/number_rules.h"
 
 namespace ei {
@@ -41,7 +43,40 @@ std::vector<CurveGroup> curveGroupsOf(std::span<const CurveGroupRow> rows) {
     return groups;
 }
 
+// A text without the spaces around it, as a list field's entry is matched.
+std::string_view trimmedText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<CoreChoice> coreChoicesOf(std::span<const CoreChoiceRow> rows) {
+    std::vector<CoreChoice> choices;
+    for (const CoreChoiceRow& row : rows) choices.push_back(makeCoreChoice(row));
+    return choices;
+}
+
+// The curve value at B: the step of the highest bound B reaches; below the
+// first step the force stays as it was.
+void readCurve(const CurveGroup& group, double fluxDensity, CoreCurveLookup& lookup) {
+    lookup.specificIronLoss = group.specificIronLoss;
+    for (const CurveStep& step : group.steps) {
+        const bool reached = step.strict ? fluxDensity > step.fromB : fluxDensity >= step.fromB;
+        if (reached) lookup.magnetisingForce = step.force;
+    }
+}
+
 }  // namespace
+
+CoreChoice makeCoreChoice(const CoreChoiceRow& row) {
+    return {row.size,
+            row.stack,
+            row.fluxDensity,
+            row.bound,
+            formatDouble(row.size),
+            formatDouble(row.stack),
+            row.fluxDensity > 0 ? formatDouble(row.fluxDensity) : std::string()};
+}
 
 Catalogue::Catalogue(const CatalogueRows& rows)
     : cores(copyRows(rows.cores)),
@@ -53,7 +88,7 @@ Catalogue::Catalogue(const CatalogueRows& rows)
       enamelBuilds(copyRows(rows.enamelBuilds)),
       insulatedDiameters(copyRows(rows.insulatedDiameters)),
       wireMaterials(copyRows(rows.wireMaterials)),
-      coreChoices(copyRows(rows.coreChoices)),
+      coreChoices(coreChoicesOf(rows.coreChoices)),
       copperPrices(copyRows(rows.copperPrices)) {}
 
 const EiCoreRow* Catalogue::findCore(float size) const { return findSize(cores, size); }
@@ -88,16 +123,33 @@ double Catalogue::defaultFluxDensity(float size) const {
 }
 
 void Catalogue::findCurves(float size, double fluxDensity, CoreCurveLookup& lookup) const {
+    findCurves(size, nullptr, fluxDensity, lookup);
+}
+
+const CurveGroup* Catalogue::findSteelCurves(std::string_view material, std::string_view thickness) const {
+    if (steelGrades.empty()) return nullptr;
+    const std::string_view trimmed = trimmedText(material);
+    const std::optional<double> mm = parseNumber(trimmedText(thickness));
+    if (!mm) return nullptr;
+    for (const SteelGradeCurves& grade : steelGrades) {
+        if (grade.material == trimmed && grade.thickness == *mm) return &grade.group;
+    }
+    return nullptr;
+}
+
+void Catalogue::findCurves(float size, const CurveGroup* steel, double fluxDensity, CoreCurveLookup& lookup) const {
     ++lookup.curveLookupCount;
+    if (steel) return readCurve(*steel, fluxDensity, lookup);
     for (const CurveGroup& group : curveGroups) {
         if (group.everySizeAbove ? !(size > group.size) : !sameSingle(size, group.size)) continue;
-        lookup.specificIronLoss = group.specificIronLoss;
-        for (const CurveStep& step : group.steps) {
-            const bool reached = step.strict ? fluxDensity > step.fromB : fluxDensity >= step.fromB;
-            if (reached) lookup.magnetisingForce = step.force;
-        }
-        return;
+        return readCurve(group, fluxDensity, lookup);
     }
+}
+
+double Catalogue::largestBound(std::size_t classIndex) const {
+    double largest = 0;
+    for (const CoreChoice& choice : coreChoices) largest = std::max(largest, choice.bound[classIndex]);
+    return largest;
 }
 
 void Catalogue::fitWire(double availableDiameter, WireLookup& wire) const {

@@ -34,7 +34,7 @@ struct CatalogueRows {
     std::span<const EnamelBuildRow> enamelBuilds;
     std::span<const InsulatedRow> insulatedDiameters;
     std::span<const WireMaterialRow> wireMaterials;
-    std::span<const CoreChoice> coreChoices;
+    std::span<const CoreChoiceRow> coreChoices;
     std::span<const CopperPriceRow> copperPrices;
 };
 
@@ -51,6 +51,31 @@ struct CurveGroup {
     bool everySizeAbove = false;
     double specificIronLoss = 0;  // [W/kg] at 1.5 T and 50 Hz
     std::vector<CurveStep> steps;
+};
+
+// A choice of the automatic core choice: its numbers and the texts the
+// sheet is written with.
+struct CoreChoice {
+    double size = 0;                // EI [mm]
+    double stack = 0;               // [mm]
+    double fluxDensity = 0;         // [T]; 0 when the choice sets none
+    std::array<double, 5> bound{};  // largest P2 [W] of each regulation class, or kNever
+    std::string sizeText;           // for TxtEI
+    std::string stackText;          // for txtH [mm]
+    std::string fluxDensityText;    // for txtB [T], empty when none
+
+    bool operator==(const CoreChoice&) const = default;
+};
+
+// The choice of a row, its texts written by the number rules.
+CoreChoice makeCoreChoice(const CoreChoiceRow& row);
+
+// A curve group chosen by the steel of the sheet (铁心材料 × 心片厚度)
+// instead of the one of the core's size.
+struct SteelGradeCurves {
+    std::string material;  // 铁心材料 as the sheet holds it, trimmed
+    double thickness = 0;  // 心片厚度 [mm]
+    CurveGroup group;
 };
 
 struct Catalogue {
@@ -70,6 +95,13 @@ struct Catalogue {
     // Sets the specific iron loss and the magnetising force at B [T] and
     // counts the lookup; a size of no group leaves them as they were.
     void findCurves(float size, double fluxDensity, CoreCurveLookup& lookup) const;
+    // The group of the sheet's steel, when the steel grades hold its pair;
+    // none: the group of the core's size.
+    const CurveGroup* findSteelCurves(std::string_view material, std::string_view thickness) const;
+    // As findCurves, with the steel's group in place of the size's when given.
+    void findCurves(float size, const CurveGroup* steel, double fluxDensity, CoreCurveLookup& lookup) const;
+    // The largest bound of a regulation class [W]; 0 when the class takes no choice.
+    double largestBound(std::size_t classIndex) const;
 
     // Available diameter (double) to the largest standard bare diameter that fits.
     void fitWire(double availableDiameter, WireLookup& wire) const;
@@ -104,6 +136,7 @@ struct Catalogue {
     std::vector<CoreChoice> coreChoices;
     std::array<int, 5> regulationClasses = kRegulationClasses;
     std::vector<CopperPriceRow> copperPrices;
+    std::vector<SteelGradeCurves> steelGrades;  // empty: every core by its size
 };
 
 // The catalogue of the built-in tables.

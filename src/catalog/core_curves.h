@@ -10,6 +10,8 @@ struct CurveStep {
     double fromB;  // [T]
     double force;  // magnetising force from there on [A/cm]
     bool strict;   // B must exceed fromB (otherwise B >= fromB)
+
+    bool operator==(const CurveStep&) const = default;
 };
 
 struct CoreCurveGroup {

@@ -67,11 +67,20 @@ std::vector<StackOnlySize> factoryStackOnlySizes() {
 }
 
 DataSet makeFactoryDataSet() {
-    DataSet set{std::string(kFactoryDataSetName), {}, {}, factoryStackOnlySizes(), std::nullopt};
+    DataSet set;
+    set.name = std::string(kFactoryDataSetName);
+    set.stackOnlySizes = factoryStackOnlySizes();
     for (const EiCoreRow& row : kEiCoreCatalogue) set.cores.push_back(factoryCore(row));
     set.prices.version = std::string("1");
     set.prices.note = "内置表格";
     set.prices.copper.assign(std::begin(kCopperPrices), std::end(kCopperPrices));
+    set.coreChoices = builtInCatalogue().coreChoices;
+    set.curveGroups.emplace();
+    for (const NamedCurveGroup& named : kNamedCurveGroups) {
+        const CoreCurveGroup& group = *named.group;
+        set.curveGroups->push_back(
+            {std::string(named.name), group.specificIronLoss, {group.steps.begin(), group.steps.end()}});
+    }
     return set;
 }
 
@@ -131,6 +140,21 @@ const DataSet& factoryDataSet() {
     return set;
 }
 
+const std::vector<CoreChoice>& coreChoicesOf(const DataSet& dataSet) {
+    return dataSet.coreChoices ? *dataSet.coreChoices : *factoryDataSet().coreChoices;
+}
+
+const std::vector<NamedCurves>& curveGroupsOf(const DataSet& dataSet) {
+    return dataSet.curveGroups ? *dataSet.curveGroups : *factoryDataSet().curveGroups;
+}
+
+const NamedCurves* findCurves(const DataSet& dataSet, std::string_view group) {
+    for (const NamedCurves& curves : curveGroupsOf(dataSet)) {
+        if (curves.name == group) return &curves;
+    }
+    return nullptr;
+}
+
 Catalogue makeCatalogue(const DataSet& dataSet) {
     std::vector<EiCoreRow> cores;
     std::vector<BobbinRow> bobbins;
@@ -148,14 +172,18 @@ Catalogue makeCatalogue(const DataSet& dataSet) {
                                       kEnamelBuildTable,
                                       kInsulatedDiameterTable,
                                       kWireMaterials,
-                                      kCoreSelectionTable,
+                                      {},
                                       dataSet.prices.copper});
+    catalogue.coreChoices = coreChoicesOf(dataSet);
     for (const DataCore& core : dataSet.cores) {
         catalogue.stacks.push_back({core.core.size, core.stackHeights, promptOf(core.stackPrompt, core.stackHeights)});
-        if (const CoreCurveGroup* group = findCurveGroup(core.curveGroup)) {
-            catalogue.curveGroups.push_back({core.core.size, false, group->specificIronLoss,
-                                             std::vector<CurveStep>(group->steps.begin(), group->steps.end())});
-        }
+        if (const NamedCurves* group = findCurves(dataSet, core.curveGroup))
+            catalogue.curveGroups.push_back({core.core.size, false, group->specificIronLoss, group->steps});
+    }
+    for (const SteelGrade& grade : dataSet.steelGrades) {
+        if (const NamedCurves* group = findCurves(dataSet, grade.group))
+            catalogue.steelGrades.push_back(
+                {grade.material, grade.thickness, {0, false, group->specificIronLoss, group->steps}});
     }
     for (const StackOnlySize& size : dataSet.stackOnlySizes) {
         catalogue.stacks.push_back({size.size, size.stackHeights, promptOf(size.stackPrompt, size.stackHeights)});

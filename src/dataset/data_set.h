@@ -22,7 +22,7 @@ struct DataCore {
     std::vector<double> stackHeights;  // [mm], increasing
     std::string stackPrompt;           // empty: made from the stack heights
     double fluxDensity = 0;            // default B [T]
-    std::string curveGroup;            // name of a built-in core-curve group
+    std::string curveGroup;            // name of a curve group of the data set
     BobbinRow bobbin;                  // bobbin.size equals core.size
 
     bool operator==(const DataCore&) const = default;
@@ -62,6 +62,24 @@ struct PriceList {
     bool operator==(const PriceList&) const = default;
 };
 
+// A curve group of the data set: the steel's loss and magnetising curve.
+struct NamedCurves {
+    std::string name;
+    double specificIronLoss = 0;   // [W/kg] at 1.5 T and 50 Hz
+    std::vector<CurveStep> steps;  // ascending fromB
+
+    bool operator==(const NamedCurves&) const = default;
+};
+
+// The group of the sheet's 铁心材料 × 心片厚度, used in place of the core's.
+struct SteelGrade {
+    std::string material;  // as 铁心材料 holds it
+    double thickness = 0;  // 心片厚度 [mm]
+    std::string group;     // a curve group of the data set
+
+    bool operator==(const SteelGrade&) const = default;
+};
+
 // The highest build limit a data set may give [build / section depth].
 inline constexpr double kHighestBuildLimit = 1.5;
 
@@ -71,6 +89,9 @@ struct DataSet {
     PriceList prices;
     std::vector<StackOnlySize> stackOnlySizes;
     std::optional<double> buildLimit;  // a new order's winding-card build limit; none: the documents' own
+    std::optional<std::vector<CoreChoice>> coreChoices;   // the automatic choice; none: 出厂资料's
+    std::optional<std::vector<NamedCurves>> curveGroups;  // none: 出厂资料's
+    std::vector<SteelGrade> steelGrades;                  // empty: each core's own group
 
     bool operator==(const DataSet&) const = default;
 };
@@ -85,9 +106,15 @@ std::string makeStackPrompt(std::span<const double> heights);
 // The built-in tables as a data set; its price list holds only the copper table.
 const DataSet& factoryDataSet();
 
+// The set's automatic core choice and curve groups, 出厂资料's when it has none.
+const std::vector<CoreChoice>& coreChoicesOf(const DataSet& dataSet);
+const std::vector<NamedCurves>& curveGroupsOf(const DataSet& dataSet);
+// The set's curve group of that name; none when it has no such group.
+const NamedCurves* findCurves(const DataSet& dataSet, std::string_view group);
+
 // The catalogue of a data set: its cores, bobbins, stacks, flux densities,
-// curve groups and copper prices; the wire tables and the automatic core
-// choice stay the built-in ones.
+// curve groups, steel grades, automatic core choice and copper prices; the
+// wire tables stay the built-in ones.
 Catalogue makeCatalogue(const DataSet& dataSet);
 
 }  // namespace ei

@@ -78,7 +78,8 @@ std::optional<CellFault> setCoreCell(const CoreColumn& column, DataCore& core, s
             core.stackPrompt = text;
             break;
         case CoreColumnKind::CurveGroup:
-            if (!findCurveGroup(text)) return CellFault{DataSetCheck::UnknownCurveGroup, std::string(text)};
+            // Whether the set has the group is checked with the set's groups.
+            if (text.empty()) return CellFault{DataSetCheck::UnknownCurveGroup, std::string(text)};
             core.curveGroup = text;
             break;
         case CoreColumnKind::SmallDepth:

@@ -46,6 +46,17 @@ enum class DataSetCheck {
     MissingName,          // the data set has no name
     AboveHighest,         // a build limit above kHighestBuildLimit
     BadDate,              // `value` is no date YYYY-MM-DD
+    NotACoreOfTheSet,     // a core choice's size `value` is no core of the set
+    NotAStackOfTheCore,   // a core choice's stack `value` is none of its core's stack heights
+    RepeatedBound,        // a class's bound equal to the one on line `value`
+    NoRows,               // a table that must hold rows holds none
+    MissingText,          // an empty cell that must hold a name
+    RepeatedGroup,        // the curve group `value` named twice
+    StepsNotIncreasing,   // a curve step's from_b not above the group's step before it
+    BadStrict,            // `value` is neither empty, 0 nor 1
+    GroupWithoutSteps,    // the curve group `value` has no steps
+    RepeatedSteelGrade,   // the material and thickness of the row on line `value`
+    GroupNotInTheSet,     // `value` names no curve group of the set's own curve_groups.csv
 };
 
 // Where a fault lies and what it is. `line` 0: the file as a whole.

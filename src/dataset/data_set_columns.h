@@ -26,7 +26,7 @@ enum class CoreColumnKind {
     Value,         // above 0
     Stacks,        // increasing stack heights, separated by ";"
     Prompt,        // any text; empty for the one made from the stacks
-    CurveGroup,    // a built-in curve group's name
+    CurveGroup,    // the name of one of the set's curve groups
 };
 
 struct CoreColumn {

@@ -1,10 +1,13 @@
 #include <algorithm>
 
 #include "base/number_rules.h"
+#include "dataset/core_choice_table.h"
 #include "dataset/csv.h"
 #include "dataset/data_set_checks.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
+#include "dataset/data_set_table.h"
+#include "dataset/steel_curve_tables.h"
 
 namespace ei {
 
@@ -219,10 +222,37 @@ std::variant<DataSet, DataSetFault> parseDataSet(const DataSetFiles& files, cons
         set.cores = readCores(files, sizes, newRules);
         set.stackOnlySizes = readStackOnlySizes(files, sizes, newRules);
         readPrices(files, set.prices, newRules);
+        readCoreChoices(files, set, newRules);
+        readSteelCurves(files, set, newRules);
         return set;
     } catch (const DataSetFault& fault) {
         return fault;
     }
+}
+
+}  // namespace ei
+
+namespace ei {
+
+std::vector<TableRow> readDataSetTable(const DataSetFiles& files, std::string_view file,
+                                       const std::vector<std::string_view>& columns, const NewDataSetRules* rules) {
+    std::vector<TableRow> rows;
+    for (Row& row : readTable(files, file, columns, rules)) rows.push_back({row.line, std::move(row.cells)});
+    return rows;
+}
+
+void refuseDataSetCell(std::string_view file, int line, std::string_view column, DataSetCheck check,
+                       std::string value) {
+    refuse(file, line, column, check, std::move(value));
+}
+
+double readCellNumber(std::string_view file, int line, std::string_view column, const std::string& text,
+                      bool atLeastZero) {
+    return readNumber(file, line, column, text, atLeastZero);
+}
+
+double readCellSize(std::string_view file, int line, std::string_view column, const std::string& text) {
+    return readSize(file, line, column, text);
 }
 
 }  // namespace ei

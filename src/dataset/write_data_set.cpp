@@ -1,8 +1,10 @@
 #include "base/number_rules.h"
+#include "dataset/core_choice_table.h"
 #include "dataset/csv.h"
 #include "dataset/data_set_checks.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
+#include "dataset/steel_curve_tables.h"
 
 namespace ei {
 
@@ -67,7 +69,7 @@ std::string pairsText(std::span<const std::string_view> columns, const std::vect
 }  // namespace
 
 DataSetFiles dataSetFiles(const DataSet& dataSet) {
-    return {
+    DataSetFiles files{
         {std::string(kCoresFile), coresText(dataSet)},
         {std::string(kPriceListFile), priceListText(dataSet)},
         {std::string(kCopperPricesFile),
@@ -76,6 +78,13 @@ DataSetFiles dataSetFiles(const DataSet& dataSet) {
          pairsText(kBobbinPriceColumns, dataSet.prices.bobbins, &SizePrice::size, &SizePrice::price)},
         {std::string(kStackOnlySizesFile), stackOnlyText(dataSet)},
     };
+    if (dataSet.coreChoices) files[std::string(kCoreChoicesFile)] = coreChoicesText(*dataSet.coreChoices);
+    if (dataSet.curveGroups) {
+        files[std::string(kCurveGroupsFile)] = curveGroupsText(*dataSet.curveGroups);
+        files[std::string(kCurveStepsFile)] = curveStepsText(*dataSet.curveGroups);
+    }
+    files[std::string(kSteelGradesFile)] = steelGradesText(dataSet.steelGrades);
+    return files;
 }
 
 }  // namespace ei

@@ -23,6 +23,15 @@ double fluxDivisor(const Calculation& c) {
     return kEmfFactor * c.inputs.F.value * c.turns.N1 * kStackingFactor * c.core.dimensions.tongueWidth * c.module1.H;
 }
 
+// The core curves at the pass's flux density: those of the sheet's steel
+// (铁心材料 × 心片厚度) when the steel grades hold it, else the core size's.
+void lookUpCurves(Calculation& c) {
+    LossFigures& l = c.losses;
+    const CurveGroup* steel =
+        c.catalogue.findSteelCurves(c.sheet.text(kCoreMaterial), c.sheet.text(kLaminationThickness));
+    c.catalogue.findCurves(c.module1.EI, steel, l.lookupFluxDensity, l.curves);
+}
+
 }  // namespace
 
 Halt computeCurrentsAndIronLoss(Calculation& c) {
@@ -33,13 +42,13 @@ Halt computeCurrentsAndIronLoss(Calculation& c) {
         l.reflectedLoadCurrent += (t.N[k] / t.N1) * c.inputs.I[k - 1].value;
     }
     l.lookupFluxDensity = t.B;
-    c.catalogue.findCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
+    lookUpCurves(c);
     l.Pc = ironLoss(c, t.B);
     if (Halt h = c.writeDouble(kIronLoss, l.Pc)) return h;
     if (l.curves.curveLookupCount <= 2) {
         l.primaryCurrent =
             std::sqrt(square(l.reflectedLoadCurrent + l.Pc / c.inputs.U1.value) + square(l.magnetisingCurrent));
-        c.catalogue.findCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
+        lookUpCurves(c);
     }
     return {};
 }
@@ -54,7 +63,7 @@ Halt computeNoLoadAndLoadCurrents(Calculation& c) {
     // shows the one of the design it shows.
     bool firstIteration = true;
     do {
-        c.catalogue.findCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
+        lookUpCurves(c);
         if (firstIteration) {
             l.noLoadCurrent = Int(10000 * l.curves.magnetisingForce * pathLength / N1) * 0.1;  // [mA]
             if (Halt h = c.writeDouble(kNoLoadCurrent, l.noLoadCurrent)) return h;
@@ -66,7 +75,7 @@ Halt computeNoLoadAndLoadCurrents(Calculation& c) {
     do {
         l.loadFluxDensity = 1e6 * (U1 - l.primaryCurrent * c.windings.result[0].resistance) / fluxDivisor(c);
         l.lookupFluxDensity = l.loadFluxDensity;
-        c.catalogue.findCurves(c.module1.EI, l.lookupFluxDensity, l.curves);
+        lookUpCurves(c);
         l.magnetisingCurrent = l.curves.magnetisingForce * pathLength / N1;
         l.loadIronLoss = ironLoss(c, l.loadFluxDensity);
         l.primaryCurrent =

@@ -14,19 +14,29 @@ Halt selectCore(Calculation& c) {
     const auto choice = c.catalogue.chooseCore(classIndex, c.inputs.P2);
     if (!choice) {
         // Beyond the table the program used to end without a word; stop the
-        // calculation instead and keep the sheet.
+        // calculation instead and keep the sheet, naming the class's largest bound.
+        const double largest = c.catalogue.largestBound(classIndex);
         return StopReason{.check = StopCheck::PowerBeyondSelection,
                           .field = kCoreSize,
-                          .figures = {StopFigure::inDouble(c.inputs.P2)}};
+                          .figures = {StopFigure::inDouble(c.inputs.P2), StopFigure::inDouble(largest)}};
     }
     const CoreChoice& row = c.catalogue.coreChoices[*choice];
-    c.write(kCoreSize, std::string(row.size));
-    c.write(kStackHeight, std::string(row.stack));
-    if (!row.fluxDensity.empty()) c.write(kFluxDensity, std::string(row.fluxDensity));
-    c.module1.EI = toSingle(*parseNumber(row.size));
-    c.inputs.coreSize = {std::string(row.size), c.module1.EI};
-    c.module1.H = toSingle(*parseNumber(row.stack));
-    if (!row.fluxDensity.empty()) c.turns.B = *parseNumber(row.fluxDensity);
+    // A table that names a size the cores lack (出厂资料's beside a set's own
+    // cores) stops as that size typed would.
+    if (!c.catalogue.findCore(toSingle(row.size))) {
+        return StopReason{.check = StopCheck::CoreSizeUnknown,
+                          .field = kCoreSize,
+                          .figures = {StopFigure::asTyped(row.size, row.sizeText)},
+                          .sizes = c.catalogue.listSizes()};
+    }
+    const bool setsFluxDensity = row.fluxDensity > 0;
+    c.write(kCoreSize, row.sizeText);
+    c.write(kStackHeight, row.stackText);
+    if (setsFluxDensity) c.write(kFluxDensity, row.fluxDensityText);
+    c.module1.EI = toSingle(row.size);
+    c.inputs.coreSize = {row.sizeText, c.module1.EI};
+    c.module1.H = toSingle(row.stack);
+    if (setsFluxDensity) c.turns.B = row.fluxDensity;
     return {};
 }
 

@@ -16,6 +16,7 @@ namespace ei {
 
 // A number prompt of the press. The stack-height prompt's text belongs to the
 // core catalogue and travels with it; the others are words.
+// The prompt words hold one row per kind, in this order (checked when they build).
 enum class PromptKind {
     StackHeight,
     BobbinWidth,
@@ -49,7 +50,7 @@ enum class StopCheck {
     FluxDensityNegative,
     PrimaryTurnsNegative,
     MaxDiameterNotPositive,
-    PowerBeyondSelection,    // figures: P2
+    PowerBeyondSelection,    // figures: P2, the largest bound of the class
     CoreNotInCatalogue,      // figures: the size as typed
     StackHeightNotPositive,  // answer to `prompt`
     StackHeightOutOfRange,   // answer to `prompt`

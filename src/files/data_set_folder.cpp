@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "dataset/core_choice_table.h"
 #include "dataset/data_set_columns.h"
+#include "dataset/steel_curve_tables.h"
 #include "files/system_reason.h"
 #include "files/text_file.h"
 #include "sheets/text_rules.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr std::string_view kFileNames[] = {kCoresFile, kPriceListFile, kCopperPricesFile, kBobbinPricesFile,
                                            kStackOnlySizesFile};
+// Files a folder may lack: the set then has none of their rows, or 出厂资料's.
+constexpr std::string_view kOptionalFileNames[] = {kCoreChoicesFile, kCurveGroupsFile, kCurveStepsFile,
+                                                   kSteelGradesFile};
 
 // The first line, from 1, that is not UTF-8 text; none when all are.
 std::optional<int> firstNonUtf8Line(std::string_view text) {
@@ -43,6 +48,20 @@ bool missing(const std::string& path) {
     return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
 }
 
+// Reads the file `name` of the folder into `files`; a file the folder may
+// lack is left out when it is not there.
+std::optional<DataSetFault> readFolderFile(const std::string& dir, std::string_view name, bool mayLack,
+                                           DataSetFiles& files) {
+    const std::string path = (std::filesystem::path(dir) / name).string();
+    if (mayLack && missing(path)) return std::nullopt;
+    TextFileRead read = readTextFile(path, kInputMaxBytes, "资料文件");
+    if (read.error) return DataSetFault{path, 0, {}, 0, DataSetCheck::CannotRead, *read.error};
+    if (const auto line = firstNonUtf8Line(read.text))
+        return DataSetFault{std::string(name), *line, {}, 0, DataSetCheck::NotUtf8File, {}};
+    files.emplace(std::string(name), std::move(read.text));
+    return std::nullopt;
+}
+
 }  // namespace
 
 const NewDataSetRules& newDataSetRules() {
@@ -53,14 +72,12 @@ const NewDataSetRules& newDataSetRules() {
 std::variant<DataSet, DataSetFault> readDataSet(const std::string& dir) {
     DataSetFiles files;
     for (std::string_view name : kFileNames) {
-        const std::string path = (std::filesystem::path(dir) / name).string();
         // A folder written before the stack-only sizes has none.
-        if (name == kStackOnlySizesFile && missing(path)) continue;
-        TextFileRead read = readTextFile(path, kInputMaxBytes, "资料文件");
-        if (read.error) return DataSetFault{path, 0, {}, 0, DataSetCheck::CannotRead, *read.error};
-        if (const auto line = firstNonUtf8Line(read.text))
-            return DataSetFault{std::string(name), *line, {}, 0, DataSetCheck::NotUtf8File, {}};
-        files.emplace(std::string(name), std::move(read.text));
+        const bool mayLack = name == kStackOnlySizesFile;
+        if (auto fault = readFolderFile(dir, name, mayLack, files)) return *fault;
+    }
+    for (std::string_view name : kOptionalFileNames) {
+        if (auto fault = readFolderFile(dir, name, true, files)) return *fault;
     }
     return parseDataSet(files, &newDataSetRules());
 }

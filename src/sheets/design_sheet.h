@@ -311,6 +311,9 @@ inline constexpr OptionRef kOwnBobbinSizes     = designOption("opt10");
 inline constexpr OptionRef kHotTest            = designOption("Opt5");
 inline constexpr OptionRef kOpenStructure      = designOption("Opt21");
 inline constexpr OptionRef kPrintListing       = designOption("opt12");
+// The steel: notes, unless the data set's steel grades map them to a curve group
+inline constexpr FieldId kCoreMaterial       = designField("cboH50");
+inline constexpr FieldId kLaminationThickness = designField("Combo23");
 // clang-format on
 
 }  // namespace ei

@@ -74,6 +74,28 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
             return "不能大于 " + formatDouble(kHighestBuildLimit) + "。";
         case C::BadDate:
             return quoted(value) + "不是日期（须为空，或如 2026-12-01 写作 YYYY-MM-DD）。";
+        case C::NotACoreOfTheSet:
+            return "尺寸 " + std::string(value) + " 不是本数据集的铁心。";
+        case C::NotAStackOfTheCore:
+            return "迭厚 " + std::string(value) + " 不是该铁心的迭厚之一。";
+        case C::RepeatedBound:
+            return "与第 " + std::string(value) + " 行的功率上限相同：同一调整率等级中不能有两个相同的上限。";
+        case C::NoRows:
+            return "表中没有任何行。";
+        case C::MissingText:
+            return "缺少名称。";
+        case C::RepeatedGroup:
+            return "曲线组" + quoted(value) + "重复。";
+        case C::StepsNotIncreasing:
+            return "同一曲线组的磁密必须逐行递增。";
+        case C::BadStrict:
+            return quoted(value) + "须为空、0 或 1。";
+        case C::GroupWithoutSteps:
+            return "曲线组" + quoted(value) + "在 curve_steps.csv 中没有任何一级。";
+        case C::GroupNotInTheSet:
+            return "未知的铁心曲线组" + quoted(value) + "：本数据集的 curve_groups.csv 中没有这一组。";
+        case C::RepeatedSteelGrade:
+            return "铁心材料和心片厚度与第 " + std::string(value) + " 行相同。";
     }
     return {};
 }
@@ -120,6 +142,19 @@ constexpr ColumnCaption kColumnCaptions[] = {
     {"build_limit",       "叠厚限度"},
     {"above_diameter",    "裸线径大于(mm)"},
     {"price",             "单价"},
+    {"stack",             "迭厚(mm)"},
+    {"class_10",          "调整率 10% 功率上限(W)"},
+    {"class_15",          "调整率 15% 功率上限(W)"},
+    {"class_20",          "调整率 20% 功率上限(W)"},
+    {"class_25",          "调整率 25% 功率上限(W)"},
+    {"class_30",          "调整率 30% 功率上限(W)"},
+    {"group",             "曲线组"},
+    {"specific_iron_loss", "单位铁损(W/kg)"},
+    {"from_b",            "磁密起点(T)"},
+    {"force",             "磁化力(A/cm)"},
+    {"strict",            "严格大于"},
+    {"material",          "铁心材料"},
+    {"thickness",         "心片厚度(mm)"},
 };
 // clang-format on
 

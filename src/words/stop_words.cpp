@@ -76,8 +76,8 @@ std::string chineseStopMessage(const StopReason& r) {
         case StopCheck::MaxDiameterNotPositive:
             return "允许最大线径必须大于 0。";
         case StopCheck::PowerBeyondSelection:
-            return "输出功率 P2=" + figure(r, 0) +
-                   " 瓦超出自动选择铁心的范围（500 瓦以内）。请在“铁心尺寸”中输入铁心尺寸和迭厚后再计算。";
+            return "输出功率 P2=" + figure(r, 0) + " 瓦超出自动选择铁心的范围（" + figure(r, 1) +
+                   " 瓦以内）。请在“铁心尺寸”中输入铁心尺寸和迭厚后再计算。";
         case StopCheck::CoreNotInCatalogue:
             return "铁心尺寸 EI-" + figure(r, 0) + " 不在铁心目录中。";
         case StopCheck::StackHeightNotPositive:

@@ -47,7 +47,9 @@ TEST(EicalcData, AnAddedCoreIsTypedAndComputed) {
     EXPECT_NE(r.values("module1").at("Gc"), "0");
     // Another data set than 出厂资料 names itself after the cost section.
     EXPECT_EQ(r.names().back(), "prices");
-    EXPECT_EQ(r.section("prices"), (std::vector<std::string>{"data-set=出厂资料", "version=1", "valid-from="}));
+    // The folder has no table of the automatic choice nor curves of its own.
+    EXPECT_EQ(r.section("prices"), (std::vector<std::string>{"data-set=出厂资料", "version=1", "valid-from=",
+                                                             "core-choices=出厂资料", "curves=出厂资料"}));
 }
 
 TEST(EicalcData, AnAddedCoreWithoutStackAsksWithAPromptOfItsStacks) {

@@ -57,14 +57,18 @@ TEST(CoreSelectionTable, RowsOfTheTable) {
     };
     for (const Row& r : rows) {
         const CoreChoice& c = builtInCatalogue().coreChoices[r.choice - 1];
-        EXPECT_EQ(c.size, r.size) << "C" << r.choice;
-        EXPECT_EQ(c.stack, r.stack) << "C" << r.choice;
-        EXPECT_EQ(c.fluxDensity, r.B) << "C" << r.choice;
+        EXPECT_EQ(c.sizeText, r.size) << "C" << r.choice;
+        EXPECT_EQ(c.stackText, r.stack) << "C" << r.choice;
+        EXPECT_EQ(c.fluxDensityText, r.B) << "C" << r.choice;
+        // The numbers are those of the texts.
+        EXPECT_EQ(c.size, *parseNumber(r.size)) << "C" << r.choice;
+        EXPECT_EQ(c.stack, *parseNumber(r.stack)) << "C" << r.choice;
+        EXPECT_EQ(c.fluxDensity, *r.B ? *parseNumber(r.B) : 0) << "C" << r.choice;
         EXPECT_EQ(c.bound, r.bound) << "C" << r.choice;
     }
     // C21 to C45 carry a flux density, C1 to C20 none.
     for (int row = 1; row <= 45; ++row) {
-        EXPECT_EQ(builtInCatalogue().coreChoices[row - 1].fluxDensity.empty(), row <= 20) << "C" << row;
+        EXPECT_EQ(builtInCatalogue().coreChoices[row - 1].fluxDensityText.empty(), row <= 20) << "C" << row;
     }
 }
 

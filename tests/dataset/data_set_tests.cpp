@@ -14,16 +14,13 @@
 #include "dataset/data_set.h"
 #include "dataset/data_set_checks.h"
 #include "dataset/data_set_csv.h"
+#include "support/data_set_cells.h"
 
 namespace ei {
 namespace {
 
-DataSet parsed(const DataSetFiles& files) {
-    auto read = parseDataSet(files);
-    if (const DataSetFault* fault = std::get_if<DataSetFault>(&read))
-        ADD_FAILURE() << fault->file << " line " << fault->line << " column " << fault->column;
-    return std::holds_alternative<DataSet>(read) ? std::get<DataSet>(read) : DataSet{};
-}
+using testing::parsed;
+using testing::setCell;
 
 TEST(FactoryDataSet, ExportedAndImportedIsTheSameSet) {
     EXPECT_EQ(parsed(dataSetFiles(factoryDataSet())), factoryDataSet());
@@ -99,28 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------ refused rows
-
-// Sets one cell of a file; row 0 is the header. A column the file lacks is
-// added, empty in every row; "<drop>" leaves the column out.
-void setCell(DataSetFiles& files, const std::string& file, std::size_t row, const std::string& column,
-             const std::string& text) {
-    auto records = std::get<std::vector<CsvRecord>>(parseCsv(files.at(file)));
-    const auto& header = records.front().fields;
-    const auto at = static_cast<std::size_t>(std::find(header.begin(), header.end(), column) - header.begin());
-    if (at == header.size()) {
-        if (text == "<drop>") return;  // already left out
-        for (auto& record : records) record.fields.emplace_back();
-        records.front().fields.back() = column;
-    }
-    if (text == "<drop>") {
-        for (auto& record : records) record.fields.erase(record.fields.begin() + static_cast<long>(at));
-    } else {
-        records.at(row).fields.at(at) = text;
-    }
-    std::string out;
-    for (const auto& record : records) out += csvRecord(record.fields);
-    files[file] = out;
-}
 
 struct BadRow {
     const char* name;

@@ -21,7 +21,9 @@ ARGS as for eicalc: --presses N, --answer TEXT (repeatable), --date TEXT,
 into the sheet before one more press), --cost (one cost sheet prices the
 design after the presses and after every --then; printed as [cost]) and
 --data DIR (a data set's folder, relative to the sheet's folder: its cores.csv
-and stack_only_sizes.csv replace the size tables; not with --cost).
+and stack_only_sizes.csv replace the size tables, its core_choices.csv the
+automatic choice, its curve_groups.csv and curve_steps.csv the curve groups,
+its steel_grades.csv maps the sheet's steel to a group; not with --cost).
 
 Number rules followed throughout:
 - single precision values (Module1: Gc, d10..d90, H, EI, G1..G8; a winding's
@@ -469,6 +471,9 @@ class Tables:
         self.bobbin_sizes = BOBBIN_SIZES
         self.flux = None
         self.curve_keys = None
+        self.core_choices = CORE_CHOICES
+        self.curve_groups = CURVE_GROUPS
+        self.steel_grades = {}  # (material, thickness) -> curve group key
 
 
 T = Tables()
@@ -512,13 +517,45 @@ def read_data_set(d):
              float(small_depth) if small_depth else big_depth))
         t.flux[size] = v('flux_density')
         group = r['curve_group']
-        t.curve_keys[size] = group if group == 'large' else int(group)
+        # the built-in groups' names; a set's own groups are read below
+        t.curve_keys[size] = int(group) if group.isdigit() else group
     t.first_prompt = t.prompts[float(rows[0]['size'])]
     stack_only = os.path.join(d, 'stack_only_sizes.csv')
     if os.path.exists(stack_only):
         for r in read_csv_rows(stack_only):
             t.prompts[float(r['size'])] = made_prompt(r['stack_prompt'], r['stack_heights'])
+    read_choices_and_steel(d, t, rows)
     return t
+
+
+def read_choices_and_steel(d, t, core_rows):
+    """core_choices.csv: the automatic choice's rows, written to the sheet as
+    numbers; curve_groups.csv and curve_steps.csv: groups by name, which the
+    cores then name; steel_grades.csv: (铁心材料, 心片厚度) to a group."""
+    path = os.path.join(d, 'core_choices.csv')
+    if os.path.exists(path):
+        t.core_choices = []
+        for r in read_csv_rows(path):
+            bounds = tuple(None if r['class_%d' % c] == 'never' else float(r['class_%d' % c])
+                           for c in (10, 15, 20, 25, 30))
+            flux = dtext(float(r['flux_density'])) if r['flux_density'] else None
+            t.core_choices.append((dtext(float(r['size'])), dtext(float(r['stack'])), flux, bounds))
+    path = os.path.join(d, 'curve_groups.csv')
+    if os.path.exists(path):
+        t.curve_groups = {}
+        for r in read_csv_rows(path):
+            t.curve_groups[r['group']] = (float(r['specific_iron_loss']), [])
+        for r in read_csv_rows(os.path.join(d, 'curve_steps.csv')):
+            t.curve_groups[r['group']][1].append((float(r['from_b']), float(r['force']), r['strict'] == '1'))
+        for r in core_rows:
+            t.curve_keys[float(r['size'])] = r['curve_group']
+    path = os.path.join(d, 'steel_grades.csv')
+    if os.path.exists(path):
+        for r in read_csv_rows(path):
+            group = r['group']
+            if group not in t.curve_groups:
+                group = group if group == 'large' else int(group)
+            t.steel_grades[(r['material'].strip(), float(r['thickness']))] = group
 
 
 # ---------------------------------------------------------------- the cost sheet
@@ -739,7 +776,7 @@ class Design:
         else:
             cls = 0
         best = None
-        for choice in CORE_CHOICES:
+        for choice in T.core_choices:
             bound = choice[3][cls]
             if bound is None or self.P2 > bound:
                 continue
@@ -747,6 +784,8 @@ class Design:
                 best = choice
         if best is None:
             raise Stop('output power beyond the automatic core choice')
+        if by_size(T.cores, f32(float(best[0])))[1] is None:
+            raise Stop('chosen core size not in the catalogue')
         size, stack, flux, _ = best
         s.set('TxtEI', size)
         s.set('txtH', stack)
@@ -856,14 +895,27 @@ class Design:
                     key = g
             if key is None and EI > 49:
                 key = 'large'
+        steel = self.steel_key()
+        if steel is not None:
+            key = steel
         if key is None:
             return
-        loss, steps = CURVE_GROUPS[key]
+        loss, steps = T.curve_groups[key]
         self.sil = loss
         for st in steps:
             strict = len(st) > 2 and st[2]
             if (B > st[0]) if strict else (B >= st[0]):
                 self.mf = float(st[1])
+
+    def steel_key(self):
+        """The group of the sheet's 铁心材料 and 心片厚度 in the steel grades."""
+        if not T.steel_grades:
+            return None
+        try:
+            thickness = float(self.s.get('Combo23').strip())
+        except ValueError:
+            return None
+        return T.steel_grades.get((self.s.get('cboH50').strip(), thickness))
 
     def fitting(self, ad):
         for i, (bare, frm) in enumerate(FITTING):

@@ -16,8 +16,8 @@ inline Catalogue twoCoreCatalogue() {
     std::erase_if(catalogue.bobbins, notKept);
     std::erase_if(catalogue.stacks, notKept);
     catalogue.coreChoices = {
-        {"35", "11.5", "", {0.5, 0.5, 0.5, 0.5, 0.5}},
-        {"57", "25", "", {30, 30, 30, 30, 30}},
+        makeCoreChoice({35, 11.5, 0, {0.5, 0.5, 0.5, 0.5, 0.5}}),
+        makeCoreChoice({57, 25, 0, {30, 30, 30, 30, 30}}),
     };
     return catalogue;
 }

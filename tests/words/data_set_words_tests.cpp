@@ -58,7 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"TextRule", {"price_list.csv", 2, "note", 0, C::TextRule, "含有 NUL 字符（文本里不能有 NUL）"}, "price_list.csv 第 2 行 note 列：内容含有 NUL 字符（文本里不能有 NUL）。"},
         FaultCase{"TextRuleInHeader", {"cores.csv", 1, "", 3, C::TextRule, "不是有效的 UTF-8 文本"}, "cores.csv 第 1 行 第 3 个 列：内容不是有效的 UTF-8 文本。"},
         FaultCase{"BeyondSingle", {"cores.csv", 2, "size", 0, C::BeyondSingle, "1e39"}, "cores.csv 第 2 行 size 列：“1e39”超出单精度数的范围（程序按单精度读这一列：须大于 0，且不超过约 3.4e38）。"},
-        FaultCase{"BadDate", {"price_list.csv", 2, "valid_from", 0, C::BadDate, "明天"}, "price_list.csv 第 2 行 valid_from 列：“明天”不是日期（须为空，或如 2026-12-01 写作 YYYY-MM-DD）。"}),
+        FaultCase{"BadDate", {"price_list.csv", 2, "valid_from", 0, C::BadDate, "明天"}, "price_list.csv 第 2 行 valid_from 列：“明天”不是日期（须为空，或如 2026-12-01 写作 YYYY-MM-DD）。"},
+        FaultCase{"NotACoreOfTheSet", {"core_choices.csv", 2, "size", 0, C::NotACoreOfTheSet, "30"}, "core_choices.csv 第 2 行 size 列：尺寸 30 不是本数据集的铁心。"},
+        FaultCase{"NotAStackOfTheCore", {"core_choices.csv", 3, "stack", 0, C::NotAStackOfTheCore, "12"}, "core_choices.csv 第 3 行 stack 列：迭厚 12 不是该铁心的迭厚之一。"},
+        FaultCase{"RepeatedBound", {"core_choices.csv", 3, "class_15", 0, C::RepeatedBound, "2"}, "core_choices.csv 第 3 行 class_15 列：与第 2 行的功率上限相同：同一调整率等级中不能有两个相同的上限。"},
+        FaultCase{"NoRows", {"core_choices.csv", 1, "size", 0, C::NoRows, ""}, "core_choices.csv 第 1 行 size 列：表中没有任何行。"},
+        FaultCase{"MissingText", {"steel_grades.csv", 2, "material", 0, C::MissingText, ""}, "steel_grades.csv 第 2 行 material 列：缺少名称。"},
+        FaultCase{"RepeatedGroup", {"curve_groups.csv", 3, "group", 0, C::RepeatedGroup, "28"}, "curve_groups.csv 第 3 行 group 列：曲线组“28”重复。"},
+        FaultCase{"StepsNotIncreasing", {"curve_steps.csv", 3, "from_b", 0, C::StepsNotIncreasing, "1.02"}, "curve_steps.csv 第 3 行 from_b 列：同一曲线组的磁密必须逐行递增。"},
+        FaultCase{"BadStrict", {"curve_steps.csv", 2, "strict", 0, C::BadStrict, "yes"}, "curve_steps.csv 第 2 行 strict 列：“yes”须为空、0 或 1。"},
+        FaultCase{"GroupWithoutSteps", {"curve_groups.csv", 7, "group", 0, C::GroupWithoutSteps, "own"}, "curve_groups.csv 第 7 行 group 列：曲线组“own”在 curve_steps.csv 中没有任何一级。"},
+        FaultCase{"GroupNotInTheSet", {"cores.csv", 4, "curve_group", 0, C::GroupNotInTheSet, "soft"}, "cores.csv 第 4 行 curve_group 列：未知的铁心曲线组“soft”：本数据集的 curve_groups.csv 中没有这一组。"},
+        FaultCase{"RepeatedSteelGrade", {"steel_grades.csv", 4, "thickness", 0, C::RepeatedSteelGrade, "2"}, "steel_grades.csv 第 4 行 thickness 列：铁心材料和心片厚度与第 2 行相同。"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

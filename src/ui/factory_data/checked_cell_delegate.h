@@ -1,7 +1,7 @@
 // The editor of a data-set cell: a line that is checked as it is typed, the
 // reason shown at once (in the editor's tooltip and by `judged`), and never
 // refused a key, so nothing typed is lost; the curve group a list of the
-// built-in groups.
+// data set's groups.
 #pragma once
 
 #include <functional>
@@ -18,6 +18,8 @@ public:
     using Check = std::function<QString(const QModelIndex&, const QString&)>;
     // `listColumn`: the column edited by a list of `listItems`, -1 for none.
     CheckedCellDelegate(Check check, int listColumn, QStringList listItems, QObject* parent = nullptr);
+
+    void setListItems(QStringList items) { listItems_ = std::move(items); }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

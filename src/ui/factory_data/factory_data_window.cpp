@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "dataset/core_choice_table.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
 #include "files/data_set_folder.h"
@@ -36,9 +37,9 @@ int curveGroupColumn() {
     return -1;
 }
 
-QStringList curveGroupItems() {
+QStringList curveGroupItems(const DataSet& set) {
     QStringList items;
-    for (std::string_view name : curveGroupNames()) items << qs(name);
+    for (const NamedCurves& group : curveGroupsOf(set)) items << qs(group.name);
     return items;
 }
 
@@ -63,15 +64,19 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     table_->setModel(&cores_);
     auto* delegate = new CheckedCellDelegate(
         [this](const QModelIndex& index, const QString& text) { return cores_.reasonFor(index, text); },
-        curveGroupColumn(), curveGroupItems(), table_);
+        curveGroupColumn(), curveGroupItems(factoryDataSet()), table_);
     table_->setItemDelegate(delegate);
+    delegate_ = delegate;
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     prices_ = new PriceListPanel(this);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("dataSetState"));
     fault_ = new QLabel(this);
     fault_->setObjectName(QStringLiteral("faultLine"));
-    auto* note = new QLabel(QStringLiteral("自动选择铁芯只在它自己的表中选，只选本数据集中有的尺寸。"), this);
+    auto* note = new QLabel(QStringLiteral("自动选择铁芯只在自动选芯表的各行中选。"), this);
+    choicesPanel_ = new DataSetTablePanel(QStringLiteral("coreChoices"), this);
+    curvesPanel_ = new DataSetTablePanel(QStringLiteral("curveGroups"), this);
+    steelPanel_ = new DataSetTablePanel(QStringLiteral("steelGrades"), this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("数据集："), this));
@@ -92,6 +97,9 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     auto* tabs = new QTabWidget(this);
     tabs->addTab(coresPage, QStringLiteral("铁芯"));
     tabs->addTab(prices_, QStringLiteral("价目表"));
+    tabs->insertTab(1, choicesPanel_, QStringLiteral("自动选芯表"));
+    tabs->addTab(curvesPanel_, QStringLiteral("铁心曲线"));
+    tabs->addTab(steelPanel_, QStringLiteral("铁心材料"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(state_);
@@ -186,6 +194,14 @@ void FactoryDataWindow::chosen(int index) {
     chosenIndex_ = index;
 }
 
+void FactoryDataWindow::showTables(const DataSet& set) {
+    delegate_->setListItems(curveGroupItems(set));
+    for (auto [panel, shown] :
+         {std::pair(choicesPanel_, coreChoiceRows(set)), std::pair(curvesPanel_, curveStepRows(set)),
+          std::pair(steelPanel_, steelGradeRows(set))})
+        panel->show(shown.whose, shown.header, shown.rows);
+}
+
 void FactoryDataWindow::showSet(const DataSet& set, const QString& name, int version) {
     loaded_ = {set, version};
     name_ = name;
@@ -197,6 +213,7 @@ void FactoryDataWindow::showSet(const DataSet& set, const QString& name, int ver
         cores_.setCores(set.cores);
         prices_->setPrices(set.prices, set.buildLimit);
     }
+    showTables(set);
     modified_ = false;
     fault_->clear();
     showState();
@@ -255,7 +272,13 @@ std::optional<QString> FactoryDataWindow::firstFault() const {
             .arg(cell->row + 1)
             .arg(QString::fromStdString(dataSetColumnCaption(column)), cell->reason);
     }
-    return prices_->firstFault();
+    if (auto fault = prices_->firstFault()) return fault;
+    // 自动选芯表, the curves and the steel grades are edited in their files;
+    // they must still fit the cores as edited here.
+    if (const auto fault = checkTablesOfCores(shownDataSet()))
+        return qs(dataSetFaultMessage(*fault)) +
+               QStringLiteral("（自动选芯表、铁心曲线和铁心材料在 CSV 文件中修改后导入）");
+    return std::nullopt;
 }
 
 void FactoryDataWindow::addCore() {

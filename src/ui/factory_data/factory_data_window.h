@@ -14,10 +14,14 @@
 
 #include "archive/data_set_keeper.h"
 #include "ui/factory_data/core_table_model.h"
+#include "ui/factory_data/data_set_tables_panel.h"
 #include "ui/factory_data/factory_data_dialogs.h"
 #include "ui/factory_data/price_list_panel.h"
 
 class QComboBox;
+namespace ei::gui {
+class CheckedCellDelegate;
+}
 class QLabel;
 class QTableView;
 
@@ -57,6 +61,10 @@ public:
     CoreTableModel& cores() { return cores_; }
     QTableView* coreTable() const { return table_; }
     PriceListPanel& priceList() { return *prices_; }
+    // 自动选芯表, the curve groups and the steel grades, as read.
+    DataSetTablePanel& coreChoices() { return *choicesPanel_; }
+    DataSetTablePanel& curveGroups() { return *curvesPanel_; }
+    DataSetTablePanel& steelGrades() { return *steelPanel_; }
 
 signals:
     void useForOrder(const ei::archive::StoredDataSet& set);
@@ -72,6 +80,7 @@ private:
     void reloadChoices();
     void chosen(int index);
     void showSet(const DataSet& set, const QString& name, int version);
+    void showTables(const DataSet& set);
     void markEdited();
     void showState();
     void showFault();
@@ -96,6 +105,10 @@ private:
     CoreTableModel cores_;
     QTableView* table_;
     PriceListPanel* prices_;
+    CheckedCellDelegate* delegate_;  // its curve groups those of the set shown
+    DataSetTablePanel* choicesPanel_;
+    DataSetTablePanel* curvesPanel_;
+    DataSetTablePanel* steelPanel_;
     QLabel* state_;
     QLabel* fault_;
     int chosenIndex_ = 0;

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "design/apply_press.h"
-#include "design/design_calculation.h"
 #include "design/press_texts.h"
 #include "sheets/cleared_fields.h"
 #include "ui/card/card_window.h"
@@ -33,7 +32,14 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), services_(*this, desktop_) {
+DesignWindow::DesignWindow(Order& order, Desktop desktop) : DesignWindow(&order, std::move(desktop)) {}
+
+DesignWindow::DesignWindow(Desktop desktop) : DesignWindow(nullptr, std::move(desktop)) {}
+
+// An order of its own is a child: it goes after the sheet's fields, which
+// are the order's sheet's until the window's last part ends.
+DesignWindow::DesignWindow(Order* order, Desktop desktop)
+    : order_(order ? *order : *new Order(this)), desktop_(std::move(desktop)), services_(*this, desktop_) {
     build(order_.design(), designLayout(), kDesignOptions);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
     // Keys typed after the click must not reach a field the user did not choose.
@@ -70,10 +76,8 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     connect(&order_, &Order::resultsChanged, this, &DesignWindow::updateWindingView);
     connect(&order_, &Order::started, this, &DesignWindow::startOrder);
     connect(&order_, &Order::taken, this, [this] { costSheetWindow(); });
-    // 选型 shows the cores of the data set in use.
-    connect(&order_, &Order::dataSetChanged, this, [this] {
-        if (explorer_ && explorer_->isVisible()) explorer_->resweep();
-    });
+    // The steel's tooltips follow the set's steel grades (选型 resweeps itself).
+    connect(&order_, &Order::dataSetChanged, this, &DesignWindow::showMarks);
     showStatus();
 }
 
@@ -87,7 +91,6 @@ void DesignWindow::command(const QString& button) {
 }
 
 void DesignWindow::compute() {
-    order_.markChanged();
     // The dialog asks over what the press wrote and drew before the question;
     // that is taken away again, and the finished press shows it once.
     const auto ask = [this](const PressQuestion& question) {
@@ -101,13 +104,8 @@ void DesignWindow::compute() {
         return answer;
     };
     holdFields(true);
-    const DesignSheet::Texts before = sheet().texts();
-    const PressResult result = pressAnswering(
-        {order_.design(), order_.module1(), services_.longDate(), &order_.catalogue(), &pressWording()}, ask);
+    const PressResult result = order_.compute(services_, ask, [this] { holdFields(false); });
     const auto* done = std::get_if<FinishedPress>(&result);
-    if (done) applyPress(*done, order_.design(), order_.module1(), services_);
-    holdFields(false);
-    order_.takePress(result, before);
     if (done && done->verdict == Verdict::Fits && windingView_) showWindingWindow();
     const auto* stop = std::get_if<PressStop>(&result);
     if (!stop) return;
@@ -130,6 +128,7 @@ void DesignWindow::showStatus() {
 void DesignWindow::showMarks() {
     showChosenFields(*this, sheet(), order_.chosenFields());
     showResultsStale(*this, sheet(), order_.status().inputsChanged);
+    showSteelNotes(*this, !order_.dataSet().steelGrades.empty());
 }
 
 void DesignWindow::printImage() {
@@ -149,7 +148,7 @@ void DesignWindow::endProgram() {
 
 CostWindow& DesignWindow::costSheetWindow() {
     if (!cost_) {
-        cost_ = std::make_unique<CostWindow>(order_, [this] { return services_.longDate(); });
+        cost_ = std::make_unique<CostWindow>(order_);
         connect(cost_.get(), &SheetForm::backgroundClicked, this, [this] {
             showDesignSheet();
             unfocusFields();
@@ -193,18 +192,7 @@ void DesignWindow::reprice() {
 
 void DesignWindow::showExplorer() {
     if (!explorer_) {
-        static const CostSheet kNoCostSheet;
-        ExplorerSource source{
-            [this]() -> const DesignSheet& { return order_.design(); },
-            [this]() -> const Module1& { return order_.module1(); },
-            [this]() -> const CostSheet& { return cost_ ? order_.cost() : kNoCostSheet; },
-            [this](const std::string& prompt) { return services_.promptNumber(prompt); },
-            [this] { return services_.longDate(); },
-            [this]() -> const Catalogue& { return order_.catalogue(); },
-            [this]() -> const PriceList& { return order_.dataSet().prices; },
-            [this] { return order_.editedPrices(); },
-        };
-        explorer_ = std::make_unique<ExplorerWindow>(std::move(source));
+        explorer_ = std::make_unique<ExplorerWindow>(order_);
         closeOnKeys(*explorer_);
         connect(explorer_.get(), &ExplorerWindow::applyCore, this, &DesignWindow::applyCore);
     }

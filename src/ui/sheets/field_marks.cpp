@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "order/order.h"
 #include "sheets/cleared_fields.h"
 #include "ui/forms/sheet_form.h"
-#include "ui/order/order.h"
 
 namespace ei::gui {
 
@@ -87,6 +87,15 @@ void showResultsStale(SheetForm& window, const DesignSheet& sheet, bool stale) {
             field->setProperty(kOwnTextColour, own);
         }
         setTextColour(*field, stale ? kStaleText : own.value<QColor>());
+    }
+}
+
+void showSteelNotes(SheetForm& window, bool steelCounts) {
+    const QString notOfTheDesign = QStringLiteral("仅作记录，不参与计算");
+    for (FieldId id : {kCoreMaterial, kLaminationThickness})
+        window.setFieldNote(id, steelCounts ? QString() : notOfTheDesign);
+    for (const char* option : {"opt3", "opt4"}) {
+        if (QWidget* button = window.control(option)) button->setToolTip(notOfTheDesign);
     }
 }
 

@@ -21,6 +21,10 @@ inline constexpr int kChosenMarkSize = 7;  // the corner's legs [px]
 void showChosenFields(SheetForm& window, const DesignSheet& sheet, const std::vector<FieldId>& chosen);
 // Greys the result fields, or gives them back their own colour.
 void showResultsStale(SheetForm& window, const DesignSheet& sheet, bool stale);
+// The tooltips of the sheet's steel (铁心材料, 心片厚度, 白片/黑片): notes
+// only, unless `steelCounts` (the data set maps the steel to curve groups;
+// 白片/黑片 never takes part).
+void showSteelNotes(SheetForm& window, bool steelCounts);
 // Whether a field shows the mark of a choice of the program.
 bool showsChosenMark(const QWidget& field);
 

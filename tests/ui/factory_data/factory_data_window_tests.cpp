@@ -172,6 +172,9 @@ private slots:
     void chosenVersionIsUsedForTheOrder();
     void priceListIsSavedAsTyped();
     void outcomesInTheNormalColourFaultsInRed();
+    void setsTablesAreShown_data();
+    void setsTablesAreShown();
+    void removedCoreOfTheChoiceTableBlocksSaving();
 };
 
 void FactoryDataWindowTest::everyCoreIsShown_data() {
@@ -499,12 +502,78 @@ void FactoryDataWindowTest::outcomesInTheNormalColourFaultsInRed() {
     typeInCell(window, 1, columnOf("height"), QStringLiteral("x"));
     QVERIFY2(line->text().contains(QStringLiteral("不是数字")), qPrintable(line->text()));
     QVERIFY(redPixels() > 0);
-    window.findChild<QTabWidget*>()->setCurrentIndex(1);  // 价目表, laid out once shown
+    auto* tabs = window.findChild<QTabWidget*>();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == QStringLiteral("价目表")) tabs->setCurrentIndex(i);  // laid out once shown
+    }
     QApplication::processEvents();
     QVERIFY(child(window, "note")->isVisible());
     QVERIFY(child(window, "note")->width() > window.width() / 2);
     for (const char* price : {"core_price_per_kg", "clamp_price", "valid_from"})
         QVERIFY2(child(window, price)->width() < window.width() / 3, price);
+}
+
+void FactoryDataWindowTest::setsTablesAreShown_data() {
+    QTest::addColumn<bool>("own");  // 出厂资料, or 我厂 with a table of one choice, a group and a steel grade
+    QTest::newRow("出厂资料") << false;
+    QTest::newRow("own tables") << true;
+}
+
+// 自动选芯表, the curves and the steel grades show the set's own rows, or
+// say that 出厂资料's are used; the curve group list offers the set's groups.
+void FactoryDataWindowTest::setsTablesAreShown() {
+    QFETCH(bool, own);
+    MemoryKeeper keeper;
+    DataSet set = factoryDataSet();
+    set.name = "我厂";
+    if (own) {
+        set.coreChoices = {makeCoreChoice({41, 16.5, 0, {2, 3, 4, 5, kNever}})};
+        set.curveGroups->push_back({"soft", 5.2, {{1, 1.8, false}, {1.4, 3.1, true}}});
+        set.cores.at(2).curveGroup = "soft";
+        set.steelGrades = {{"23", 0.35, "soft"}};
+    }
+    keeper.store(set, QStringLiteral("first"));
+    FactoryDataWindow window(&keeper, own ? QStringLiteral("我厂") : QString::fromUtf8(kFactoryDataSetName.data()),
+                             own ? 1 : 0);
+    window.show();
+    const TextRowsModel& choices = window.coreChoices().rows();
+    QCOMPARE(choices.rowCount(), own ? 1 : 45);
+    QCOMPARE(choices.data(choices.index(0, 0), Qt::DisplayRole).toString(), own ? QStringLiteral("41") : "28");
+    QCOMPARE(choices.data(choices.index(0, 1), Qt::DisplayRole).toString(), own ? QStringLiteral("16.5") : "11.5");
+    QCOMPARE(choices.data(choices.index(0, 7), Qt::DisplayRole).toString(), own ? QStringLiteral("never") : "1.36");
+    const TextRowsModel& steps = window.curveGroups().rows();
+    QCOMPARE(steps.rowCount(), own ? 99 : 97);  // the steps of every group: 20, 19, 18, 19 and 21
+    QCOMPARE(steps.data(steps.index(steps.rowCount() - 1, 0), Qt::DisplayRole).toString(),
+             own ? QStringLiteral("soft") : "large");
+    const TextRowsModel& steel = window.steelGrades().rows();
+    QCOMPARE(steel.rowCount(), own ? 1 : 0);
+    QCOMPARE(window.steelGrades().whose().contains(QStringLiteral("仅作记录，不参与计算")), !own);
+    // The group of EI-41 is chosen from the set's groups.
+    QTableView* table = window.coreTable();
+    table->edit(window.cores().index(2, columnOf("curve_group")));
+    auto* list = table->findChild<QComboBox*>(QStringLiteral("cellList"));
+    QVERIFY(list);
+    QCOMPARE(list->findText(QStringLiteral("soft")) >= 0, own);
+}
+
+// 自动选芯表 is read from its file: a core it names cannot be removed here
+// and saved, and the fault line says which row names it.
+void FactoryDataWindowTest::removedCoreOfTheChoiceTableBlocksSaving() {
+    MemoryKeeper keeper;
+    storeOwnSet(keeper);
+    Answers answers;
+    answers.texts = {QStringLiteral("note")};
+    FactoryDataWindow window(&keeper, QStringLiteral("我厂"), 1, answers.dialogs());
+    window.show();
+    QVERIFY(!window.firstFault());
+    window.coreTable()->setCurrentIndex(window.cores().index(0, 0));  // EI-28
+    window.removeCore();
+    const std::optional<QString> fault = window.firstFault();
+    QVERIFY(fault);
+    QVERIFY2(fault->startsWith(QStringLiteral("core_choices.csv 第 2 行 size 列：尺寸 28 不是本数据集的铁心。")),
+             qPrintable(*fault));
+    QVERIFY(!window.saveAsNewVersion());
+    QVERIFY(keeper.saves.empty());
 }
 
 QTEST_MAIN(FactoryDataWindowTest)

@@ -124,6 +124,7 @@ private slots:
     void fileSavedCurrentOpensCurrent_data();
     void fileSavedCurrentOpensCurrent();
     void firstPageShowsTheMarks();
+    void steelCountsOnlyWithSteelGrades();
 
 private:
     QTemporaryDir dir_;
@@ -332,6 +333,32 @@ void SheetMarksTest::firstPageShowsTheMarks() {
         for (const char* chosen : {"TxtEI", "txtd20"}) QVERIFY2(markPixels(*page, onPage(w, chosen)) > 6, chosen);
         for (const char* typed : {"txtd10", "txtd00"}) QCOMPARE(markPixels(*page, onPage(w, typed)), 0);
     }
+}
+
+// 铁心材料 and 心片厚度 are notes until the data set maps them to curve
+// groups: then a change of them makes the results stale.
+void SheetMarksTest::steelCountsOnlyWithSteelGrades() {
+    DesignWindow w;
+    w.show();
+    const QString note = QStringLiteral("仅作记录，不参与计算");
+    for (const char* field : {"cboH50", "Combo23", "opt3"}) QVERIFY2(w.control(field)->toolTip().contains(note), field);
+    press(w);
+    type(w, "Combo23", "0.35");
+    QVERIFY(!stripOf(w).contains(kStale));  // 出厂资料: a note
+    type(w, "Combo23", "0.5");
+
+    DataSet graded = factoryDataSet();
+    graded.name = "我厂";
+    graded.steelGrades = {{"50", 0.5, "35"}};
+    w.order().useDataSet({graded, 1});
+    for (const char* field : {"cboH50", "Combo23"}) QVERIFY2(!w.control(field)->toolTip().contains(note), field);
+    QVERIFY(w.control("opt3")->toolTip().contains(note));  // 白片/黑片 never takes part
+    press(w);
+    QVERIFY(!stripOf(w).contains(kStale));
+    type(w, "Combo23", "0.35");
+    QVERIFY(stripOf(w).contains(kStale));
+    type(w, "Combo23", "0.5");
+    QVERIFY(!stripOf(w).contains(kStale));
 }
 
 QTEST_MAIN(SheetMarksTest)

@@ -1,4 +1,4 @@
-#include "ui/order/order.h"
+#include "order/order.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,12 +9,11 @@
 #include "documents/document_defaults.h"
 #include "files/typed_prices.h"
 #include "sheets/cleared_fields.h"
-#include "ui/documents/winding_window_picture.h"
 #include "words/data_set_words.h"
 #include "words/stop_words.h"
 #include "words/verdict_words.h"
 
-namespace ei::gui {
+namespace ei {
 
 namespace {
 
@@ -100,15 +99,16 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
     keepPressedInputs();
     showKeptChoices();
     status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
-    status_.advice =
-        qs(fillAdvice(verdict, parseNumber(design_.text(kPrimaryFill)), parseNumber(design_.text(kSecondaryFill))));
+    // The fill ratios as the press found them.
+    status_.advice = done ? qs(fillAdvice(verdict, done->window.K1, done->window.K2)) : QString();
     // A stopped press leaves Module1's design, and so the quote, as it was.
     if (done) quoteEarlier_ = quoteForEarlierDesign(priced_, module1_);
     showStatus();
     if (verdict == Verdict::Fits) {
         lastFigures_ = done->window;
         lastFit_ = *done;
-        lastCaption_ = windingWindowCaption(design_);
+        lastCaption_ = QStringLiteral("EI-%1×%2 绕线窗口")
+                           .arg(qs(done->figures.inputs.coreSize.text), qs(formatSingle(done->module1.H)));
     }
     emit resultsChanged();
 }
@@ -138,6 +138,7 @@ void Order::quotePriced(PricedDesign priced) {
 void Order::keepPressedInputs() {
     pressedInputs_.clear();
     for (FieldId id : inputs_) pressedInputs_.push_back(design_.text(id));
+    pressedSteel_ = {design_.text(kCoreMaterial), design_.text(kLaminationThickness)};
     pressedRatings_.clear();
     for (FieldId id : ratingFields()) pressedRatings_.push_back(design_.text(id));
     inputsTaken_ = false;
@@ -195,7 +196,10 @@ bool Order::inputsDiffer() const {
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         if (i >= pressedInputs_.size() || design_.text(inputs_[i]) != pressedInputs_[i]) return true;
     }
-    return false;
+    // The sheet's steel is an input while the data set maps it to curve groups.
+    const bool steelCounts = !dataSet_.steelGrades.empty();
+    return steelCounts &&
+           (design_.text(kCoreMaterial) != pressedSteel_[0] || design_.text(kLaminationThickness) != pressedSteel_[1]);
 }
 
 void Order::showStatus() {
@@ -393,4 +397,4 @@ bool Order::notesDifferFrom(const FinishedPress& press) const {
     return readDesignNotes(design_) != press.figures.inputs.notes;
 }
 
-}  // namespace ei::gui
+}  // namespace ei
