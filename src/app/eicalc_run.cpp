@@ -23,6 +23,7 @@
 #include "dataset/data_set_csv.h"
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
+#include "design/press_texts.h"
 #include "documents/winding_card.h"
 #include "explore/core_sweep.h"
 #include "files/data_set_folder.h"
@@ -361,8 +362,8 @@ void PressRun::pressAll(const std::vector<SheetFileEntries>& edits) {
 
 void PressRun::press() {
     const PressInputs inputs{order_.sheet, module1, date_, &catalogue_, &pressWording(Language::Chinese)};
-    const PressResult result =
-        pressAnswering(inputs, [this](const PressQuestion& q) { return services.answer(q.prompt); });
+    const PressResult result = pressAnswering(
+        inputs, [this, &inputs](const PressQuestion& q) { return services.answer(questionPrompt(q, *inputs.words)); });
     if (const auto* stopped = std::get_if<PressStop>(&result)) {
         // Nothing reaches the sheet; the writes made before the stop are listed.
         verdict = Verdict::Stopped;
