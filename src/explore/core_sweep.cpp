@@ -124,7 +124,7 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
     std::vector<SweepRow> rows;
     // The automatic choice always sets a stack height: no core answers for it.
     const SweepWords words;
-    PressInputs inputs{std::move(base), module1, options.date, &catalogue, &words};
+    const PressInputs inputs{base, module1, options.date, &catalogue, &words};
     const PressResult automatic = press(inputs, options, {});
     const auto* chosenDesign = std::get_if<FinishedPress>(&automatic);
     const std::string autoSize = chosenDesign ? ShownFields(inputs.sheet, *chosenDesign).cell(kCoreSize).text : "0";
@@ -136,8 +136,8 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
     }
 
     for (const CatalogueCore& core : listCatalogueCores(catalogue)) {
-        inputs.sheet.setText(kCoreSize, core.size);
-        inputs.sheet.setText(kStackHeight, core.stack);
+        base.setText(kCoreSize, core.size);
+        base.setText(kStackHeight, core.stack);
         rows.push_back(rowOf(inputs.sheet, press(inputs, options, core.stack), cost, options, catalogue));
         rows.back().automaticChoice = chosen && core.size == autoSize && core.stack == autoStack;
     }
