@@ -33,12 +33,12 @@ void Calculation::write(FieldId field, std::string text) {
 
 void Calculation::writeDouble(FieldId field, double value) {
     requireFinite(value, field);
-    writes.push_back({field, FieldWrite::Rule::Double, value, {}});
+    writes.emplace_back(field, FieldWrite::Rule::Double, value);  // made in place: no text to move
 }
 
 void Calculation::writeSingle(FieldId field, float value) {
     requireFinite(value, field);
-    writes.push_back({field, FieldWrite::Rule::Single, value, {}});
+    writes.emplace_back(field, FieldWrite::Rule::Single, value);
 }
 
 void Calculation::print(std::string line) { surface.push_back({SurfaceEvent::Kind::Line, std::move(line), 0}); }

@@ -121,7 +121,9 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
     for (std::size_t i = first; i < kClearedFields.size(); ++i) base.setText(kClearedFields[i], "0");
     base.select(designOption("opt11"));
 
+    const std::vector<CatalogueCore> cores = listCatalogueCores(catalogue);
     std::vector<SweepRow> rows;
+    rows.reserve(cores.size() + 1);  // a row is large: not moved again as the table grows
     // The automatic choice always sets a stack height: no core answers for it.
     const SweepWords words;
     const PressInputs inputs{base, module1, options.date, &catalogue, &words};
@@ -135,7 +137,7 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
         rows.back().automaticRow = true;
     }
 
-    for (const CatalogueCore& core : listCatalogueCores(catalogue)) {
+    for (const CatalogueCore& core : cores) {
         base.setText(kCoreSize, core.size);
         base.setText(kStackHeight, core.stack);
         rows.push_back(rowOf(inputs.sheet, press(inputs, options, core.stack), cost, options, catalogue));
