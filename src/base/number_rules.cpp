@@ -46,8 +46,11 @@ std::optional<std::pair<long long, int>> roundedDigits(double magnitude, int dig
         const int k = digits - 1 - exponent;
         if (k < 0 || k > 22) return std::nullopt;
         const double scaled = magnitude * kPowers[k];
-        if (std::fabs(scaled - std::floor(scaled) - 0.5) <= scaled * 4.5e-16) return std::nullopt;
-        const double rounded = std::nearbyint(scaled);
+        // Positive and below 2^63: the cast takes its whole part exactly.
+        const double whole = static_cast<double>(static_cast<long long>(scaled));
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) <= scaled * 4.5e-16) return std::nullopt;
+        const double rounded = fraction > 0.5 ? whole + 1 : whole;                         // never a half here
         if (rounded == high) return std::pair{static_cast<long long>(low), exponent + 1};  // 9.99… became 10.0…
         if (rounded > high) {
             ++exponent;  // log10 was a little low
@@ -79,14 +82,21 @@ int writeWithoutTrailingZeros(long long m, int digits, char* out) {
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
+    const auto writePair = [&out](int& at, std::uint32_t& value) {
+        const std::uint32_t pair = value % 100 * 2;
+        value /= 100;
+        out[--at] = kPairs[pair + 1];
+        out[--at] = kPairs[pair];
+    };
     int i = digits;
-    while (i >= 2) {
-        const auto pair = static_cast<std::size_t>(u % 100) * 2;
-        u /= 100;
-        out[--i] = kPairs[pair + 1];
-        out[--i] = kPairs[pair];
+    if (digits > 8) {  // the last eight digits first, in 32 bits
+        auto last = static_cast<std::uint32_t>(u % 100000000);
+        u /= 100000000;
+        for (int pairs = 0; pairs < 4; ++pairs) writePair(i, last);
     }
-    if (i == 1) out[0] = static_cast<char>('0' + u);
+    auto rest = static_cast<std::uint32_t>(u);
+    while (i >= 2) writePair(i, rest);
+    if (i == 1) out[0] = static_cast<char>('0' + rest);
     return digits;
 }
 
@@ -102,7 +112,7 @@ char* writeSignificant(double x, int digits, char* out) {
     }
     const double magnitude = std::fabs(x);
     // Whole numbers below 10^digits are their own digits (turns, strands).
-    if (x == std::trunc(x) && magnitude < (digits == 15 ? 1e15 : 1e7)) {
+    if (magnitude < (digits == 15 ? 1e15 : 1e7) && static_cast<double>(static_cast<long long>(x)) == x) {
         return std::to_chars(out, end, static_cast<long long>(x)).ptr;
     }
     const auto rounded = roundedDigits(magnitude, digits);
