@@ -1,5 +1,8 @@
 #include "design/apply_press.h"
 
+#include <array>
+#include <iterator>
+
 #include "base/number_rules.h"
 #include "design/press_texts.h"
 
@@ -27,7 +30,7 @@ namespace {
 // Without a listener only the last write of each field shows: the others
 // are neither formatted nor stored.
 void applyLastWrites(const std::vector<FieldWrite>& writes, DesignSheet& sheet) {
-    std::vector<const FieldWrite*> last(sheet.fields().size(), nullptr);
+    std::array<const FieldWrite*, std::size(kDesignFields)> last{};  // every design sheet has these fields
     for (const FieldWrite& w : writes) last[w.field] = &w;
     for (const FieldWrite& w : writes) {
         if (last[w.field] == &w) sheet.setText(w.field, writtenText(w));

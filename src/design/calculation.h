@@ -48,12 +48,12 @@ struct Calculation : PressFigures {
     // calculation instead of reaching the sheet.
     Halt writeDouble(FieldId field, double value) {
         if (!std::isfinite(value)) return stop(StopCheck::NotFinite, field);
-        writes.push_back({field, FieldWrite::Rule::Double, value, {}});
+        writes.emplace_back(field, FieldWrite::Rule::Double, value);  // made in place: no text to move
         return {};
     }
     Halt writeSingle(FieldId field, float value) {
         if (!std::isfinite(value)) return stop(StopCheck::NotFinite, field);
-        writes.push_back({field, FieldWrite::Rule::Single, value, {}});
+        writes.emplace_back(field, FieldWrite::Rule::Single, value);
         return {};
     }
     // A line on the sheet's surface: a verdict, a built-in bobbin size shown

@@ -145,10 +145,12 @@ SweepOutcome sweepOrAsk(const DesignSheet& sheet, const Module1& module1, const 
     for (std::size_t i = first; i < kClearedFields.size(); ++i) base.setText(kClearedFields[i], "0");
     base.select(designOption("opt11"));
 
+    const std::vector<CatalogueCore> cores = listCatalogueCores(catalogue);
     std::vector<SweepRow> rows;
+    rows.reserve(cores.size() + 1);  // a row is large: not moved again as the table grows
     // The automatic choice always sets a stack height: no core answers for it.
     const SweepWords words;
-    PressInputs inputs{std::move(base), module1, options.date, &catalogue, &words};
+    const PressInputs inputs{base, module1, options.date, &catalogue, &words};
     const PressResult automatic = press(inputs, options, {});
     if (const auto* question = std::get_if<PressQuestion>(&automatic)) return *question;
     const auto* chosenDesign = std::get_if<FinishedPress>(&automatic);
@@ -161,9 +163,9 @@ SweepOutcome sweepOrAsk(const DesignSheet& sheet, const Module1& module1, const 
         rows.back().automaticRow = true;
     }
 
-    for (const CatalogueCore& core : listCatalogueCores(catalogue)) {
-        inputs.sheet.setText(kCoreSize, core.size);
-        inputs.sheet.setText(kStackHeight, core.stack);
+    for (const CatalogueCore& core : cores) {
+        base.setText(kCoreSize, core.size);
+        base.setText(kStackHeight, core.stack);
         const PressResult result = press(inputs, options, core.stack);
         if (const auto* question = std::get_if<PressQuestion>(&result)) return *question;
         if (const auto* done = std::get_if<FinishedPress>(&result)) {

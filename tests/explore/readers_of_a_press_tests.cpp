@@ -89,7 +89,8 @@ void PrintTo(const SheetEdit& edit, std::ostream* os) { *os << edit.name; }
 class ReadersOfAPress : public ::testing::TestWithParam<SheetEdit> {};
 
 TEST_P(ReadersOfAPress, SayWhatThePressComputedAfterAnEdit) {
-    PressInputs inputs{sheetOfCore(), Module1{}, kDate, &builtInCatalogue(), &pressWording()};
+    DesignSheet sheet = sheetOfCore();
+    const PressInputs inputs{sheet, Module1{}, kDate, &builtInCatalogue(), &pressWording()};
     const PressResult pressed = pressOf(inputs);
     ASSERT_TRUE(std::holds_alternative<FinishedPress>(pressed));
     const FinishedPress& last = std::get<FinishedPress>(pressed);
@@ -97,12 +98,13 @@ TEST_P(ReadersOfAPress, SayWhatThePressComputedAfterAnEdit) {
 
     // The edit reaches the sheet the press was made from; a press of the
     // edited sheet says something else, or the edit would show nothing.
-    applyLines(inputs.sheet, GetParam().lines);
+    applyLines(sheet, GetParam().lines);
     const PressResult pressedAgain = pressOf(inputs);
     ASSERT_TRUE(std::holds_alternative<FinishedPress>(pressedAgain));
     const Readers edited = readersOf(std::get<FinishedPress>(pressedAgain));
 
-    const PressInputs original{sheetOfCore(), Module1{}, kDate, &builtInCatalogue(), &pressWording()};
+    const DesignSheet originalSheet = sheetOfCore();
+    const PressInputs original{originalSheet, Module1{}, kDate, &builtInCatalogue(), &pressWording()};
     const PressResult freshResult = pressOf(original);
     ASSERT_TRUE(std::holds_alternative<FinishedPress>(freshResult));
     const Readers fresh = readersOf(std::get<FinishedPress>(freshResult));
