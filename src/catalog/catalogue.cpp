@@ -167,9 +167,13 @@ std::optional<double> Catalogue::copperPrice(float bareDiameter) const {
 }
 
 const Catalogue& builtInCatalogue() {
-    static const Catalogue catalogue(CatalogueRows{
-        kEiCoreCatalogue, kStackHeights, kDefaultFluxDensities, kBobbinTable, kCurveGroups, kFittingDiameterTable,
-        kEnamelBuildTable, kInsulatedDiameterTable, kWireMaterials, kCoreSelectionTable, kCopperPrices});
+    static const Catalogue catalogue = [] {
+        Catalogue built(CatalogueRows{kEiCoreCatalogue, kStackHeights, kDefaultFluxDensities, kBobbinTable,
+                                      kCurveGroups, kFittingDiameterTable, kEnamelBuildTable, kInsulatedDiameterTable,
+                                      kWireMaterials, kCoreSelectionTable, kCopperPrices});
+        built.enamelGrades = builtInEnamelGrades();
+        return built;
+    }();
     return catalogue;
 }
 

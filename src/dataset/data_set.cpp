@@ -67,11 +67,15 @@ std::vector<StackOnlySize> factoryStackOnlySizes() {
 }
 
 DataSet makeFactoryDataSet() {
-    DataSet set{std::string(kFactoryDataSetName), {}, {}, factoryStackOnlySizes(), std::nullopt};
+    DataSet set;
+    set.name = std::string(kFactoryDataSetName);
+    set.stackOnlySizes = factoryStackOnlySizes();
     for (const EiCoreRow& row : kEiCoreCatalogue) set.cores.push_back(factoryCore(row));
     set.prices.version = std::string("1");
     set.prices.note = "内置表格";
     set.prices.copper.assign(std::begin(kCopperPrices), std::end(kCopperPrices));
+    set.enamelGrades = builtInEnamelGrades();
+    set.newOrder = factoryNewOrderTexts();
     return set;
 }
 
@@ -160,6 +164,8 @@ Catalogue makeCatalogue(const DataSet& dataSet) {
     for (const StackOnlySize& size : dataSet.stackOnlySizes) {
         catalogue.stacks.push_back({size.size, size.stackHeights, promptOf(size.stackPrompt, size.stackHeights)});
     }
+    catalogue.enamelGrades = dataSet.enamelGrades;
+    catalogue.fillByGrade = dataSet.designRules.fillByGrade;
     return catalogue;
 }
 

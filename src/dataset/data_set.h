@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "catalog/catalogue.h"
+#include "dataset/design_rules.h"
+#include "dataset/new_order.h"
 
 namespace ei {
 
@@ -71,6 +73,11 @@ struct DataSet {
     PriceList prices;
     std::vector<StackOnlySize> stackOnlySizes;
     std::optional<double> buildLimit;  // a new order's winding-card build limit; none: the documents' own
+    // The overall diameters by grade, as the card lays the turns.
+    std::vector<EnamelGradeRow> enamelGrades;
+    DesignRules designRules;
+    // What 新建 fills the head of the sheet with.
+    NewOrderTexts newOrder;
 
     bool operator==(const DataSet&) const = default;
 };

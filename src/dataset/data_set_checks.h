@@ -46,6 +46,14 @@ enum class DataSetCheck {
     MissingName,          // the data set has no name
     AboveHighest,         // a build limit above kHighestBuildLimit
     BadDate,              // `value` is no date YYYY-MM-DD
+    MissingGrade,         // an enamel grade's row names no grade
+    OverallNotAboveBare,  // an overall diameter not above its bare diameter
+    GradeNotRising,       // `value`, a bare diameter, not above the grade's row before
+    UnknownRule,          // `value` is no key of design_rules.csv
+    RepeatedRule,         // `value` is a key met before
+    NotASwitch,           // `value` is neither 1 nor 0
+    NewOrderRows,         // new_order.csv has not exactly one row
+    BadDayOffset,         // `value` starts with today but is neither today nor today+N
 };
 
 // Where a fault lies and what it is. `line` 0: the file as a whole.

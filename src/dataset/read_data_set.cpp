@@ -5,6 +5,8 @@
 #include "dataset/data_set_checks.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
+#include "dataset/data_set_table.h"
+#include "dataset/grades_rules_order_csv.h"
 
 namespace ei {
 
@@ -219,10 +221,29 @@ std::variant<DataSet, DataSetFault> parseDataSet(const DataSetFiles& files, cons
         set.cores = readCores(files, sizes, newRules);
         set.stackOnlySizes = readStackOnlySizes(files, sizes, newRules);
         readPrices(files, set.prices, newRules);
+        readEnamelGrades(files, set, newRules);
+        readDesignRules(files, set, newRules);
+        readNewOrder(files, set, newRules);
         return set;
     } catch (const DataSetFault& fault) {
         return fault;
     }
+}
+
+std::vector<TableRow> readDataSetTable(const DataSetFiles& files, std::string_view file,
+                                       const std::vector<std::string_view>& columns, const NewDataSetRules* rules) {
+    std::vector<TableRow> rows;
+    for (Row& row : readTable(files, file, columns, rules)) rows.push_back({row.line, std::move(row.cells)});
+    return rows;
+}
+
+void refuseDataSetCell(std::string_view file, int line, std::string_view column, DataSetCheck check,
+                       std::string value) {
+    refuse(file, line, column, check, std::move(value));
+}
+
+double readPositiveCell(std::string_view file, int line, std::string_view column, const std::string& text) {
+    return readNumber(file, line, column, text, false);
 }
 
 }  // namespace ei

@@ -3,6 +3,7 @@
 #include "dataset/data_set_checks.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
+#include "dataset/grades_rules_order_csv.h"
 
 namespace ei {
 
@@ -75,6 +76,9 @@ DataSetFiles dataSetFiles(const DataSet& dataSet) {
         {std::string(kBobbinPricesFile),
          pairsText(kBobbinPriceColumns, dataSet.prices.bobbins, &SizePrice::size, &SizePrice::price)},
         {std::string(kStackOnlySizesFile), stackOnlyText(dataSet)},
+        {std::string(kEnamelGradesFile), enamelGradesText(dataSet)},
+        {std::string(kDesignRulesFile), designRulesText(dataSet)},
+        {std::string(kNewOrderFile), newOrderText(dataSet)},
     };
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dataset/data_set_columns.h"
+#include "dataset/grades_rules_order_csv.h"
 #include "files/system_reason.h"
 #include "files/text_file.h"
 #include "sheets/text_rules.h"
@@ -15,8 +16,8 @@ namespace ei {
 
 namespace {
 
-constexpr std::string_view kFileNames[] = {kCoresFile, kPriceListFile, kCopperPricesFile, kBobbinPricesFile,
-                                           kStackOnlySizesFile};
+constexpr std::string_view kFileNames[] = {kCoresFile,          kPriceListFile,    kCopperPricesFile, kBobbinPricesFile,
+                                           kStackOnlySizesFile, kEnamelGradesFile, kDesignRulesFile,  kNewOrderFile};
 
 // The first line, from 1, that is not UTF-8 text; none when all are.
 std::optional<int> firstNonUtf8Line(std::string_view text) {
@@ -55,7 +56,7 @@ std::variant<DataSet, DataSetFault> readDataSet(const std::string& dir) {
     for (std::string_view name : kFileNames) {
         const std::string path = (std::filesystem::path(dir) / name).string();
         // A folder written before the stack-only sizes has none.
-        if (name == kStackOnlySizesFile && missing(path)) continue;
+        if ((name == kStackOnlySizesFile || isOptionalTableFile(name)) && missing(path)) continue;
         TextFileRead read = readTextFile(path, kInputMaxBytes, "资料文件");
         if (read.error) return DataSetFault{path, 0, {}, 0, DataSetCheck::CannotRead, *read.error};
         if (const auto line = firstNonUtf8Line(read.text))

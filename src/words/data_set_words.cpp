@@ -14,6 +14,12 @@ std::string groupList() {
     return list;
 }
 
+std::string ruleList() {
+    std::string list;
+    for (const DesignRuleKey& rule : kDesignRuleKeys) list += (list.empty() ? "" : ", ") + std::string(rule.key);
+    return list;
+}
+
 std::string chineseReason(DataSetCheck check, std::string_view value) {
     using C = DataSetCheck;
     switch (check) {
@@ -74,6 +80,23 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
             return "不能大于 " + formatDouble(kHighestBuildLimit) + "。";
         case C::BadDate:
             return quoted(value) + "不是日期（须为空，或如 2026-12-01 写作 YYYY-MM-DD）。";
+        case C::MissingGrade:
+            return "缺少导线牌号。";
+        case C::OverallNotAboveBare:
+            return "最大外径 " + std::string(value) + " 须大于裸线径。";
+        case C::GradeNotRising:
+            return "裸线径 " + std::string(value) + " 须大于同一牌号的上一行。";
+        case C::UnknownRule:
+            return "未知的设计规则" + quoted(value) + "（可用：" + ruleList() + "）。";
+        case C::RepeatedRule:
+            return "设计规则" + quoted(value) + "出现两次。";
+        case C::NotASwitch:
+            return quoted(value) + "不是开关（须为 1 或 0）。";
+        case C::NewOrderRows:
+            return "新订单资料须有且只有一行。";
+        case C::BadDayOffset:
+            return quoted(value) + "不是日期写法（today、today+天数（至多 " + std::to_string(kMostDaysAhead) +
+                   "），或照写的文字）。";
     }
     return {};
 }
@@ -120,6 +143,18 @@ constexpr ColumnCaption kColumnCaptions[] = {
     {"build_limit",       "叠厚限度"},
     {"above_diameter",    "裸线径大于(mm)"},
     {"price",             "单价"},
+    {"grade",             "导线牌号"},
+    {"bare_diameter",     "裸线径(mm)"},
+    {"overall_diameter",  "最大外径(mm)"},
+    {"key",               "规则"},
+    {"value",             "值"},
+    {"customer",          "定货单位"},
+    {"contact",           "联系人"},
+    {"telephone",         "电话"},
+    {"fax",               "传真"},
+    {"quantity",          "数量"},
+    {"order_date",        "定货日期"},
+    {"delivery_date",     "交货日期"},
 };
 // clang-format on
 

@@ -92,7 +92,9 @@ FinishedPress finishedPress(const DesignSheet& sheet, std::vector<std::string> a
 }
 
 // The start sheet: EI-35, 套装, P1 in the primary section and S1 in the other,
-// each 7.4 mm wide and 5.5 mm deep; S1 224 turns of 0.387 mm over 6.4 mm.
+// each 7.4 mm wide and 5.5 mm deep; S1 224 turns of 0.35 mm QZ-1 over 6.4 mm,
+// laid at the grade-1 overall diameter of the next size up, 0.355 mm: 0.392 mm.
+// 6.4 × 0.9 / 0.392 = 14.69 → 14 a layer, 16 layers; 16 × 0.392 + 15 × 0.025 + 0.1.
 TEST(WindingCard, StartSheetAsWorkedByHand) {
     DesignSheet sheet;
     sheet.setText(designField("TextN34"), "12");
@@ -114,8 +116,10 @@ TEST(WindingCard, StartSheetAsWorkedByHand) {
     EXPECT_NEAR(s1.usableWidth, 6.4, 1e-12);
     EXPECT_EQ(s1.turnsPerLayer, 14);
     EXPECT_EQ(s1.layers, 16);
-    EXPECT_NEAR(s1.build, 6.667, 1e-9);
-    EXPECT_NEAR(secondary.ratio, 6.667 / 5.5, 1e-9);
+    EXPECT_EQ(s1.insulatedDiameter, 0.392);
+    EXPECT_FALSE(s1.gradeLacked);
+    EXPECT_NEAR(s1.build, 6.747, 1e-9);
+    EXPECT_NEAR(secondary.ratio, 6.747 / 5.5, 1e-9);
     EXPECT_EQ(s1.leadColour, "红");
     const CardWinding& p1 = card.sections[0].windings.at(0);
     EXPECT_EQ(p1.winding, 0u);
@@ -212,12 +216,13 @@ TEST_P(ExtremeOwnBobbin, SaysWhyTheWindingCannotBeLaid) {
 INSTANTIATE_TEST_SUITE_P(
     Sheets, ExtremeOwnBobbin,
     ::testing::Values(
-        // 82 644 236 021 turns of S1, 31 a layer: the layers used to overflow to -2147483648
+        // 82 644 236 021 turns of S1, 0.26 mm QZ-1 laid as the next size, 0.28 mm (0.312 mm
+        // overall): 9.6 × 0.95 / 0.312 → 29 a layer; the layers used to overflow to -2147483648
         ExtremeCase{"LayersPastAWholeNumber", {"cboU2=3e9", "cboI2=1e-10"}, {"10", "1e9"}, 1,
-                    CardLaying::TooManyLayers, "须绕 2665943098 层，超过上限 10000 层"},
-        // a bobbin 1e9 mm wide: S1 would lay 3 264 604 809 turns a layer
+                    CardLaying::TooManyLayers, "须绕 2849801243 层，超过上限 10000 层"},
+        // a bobbin 1e9 mm wide: S1 would lay 999 999 999.6 × 0.95 / 0.312 = 3 044 871 793 turns a layer
         ExtremeCase{"TurnsOfALayerPastAWholeNumber", {"cboU2=3e9", "cboI2=1e-10"}, {"1e9", "10"}, 1,
-                    CardLaying::TooManyPerLayer, "每层可排 3264604809 匝，超过上限 10000 匝"},
+                    CardLaying::TooManyPerLayer, "每层可排 3044871793 匝，超过上限 10000 匝"},
         ExtremeCase{"LayersOfAWideAndDeepBobbin", {"cboU2=3e9", "cboI2=1e-10"}, {"1e9", "1e9"}, 1,
                     CardLaying::TooManyLayers, "超过上限 10000 层"},
         // the primary's 317 732 strands are 659 m across: not one turn in 9.6 mm
@@ -226,8 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-// With a tightness of 0.001 the start sheet's 7 mm take 89 turns side by
-// side but not one whole turn a layer: the card says the tightness is wrong.
+// With a tightness of 0.001 the start sheet's 7 mm take 92 turns of 0.063 mm
+// QZ-1 (0.076 mm overall) side by side but not one whole turn a layer: the
+// card says the tightness is wrong.
 TEST(WindingCard, SaysWhenTheTightnessLeavesNoWholeTurn) {
     const DesignSheet sheet;
     const FinishedPress press = finishedPress(sheet);
@@ -239,8 +245,8 @@ TEST(WindingCard, SaysWhenTheTightnessLeavesNoWholeTurn) {
     EXPECT_EQ(p1.laying, CardLaying::TooLoose);
     const std::vector<std::string> lines = windingCardLines(card);
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_NE(lines[3].find("可绕宽度 7 mm：按排线系数 0.001，可绕宽度每层排不下一整匝（只合 0.08 匝，一匝宽 "
-                            "0.078 mm），无法排层"),
+    EXPECT_NE(lines[3].find("可绕宽度 7 mm：按排线系数 0.001，可绕宽度每层排不下一整匝（只合 0.09 匝，一匝宽 "
+                            "0.076 mm），无法排层"),
               std::string::npos)
         << lines[3];
     EXPECT_EQ(lines[3].find("可绕宽度绕不下一匝"), std::string::npos) << lines[3];

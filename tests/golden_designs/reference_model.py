@@ -21,7 +21,9 @@ ARGS as for eicalc: --presses N, --answer TEXT (repeatable), --date TEXT,
 into the sheet before one more press), --cost (one cost sheet prices the
 design after the presses and after every --then; printed as [cost]) and
 --data DIR (a data set's folder, relative to the sheet's folder: its cores.csv
-and stack_only_sizes.csv replace the size tables; not with --cost).
+and stack_only_sizes.csv replace the size tables; with fill_by_grade 1 in its
+design_rules.csv the overall diameters of enamel_grades.csv for the grade
+导线牌号 replace the insulated diameters; not with --cost).
 
 Number rules followed throughout:
 - single precision values (Module1: Gc, d10..d90, H, EI, G1..G8; a winding's
@@ -469,6 +471,8 @@ class Tables:
         self.bobbin_sizes = BOBBIN_SIZES
         self.flux = None
         self.curve_keys = None
+        self.fill_by_grade = False
+        self.grades = {}  # grade, trimmed and in upper case: [(bare, overall)] rising
 
 
 T = Tables()
@@ -518,7 +522,25 @@ def read_data_set(d):
     if os.path.exists(stack_only):
         for r in read_csv_rows(stack_only):
             t.prompts[float(r['size'])] = made_prompt(r['stack_prompt'], r['stack_heights'])
+    rules = os.path.join(d, 'design_rules.csv')
+    if os.path.exists(rules):
+        for r in read_csv_rows(rules):
+            if r['key'] == 'fill_by_grade':
+                t.fill_by_grade = r['value'] == '1'
+    grades = os.path.join(d, 'enamel_grades.csv')
+    if t.fill_by_grade and not os.path.exists(grades):
+        raise SystemExit('fill_by_grade without enamel_grades.csv is not modelled')
+    if os.path.exists(grades):
+        for r in read_csv_rows(grades):
+            key = grade_key(r['grade'])
+            t.grades.setdefault(key, []).append((float(r['bare_diameter']), float(r['overall_diameter'])))
     return t
+
+
+def grade_key(text):
+    """A grade as matched: without the spaces around it, ASCII letters upper."""
+    text = text.strip(' \t\r\n\u3000')
+    return ''.join(c.upper() if 'a' <= c <= 'z' else c for c in text)
 
 
 # ---------------------------------------------------------------- the cost sheet
@@ -882,7 +904,14 @@ class Design:
                 self.lk_bare = bare
                 if bare == 0.056:
                     self.lk_build = 0.015
-                return
+                break
+        if T.fill_by_grade:
+            # the grade's next nominal size at or above the bare diameter
+            for bare, overall in T.grades.get(grade_key(self.s.get('Combo25')), []):
+                if bd <= f32(bare):
+                    self.lk_ins = overall
+                    self.filled_by_grade = True
+                    break
 
     # -- windings -----------------------------------------------------
     def compute_turns(self):
@@ -1252,6 +1281,9 @@ class Design:
         P(" 铜    损 Pm=" + item(self.Pm) + "w")
         P(" 铁心重量 Gc=" + item(m['Gc'], True) + "Kg")
         P(" 铁    损 Pc=" + item(self.Pc) + "w")
+        if getattr(self, 'filled_by_grade', False):
+            P(" 导线外径按导线牌号 " + self.s.get('Combo25') +
+              " 的最大外径计算（槽满率、匝长、电阻、铜损、温升）")
 
     # -- the press ----------------------------------------------------
     def run(self):
