@@ -13,3 +13,18 @@ trap 'rm -rf "$work"' EXIT
 printf '#!/bin/sh\nexec "%s" --data "%s" "$@"\n' "$eicalc" "$work/data" > "$work/eicalc"
 chmod +x "$work/eicalc"
 "$check" "$work/eicalc" "$golden"
+# Beyond the golden sections: the card, the cost sheet and the trace of the
+# sheets without arguments of their own are the same with the exported set.
+date_text="2026年12月22日"
+for sheet in "$golden"/*.sheet; do
+    name=$(basename "$sheet" .sheet)
+    [ -f "$golden/$name.args" ] && continue
+    "$eicalc" --card --cost --trace --date "$date_text" "$sheet" > "$work/$name.built-in"
+    "$eicalc" --data "$work/data" --card --cost --trace --date "$date_text" "$sheet" > "$work/$name.exported"
+    if ! cmp -s "$work/$name.built-in" "$work/$name.exported"; then
+        echo "FAIL $name: the exported 出厂资料 gives other --card --cost --trace output"
+        diff -u "$work/$name.built-in" "$work/$name.exported" | head -20
+        exit 1
+    fi
+done
+echo "card, cost and trace: the same with the exported 出厂资料"

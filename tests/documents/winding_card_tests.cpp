@@ -9,6 +9,7 @@
 #include <regex>
 #include <vector>
 
+#include "documents/document_text.h"
 #include "documents/winding_card.h"
 #include "support/sheet_fixtures.h"
 #include "words/document_words.h"
@@ -130,6 +131,66 @@ TEST(WindingCard, StartSheetAsWorkedByHand) {
     EXPECT_EQ(p1.taps.colour3, "红");
     EXPECT_EQ(s1.taps.turns3, "");
 }
+
+struct GradeCardCase {
+    const char* name;
+    const char* grade;  // 导线牌号 as typed
+    double overall;     // [mm]
+    int turnsPerLayer, layers;
+    double lastLayerTurns, build;
+    bool lacked;
+};
+
+void PrintTo(const GradeCardCase& c, std::ostream* os) { *os << c.name; }
+
+class GradeOnTheCard : public ::testing::TestWithParam<GradeCardCase> {};
+
+// S1 of 12 V 1 A on EI-41: 114 turns of 0.57 mm in the secondary section,
+// 9 mm wide, so 8 mm between the 0.5 mm margins.
+TEST_P(GradeOnTheCard, LaysTheTurnsAtTheGradesOverallDiameter) {
+    const GradeCardCase& c = GetParam();
+    SheetRun run;
+    run.apply({"cboU2=12", "cboI2=1"});
+    run.set("Combo25", c.grade);
+    const FinishedPress press = finishedPress(run.sheet);
+    ASSERT_EQ(press.verdict, Verdict::Fits);
+    const WindingCard card = windingCardOf(press, handSettings());
+    ASSERT_EQ(card.sections.size(), 2u);
+    const CardWinding& s1 = card.sections[1].windings.at(0);
+    EXPECT_EQ(s1.bareDiameter, 0.57f);
+    EXPECT_EQ(s1.turns, 114);
+    EXPECT_EQ(s1.insulatedDiameter, c.overall);
+    EXPECT_EQ(s1.turnsPerLayer, c.turnsPerLayer);
+    EXPECT_EQ(s1.layers, c.layers);
+    EXPECT_DOUBLE_EQ(s1.lastLayerTurns, c.lastLayerTurns);
+    EXPECT_NEAR(s1.build, c.build, 1e-12);
+    EXPECT_EQ(s1.gradeLacked, c.lacked);
+    // The press keeps the sheet's table: 0.57 mm is 0.574 mm in the fill.
+    EXPECT_EQ(press.figures.windings.result[1].insulatedDiameter, 0.574);
+    std::string text;
+    for (const std::string& line : windingCardLines(card)) text += line + "\n";
+    EXPECT_NE(text.find("铜 " + std::string(c.grade) + "，裸径 0.57 mm，外径 " + shown(c.overall, 3) + " mm"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("漆包线外径表中没有导线牌号“" + std::string(c.grade) + "”") != std::string::npos, c.lacked)
+        << text;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    ByHand, GradeOnTheCard,
+    ::testing::Values(
+        // 0.57 lies between 0.56 and 0.63: grade 1 of 0.63 is 0.679 mm; 8 × 0.9 / 0.679 = 10.60
+        // → 10 a layer, 114 / 10 → 12 layers, the last 4; 12 × 0.679 + 11 × 0.025 + 0.1
+        GradeCardCase{"QzOne", "QZ-1", 0.679, 10, 12, 4, 8.523, false},
+        GradeCardCase{"QzOneAsTyped", " qz-1 ", 0.679, 10, 12, 4, 8.523, false},
+        // grade 2 of 0.63 is 0.704 mm: 8 × 0.9 / 0.704 = 10.23 → 10; 12 × 0.704 + 0.275 + 0.1
+        GradeCardCase{"QzTwo", "QZ-2", 0.704, 10, 12, 4, 8.823, false},
+        // a grade without a table: the sheet's 0.574 mm; 8 × 0.9 / 0.574 = 12.54 → 12, 10 layers,
+        // the last 6; 10 × 0.574 + 9 × 0.025 + 0.1
+        GradeCardCase{"GradeWithoutATable", "QZY-2", 0.574, 12, 10, 6, 6.065, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Typed wires filling the window to K1 0.89 and K2 0.96: the area fill
 // passes, the layers do not; both sections are over the limit, and neither

@@ -47,6 +47,7 @@ private:
     QString fieldReason(const Field& field) const;
     void markField(const Field& field);
     QWidget* tableWithRows(PriceRowsModel& model, const QString& name);
+    QWidget* priceChangeRow(PriceRowsModel& model, const QString& name, QWidget* parent);
 
     std::vector<Field> fields_;
     PriceList shown_;  // what the fields do not hold

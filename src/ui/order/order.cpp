@@ -1,5 +1,7 @@
 #include "ui/order/order.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "documents/document_defaults.h"
 #include "files/typed_prices.h"
 #include "sheets/cleared_fields.h"
+#include "sheets/new_order_sheet.h"
 #include "ui/documents/winding_window_picture.h"
 #include "words/data_set_words.h"
 #include "words/stop_words.h"
@@ -138,6 +141,8 @@ void Order::quotePriced(PricedDesign priced) {
 void Order::keepPressedInputs() {
     pressedInputs_.clear();
     for (FieldId id : inputs_) pressedInputs_.push_back(design_.text(id));
+    // 导线牌号 is an input where the data set fills the window by grade.
+    if (dataSet_.designRules.fillByGrade) pressedInputs_.push_back(design_.text(designField("Combo25")));
     pressedRatings_.clear();
     for (FieldId id : ratingFields()) pressedRatings_.push_back(design_.text(id));
     inputsTaken_ = false;
@@ -195,6 +200,8 @@ bool Order::inputsDiffer() const {
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         if (i >= pressedInputs_.size() || design_.text(inputs_[i]) != pressedInputs_[i]) return true;
     }
+    if (dataSet_.designRules.fillByGrade)
+        return pressedInputs_.size() == inputs_.size() || design_.text(designField("Combo25")) != pressedInputs_.back();
     return false;
 }
 
@@ -259,7 +266,11 @@ void Order::setDocumentSettings(const DocumentSettings& settings) {
 
 void Order::startNew() {
     filling_ = true;
-    copyRecord(DesignSheet(), design_);
+    const QDate today = QDate::currentDate();
+    copyRecord(
+        newOrderSheet(dataSet_.newOrder, {std::chrono::year(today.year()), std::chrono::month(unsigned(today.month())),
+                                          std::chrono::day(unsigned(today.day()))}),
+        design_);
     module1_ = Module1();
     copyCostSheet(CostSheet(), cost_);
     clearLastResults();
