@@ -1,7 +1,7 @@
 // Enamelled round copper wire by grade: the largest overall diameter of each
 // nominal bare diameter, grade 1 (thin enamel) and grade 2 (thick enamel), as
-// the published tables of IEC 60317-0-1 give them (GB/T 6109 and JIS C 3202
-// use the same figures for these sizes). The names of 导线牌号 map to a grade.
+// the published table of IEC 60317-0-1 gives them for the R20 sizes (GB/T
+// 6109.1 takes the same table). The names of 导线牌号 map to a grade.
 // All diameters in mm.
 #pragma once
 

@@ -67,6 +67,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     table_->setItemDelegate(delegate);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     prices_ = new PriceListPanel(this);
+    gradesOrder_ = new GradesOrderPanel(this);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("dataSetState"));
     fault_ = new QLabel(this);
@@ -92,6 +93,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     auto* tabs = new QTabWidget(this);
     tabs->addTab(coresPage, QStringLiteral("铁芯"));
     tabs->addTab(prices_, QStringLiteral("价目表"));
+    tabs->addTab(gradesOrder_, QStringLiteral("导线与新订单"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(state_);
@@ -113,6 +115,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     connect(delegate, &CheckedCellDelegate::judged, this, &FactoryDataWindow::warnBelow);
     connect(&cores_, &CoreTableModel::edited, this, &FactoryDataWindow::markEdited);
     connect(prices_, &PriceListPanel::edited, this, &FactoryDataWindow::markEdited);
+    connect(gradesOrder_, &GradesOrderPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(chooser_, &QComboBox::activated, this, &FactoryDataWindow::chosen);
 
     reloadChoices();
@@ -196,6 +199,7 @@ void FactoryDataWindow::showSet(const DataSet& set, const QString& name, int ver
         const QSignalBlocker quietPrices(prices_);
         cores_.setCores(set.cores);
         prices_->setPrices(set.prices, set.buildLimit);
+        gradesOrder_->setTables(set);
     }
     modified_ = false;
     fault_->clear();
@@ -245,6 +249,7 @@ DataSet FactoryDataWindow::shownDataSet() const {
     set.cores = cores_.cores();
     set.prices = prices_->prices();
     set.buildLimit = prices_->buildLimit();
+    gradesOrder_->takeInto(set);
     return set;
 }
 
@@ -255,7 +260,8 @@ std::optional<QString> FactoryDataWindow::firstFault() const {
             .arg(cell->row + 1)
             .arg(QString::fromStdString(dataSetColumnCaption(column)), cell->reason);
     }
-    return prices_->firstFault();
+    if (const auto fault = prices_->firstFault()) return fault;
+    return gradesOrder_->firstFault();
 }
 
 void FactoryDataWindow::addCore() {

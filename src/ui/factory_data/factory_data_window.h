@@ -15,6 +15,7 @@
 #include "archive/data_set_keeper.h"
 #include "ui/factory_data/core_table_model.h"
 #include "ui/factory_data/factory_data_dialogs.h"
+#include "ui/factory_data/grades_order_panel.h"
 #include "ui/factory_data/price_list_panel.h"
 
 class QComboBox;
@@ -57,6 +58,7 @@ public:
     CoreTableModel& cores() { return cores_; }
     QTableView* coreTable() const { return table_; }
     PriceListPanel& priceList() { return *prices_; }
+    GradesOrderPanel& gradesOrder() { return *gradesOrder_; }
 
 signals:
     void useForOrder(const ei::archive::StoredDataSet& set);
@@ -96,6 +98,7 @@ private:
     CoreTableModel cores_;
     QTableView* table_;
     PriceListPanel* prices_;
+    GradesOrderPanel* gradesOrder_;
     QLabel* state_;
     QLabel* fault_;
     int chosenIndex_ = 0;
