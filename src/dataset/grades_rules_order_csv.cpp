@@ -44,13 +44,6 @@ const DesignRuleKey& ruleOf(const TableRow& row) {
     refuseDataSetCell(kDesignRulesFile, row.line, kDesignRuleColumns[0], DataSetCheck::UnknownRule, row.cells[0]);
 }
 
-// The texts in the order of kNewOrderColumns.
-constexpr std::string NewOrderTexts::*kNewOrderCells[] = {
-    &NewOrderTexts::customer, &NewOrderTexts::contact,   &NewOrderTexts::telephone,    &NewOrderTexts::fax,
-    &NewOrderTexts::quantity, &NewOrderTexts::orderDate, &NewOrderTexts::deliveryDate,
-};
-static_assert(std::size(kNewOrderCells) == std::size(kNewOrderColumns));
-
 }  // namespace
 
 bool isOptionalTableFile(std::string_view file) {
@@ -98,7 +91,7 @@ void readNewOrder(const DataSetFiles& files, DataSet& set, const NewDataSetRules
         refuseDataSetCell(kNewOrderFile, rows.empty() ? 2 : rows[1].line, kNewOrderColumns[0],
                           DataSetCheck::NewOrderRows);
     NewOrderTexts texts;
-    for (std::size_t c = 0; c < std::size(kNewOrderCells); ++c) texts.*kNewOrderCells[c] = rows[0].cells[c];
+    for (std::size_t c = 0; c < std::size(kNewOrderTexts); ++c) texts.*kNewOrderTexts[c] = rows[0].cells[c];
     for (const std::size_t date : {std::size_t{5}, std::size_t{6}}) {
         if (daysAhead(rows[0].cells[date]).bad)
             refuseDataSetCell(kNewOrderFile, rows[0].line, kNewOrderColumns[date], DataSetCheck::BadDayOffset,
@@ -123,7 +116,7 @@ std::string designRulesText(const DataSet& set) {
 
 std::string newOrderText(const DataSet& set) {
     std::vector<std::string> cells;
-    for (const auto cell : kNewOrderCells) cells.push_back(set.newOrder.*cell);
+    for (const auto cell : kNewOrderTexts) cells.push_back(set.newOrder.*cell);
     return csvRecord({std::begin(kNewOrderColumns), std::end(kNewOrderColumns)}) + csvRecord(cells);
 }
 

@@ -4,6 +4,7 @@
 // 出厂资料's table; the checks of a file apply when it is there.
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ inline constexpr std::string_view kEnamelGradeColumns[] = {"grade", "bare_diamet
 inline constexpr std::string_view kDesignRuleColumns[] = {"key", "value"};
 inline constexpr std::string_view kNewOrderColumns[] = {"customer", "contact",    "telephone",    "fax",
                                                         "quantity", "order_date", "delivery_date"};
+
+// The texts of a new order in the order of kNewOrderColumns.
+inline constexpr std::string NewOrderTexts::*kNewOrderTexts[] = {
+    &NewOrderTexts::customer, &NewOrderTexts::contact,   &NewOrderTexts::telephone,    &NewOrderTexts::fax,
+    &NewOrderTexts::quantity, &NewOrderTexts::orderDate, &NewOrderTexts::deliveryDate,
+};
+static_assert(std::size(kNewOrderTexts) == std::size(kNewOrderColumns));
 
 // Whether a folder or a stored version may lack the file.
 bool isOptionalTableFile(std::string_view file);

@@ -18,13 +18,6 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-// The texts in the order of kNewOrderColumns.
-constexpr std::string NewOrderTexts::*kOrderTexts[] = {
-    &NewOrderTexts::customer, &NewOrderTexts::contact,   &NewOrderTexts::telephone,    &NewOrderTexts::fax,
-    &NewOrderTexts::quantity, &NewOrderTexts::orderDate, &NewOrderTexts::deliveryDate,
-};
-static_assert(std::size(kOrderTexts) == std::size(kNewOrderColumns));
-
 bool isDateColumn(std::string_view column) { return column == "order_date" || column == "delivery_date"; }
 
 }  // namespace
@@ -60,7 +53,7 @@ GradesOrderPanel::GradesOrderPanel(QWidget* parent) : QWidget(parent) {
 void GradesOrderPanel::setTables(const DataSet& set) {
     const QSignalBlocker quiet(this);
     fillByGrade_->setChecked(set.designRules.fillByGrade);
-    for (std::size_t c = 0; c < order_.size(); ++c) order_[c]->setText(qs(set.newOrder.*kOrderTexts[c]));
+    for (std::size_t c = 0; c < order_.size(); ++c) order_[c]->setText(qs(set.newOrder.*kNewOrderTexts[c]));
     grades_->setRowCount(static_cast<int>(set.enamelGrades.size()));
     for (int row = 0; row < grades_->rowCount(); ++row) {
         const EnamelGradeRow& grade = set.enamelGrades[static_cast<std::size_t>(row)];
@@ -71,7 +64,7 @@ void GradesOrderPanel::setTables(const DataSet& set) {
 
 void GradesOrderPanel::takeInto(DataSet& set) const {
     set.designRules.fillByGrade = fillByGrade_->isChecked();
-    for (std::size_t c = 0; c < order_.size(); ++c) set.newOrder.*kOrderTexts[c] = order_[c]->text().toStdString();
+    for (std::size_t c = 0; c < order_.size(); ++c) set.newOrder.*kNewOrderTexts[c] = order_[c]->text().toStdString();
 }
 
 std::optional<QString> GradesOrderPanel::firstFault() const {
