@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "archive/desk_data_sets.h"
+#include "order/order.h"
 #include "ui/order/file_commands.h"
 #include "ui/setup/application_setup.h"
 #include "ui/sheets/design_window.h"
@@ -20,8 +21,10 @@ int runEisheet(int& argc, char** argv, const std::function<void(DesignWindow&)>&
         return 2;
     }
     archive::DeskDataSets dataSets;  // those of the archive the windows use
-    DesignWindow design;
-    design.keepDataSetsIn(&dataSets);
+    // The open order: the windows show it and send it their commands.
+    Order order;
+    order.keepDataSetsIn(&dataSets);
+    DesignWindow design(order);
     // A file that cannot be opened has been reported; the default sheets stay.
     if (argc == 2) design.files().load(QString::fromLocal8Bit(argv[1]));
     if (beforeShow) beforeShow(design);

@@ -14,6 +14,7 @@ namespace ei {
 
 // A number prompt of the press. The stack-height prompt's text belongs to the
 // core catalogue and travels with it; the others are words.
+// The prompt words hold one row per kind, in this order (checked when they build).
 enum class PromptKind {
     StackHeight,
     BobbinWidth,

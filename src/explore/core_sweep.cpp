@@ -56,11 +56,17 @@ private:
 
 // One press of the sweep: the stack-height question is answered with the
 // stack of the core swept, the 王字 section question (and any other) with
-// the answer given before the sweep.
+// the answer given before the sweep; without one, the question is the result.
 PressResult press(const PressInputs& inputs, const SweepOptions& options, const std::string& stack) {
-    return pressAnswering(inputs, [&](const PressQuestion& q) {
-        return q.kind == QuestionKind::StackHeight ? stack : options.sectionAnswer;
-    });
+    std::vector<std::string> answers;
+    PressResult result = pressDesign(inputs, answers);
+    while (const auto* q = std::get_if<PressQuestion>(&result)) {
+        if (q->kind == QuestionKind::StackHeight) answers.push_back(stack);
+        else if (options.sectionAnswer) answers.push_back(*options.sectionAnswer);
+        else break;
+        result = pressDesign(inputs, answers);
+    }
+    return result;
 }
 
 SweepRow rowOf(const DesignSheet& pressed, const PressResult& result, const CostSheet& cost,
@@ -113,8 +119,8 @@ bool choiceSetsFluxDensity(const Catalogue& catalogue, const std::string& size, 
 
 }  // namespace
 
-std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
-                                 const SweepOptions& options, const Catalogue& catalogue) {
+SweepOutcome sweepOrAsk(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
+                        const SweepOptions& options, const Catalogue& catalogue) {
     DesignSheet base = sheet;
     base.setWriteListener({});
     const std::size_t first = options.keepDiameters ? kClearedDiameterCount : 0;
@@ -126,6 +132,7 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
     const SweepWords words;
     PressInputs inputs{std::move(base), module1, options.date, &catalogue, &words};
     const PressResult automatic = press(inputs, options, {});
+    if (const auto* question = std::get_if<PressQuestion>(&automatic)) return *question;
     const auto* chosenDesign = std::get_if<FinishedPress>(&automatic);
     const std::string autoSize = chosenDesign ? ShownFields(inputs.sheet, *chosenDesign).cell(kCoreSize).text : "0";
     const std::string autoStack = chosenDesign ? ShownFields(inputs.sheet, *chosenDesign).cell(kStackHeight).text : "";
@@ -138,10 +145,19 @@ std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module
     for (const CatalogueCore& core : listCatalogueCores(catalogue)) {
         inputs.sheet.setText(kCoreSize, core.size);
         inputs.sheet.setText(kStackHeight, core.stack);
-        rows.push_back(rowOf(inputs.sheet, press(inputs, options, core.stack), cost, options, catalogue));
+        const PressResult result = press(inputs, options, core.stack);
+        if (const auto* question = std::get_if<PressQuestion>(&result)) return *question;
+        rows.push_back(rowOf(inputs.sheet, result, cost, options, catalogue));
         rows.back().automaticChoice = chosen && core.size == autoSize && core.stack == autoStack;
     }
     return rows;
+}
+
+std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
+                                 const SweepOptions& options, const Catalogue& catalogue) {
+    SweepOptions answered = options;
+    if (!answered.sectionAnswer) answered.sectionAnswer = "0";
+    return std::get<std::vector<SweepRow>>(sweepOrAsk(sheet, module1, cost, answered, catalogue));
 }
 
 }  // namespace ei

@@ -5,10 +5,12 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "catalog/catalogue.h"
 #include "dataset/data_set.h"
+#include "design/press_result.h"
 #include "design/stop_reason.h"
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
@@ -37,9 +39,11 @@ struct SweepRow {
 };
 
 struct SweepOptions {
-    bool keepDiameters = false;       // 保留线径: the diameters on the sheet stay
-    std::string sectionAnswer = "0";  // answer to "初级大=0,次级大=1" for a 王字 bobbin
-    std::string date;                 // the long date a finished design writes
+    bool keepDiameters = false;  // 保留线径: the diameters on the sheet stay
+    // The answer to "初级大=0,次级大=1" for a 王字 bobbin; none: the sweep
+    // returns that question (sweepOrAsk).
+    std::optional<std::string> sectionAnswer = "0";
+    std::string date;  // the long date a finished design writes
     // The quote of each row prices as the order's cost sheet does: with its
     // price list (none: 出厂资料's) and the prices its user typed.
     const PriceList* prices = nullptr;
@@ -51,5 +55,13 @@ struct SweepOptions {
 // when its choice also sets B from the selection table.
 std::vector<SweepRow> sweepCores(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
                                  const SweepOptions& options, const Catalogue& catalogue = builtInCatalogue());
+
+// The rows, or the question that a press of the sweep asks and `options`
+// does not answer: the 王字 section question without a section answer. The
+// caller asks it and sweeps again with the answer. sweepCores answers it
+// with "0" when no answer is given.
+using SweepOutcome = std::variant<std::vector<SweepRow>, PressQuestion>;
+SweepOutcome sweepOrAsk(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
+                        const SweepOptions& options, const Catalogue& catalogue = builtInCatalogue());
 
 }  // namespace ei

@@ -253,5 +253,36 @@ TEST(SweepKeepDiameters, KeepsTheTypedWireForEveryCore) {
     EXPECT_LT(fresh, 10);
 }
 
+// Without a section answer, a 王字 sheet's sweep returns the press's question
+// instead of rows; answered, it sweeps with that answer.
+TEST(SweepSectionQuestion, IsAQuestionOfThePress) {
+    DesignSheet sheet = loadSheet("default");
+    sheet.select(designOption("opt9"));
+    SweepOptions unanswered;
+    unanswered.sectionAnswer.reset();
+    const SweepOutcome asked = sweepOrAsk(sheet, Module1{}, CostSheet{}, unanswered);
+    const auto* question = std::get_if<PressQuestion>(&asked);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->kind, QuestionKind::SectionChoice);
+    EXPECT_EQ(question->asked.kind, PromptKind::LargerSection);
+
+    // Answered, the answer decides which winding takes the big section.
+    for (const std::string answer : {"0", "1"}) {
+        SweepOptions answered;
+        answered.sectionAnswer = answer;
+        const SweepOutcome outcome = sweepOrAsk(sheet, Module1{}, CostSheet{}, answered);
+        const auto* rows = std::get_if<std::vector<SweepRow>>(&outcome);
+        ASSERT_NE(rows, nullptr) << answer;
+        ASSERT_FALSE(rows->empty());
+        const WindingWindowFigures& f = rows->front().figures;
+        const double primary = f.primaryWindow.width * f.primaryWindow.depth;
+        const double secondary = f.secondaryWindow.width * f.secondaryWindow.depth;
+        EXPECT_EQ(primary > secondary, answer == "0") << answer;
+    }
+    // The sheet without that bobbin never asks.
+    const SweepOutcome plain = sweepOrAsk(loadSheet("default"), Module1{}, CostSheet{}, unanswered);
+    EXPECT_TRUE(std::holds_alternative<std::vector<SweepRow>>(plain));
+}
+
 }  // namespace
 }  // namespace ei

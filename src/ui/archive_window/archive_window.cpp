@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "archive/archive_location.h"
+#include "order/order.h"
 #include "sheets/design_sheet.h"
 #include "ui/desktop/warning.h"
 #include "ui/desktop/window_size.h"
@@ -33,8 +34,13 @@ constexpr int kRetryMs = 3000;
 
 }  // namespace
 
-ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent)
+ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent, const Order* order)
     : QWidget(parent, Qt::Window), open_(std::move(open)), model_(this) {
+    if (order) {
+        connect(order, &Order::stored, this, [this] {
+            if (isVisible()) reload();
+        });
+    }
     setWindowTitle(QStringLiteral("档案"));
     closeOnKeys(*this);
     search_ = new QLineEdit;

@@ -17,6 +17,10 @@ class QLineEdit;
 class QTableView;
 class QTimer;
 
+namespace ei {
+class Order;
+}
+
 namespace ei::gui {
 
 class ArchiveWindow : public QWidget {
@@ -26,7 +30,8 @@ public:
     // `open` takes a version's design file text into the sheets; as a new
     // order when its second argument is true.
     using OpenVersion = std::function<void(const QString& designFile, bool asNewOrder, qint64 version)>;
-    explicit ArchiveWindow(OpenVersion open, QWidget* parent = nullptr);
+    // A version of `order` stored while the window shows lists again.
+    explicit ArchiveWindow(OpenVersion open, QWidget* parent = nullptr, const Order* order = nullptr);
     ~ArchiveWindow() override;
 
     // Opens the archive of the setting (again) and lists it; an archive

@@ -12,9 +12,11 @@
 #include "documents/winding_card.h"
 #include "ui/card/settings_form.h"
 
-namespace ei::gui {
-
+namespace ei {
 class Order;
+}
+
+namespace ei::gui {
 
 // The sections of a card, drawn to fill the widget.
 class SectionView : public QWidget {

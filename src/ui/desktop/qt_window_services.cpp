@@ -16,10 +16,14 @@ void QtWindowServices::clearSurface() { sheet_.clearSurface(); }
 void QtWindowServices::setSurfaceFontSize(int points) { sheet_.setSurfaceFontSize(points); }
 
 std::string QtWindowServices::promptNumber(const std::string& prompt) {
-    // No default answer; cancel answers with an empty text. The fields
-    // written so far show behind it.
+    // The fields written so far show behind it.
     sheet_.showHeldFields();
-    QInputDialog dialog(&sheet_);
+    return gui::promptNumber(sheet_, prompt);
+}
+
+std::string promptNumber(QWidget& over, const std::string& prompt) {
+    // No default answer; cancel answers with an empty text.
+    QInputDialog dialog(&over);
     dialog.setObjectName(QStringLiteral("PromptNumber"));
     dialog.setFont(fontFor(FontRole::Base));
     dialog.setWindowTitle(QStringLiteral("输入数值"));

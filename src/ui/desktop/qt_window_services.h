@@ -31,4 +31,7 @@ private:
     QStringList document_;
 };
 
+// The same prompt over any window (选型 asks the 王字 section question so).
+std::string promptNumber(QWidget& over, const std::string& prompt);
+
 }  // namespace ei::gui

@@ -1,5 +1,6 @@
 #include "ui/explorer/explorer_window.h"
 
+#include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -11,13 +12,15 @@
 #include <memory>
 
 #include "base/number_rules.h"
+#include "language/sheet_locale.h"
+#include "ui/desktop/qt_window_services.h"
 #include "ui/desktop/window_size.h"
+#include "words/press_wording.h"
 
 namespace ei::gui {
 
 namespace {
 
-constexpr const char* kSectionPrompt = "初级大=0,次级大=1";
 constexpr int kChartMinimumHeight = 180;    // [px]: axes, ticks, labels and the key
 constexpr int kPictureMinimumHeight = 120;  // [px]
 // A text column no wider than its longest verdict; a longer stop message or
@@ -33,13 +36,12 @@ struct SweepInputs {
     SweepOptions options;
     Catalogue catalogue;
     PriceList prices;
-    bool ownPrices = false;
 };
 
-std::vector<SweepRow> sweepCopies(const std::shared_ptr<SweepInputs>& in) {
+SweepOutcome sweepCopies(const std::shared_ptr<SweepInputs>& in) {
     SweepOptions options = in->options;
-    options.prices = in->ownPrices ? &in->prices : nullptr;
-    return sweepCores(in->sheet, in->module1, in->cost, options, in->catalogue);
+    options.prices = &in->prices;
+    return sweepOrAsk(in->sheet, in->module1, in->cost, options, in->catalogue);
 }
 
 // A copy of a sheet that tells nobody of its writes.
@@ -63,8 +65,7 @@ QLineEdit* limitEdit(const char* name) {
 
 }  // namespace
 
-ExplorerWindow::ExplorerWindow(ExplorerSource source, QWidget* parent)
-    : QWidget(parent, Qt::Window), source_(std::move(source)) {
+ExplorerWindow::ExplorerWindow(const Order& order, QWidget* parent) : QWidget(parent, Qt::Window), order_(order) {
     setWindowTitle(QStringLiteral("选型"));
     filter_.setSourceModel(&model_);
 
@@ -140,13 +141,17 @@ ExplorerWindow::ExplorerWindow(ExplorerSource source, QWidget* parent)
         else emit applyCore(QString::fromStdString(row.size.text), QString::fromStdString(row.stack.text));
     });
     connect(chart_, &ExplorerChart::rowClicked, this, &ExplorerWindow::selectRow);
-    connect(&watcher_, &QFutureWatcher<std::vector<SweepRow>>::finished, this, &ExplorerWindow::showSweep);
+    connect(&watcher_, &QFutureWatcher<SweepOutcome>::finished, this, &ExplorerWindow::showSweep);
+    // The cores of the data set in use.
+    connect(&order_, &Order::dataSetChanged, this, [this] {
+        if (isVisible()) resweep();
+    });
 }
 
 ExplorerWindow::~ExplorerWindow() { watcher_.waitForFinished(); }
 
 void ExplorerWindow::sweep() {
-    if (source_.sheet().isSelected(designOption("opt9"))) sectionAnswer_ = source_.prompt(kSectionPrompt);
+    sectionAnswer_.reset();
     resweep();
 }
 
@@ -159,25 +164,20 @@ void ExplorerWindow::resweep() {
 }
 
 void ExplorerWindow::startSweep() {
-    const DesignSheet& sheet = source_.sheet();
+    const DesignSheet& sheet = order_.design();
     QString note = QStringLiteral("每个铁心按其目录胶芯尺寸计算（不用自定的胶芯尺寸）。");
-    if (sheet.isSelected(designOption("opt9"))) {
+    if (sheet.isSelected(designOption("opt9")) && sectionAnswer_) {
         note += QStringLiteral("王字胶芯：“%1” 的回答为 %2。")
-                    .arg(QString::fromUtf8(kSectionPrompt), QString::fromStdString(sectionAnswer_));
+                    .arg(QString::fromStdString(pressWording().promptText({PromptKind::LargerSection, {}})),
+                         QString::fromStdString(*sectionAnswer_));
     }
     note_->setText(note + QStringLiteral("计算中…"));
-    auto in = std::make_shared<SweepInputs>(SweepInputs{quietCopy(sheet),
-                                                        source_.module1(),
-                                                        quietCopy(source_.cost()),
-                                                        {},
-                                                        source_.catalogue ? source_.catalogue() : builtInCatalogue(),
-                                                        {},
-                                                        static_cast<bool>(source_.prices)});
+    auto in = std::make_shared<SweepInputs>(SweepInputs{
+        quietCopy(sheet), order_.module1(), quietCopy(order_.cost()), {}, order_.catalogue(), order_.dataSet().prices});
     in->options.keepDiameters = keepDiameters_->isChecked();
     in->options.sectionAnswer = sectionAnswer_;
-    in->options.date = source_.date();
-    if (source_.prices) in->prices = source_.prices();
-    if (source_.editedPrices) in->options.editedPrices = source_.editedPrices();
+    in->options.date = sheetLongDate(QDate::currentDate()).toStdString();
+    in->options.editedPrices = order_.editedPrices();
     noteText_ = note;
     again_ = false;
     shown_ = false;
@@ -185,14 +185,25 @@ void ExplorerWindow::startSweep() {
 }
 
 void ExplorerWindow::showSweep() {
-    if (shown_ || !watcher_.isFinished()) return;
+    if (shown_ || asking_ || !watcher_.isFinished()) return;
+    // A press asked the section question: asked here (once, though the
+    // watcher tells of its end again while the prompt is open), and swept
+    // again with the answer, with the sheets as they stand then.
+    SweepOutcome outcome = watcher_.result();
+    if (const auto* question = std::get_if<PressQuestion>(&outcome)) {
+        asking_ = true;
+        sectionAnswer_ = promptNumber(*this, pressWording().promptText(question->asked));
+        asking_ = false;
+        startSweep();
+        return;
+    }
     shown_ = true;
     // A sheet changed meanwhile: its sweep, not this one, is shown.
     if (again_) {
         startSweep();
         return;
     }
-    model_.setRows(watcher_.result());
+    model_.setRows(std::get<std::vector<SweepRow>>(std::move(outcome)));
     note_->setText(noteText_);
     showInChart();
     sizeColumns();

@@ -1,11 +1,11 @@
-// The window 选型: every core of the catalogue for the design sheet's order,
-// as a table with filters, a chart and the winding window of the selected
-// row. A row applied goes to the design sheet as 清零 and the core typed.
+// The window 选型: every core of the catalogue for the open order, as a table
+// with filters, a chart and the winding window of the selected row. A row
+// applied goes to the design sheet as 清零 and the core typed. It sweeps the
+// order's sheets with its data set, and again when the order takes another.
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include <QCheckBox>
 #include <QFutureWatcher>
@@ -15,42 +15,28 @@
 #include <QWidget>
 
 #include "explore/core_sweep.h"
-#include "sheets/cost_sheet.h"
-#include "sheets/design_sheet.h"
-#include "sheets/module1.h"
+#include "order/order.h"
 #include "ui/documents/winding_window_picture.h"
 #include "ui/explorer/explorer_chart.h"
 #include "ui/explorer/explorer_model.h"
 
 namespace ei::gui {
 
-// What a sweep reads: the sheets, Module1, the prompt for the 王字 section
-// question, today's date and the order's catalogue (none: the built-in one).
-struct ExplorerSource {
-    std::function<const DesignSheet&()> sheet;
-    std::function<const Module1&()> module1;
-    std::function<const CostSheet&()> cost;
-    std::function<std::string(const std::string&)> prompt;
-    std::function<std::string()> date;
-    std::function<const Catalogue&()> catalogue;
-    std::function<const PriceList&()> prices;            // the order's price list
-    std::function<std::vector<FieldId>()> editedPrices;  // the prices its user typed
-};
-
 class ExplorerWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ExplorerWindow(ExplorerSource source, QWidget* parent = nullptr);
+    explicit ExplorerWindow(const Order& order, QWidget* parent = nullptr);
     ~ExplorerWindow() override;
 
-    // Sweeps the sheets as they stand now; asks the 王字 section question
-    // first when the sheet has that bobbin. The sweep runs on copies off the
-    // window thread; the table and the chart are filled when it ends. A
-    // request while one runs sweeps again, with the sheets as they stand
-    // then, once it ends; only that sweep is shown.
+    // Sweeps the sheets as they stand now. The sweep runs on copies off the
+    // window thread; the table and the chart are filled when it ends. When
+    // its presses ask the 王字 section question, the window asks it and
+    // sweeps again with the answer. A request while one runs sweeps again,
+    // with the sheets as they stand then, once it ends; only that sweep is
+    // shown.
     void sweep();
-    // Sweeps again with the answer already given.
+    // Sweeps again with the section answer already given.
     void resweep();
     // A sweep was asked for whose rows are not shown yet.
     bool isSweeping() const { return !shown_; }
@@ -82,8 +68,8 @@ private:
     void applyFilter();
     void showInChart();
 
-    ExplorerSource source_;
-    std::string sectionAnswer_ = "0";
+    const Order& order_;
+    std::optional<std::string> sectionAnswer_;  // none: not asked since sweep()
     ExplorerModel model_;
     ExplorerFilter filter_;
     QLabel* note_;
@@ -94,10 +80,11 @@ private:
     QTableView* table_;
     ExplorerChart* chart_;
     WindingWindowView* picture_;
-    QFutureWatcher<std::vector<SweepRow>> watcher_;
-    bool again_ = false;  // asked for while a sweep ran
-    bool shown_ = true;   // the rows of the sweep watched are shown
-    QString noteText_;    // the line above the table for that sweep
+    QFutureWatcher<SweepOutcome> watcher_;
+    bool again_ = false;   // asked for while a sweep ran
+    bool shown_ = true;    // the rows of the sweep watched are shown
+    bool asking_ = false;  // its section question is open
+    QString noteText_;     // the line above the table for that sweep
 };
 
 }  // namespace ei::gui

@@ -7,22 +7,12 @@
 // file and archive commands.
 #pragma once
 
-#include <optional>
-
 #include <QLabel>
 #include <QString>
 
-namespace ei::gui {
+#include "order/order_status.h"
 
-struct OrderStatus {
-    QString outcome;                  // the verdict line or the stop message
-    QString advice;                   // the fill past the advice, if any
-    bool inputsChanged = false;       // the results shown are not from the inputs shown
-    bool quoteEarlier = false;        // the cost sheet's quote is for an earlier design
-    QString dataSet;                  // "资料：厂甲 第3版"
-    std::optional<int> newerVersion;  // of the order's data set, when one is stored
-    QString message;                  // of the last file or archive command
-};
+namespace ei::gui {
 
 // The strip's text of a status.
 QString statusText(const OrderStatus& status);

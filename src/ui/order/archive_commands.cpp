@@ -1,40 +1,18 @@
 #include "ui/order/archive_commands.h"
 
 #include "archive/archive_location.h"
-#include "archive/store_order.h"
-#include "report/verdict.h"
 #include "ui/archive_window/archive_window.h"
 #include "ui/desktop/warning.h"
 #include "ui/order/file_commands.h"
-#include "ui/order/order.h"
 
 namespace ei::gui {
-
-archive::OrderState orderState(const Order& order) {
-    archive::OrderState state;
-    state.verdict = QString::fromStdString(order.withOrderState({}).verdict);
-    state.rise = QString::fromStdString(order.design().text(kTemperatureRise));
-    state.press = order.shownPress();
-    // A quote for an earlier design is no quote of this version.
-    if (order.costComputed() && !order.quoteEarlier()) state.quote = QString::fromStdString(order.priced()->quote.text);
-    return state;
-}
 
 ArchiveCommands::ArchiveCommands(Order& order, FileCommands& files, QWidget& window)
     : QObject(&window), order_(order), files_(files), window_(window) {}
 
 ArchiveCommands::~ArchiveCommands() = default;
 
-archive::StoreOutcome ArchiveCommands::store() {
-    // The version's file carries the order's state; the order keeps the id
-    // that storing gives it.
-    DesignFileInfo info = order_.withOrderState(order_.info());
-    const archive::StoreOutcome stored = archive::storeOrder(archive::archiveLocationText(), order_.design(),
-                                                             order_.cost(), info, order_.path(), orderState(order_));
-    order_.info().orderId = info.orderId;
-    if (stored.ok && archiveWindow_ && archiveWindow_->isVisible()) archiveWindow_->reload();
-    return stored;
-}
+archive::StoreOutcome ArchiveCommands::store() { return order_.store(archive::archiveLocationText()); }
 
 void ArchiveCommands::storeCurrent() {
     const archive::StoreOutcome stored = store();
@@ -46,7 +24,7 @@ void ArchiveCommands::showArchive() {
     if (!archiveWindow_) {
         archiveWindow_ = std::make_unique<ArchiveWindow>(
             [this](const QString& text, bool asNewOrder, qint64 version) { openVersion(text, asNewOrder, version); },
-            &window_);
+            &window_, &order_);
     }
     archiveWindow_->show();
     archiveWindow_->raise();

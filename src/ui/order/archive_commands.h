@@ -10,17 +10,12 @@
 
 #include "archive/order_entry.h"
 #include "archive/store_order.h"
+#include "order/order.h"
 
 namespace ei::gui {
 
 class ArchiveWindow;
 class FileCommands;
-class Order;
-
-// What the archive takes from the program when storing: the last verdict,
-// the temperature rise, the quote if the cost sheet was computed, and the
-// figures of the press whose results the sheet shows.
-archive::OrderState orderState(const Order& order);
 
 class ArchiveCommands : public QObject {
     Q_OBJECT

@@ -12,7 +12,6 @@
 
 #include "archive/order_entry.h"
 #include "archive/store_order.h"
-#include "files/text_file.h"
 #include "ui/desktop/settings_store.h"
 #include "ui/desktop/warning.h"
 #include "ui/documents/pdf_document.h"
@@ -131,22 +130,14 @@ void FileCommands::openRecent(const QString& path) {
 }
 
 bool FileCommands::load(const QString& path) {
-    const TextFileRead file = readTextFile(localPath(path), kDesignFileMaxSize);
-    if (file.error) {
-        warn(&front(), QStringLiteral("打开"), QString::fromStdString(*file.error));
+    const Order::Opened opened = order_.open(path);
+    if (opened.error) {
+        warn(&front(), QStringLiteral("打开"), *opened.error);
         return false;
     }
-    DesignSheet design;
-    CostSheet cost;
-    DesignFileInfo info;
-    if (const auto error = readDesignFile(file.text, design, cost, info)) {
-        warn(&front(), QStringLiteral("打开"),
-             QStringLiteral("%1 不是可以打开的设计文件：\n%2")
-                 .arg(fileName(path), QString::fromStdString(error->message)));
-        return false;
-    }
-    takeOrder(design, cost, std::move(info), QFileInfo(path).absoluteFilePath());
     rememberFile(order_.path());
+    addRecent(order_.path());
+    if (opened.missingDataSet) warn(&front(), QStringLiteral("打开"), *opened.missingDataSet);
     order_.tell(QStringLiteral("已打开 %1").arg(fileName(path)));
     return true;
 }
@@ -239,21 +230,11 @@ void FileCommands::rememberFile(const QString& path) {
 }
 
 bool FileCommands::writeTo(const QString& path) {
-    // The file carries the order's id, so that its versions in the archive
-    // stay one order; a failed write keeps the order as it was.
-    DesignFileInfo info = order_.withOrderState(order_.info());
-    archive::ensureOrderId(info);
-    const DesignFileText text = designFileText(order_.design(), order_.cost(), info);
-    std::optional<std::string> error;
-    if (text.error) error = text.error->message;
-    else error = writeTextFileAtomically(localPath(path), text.text);
-    if (error) {
-        warn(&front(), QStringLiteral("保存"),
-             QStringLiteral("无法保存 %1：\n%2").arg(fileName(path), QString::fromStdString(*error)));
+    if (const auto error = order_.saveTo(path)) {
+        warn(&front(), QStringLiteral("保存"), *error);
         return false;
     }
-    const QString saved = QFileInfo(path).absoluteFilePath();
-    order_.setFile(saved, std::move(info));
+    const QString saved = order_.path();
     rememberFile(saved);
     addRecent(saved);
     // The file is saved whatever the archive says.

@@ -18,10 +18,10 @@
 #include "archive/store_order.h"
 #include "files/design_file.h"
 #include "files/file_identity.h"
+#include "order/order.h"
 #include "sheets/cost_sheet.h"
 #include "ui/desktop/desktop.h"
 #include "ui/forms/sheet_form.h"
-#include "ui/order/order.h"
 
 namespace ei::gui {
 

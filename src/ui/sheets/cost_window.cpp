@@ -2,11 +2,12 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
 
-#include "cost/cost_calculation.h"
+#include "language/sheet_locale.h"
 #include "ui/desktop/warning.h"
 #include "ui/forms/cost_layout.h"
 #include "words/field_words.h"
@@ -32,8 +33,7 @@ std::vector<FieldId> priceFields() {
 
 }  // namespace
 
-CostWindow::CostWindow(Order& order, std::function<std::string()> longDate)
-    : order_(order), longDate_(std::move(longDate)), prices_(priceFields()) {
+CostWindow::CostWindow(Order& order) : order_(order), prices_(priceFields()) {
     build(order_.cost(), costLayout(), {});
     connect(this, &SheetForm::commandClicked, this, &CostWindow::command);
     // A price the user edits is his own from then on; the program's writes
@@ -110,14 +110,9 @@ void CostWindow::command(const QString& button) {
 }
 
 void CostWindow::compute() {
-    order_.markChanged();
-    CostResult outcome = computeCost(sheet(), order_.module1(), longDate_(), order_.catalogue(),
-                                     order_.dataSet().prices, order_.editedPrices());
+    const CostResult outcome = order_.computeCost(sheetLongDate(QDate::currentDate()).toStdString());
     showFilledIn();
-    if (auto* priced = std::get_if<PricedDesign>(&outcome)) {
-        order_.quotePriced(std::move(*priced));
-        return;
-    }
+    if (std::holds_alternative<PricedDesign>(outcome)) return;
     const FieldComplaint& refused = std::get<FieldComplaint>(outcome);
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(costRefusalMessage(refused)));
     focusField(refused.field);

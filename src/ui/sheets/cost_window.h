@@ -3,13 +3,11 @@
 // button prints the design sheet; its background leads back.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
+#include "order/order.h"
 #include "sheets/cost_sheet.h"
 #include "ui/forms/sheet_form.h"
-#include "ui/order/order.h"
 
 namespace ei::gui {
 
@@ -17,8 +15,8 @@ class CostWindow : public SheetForm {
     Q_OBJECT
 
 public:
-    // `longDate` gives today's date as the sheets write it.
-    CostWindow(Order& order, std::function<std::string()> longDate);
+    // The cost sheet of `order`, which outlives it.
+    explicit CostWindow(Order& order);
     ~CostWindow() override;
 
     CostSheet& sheet() { return order_.cost(); }
@@ -50,7 +48,6 @@ private:
     void command(const QString& button);
 
     Order& order_;
-    std::function<std::string()> longDate_;
     std::vector<FieldId> prices_;  // the fields the program may fill in
 };
 

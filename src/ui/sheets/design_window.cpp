@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "design/apply_press.h"
-#include "design/design_calculation.h"
 #include "sheets/cleared_fields.h"
 #include "ui/card/card_window.h"
 #include "ui/desktop/warning.h"
@@ -20,7 +19,6 @@
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/field_marks.h"
 #include "ui/sheets/sheet_menu.h"
-#include "words/press_wording.h"
 #include "words/stop_words.h"
 #include "words/verdict_words.h"
 
@@ -32,7 +30,14 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), services_(*this, desktop_) {
+DesignWindow::DesignWindow(Order& order, Desktop desktop) : DesignWindow(&order, std::move(desktop)) {}
+
+DesignWindow::DesignWindow(Desktop desktop) : DesignWindow(nullptr, std::move(desktop)) {}
+
+// An order of its own is a child: it goes after the sheet's fields, which
+// are the order's sheet's until the window's last part ends.
+DesignWindow::DesignWindow(Order* order, Desktop desktop)
+    : order_(order ? *order : *new Order(this)), desktop_(std::move(desktop)), services_(*this, desktop_) {
     build(order_.design(), designLayout(), kDesignOptions);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
     // Keys typed after the click must not reach a field the user did not choose.
@@ -69,10 +74,6 @@ DesignWindow::DesignWindow(Desktop desktop) : desktop_(std::move(desktop)), serv
     connect(&order_, &Order::resultsChanged, this, &DesignWindow::updateWindingView);
     connect(&order_, &Order::started, this, &DesignWindow::startOrder);
     connect(&order_, &Order::taken, this, [this] { costSheetWindow(); });
-    // 选型 shows the cores of the data set in use.
-    connect(&order_, &Order::dataSetChanged, this, [this] {
-        if (explorer_ && explorer_->isVisible()) explorer_->resweep();
-    });
     showStatus();
 }
 
@@ -86,7 +87,6 @@ void DesignWindow::command(const QString& button) {
 }
 
 void DesignWindow::compute() {
-    order_.markChanged();
     // The dialog asks over what the press wrote and drew before the question;
     // that is taken away again, and the finished press shows it once.
     const auto ask = [this](const PressQuestion& question) {
@@ -100,13 +100,8 @@ void DesignWindow::compute() {
         return answer;
     };
     holdFields(true);
-    const DesignSheet::Texts before = sheet().texts();
-    const PressResult result = pressAnswering(
-        {order_.design(), order_.module1(), services_.longDate(), &order_.catalogue(), &pressWording()}, ask);
+    const PressResult result = order_.compute(services_, ask, [this] { holdFields(false); });
     const auto* done = std::get_if<FinishedPress>(&result);
-    if (done) applyPress(*done, order_.design(), order_.module1(), services_);
-    holdFields(false);
-    order_.takePress(result, before);
     if (done && done->verdict == Verdict::Fits && windingView_) showWindingWindow();
     const auto* stop = std::get_if<PressStop>(&result);
     if (!stop) return;
@@ -148,7 +143,7 @@ void DesignWindow::endProgram() {
 
 CostWindow& DesignWindow::costSheetWindow() {
     if (!cost_) {
-        cost_ = std::make_unique<CostWindow>(order_, [this] { return services_.longDate(); });
+        cost_ = std::make_unique<CostWindow>(order_);
         connect(cost_.get(), &SheetForm::backgroundClicked, this, [this] {
             showDesignSheet();
             unfocusFields();
@@ -192,18 +187,7 @@ void DesignWindow::reprice() {
 
 void DesignWindow::showExplorer() {
     if (!explorer_) {
-        static const CostSheet kNoCostSheet;
-        ExplorerSource source{
-            [this]() -> const DesignSheet& { return order_.design(); },
-            [this]() -> const Module1& { return order_.module1(); },
-            [this]() -> const CostSheet& { return cost_ ? order_.cost() : kNoCostSheet; },
-            [this](const std::string& prompt) { return services_.promptNumber(prompt); },
-            [this] { return services_.longDate(); },
-            [this]() -> const Catalogue& { return order_.catalogue(); },
-            [this]() -> const PriceList& { return order_.dataSet().prices; },
-            [this] { return order_.editedPrices(); },
-        };
-        explorer_ = std::make_unique<ExplorerWindow>(std::move(source));
+        explorer_ = std::make_unique<ExplorerWindow>(order_);
         closeOnKeys(*explorer_);
         connect(explorer_.get(), &ExplorerWindow::applyCore, this, &DesignWindow::applyCore);
     }

@@ -1,28 +1,24 @@
 // The design data sheet's window ("Form1"): the sheet, its four commands and
-// the way to the cost sheet. It owns the open order, which both sheets show
-// and which the file and archive commands act on, and the order's other
-// windows: the cost sheet (created when first shown, only hidden after), 选型
-// and the winding window.
+// the way to the cost sheet. It shows the open order, which the application
+// owns, sends it the sheet's commands and observes it; it owns the order's
+// other windows, which observe the same order: the cost sheet (created when
+// first shown, only hidden after), 选型, the winding window and card, 工厂资料.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include <QStringList>
 
-#include "files/design_file.h"
-#include "report/verdict.h"
+#include "order/order.h"
 #include "sheets/design_sheet.h"
-#include "sheets/module1.h"
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/qt_window_services.h"
 #include "ui/documents/pdf_document.h"
 #include "ui/forms/sheet_form.h"
 #include "ui/forms/status_strip.h"
-#include "ui/order/order.h"
 
 namespace ei::gui {
 
@@ -39,12 +35,16 @@ class DesignWindow : public SheetForm {
     Q_OBJECT
 
 public:
+    // The window of `order`, which outlives it.
+    explicit DesignWindow(Order& order, Desktop desktop = {});
+    // The window of an order of its own, for a caller without the
+    // application (the command line's PDF).
     explicit DesignWindow(Desktop desktop = {});
     ~DesignWindow() override;
 
     Order& order() { return order_; }
+    // The record this window shows: the order's design sheet.
     DesignSheet& sheet() { return order_.design(); }
-    const Module1& module1() const { return order_.module1(); }
     WindowServices& services() { return services_; }
     CostWindow* costWindow() const { return cost_.get(); }
     // The cost sheet's window, created hidden when it does not exist yet.
@@ -53,8 +53,6 @@ public:
     // The background menu and the keys of both sheets.
     SheetMenu& menu() { return *menu_; }
     ArchiveCommands& archiveCommands() const { return *archive_; }
-    // The verdict of the last press of the compute command, if any.
-    std::optional<Verdict> lastVerdict() const { return order_.lastVerdict(); }
 
     void compute();
     void clear();
@@ -68,8 +66,6 @@ public:
     // 重新计价 (Ctrl+R): the cost sheet, in front, priced with the newest
     // version of the order's data set.
     void reprice();
-    // The team's data sets, kept in the archive; null (the default): none.
-    void keepDataSetsIn(archive::DataSetKeeper* keeper) { order_.keepDataSetsIn(keeper); }
 
     // 选型 (Ctrl+F): every core of the catalogue for this sheet.
     void showExplorer();
@@ -87,11 +83,6 @@ public:
     FactoryDataWindow* factoryData() const { return factoryData_.get(); }
     // Clears as 清零, types the core (size and stack) and computes once.
     void applyCore(const QString& size, const QString& stack);
-    // The listing of the last calculation that ended "能绕下" in this order.
-    QStringList lastListing() const { return order_.lastListing(); }
-    // Forgets the listing, the winding window and the cost sheet's quote (a
-    // new order starts).
-    void clearLastResults() { order_.clearLastResults(); }
     // 导出 PDF…: asks for the file and writes the order's document to it.
     void exportPdf();
     PrintResult writePdf(const QString& path);
@@ -104,17 +95,11 @@ public:
     // of the winding window of the last calculation that fitted.
     void setMorePdfPages(std::function<std::vector<PdfPage>()> pages);
 
-    // The state of the order that both sheets' strips show.
-    const OrderStatus& status() const { return order_.status(); }
-    // Whether the cost sheet's quote is for an earlier design than the one
-    // Module1 holds after the last press.
-    bool quoteEarlier() const { return order_.quoteEarlier(); }
-    DesignFileInfo withOrderState(DesignFileInfo info) const { return order_.withOrderState(std::move(info)); }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    DesignWindow(Order* order, Desktop desktop);
     void command(const QString& button);
     // A new order: the surface as at program start.
     void startOrder();
@@ -125,7 +110,7 @@ private:
     // The sheet in front: the cost sheet while it shows, else this one.
     QWidget& frontSheet();
 
-    Order order_;
+    Order& order_;
     Desktop desktop_;
     QtWindowServices services_;
     std::unique_ptr<CostWindow> cost_;

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "order/order.h"
 #include "sheets/cleared_fields.h"
 #include "ui/forms/sheet_form.h"
-#include "ui/order/order.h"
 
 namespace ei::gui {
 

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QDir>
 
+#include "order/order.h"
 #include "ui/forms/sheet_form.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
-#include "ui/order/order.h"
 
 namespace ei::gui {
 

@@ -158,7 +158,7 @@ void CardWindowTest::windingNotLaidSaysWhy() {
         EveryDialog dialogs([&answers](const QString&) { return answers.isEmpty() ? QString() : answers.takeFirst(); });
         w.compute();
     }
-    QCOMPARE(w.lastVerdict(), std::optional<Verdict>(Verdict::Fits));
+    QCOMPARE(w.order().lastVerdict(), std::optional<Verdict>(Verdict::Fits));
     CardWindow& card = openCard(w);
     DocumentSettings settings = w.order().info().documents;
     settings.tightness = tightness.toDouble();

@@ -187,7 +187,7 @@ void PdfTests::pages() {
         window.showCostSheet();
         window.costWindow()->compute();
     }
-    if (history.newOrder) window.clearLastResults();
+    if (history.newOrder) window.order().clearLastResults();
 
     const QString path = dir_.filePath(QStringLiteral("pages.pdf"));
     const PrintResult result = window.writePdf(path);
@@ -216,8 +216,8 @@ void PdfTests::searchableText() {
     for (const char* word : {"铁心状态", "工字", "铁心重量", "EI 型变压器技术数据单", "能绕下"})
         QVERIFY2(pdf.texts[0].contains(QString::fromUtf8(word)), word);
 
-    QVERIFY(!window.lastListing().isEmpty());
-    for (const QString& line : window.lastListing())
+    QVERIFY(!window.order().lastListing().isEmpty());
+    for (const QString& line : window.order().lastListing())
         QVERIFY2(pdf.texts[1].contains(line.simplified()), qPrintable(line));
     QVERIFY(pdf.texts[1].contains(QStringLiteral("铁心重量 Gc=")));
 

@@ -261,7 +261,8 @@ private slots:
         QCOMPARE(swept.count(), 1);
         SweepOptions options;
         options.date = window.services().longDate();
-        const std::vector<SweepRow> expected = sweepCores(window.sheet(), window.module1(), CostSheet(), options);
+        const std::vector<SweepRow> expected =
+            sweepCores(window.sheet(), window.order().module1(), CostSheet(), options);
         QCOMPARE(explorer.model().rows().size(), expected.size());
         for (std::size_t r = 0; r < expected.size(); ++r) {
             QCOMPARE(explorer.model().rows()[r].N1.text, expected[r].N1.text);
@@ -341,6 +342,27 @@ private slots:
         // The answer 1 gives the primary the small section.
         const WindingWindowFigures& f = window.explorer()->model().rows().front().figures;
         QVERIFY(f.primaryWindow.width * f.primaryWindow.depth < f.secondaryWindow.width * f.secondaryWindow.depth);
+    }
+
+    // The question is the press's: a sheet whose presses stop before they
+    // reach the bobbin asks nothing, and toggling 保留线径 keeps the answer.
+    void sectionQuestionOnlyWhenAPressAsksIt() {
+        RecordingDesktop desktop;
+        DesignWindow window(desktop.desktop());
+        window.sheet().select(designOption("opt9"));
+        window.sheet().setText(kPrimaryVoltage, "0");
+        EveryDialog dialogs([](const QString&) { return QStringLiteral("1"); });
+        window.showExplorer();
+        window.explorer()->finishSweep();
+        QVERIFY(dialogs.prompts.isEmpty());
+        for (const SweepRow& row : window.explorer()->model().rows()) QCOMPARE(row.verdict, Verdict::Stopped);
+        window.sheet().setText(kPrimaryVoltage, "220");
+        window.explorer()->sweep();
+        window.explorer()->finishSweep();
+        QCOMPARE(dialogs.prompts.size(), 1);
+        click(*window.explorer(), "keepDiameters");
+        window.explorer()->finishSweep();
+        QCOMPARE(dialogs.prompts.size(), 1);
     }
 
 private:

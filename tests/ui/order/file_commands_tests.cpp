@@ -652,7 +652,7 @@ void FileCommandsTest::newOrderStartsAsAtStart() {
     DesignWindow fresh;
     const auto designFields = static_cast<qsizetype>(w.sheet().fields().size());
     QCOMPARE(snapshot(w).mid(0, designFields), snapshot(fresh).mid(0, designFields));
-    for (const Module1Entry& e : module1Entries(w.module1())) QCOMPARE(e.value, 0.0f);
+    for (const Module1Entry& e : module1Entries(w.order().module1())) QCOMPARE(e.value, 0.0f);
     QVERIFY(w.surfaceLines().isEmpty());
     QCOMPARE(w.surfaceFont().pointSize(), fresh.surfaceFont().pointSize());
     const CostSheet freshCost;

@@ -86,7 +86,7 @@ void OrderDataSetTest::pressUsesTheOrdersCatalogue() {
     QFETCH(bool, ownDataSet);
     FakeDataSetKeeper keeper;
     DesignWindow w;
-    w.keepDataSetsIn(&keeper);
+    w.order().keepDataSetsIn(&keeper);
     if (ownDataSet) w.order().useDataSet(keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01")));
     w.show();
     QVERIFY2(stripOf(w).contains(ownDataSet ? QStringLiteral("资料：厂甲 第1版") : QStringLiteral("资料：出厂资料")),
@@ -97,8 +97,8 @@ void OrderDataSetTest::pressUsesTheOrdersCatalogue() {
     click(w, "cmdcaculate");
     QCOMPARE(warning.dialog.seen(), !ownDataSet);
     if (ownDataSet) {
-        QVERIFY(w.lastVerdict() && *w.lastVerdict() != Verdict::Stopped);
-        QCOMPARE(w.module1().EI, 30.0f);
+        QVERIFY(w.order().lastVerdict() && *w.order().lastVerdict() != Verdict::Stopped);
+        QCOMPARE(w.order().module1().EI, 30.0f);
     } else {
         QVERIFY2(warning.text.contains(QStringLiteral("EI-30 不在铁心目录中")), qPrintable(warning.text));
     }
@@ -116,7 +116,7 @@ void OrderDataSetTest::factoryDataWindowGivesTheOrderItsDataSet() {
     FakeDataSetKeeper keeper;
     keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01"));
     DesignWindow w;
-    w.keepDataSetsIn(&keeper);
+    w.order().keepDataSetsIn(&keeper);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -140,7 +140,7 @@ void OrderDataSetTest::newOrderTakesTheBuildLimitOfItsDataSet() {
     DataSet tight = factoryAndEi30("厂甲", 40, 2, "2026-11-01");
     tight.buildLimit = 0.8;
     DesignWindow w;
-    w.keepDataSetsIn(&keeper);
+    w.order().keepDataSetsIn(&keeper);
     QCOMPARE(w.order().info().documents.buildLimit, DocumentSettings{}.buildLimit);
     w.order().useDataSet(keeper.add(tight));
     w.order().markChanged(false);
@@ -157,7 +157,7 @@ void OrderDataSetTest::reopenedOrderKeepsItsPriceListUntilRepriced() {
     const QString path = dir_.filePath(QStringLiteral("厂甲订单.eis"));
     {
         DesignWindow w;
-        w.keepDataSetsIn(&keeper);
+        w.order().keepDataSetsIn(&keeper);
         w.order().useDataSet(keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01")));
         w.show();
         click(w, "cmdcaculate");
@@ -178,7 +178,7 @@ void OrderDataSetTest::reopenedOrderKeepsItsPriceListUntilRepriced() {
     keeper.add(factoryAndEi30("厂甲", 60, 2.5, "2026-12-01"));
 
     DesignWindow w;
-    w.keepDataSetsIn(&keeper);
+    w.order().keepDataSetsIn(&keeper);
     w.show();
     QVERIFY(w.files().load(path));
     w.showCostSheet();
@@ -231,7 +231,7 @@ void OrderDataSetTest::unknownDataSetOpensWithFactoryData() {
     file.close();
 
     DesignWindow w;
-    w.keepDataSetsIn(archive ? &keeper : nullptr);
+    w.order().keepDataSetsIn(archive ? &keeper : nullptr);
     w.show();
     WarningCatcher warning;
     QVERIFY(w.files().load(path));

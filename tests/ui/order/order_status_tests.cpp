@@ -303,14 +303,14 @@ void OrderStatusTest::quoteForAnEarlierDesign() {
     CostWindow& cost = priceDesign(w);
     QVERIFY(!cost.sheet().text(costField("txtQ5")).empty());
     click(w, "cmdcaculate");  // the same design again
-    QVERIFY(!w.quoteEarlier());
-    QVERIFY(!orderState(w.order()).quote.isEmpty());
+    QVERIFY(!w.order().quoteEarlier());
+    QVERIFY(!w.order().archiveState().quote.isEmpty());
 
     w.applyCore(QStringLiteral("66"), QStringLiteral("45"));
-    QVERIFY(w.quoteEarlier());
+    QVERIFY(w.order().quoteEarlier());
     QVERIFY2(stripOf(cost).contains(earlier), qPrintable(stripOf(cost)));
-    QVERIFY(orderState(w.order()).quote.isEmpty());
-    QVERIFY(w.withOrderState({}).quoteEarlier);
+    QVERIFY(w.order().archiveState().quote.isEmpty());
+    QVERIFY(w.order().withOrderState({}).quoteEarlier);
     const QString pdf = dir_.filePath(QStringLiteral("earlier.pdf"));
     QVERIFY(w.writePdf(pdf).ok);
     const PdfFacts facts = readPdf(pdf);
@@ -328,12 +328,12 @@ void OrderStatusTest::quoteForAnEarlierDesign() {
     WarningCatcher warning;
     click(w, "cmdcaculate");
     QVERIFY(warning.dialog.seen());
-    QVERIFY(w.quoteEarlier());
+    QVERIFY(w.order().quoteEarlier());
 
     priceDesign(w);
-    QVERIFY(!w.quoteEarlier());
+    QVERIFY(!w.order().quoteEarlier());
     QVERIFY(!stripOf(cost).contains(earlier));
-    QCOMPARE(orderState(w.order()).quote, QString::fromStdString(cost.sheet().text(costField("txtQ5"))));
+    QCOMPARE(w.order().archiveState().quote, QString::fromStdString(cost.sheet().text(costField("txtQ5"))));
 }
 
 void OrderStatusTest::archiveTakesThePressBehindTheSheet_data() {
@@ -362,7 +362,7 @@ void OrderStatusTest::archiveTakesThePressBehindTheSheet() {
         click(w, "cmdcaculate");
         QVERIFY(warning.dialog.seen());
     }
-    const archive::OrderState state = orderState(w.order());
+    const archive::OrderState state = w.order().archiveState();
     QCOMPARE(state.press != nullptr, pressStands);
     if (pressStands) QCOMPARE(formatDouble(state.press->losses.temperatureRise), rise);
 }
@@ -386,7 +386,7 @@ void OrderStatusTest::fileKeepsVerdictAndQuoteMark() {
     QVERIFY(w.files().load(path));
     QVERIFY2(stripOf(w).startsWith(QStringLiteral("保存时的结论：能绕下")), qPrintable(stripOf(w)));
     QVERIFY(stripOf(w).contains(QStringLiteral("输入已改动，请重新计算")));
-    QVERIFY(w.quoteEarlier());
+    QVERIFY(w.order().quoteEarlier());
     QCOMPARE(w.costWindow()->sheet().text(costField("TxtEI")), std::string("66"));
     w.showWindingWindow();
     QCOMPARE(w.windingWindow()->emptyText(), QStringLiteral("请先计算一次"));
@@ -397,7 +397,7 @@ void OrderStatusTest::fileKeepsVerdictAndQuoteMark() {
     old.close();
     QVERIFY(w.files().load(old.fileName()));
     QVERIFY2(stripOf(w).startsWith(QStringLiteral("未保存结论")), qPrintable(stripOf(w)));
-    QVERIFY(!w.quoteEarlier());
+    QVERIFY(!w.order().quoteEarlier());
 }
 
 // A priced order saved, reopened and saved again is stored with its quote,
@@ -415,7 +415,7 @@ void OrderStatusTest::reopenedPricedOrderKeepsItsQuote() {
     DesignWindow w;
     w.show();
     QVERIFY(w.files().load(path));
-    QCOMPARE(orderState(w.order()).quote, quote);
+    QCOMPARE(w.order().archiveState().quote, quote);
     QVERIFY(w.files().saveTo(path));
     w.archiveCommands().showArchive();
     const QAbstractItemModel* versions = w.archiveCommands().archiveWindow()->findChild<QTableView*>()->model();
@@ -424,11 +424,11 @@ void OrderStatusTest::reopenedPricedOrderKeepsItsQuote() {
     QCOMPARE(versions->index(0, quoteColumn).data().toString(), quote);
 
     click(w, "cmdcaculate");  // the same design: the quote is still its own
-    QVERIFY(!w.quoteEarlier());
-    QCOMPARE(orderState(w.order()).quote, quote);
+    QVERIFY(!w.order().quoteEarlier());
+    QCOMPARE(w.order().archiveState().quote, quote);
     w.applyCore(QStringLiteral("66"), QStringLiteral("45"));
-    QVERIFY(w.quoteEarlier());
-    QVERIFY(orderState(w.order()).quote.isEmpty());
+    QVERIFY(w.order().quoteEarlier());
+    QVERIFY(w.order().archiveState().quote.isEmpty());
 }
 
 QTEST_MAIN(OrderStatusTest)

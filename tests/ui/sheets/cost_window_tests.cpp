@@ -98,7 +98,7 @@ void CostWindowTest::keysAfterBackgroundClickReachNoField() {
 
     QTest::keyClick(front.windowHandle(), Qt::Key_Return);
     if (toDesign) {
-        QCOMPARE(design.lastVerdict(), std::optional<Verdict>(Verdict::Fits));
+        QCOMPARE(design.order().lastVerdict(), std::optional<Verdict>(Verdict::Fits));
         QCOMPARE(shownText(design, "cboF1"), QStringLiteral("50"));
     } else {
         QCOMPARE(shownText(cost, "txtQ5"), QStringLiteral("2.625"));
@@ -161,10 +161,11 @@ void CostWindowTest::typedPriceWins() {
     CostSheet alone;
     alone.setText(costField("txtX1"), "40");
     alone.setText(costField("cboX9"), "1.7");
-    QVERIFY(std::holds_alternative<PricedDesign>(computeCost(alone, design.module1(), longDate().toStdString())));
+    QVERIFY(
+        std::holds_alternative<PricedDesign>(computeCost(alone, design.order().module1(), longDate().toStdString())));
     for (const FieldSpec& f : kCostFields)
         QCOMPARE(shownText(cost, qs(f.name)), QString::fromStdString(alone.text(*alone.find(f.name))));
-    const double g1 = design.module1().G[0];
+    const double g1 = design.order().module1().G[0];
     QCOMPARE(shownText(cost, "txtJ1"),
              QString::fromStdString(formatDouble(Int((g1 * 40 * 0.001 + 0.005) * 100) * 0.01)));
 }

@@ -16,6 +16,7 @@
 
 #include <utility>
 
+#include "order/order.h"
 #include "sheets/design_sheet.h"
 #include "support/gui_test_support.h"
 #include "ui/sheets/cost_window.h"
@@ -73,6 +74,7 @@ private slots:
     void pasteBreakingTheTextRulesIsRefused_data();
     void pasteBreakingTheTextRulesIsRefused();
     void computeOnDefaults();
+    void windowsShowTheOrderTheyAreGiven();
     void pressShowsEachFieldOnce();
     void clearResetsTwelveFields();
     void secondPressTakesFirstChoices();
@@ -260,6 +262,35 @@ void DesignWindowTest::computeOnDefaults() {
     expectSheetLike(w, expected.at("sheet"));
 }
 
+// The application's order: 计算 in the window is the order's press, a command
+// sent to the order from outside shows in the window, and the cost sheet
+// shows the same order. The order outlives its windows.
+void DesignWindowTest::windowsShowTheOrderTheyAreGiven() {
+    Order order;
+    {
+        DesignWindow w(order);
+        w.show();
+        type(w, "cboU1", "110");
+        QCOMPARE(order.design().text(kPrimaryVoltage), std::string("110"));
+        click(w, "cmdcaculate");
+        QVERIFY(order.lastPress());
+        QCOMPARE(order.lastVerdict(), std::optional(Verdict::Fits));
+        QCOMPARE(shownText(w, "txtT"), qs(order.design().text(kTemperatureRise)));
+        QVERIFY(shownText(w, "txtT") != qs(DesignSheet().text(kTemperatureRise)));
+        w.showCostSheet();
+        QCOMPARE(&w.costWindow()->sheet(), &order.cost());
+        click(*w.costWindow(), "cmdcaculate");
+        QVERIFY(order.costComputed());
+        QCOMPARE(shownText(*w.costWindow(), "txtQ5"), qs(order.priced()->quote.text));
+        order.startNew();
+        QCOMPARE(shownText(w, "cboU1"), qs(DesignSheet().text(kPrimaryVoltage)));
+        QCOMPARE(shownText(w, "txtT"), qs(DesignSheet().text(kTemperatureRise)));
+        QCOMPARE(shownText(*w.costWindow(), "txtQ5"), qs(CostSheet().text(costField("txtQ5"))));
+    }
+    order.design().setText(kPrimaryVoltage, "230");  // no window left to show it
+    QVERIFY(!order.lastPress());
+}
+
 // A press writes some fields several times; each shows its last text once.
 void DesignWindowTest::pressShowsEachFieldOnce() {
     DesignWindow w;
@@ -293,7 +324,7 @@ void DesignWindowTest::clearResetsTwelveFields() {
     QCOMPARE(shownText(w, "txtNpp"), QStringLiteral("2"));
     QCOMPARE(shownText(w, "TextN1"), turns);
     QCOMPARE(shownText(w, "txtP2"), p2);
-    QVERIFY(w.module1().EI != 0);  // Module1 keeps the last design
+    QVERIFY(w.order().module1().EI != 0);  // Module1 keeps the last design
 }
 
 void DesignWindowTest::secondPressTakesFirstChoices() {

@@ -1,10 +1,12 @@
 // The open order: both sheets, Module1, what the last press of 计算 found,
 // the state that both sheets' status strips show, the data set it is designed
 // and priced with, and the order's file (its path, its id and what else the
-// file carries, and whether it is modified).
-// The windows show it and send it commands; it tells them by its signals.
+// file carries, and whether it is modified). Its commands (compute, price,
+// new, open, save, store) are functions with results; the windows observe it
+// by its signals and send it commands, and so can a program without windows.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,19 +16,24 @@
 #include <QStringList>
 
 #include "archive/data_set_keeper.h"
+#include "archive/order_entry.h"
+#include "archive/store_order.h"
 #include "catalog/catalogue.h"
+#include "cost/cost_calculation.h"
 #include "cost/priced_result.h"
 #include "dataset/data_set.h"
+#include "design/design_calculation.h"
 #include "design/press_result.h"
 #include "design/winding_window_figures.h"
 #include "files/design_file.h"
+#include "order/order_status.h"
 #include "report/verdict.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
-#include "ui/forms/status_strip.h"
+#include "sheets/window_services.h"
 
-namespace ei::gui {
+namespace ei {
 
 // The key of 重新选择, which the strip's note names.
 inline constexpr const char* kReselectKeys = "Ctrl+Shift+R";
@@ -49,6 +56,21 @@ public:
     Module1& module1() { return module1_; }
     const Module1& module1() const { return module1_; }
 
+    // 计算: one press of the design sheet as it stands, each question
+    // answered by `answer` (empty: cancelled). A finished press is put on the
+    // sheet and Module1, its surface and printer lines through `services`;
+    // then `applied` runs (a window shows the fields it held) and the order
+    // takes the press. The result is a finished press or a stop.
+    PressResult compute(WindowServices& services, const AnswerQuestion& answer,
+                        const std::function<void()>& applied = {});
+    // The same with the answers given, in order (a program without windows):
+    // a question they do not answer is returned, and nothing is applied.
+    PressResult compute(WindowServices& services, const std::vector<std::string>& answers);
+    // The cost sheet's 计算: prices the design that Module1 holds with the
+    // order's data set; a priced design is the order's quote, a refusal
+    // names its field and leaves the cost sheet as it was.
+    CostResult computeCost(const std::string& date);
+
     // A press of 计算 ended with `result` (applied to the sheet when it
     // finished); `before` holds the sheet's texts at the press (none: the
     // press chose nothing).
@@ -70,6 +92,7 @@ public:
     QStringList lastListing() const;
     // The winding window of the last press that fitted, and its core.
     const WindingWindowFigures& lastFigures() const { return lastFigures_; }
+    // "EI-41×20 绕线窗口": the core of that press.
     const QString& lastCaption() const { return lastCaption_; }
     // The figures of the last press while the design sheet shows its
     // results: none after a stop, an edit of the sheet or a new order.
@@ -129,6 +152,27 @@ public:
 
     // Both sheets, Module1 and the results as at program start, without a file.
     void startNew();
+
+    // What opening a design file gave: why it could not be read (the order
+    // is as it was), or the warning that the data set it names is not held.
+    struct Opened {
+        std::optional<QString> error;
+        std::optional<QString> missingDataSet;
+    };
+    // Reads the design file at `path` into fresh sheets; it becomes the
+    // order's file.
+    Opened open(const QString& path);
+    // Writes the order to `path` (atomically) and makes it the order's file;
+    // the reason, in Chinese, when it cannot be written: nothing changed then.
+    std::optional<QString> saveTo(const QString& path);
+    // Stores both sheets as a version of the order in the archive at
+    // `location` (a path or a postgresql:// URL), with the order's file; an
+    // order without an id gets one.
+    archive::StoreOutcome store(const QString& location);
+    // What the archive takes from the order when storing: the last verdict,
+    // the temperature rise, the quote if the cost sheet was computed, and
+    // the figures of the press whose results the sheet shows.
+    archive::OrderState archiveState() const;
     // Puts an order into fresh sheets; `path` empty for an order without a
     // file. Its saved verdict, quote mark and chosen fields are taken; its
     // results are not from a press of this run, and count as the inputs'
@@ -173,6 +217,8 @@ signals:
     void fileChanged();
     // The order uses another data set or version of it.
     void dataSetChanged();
+    // A version of the order was stored in the archive.
+    void stored();
 
 private:
     // The inputs as the last press read them, and whether they still are.
@@ -189,6 +235,10 @@ private:
 
     // Whether a note the documents print differs from what `press` read.
     bool notesDifferFrom(const FinishedPress& press) const;
+    PressInputs pressInputs(WindowServices& services) const;
+    // A press that did not ask: applied when finished, then taken.
+    void takeResult(const PressResult& result, const SheetRecord::Texts& before, WindowServices& services,
+                    const std::function<void()>& applied);
 
     DesignSheet design_;
     bool notesEdited_ = false;  // a note the documents print differs from the last press's
@@ -227,4 +277,4 @@ private:
     std::vector<FieldId> editedPrices_;
 };
 
-}  // namespace ei::gui
+}  // namespace ei

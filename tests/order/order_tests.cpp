@@ -5,13 +5,12 @@
 #include <QTest>
 
 #include "dataset/data_set.h"
+#include "order/order.h"
 #include "sheets/design_sheet.h"
-#include "ui/order/order.h"
 #include "words/stop_words.h"
 #include "words/verdict_words.h"
 
 using namespace ei;
-using namespace ei::gui;
 
 class OrderTest : public QObject {
     Q_OBJECT
@@ -56,13 +55,16 @@ void OrderTest::stoppedPressKeepsTheLastFit() {
     Order order;
     WindingWindowFigures figures;
     figures.valid = true;
-    order.design().setText(kCoreSize, "41");
-    const ListingWords words({QStringLiteral("清单")});
-    order.takePress(fitted(words, figures));
-    QCOMPARE(order.lastListing(), QStringList{"清单"});
-    QCOMPARE(order.lastCaption(), QStringLiteral("EI-41×0 绕线窗口"));
-    QVERIFY(!order.status().inputsChanged);
     order.design().setText(kCoreSize, "48");
+    const ListingWords words({QStringLiteral("清单")});
+    PressResult press = fitted(words, figures);
+    std::get<FinishedPress>(press).figures.inputs.coreSize.text = "41";  // the press's core, not the sheet's
+    std::get<FinishedPress>(press).module1.H = 20;
+    order.takePress(press);
+    QCOMPARE(order.lastListing(), QStringList{"清单"});
+    QCOMPARE(order.lastCaption(), QStringLiteral("EI-41×20 绕线窗口"));
+    QVERIFY(!order.status().inputsChanged);
+    order.design().setText(kCoreSize, "57");
     order.designChanged();
     QVERIFY(order.status().inputsChanged);
     const StopReason reason{StopCheck::S1Incomplete, kCoreSize};

@@ -1,4 +1,4 @@
-#include "ui/order/order.h"
+#include "order/order.h"
 
 #include <QDate>
 
@@ -12,12 +12,11 @@
 #include "files/typed_prices.h"
 #include "sheets/cleared_fields.h"
 #include "sheets/new_order_sheet.h"
-#include "ui/documents/winding_window_picture.h"
 #include "words/data_set_words.h"
 #include "words/stop_words.h"
 #include "words/verdict_words.h"
 
-namespace ei::gui {
+namespace ei {
 
 namespace {
 
@@ -103,15 +102,16 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
     keepPressedInputs();
     showKeptChoices();
     status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
-    status_.advice =
-        qs(fillAdvice(verdict, parseNumber(design_.text(kPrimaryFill)), parseNumber(design_.text(kSecondaryFill))));
+    // The fill ratios as the press found them.
+    status_.advice = done ? qs(fillAdvice(verdict, done->window.K1, done->window.K2)) : QString();
     // A stopped press leaves Module1's design, and so the quote, as it was.
     if (done) quoteEarlier_ = quoteForEarlierDesign(priced_, module1_);
     showStatus();
     if (verdict == Verdict::Fits) {
         lastFigures_ = done->window;
         lastFit_ = *done;
-        lastCaption_ = windingWindowCaption(design_);
+        lastCaption_ = QStringLiteral("EI-%1×%2 绕线窗口")
+                           .arg(qs(done->figures.inputs.coreSize.text), qs(formatSingle(done->module1.H)));
     }
     emit resultsChanged();
 }
@@ -404,4 +404,4 @@ bool Order::notesDifferFrom(const FinishedPress& press) const {
     return readDesignNotes(design_) != press.figures.inputs.notes;
 }
 
-}  // namespace ei::gui
+}  // namespace ei
