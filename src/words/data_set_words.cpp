@@ -8,16 +8,19 @@ namespace ei {
 
 namespace {
 
-std::string groupList() {
+// "a, b, c".
+std::string listOf(const std::vector<std::string_view>& names) {
     std::string list;
-    for (std::string_view name : curveGroupNames()) list += (list.empty() ? "" : ", ") + std::string(name);
+    for (std::string_view name : names) list += (list.empty() ? "" : ", ") + std::string(name);
     return list;
 }
 
+std::string groupList() { return listOf(curveGroupNames()); }
+
 std::string ruleList() {
-    std::string list;
-    for (const DesignRuleKey& rule : kDesignRuleKeys) list += (list.empty() ? "" : ", ") + std::string(rule.key);
-    return list;
+    std::vector<std::string_view> keys;
+    for (const DesignRuleKey& rule : kDesignRuleKeys) keys.push_back(rule.key);
+    return listOf(keys);
 }
 
 std::string chineseReason(DataSetCheck check, std::string_view value) {
