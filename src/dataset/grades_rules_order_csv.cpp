@@ -23,8 +23,8 @@ EnamelGradeRow readGradeRow(const TableRow& row) {
     constexpr std::string_view file = kEnamelGradesFile;
     if (gradeKey(row.cells[0]).empty())
         refuseDataSetCell(file, row.line, kEnamelGradeColumns[0], DataSetCheck::MissingGrade);
-    const double bare = readPositiveCell(file, row.line, kEnamelGradeColumns[1], row.cells[1]);
-    const double overall = readPositiveCell(file, row.line, kEnamelGradeColumns[2], row.cells[2]);
+    const double bare = readCellNumber(file, row.line, kEnamelGradeColumns[1], row.cells[1], false);
+    const double overall = readCellNumber(file, row.line, kEnamelGradeColumns[2], row.cells[2], false);
     if (!(overall > bare))
         refuseDataSetCell(file, row.line, kEnamelGradeColumns[2], DataSetCheck::OverallNotAboveBare, row.cells[2]);
     return {row.cells[0], bare, overall};

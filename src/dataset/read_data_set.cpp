@@ -242,8 +242,13 @@ void refuseDataSetCell(std::string_view file, int line, std::string_view column,
     refuse(file, line, column, check, std::move(value));
 }
 
-double readPositiveCell(std::string_view file, int line, std::string_view column, const std::string& text) {
-    return readNumber(file, line, column, text, false);
+double readCellNumber(std::string_view file, int line, std::string_view column, const std::string& text,
+                      bool atLeastZero) {
+    return readNumber(file, line, column, text, atLeastZero);
+}
+
+double readCellSize(std::string_view file, int line, std::string_view column, const std::string& text) {
+    return readSize(file, line, column, text);
 }
 
 }  // namespace ei
