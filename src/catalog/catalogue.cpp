@@ -238,9 +238,13 @@ std::optional<double> Catalogue::wirePrice(std::string_view option, float bareDi
 }
 
 const Catalogue& builtInCatalogue() {
-    static const Catalogue catalogue(CatalogueRows{
-        kEiCoreCatalogue, kStackHeights, kDefaultFluxDensities, kBobbinTable, kCurveGroups, kFittingDiameterTable,
-        kEnamelBuildTable, kInsulatedDiameterTable, kWireMaterials, kCoreSelectionTable, kCopperPrices});
+    static const Catalogue catalogue = [] {
+        Catalogue built(CatalogueRows{kEiCoreCatalogue, kStackHeights, kDefaultFluxDensities, kBobbinTable,
+                                      kCurveGroups, kFittingDiameterTable, kEnamelBuildTable, kInsulatedDiameterTable,
+                                      kWireMaterials, kCoreSelectionTable, kCopperPrices});
+        built.enamelGrades = builtInEnamelGrades();
+        return built;
+    }();
     return catalogue;
 }
 

@@ -18,6 +18,7 @@
 #include "catalog/core_curves.h"
 #include "catalog/core_selection_table.h"
 #include "catalog/ei_core_catalogue.h"
+#include "catalog/enamel_grades.h"
 #include "catalog/wire_materials.h"
 #include "catalog/wire_tables.h"
 
@@ -142,6 +143,8 @@ struct Catalogue {
     std::vector<CopperPriceRow> copperPrices;
     std::vector<SteelGradeCurves> steelGrades;  // empty: every core by its size
     std::vector<MetalPriceRow> metalPrices;     // of CCA and aluminium, by metal
+    std::vector<EnamelGradeRow> enamelGrades;   // the overall diameters by grade
+    bool fillByGrade = false;                   // the press takes the grade's diameter for the sheet's table
 };
 
 // The catalogue of the built-in tables.

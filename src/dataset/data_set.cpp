@@ -81,6 +81,8 @@ DataSet makeFactoryDataSet() {
         set.curveGroups->push_back(
             {std::string(named.name), group.specificIronLoss, {group.steps.begin(), group.steps.end()}});
     }
+    set.enamelGrades = builtInEnamelGrades();
+    set.newOrder = factoryNewOrderTexts();
     return set;
 }
 
@@ -190,6 +192,8 @@ Catalogue makeCatalogue(const DataSet& dataSet) {
     for (const StackOnlySize& size : dataSet.stackOnlySizes) {
         catalogue.stacks.push_back({size.size, size.stackHeights, promptOf(size.stackPrompt, size.stackHeights)});
     }
+    catalogue.enamelGrades = dataSet.enamelGrades;
+    catalogue.fillByGrade = dataSet.designRules.fillByGrade;
     return catalogue;
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "catalog/catalogue.h"
+#include "dataset/design_rules.h"
+#include "dataset/new_order.h"
 
 namespace ei {
 
@@ -94,6 +96,11 @@ struct DataSet {
     std::vector<SteelGrade> steelGrades;                      // empty: each core's own group
     std::vector<WireMetal> wireMetals = builtInWireMetals();  // one for each option of 导线种类
     std::vector<MetalPriceRow> metalPrices;                   // of CCA and aluminium; none: the copper table
+    // The overall diameters by grade, as the card lays the turns.
+    std::vector<EnamelGradeRow> enamelGrades;
+    DesignRules designRules;
+    // What 新建 fills the head of the sheet with.
+    NewOrderTexts newOrder;
 
     bool operator==(const DataSet&) const = default;
 };

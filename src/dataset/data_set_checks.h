@@ -61,6 +61,14 @@ enum class DataSetCheck {
     RepeatedMetal,        // `value` is a metal met before
     MissingMetal,         // the metal `value` has no row
     CopperInMetalPrices,  // a price row of copper outside the copper table
+    MissingGrade,         // an enamel grade's row names no grade
+    OverallNotAboveBare,  // an overall diameter not above its bare diameter
+    GradeNotRising,       // `value`, a bare diameter, not above the grade's row before
+    UnknownRule,          // `value` is no key of design_rules.csv
+    RepeatedRule,         // `value` is a key met before
+    NotASwitch,           // `value` is neither 1 nor 0
+    NewOrderRows,         // new_order.csv has not exactly one row
+    BadDayOffset,         // `value` starts with today but is neither today nor today+N
 };
 
 // Where a fault lies and what it is. `line` 0: the file as a whole.

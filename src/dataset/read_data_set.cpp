@@ -7,6 +7,7 @@
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
 #include "dataset/data_set_table.h"
+#include "dataset/grades_rules_order_csv.h"
 #include "dataset/steel_curve_tables.h"
 #include "dataset/wire_metal_tables.h"
 
@@ -240,15 +241,14 @@ std::variant<DataSet, DataSetFault> parseDataSet(const DataSetFiles& files, cons
         readCoreChoices(files, set, newRules);
         readSteelCurves(files, set, newRules);
         readWireMetals(files, set, newRules);
+        readEnamelGrades(files, set, newRules);
+        readDesignRules(files, set, newRules);
+        readNewOrder(files, set, newRules);
         return set;
     } catch (const DataSetFault& fault) {
         return fault;
     }
 }
-
-}  // namespace ei
-
-namespace ei {
 
 std::vector<TableRow> readDataSetTable(const DataSetFiles& files, std::string_view file,
                                        const std::vector<std::string_view>& columns, const NewDataSetRules* rules) {

@@ -4,6 +4,7 @@
 #include "dataset/data_set_checks.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
+#include "dataset/grades_rules_order_csv.h"
 #include "dataset/steel_curve_tables.h"
 #include "dataset/wire_metal_tables.h"
 
@@ -80,6 +81,9 @@ DataSetFiles dataSetFiles(const DataSet& dataSet) {
         {std::string(kStackOnlySizesFile), stackOnlyText(dataSet)},
         {std::string(kWireMetalsFile), wireMetalsText(dataSet.wireMetals)},
         {std::string(kWirePricesFile), wirePricesText(dataSet.metalPrices)},
+        {std::string(kEnamelGradesFile), enamelGradesText(dataSet)},
+        {std::string(kDesignRulesFile), designRulesText(dataSet)},
+        {std::string(kNewOrderFile), newOrderText(dataSet)},
     };
     if (dataSet.coreChoices) files[std::string(kCoreChoicesFile)] = coreChoicesText(*dataSet.coreChoices);
     if (dataSet.curveGroups) {

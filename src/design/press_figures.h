@@ -40,6 +40,7 @@ struct WindingResult {
     double insulatedDiameter = 0;  // [mm]
     double resistance = 0;         // [Ω]
     float weight = 0;              // [g]
+    double gradeDiameter = 0;      // [mm] the overall diameter of 导线牌号's grade; 0 where its table has none
 };
 
 // An input of the sheet: its text as typed and the number it reads as.
@@ -123,7 +124,8 @@ struct WindingFigures {
     double metalDensity = 0;           // [g/cm³]
     double resistanceCoefficient = 0;  // [Ω] per metre of a 1 mm strand
     std::array<WindingResult, kWindingCount> result{};
-    WireLookup wire;  // the wire tables' last lookup
+    WireLookup wire;             // the wire tables' last lookup
+    bool filledByGrade = false;  // the grade's overall diameters stood for the sheet's insulated ones
 };
 
 // Currents and iron loss (computeCurrentsAndIronLoss,

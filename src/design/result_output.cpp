@@ -28,6 +28,7 @@ ListingFigures listingFigures(const Calculation& c, const std::string& date) {
     f.Pm = c.losses.Pm;
     f.Gc = c.module1.Gc;
     f.Pc = c.losses.Pc;
+    if (c.windings.filledByGrade) f.fillGrade = c.inputs.notes.wireGrade;
     return f;
 }
 

@@ -31,6 +31,13 @@ Halt computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
     c.catalogue.findEnamelBuild(w.bareDiameter, c.windings.wire);
     c.catalogue.findInsulatedDiameter(w.bareDiameter, c.windings.wire);
     w.insulatedDiameter = c.windings.wire.insulatedDiameter;
+    const auto graded = gradeOverallDiameter(c.catalogue.enamelGrades, c.inputs.notes.wireGrade, w.bareDiameter);
+    w.gradeDiameter = graded.value_or(0);
+    // The data set may rule that the grade's diameter fills the window.
+    if (c.catalogue.fillByGrade && graded) {
+        w.insulatedDiameter = *graded;
+        c.windings.filledByGrade = true;
+    }
     const double enamelBuild = c.windings.wire.enamelBuild;
 
     const BobbinWindow& b = c.bobbin;

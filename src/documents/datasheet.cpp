@@ -41,6 +41,7 @@ Datasheet datasheetOf(const FinishedPress& press, const DocumentSettings& settin
     s.withinClass = s.hottest <= s.insulation.temperature;
     s.noLoadCurrent = f.losses.noLoadCurrent;
     s.coreWeight = press.module1.Gc;
+    if (f.windings.filledByGrade) s.fillGrade = f.inputs.notes.wireGrade;
     for (std::size_t w = 0; w <= f.inputs.secondariesInUse; ++w) s.copperWeight += f.windings.result[w].weight;
     return s;
 }

@@ -48,6 +48,7 @@ struct Datasheet {
     double noLoadCurrent = 0;  // [mA]
     double coreWeight = 0;     // [kg]
     double copperWeight = 0;   // [g]
+    std::string fillGrade;     // 导线牌号 as typed when its overall diameters filled the window; else empty
 };
 
 // The sheet of a press that ended "能绕下", of the inputs and notes the press

@@ -25,7 +25,12 @@ CardWinding cardWinding(const FinishedPress& press, std::size_t w, double width,
     const DesignInputs& inputs = press.figures.inputs;
     c.material = materialOf(inputs);
     c.bareDiameter = fill.bareDiameter;
-    c.insulatedDiameter = press.figures.windings.result[w].insulatedDiameter;
+    // The grade's overall diameter lays the turns; a grade without a table
+    // falls back to the sheet's insulated diameter.
+    const WindingResult& result = press.figures.windings.result[w];
+    c.grade = inputs.notes.wireGrade;
+    c.gradeLacked = !(result.gradeDiameter > 0);
+    c.insulatedDiameter = c.gradeLacked ? result.insulatedDiameter : result.gradeDiameter;
     c.strands = fill.strands;
     c.turns = fill.turns;
     c.usableWidth = width - 2 * settings.margin;

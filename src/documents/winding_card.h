@@ -38,7 +38,9 @@ struct CardWinding {
     std::size_t winding = 0;       // 0 for P1, k for Sk
     std::string material;          // metal and wire grade
     float bareDiameter = 0;        // [mm]
-    double insulatedDiameter = 0;  // [mm]
+    double insulatedDiameter = 0;  // [mm] the grade's largest overall diameter, else the sheet's table's
+    std::string grade;             // 导线牌号 as typed
+    bool gradeLacked = false;      // the grade's table lacks the wire: the sheet's diameter stands
     double strands = 0;
     double turns = 0;
     double usableWidth = 0;  // section width less two margins [mm]

@@ -1,5 +1,7 @@
 #include "order/order.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "documents/document_defaults.h"
 #include "files/typed_prices.h"
 #include "sheets/cleared_fields.h"
+#include "sheets/new_order_sheet.h"
 #include "words/data_set_words.h"
 #include "words/document_words.h"
 #include "words/stop_words.h"
@@ -144,6 +147,8 @@ void Order::keepPressedInputs() {
     pressedInputs_.clear();
     for (FieldId id : inputs_) pressedInputs_.push_back(design_.text(id));
     pressedSteel_ = {design_.text(kCoreMaterial), design_.text(kLaminationThickness)};
+    // 导线牌号 is an input where the data set fills the window by grade.
+    if (dataSet_.designRules.fillByGrade) pressedInputs_.push_back(design_.text(designField("Combo25")));
     pressedRatings_.clear();
     for (FieldId id : ratingFields()) pressedRatings_.push_back(design_.text(id));
     inputsTaken_ = false;
@@ -203,8 +208,12 @@ bool Order::inputsDiffer() const {
     }
     // The sheet's steel is an input while the data set maps it to curve groups.
     const bool steelCounts = !dataSet_.steelGrades.empty();
-    return steelCounts &&
-           (design_.text(kCoreMaterial) != pressedSteel_[0] || design_.text(kLaminationThickness) != pressedSteel_[1]);
+    if (steelCounts &&
+        (design_.text(kCoreMaterial) != pressedSteel_[0] || design_.text(kLaminationThickness) != pressedSteel_[1]))
+        return true;
+    if (dataSet_.designRules.fillByGrade)
+        return pressedInputs_.size() == inputs_.size() || design_.text(designField("Combo25")) != pressedInputs_.back();
+    return false;
 }
 
 void Order::showStatus() {
@@ -273,7 +282,11 @@ void Order::setDocumentSettings(const DocumentSettings& settings) {
 
 void Order::startNew() {
     filling_ = true;
-    copyRecord(DesignSheet(), design_);
+    const QDate today = QDate::currentDate();
+    copyRecord(
+        newOrderSheet(dataSet_.newOrder, {std::chrono::year(today.year()), std::chrono::month(unsigned(today.month())),
+                                          std::chrono::day(unsigned(today.day()))}),
+        design_);
     module1_ = Module1();
     copyCostSheet(CostSheet(), cost_);
     clearLastResults();

@@ -9,6 +9,7 @@
 #include "paper/page_writer.h"
 #include "paper/section_drawing.h"
 #include "words/document_words.h"
+#include "words/listing_words.h"
 #include "words/page_words.h"
 
 namespace ei::gui {
@@ -85,6 +86,7 @@ void writeSectionNotes(PageWriter& page, const CardSection& section, const Docum
     const CardPageWords& w = cardPageWords();
     for (const CardWinding& winding : section.windings) {
         const QString name = qs(windingName(winding.winding)) + QStringLiteral("：");
+        if (winding.gradeLacked) page.line(name + qs(cardDiameterNote(winding)));
         if (!winding.laid()) page.line(name + qs(cardLayingProblem(winding, settings)), Qt::red);
         else if (winding.lastLayerTurns < winding.turnsPerLayer)
             page.line(name + qs(w.partlyFilled).arg(num(winding.lastLayerTurns, 0)));
@@ -168,6 +170,7 @@ void writeDatasheet(PageWriter& page, const Datasheet& s) {
     page.line(qs(w.noLoadCurrent) + QLatin1Char(' ') + num(s.noLoadCurrent, 1) + QStringLiteral(" mA"));
     page.line(qs(w.coreWeight) + QLatin1Char(' ') + num(s.coreWeight, 3) + QStringLiteral(" kg，") +
               qs(w.copperWeight) + QLatin1Char(' ') + num(s.copperWeight, 1) + QStringLiteral(" g"));
+    if (!s.fillGrade.empty()) page.line(qs(fillByGradeLine(s.fillGrade)));
 }
 
 void writeQuote(PageWriter& page, const Quote& q) {

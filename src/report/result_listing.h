@@ -31,6 +31,8 @@ struct ListingFigures {
     double Pm = 0;                                 // copper loss [W]
     float Gc = 0;                                  // core weight [kg]
     double Pc = 0;                                 // iron loss [W]
+    // 导线牌号 as typed, when its overall diameters filled the window.
+    std::optional<std::string> fillGrade;
 };
 
 }  // namespace ei

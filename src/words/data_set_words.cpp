@@ -8,10 +8,19 @@ namespace ei {
 
 namespace {
 
-std::string groupList() {
+// "a, b, c".
+std::string listOf(const std::vector<std::string_view>& names) {
     std::string list;
-    for (std::string_view name : curveGroupNames()) list += (list.empty() ? "" : ", ") + std::string(name);
+    for (std::string_view name : names) list += (list.empty() ? "" : ", ") + std::string(name);
     return list;
+}
+
+std::string groupList() { return listOf(curveGroupNames()); }
+
+std::string ruleList() {
+    std::vector<std::string_view> keys;
+    for (const DesignRuleKey& rule : kDesignRuleKeys) keys.push_back(rule.key);
+    return listOf(keys);
 }
 
 std::string chineseReason(DataSetCheck check, std::string_view value) {
@@ -104,6 +113,23 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
             return "缺少导线种类 " + std::string(value) + " 的一行。";
         case C::CopperInMetalPrices:
             return "铜线的单价在 copper_prices.csv 中，这里只收铜包铝 opt15 和铝 opt16。";
+        case C::MissingGrade:
+            return "缺少导线牌号。";
+        case C::OverallNotAboveBare:
+            return "最大外径 " + std::string(value) + " 须大于裸线径。";
+        case C::GradeNotRising:
+            return "裸线径 " + std::string(value) + " 须大于同一牌号的上一行。";
+        case C::UnknownRule:
+            return "未知的设计规则" + quoted(value) + "（可用：" + ruleList() + "）。";
+        case C::RepeatedRule:
+            return "设计规则" + quoted(value) + "出现两次。";
+        case C::NotASwitch:
+            return quoted(value) + "不是开关（须为 1 或 0）。";
+        case C::NewOrderRows:
+            return "新订单资料须有且只有一行。";
+        case C::BadDayOffset:
+            return quoted(value) + "不是日期写法（today、today+天数（至多 " + std::to_string(kMostDaysAhead) +
+                   "），或照写的文字）。";
     }
     return {};
 }
@@ -168,6 +194,18 @@ constexpr ColumnCaption kColumnCaptions[] = {
     {"density",           "密度(g/cm³)"},
     {"resistance_coefficient", "电阻系数(Ω)"},
     {"stated_at",         "系数温度(°C)"},
+    {"grade",             "导线牌号"},
+    {"bare_diameter",     "裸线径(mm)"},
+    {"overall_diameter",  "最大外径(mm)"},
+    {"key",               "规则"},
+    {"value",             "值"},
+    {"customer",          "定货单位"},
+    {"contact",           "联系人"},
+    {"telephone",         "电话"},
+    {"fax",               "传真"},
+    {"quantity",          "数量"},
+    {"order_date",        "定货日期"},
+    {"delivery_date",     "交货日期"},
 };
 // clang-format on
 

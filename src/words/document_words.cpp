@@ -7,6 +7,7 @@
 #include "base/number_rules.h"
 #include "cost/price_list_age.h"
 #include "documents/document_text.h"
+#include "words/listing_words.h"
 
 namespace ei {
 
@@ -30,6 +31,12 @@ std::string windingName(std::size_t winding, Language) {
 std::string cardSectionName(CardSectionKind kind, CardSectionSize size, Language) {
     return std::string(kChineseSections.at(static_cast<std::size_t>(kind))) +
            std::string(kChineseSectionSizes.at(static_cast<std::size_t>(size)));
+}
+
+std::string cardDiameterNote(const CardWinding& w, Language) {
+    if (!w.gradeLacked) return {};
+    if (w.grade.empty()) return "没有导线牌号，外径按设计表的绝缘外径";
+    return "漆包线外径表中没有导线牌号“" + w.grade + "”的这一线径，外径按设计表的绝缘外径";
 }
 
 std::vector<std::string> cardTapNotes(const CardTaps& taps, Language) {
@@ -120,6 +127,8 @@ std::vector<std::string> windingCardLines(const WindingCard& card, Language lang
             line += "，其后胶带 " + shown(w.tapeAfter, 3) + " mm，引线 " + w.leadColour;
             lines.push_back(std::move(line));
             for (const std::string& note : cardTapNotes(w.taps, language)) lines.push_back("     注：" + note);
+            if (const std::string note = cardDiameterNote(w, language); !note.empty())
+                lines.push_back("     注：" + note);
         }
         if (!section.complete) {
             lines.push_back("  " + name + cardIncompleteLine(section, language));
@@ -157,6 +166,7 @@ std::vector<std::string> datasheetLines(const Datasheet& s, Language language) {
                     "绝缘等级温度");
     lines.push_back("空载电流 " + shown(s.noLoadCurrent, 1) + " mA；铁心重量 " + shown(s.coreWeight, 3) +
                     " kg；铜线重量 " + shown(s.copperWeight, 1) + " g");
+    if (!s.fillGrade.empty()) lines.push_back(fillByGradeLine(s.fillGrade, language));
     return lines;
 }
 

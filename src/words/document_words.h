@@ -26,6 +26,9 @@ std::vector<std::string> cardTapNotes(const CardTaps& taps, Language language = 
 std::string cardLayingProblem(const CardWinding& winding, const DocumentSettings& settings,
                               Language language = Language::Chinese);
 std::string cardLayingShort(const CardWinding& winding, Language language = Language::Chinese);
+// The note of a winding whose grade's table lacks its wire, so that the
+// sheet's insulated diameter lays it; empty for any other.
+std::string cardDiameterNote(const CardWinding& winding, Language language = Language::Chinese);
 // "叠厚无法算出：…" for a section with a winding that is not laid.
 std::string cardIncompleteLine(const CardSection& section, Language language = Language::Chinese);
 // 套装, 工字 or 王字.

@@ -66,6 +66,10 @@ void appendSecondary(std::vector<std::string>& out, const ListedWinding& w, std:
 
 }  // namespace
 
+std::string fillByGradeLine(std::string_view grade, Language) {
+    return "导线外径按导线牌号 " + std::string(grade) + " 的最大外径计算（槽满率、匝长、电阻、铜损、温升）";
+}
+
 std::vector<std::string> resultListing(const ListingFigures& f, Language) {
     std::vector<std::string> out;
     out.reserve(16 + 5 * f.winding.size());
@@ -90,6 +94,7 @@ std::vector<std::string> resultListing(const ListingFigures& f, Language) {
     out.push_back((Line() << " 铜    损 Pm=" << f.Pm << "w").take());
     out.push_back((Line() << " 铁心重量 Gc=" << f.Gc << "Kg").take());
     out.push_back((Line() << " 铁    损 Pc=" << f.Pc << "w").take());
+    if (f.fillGrade) out.push_back(" " + fillByGradeLine(*f.fillGrade));
     return out;
 }
 

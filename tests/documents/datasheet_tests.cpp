@@ -6,8 +6,10 @@
 #include <ostream>
 #include <string>
 
+#include "dataset/data_set.h"
 #include "documents/datasheet.h"
 #include "support/sheet_fixtures.h"
+#include "words/document_words.h"
 #include "words/press_wording.h"
 
 namespace ei::testing {
@@ -80,6 +82,38 @@ TEST(Datasheet, DerivesAsItStates) {
     EXPECT_FALSE(sheet.withinClass);
     settings.ambient -= 2;
     EXPECT_TRUE(datasheetOf(press, settings, "", kTestDate).withinClass);
+}
+
+}  // namespace
+}  // namespace ei::testing
+
+namespace ei::testing {
+namespace {
+
+// A design whose window the grade's diameters filled says so; one of the
+// sheet's table says nothing.
+TEST(Datasheet, SaysWhenTheGradeFilledTheWindow) {
+    DataSet set = factoryDataSet();
+    set.designRules.fillByGrade = true;
+    const Catalogue graded = makeCatalogue(set);
+    for (const Catalogue* catalogue : {&builtInCatalogue(), &graded}) {
+        SheetRun run;
+        run.apply({"cboU2=12", "cboI2=0.7"});
+        const PressResult result = pressAnswering({run.sheet, run.module1, kTestDate, catalogue, &pressWording()},
+                                                  [](const PressQuestion&) { return std::string(); });
+        const auto& press = std::get<FinishedPress>(result);
+        ASSERT_EQ(press.verdict, Verdict::Fits);
+        const Datasheet sheet = datasheetOf(press, DocumentSettings{}, "", kTestDate);
+        const std::vector<std::string> lines = datasheetLines(sheet);
+        const std::string said = "导线外径按导线牌号 QZ-1 的最大外径计算（槽满率、匝长、电阻、铜损、温升）";
+        if (catalogue == &graded) {
+            EXPECT_EQ(sheet.fillGrade, "QZ-1");
+            EXPECT_EQ(lines.back(), said);
+        } else {
+            EXPECT_EQ(sheet.fillGrade, "");
+            EXPECT_NE(lines.back(), said);
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dataset/data_set.h"
+#include "documents/document_text.h"
 #include "documents/winding_card.h"
 #include "support/sheet_fixtures.h"
 #include "words/document_words.h"
@@ -93,7 +94,9 @@ FinishedPress finishedPress(const DesignSheet& sheet, std::vector<std::string> a
 }
 
 // The start sheet: EI-35, 套装, P1 in the primary section and S1 in the other,
-// each 7.4 mm wide and 5.5 mm deep; S1 224 turns of 0.387 mm over 6.4 mm.
+// each 7.4 mm wide and 5.5 mm deep; S1 224 turns of 0.35 mm QZ-1 over 6.4 mm,
+// laid at the grade-1 overall diameter of the next size up, 0.355 mm: 0.392 mm.
+// 6.4 × 0.9 / 0.392 = 14.69 → 14 a layer, 16 layers; 16 × 0.392 + 15 × 0.025 + 0.1.
 TEST(WindingCard, StartSheetAsWorkedByHand) {
     DesignSheet sheet;
     sheet.setText(designField("TextN34"), "12");
@@ -115,8 +118,10 @@ TEST(WindingCard, StartSheetAsWorkedByHand) {
     EXPECT_NEAR(s1.usableWidth, 6.4, 1e-12);
     EXPECT_EQ(s1.turnsPerLayer, 14);
     EXPECT_EQ(s1.layers, 16);
-    EXPECT_NEAR(s1.build, 6.667, 1e-9);
-    EXPECT_NEAR(secondary.ratio, 6.667 / 5.5, 1e-9);
+    EXPECT_EQ(s1.insulatedDiameter, 0.392);
+    EXPECT_FALSE(s1.gradeLacked);
+    EXPECT_NEAR(s1.build, 6.747, 1e-9);
+    EXPECT_NEAR(secondary.ratio, 6.747 / 5.5, 1e-9);
     EXPECT_EQ(s1.leadColour, "红");
     const CardWinding& p1 = card.sections[0].windings.at(0);
     EXPECT_EQ(p1.winding, 0u);
@@ -127,6 +132,66 @@ TEST(WindingCard, StartSheetAsWorkedByHand) {
     EXPECT_EQ(p1.taps.colour3, "红");
     EXPECT_EQ(s1.taps.turns3, "");
 }
+
+struct GradeCardCase {
+    const char* name;
+    const char* grade;  // 导线牌号 as typed
+    double overall;     // [mm]
+    int turnsPerLayer, layers;
+    double lastLayerTurns, build;
+    bool lacked;
+};
+
+void PrintTo(const GradeCardCase& c, std::ostream* os) { *os << c.name; }
+
+class GradeOnTheCard : public ::testing::TestWithParam<GradeCardCase> {};
+
+// S1 of 12 V 1 A on EI-41: 114 turns of 0.57 mm in the secondary section,
+// 9 mm wide, so 8 mm between the 0.5 mm margins.
+TEST_P(GradeOnTheCard, LaysTheTurnsAtTheGradesOverallDiameter) {
+    const GradeCardCase& c = GetParam();
+    SheetRun run;
+    run.apply({"cboU2=12", "cboI2=1"});
+    run.set("Combo25", c.grade);
+    const FinishedPress press = finishedPress(run.sheet);
+    ASSERT_EQ(press.verdict, Verdict::Fits);
+    const WindingCard card = windingCardOf(press, handSettings());
+    ASSERT_EQ(card.sections.size(), 2u);
+    const CardWinding& s1 = card.sections[1].windings.at(0);
+    EXPECT_EQ(s1.bareDiameter, 0.57f);
+    EXPECT_EQ(s1.turns, 114);
+    EXPECT_EQ(s1.insulatedDiameter, c.overall);
+    EXPECT_EQ(s1.turnsPerLayer, c.turnsPerLayer);
+    EXPECT_EQ(s1.layers, c.layers);
+    EXPECT_DOUBLE_EQ(s1.lastLayerTurns, c.lastLayerTurns);
+    EXPECT_NEAR(s1.build, c.build, 1e-12);
+    EXPECT_EQ(s1.gradeLacked, c.lacked);
+    // The press keeps the sheet's table: 0.57 mm is 0.574 mm in the fill.
+    EXPECT_EQ(press.figures.windings.result[1].insulatedDiameter, 0.574);
+    std::string text;
+    for (const std::string& line : windingCardLines(card)) text += line + "\n";
+    EXPECT_NE(text.find("铜 " + std::string(c.grade) + "，裸径 0.57 mm，外径 " + shown(c.overall, 3) + " mm"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("漆包线外径表中没有导线牌号“" + std::string(c.grade) + "”") != std::string::npos, c.lacked)
+        << text;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    ByHand, GradeOnTheCard,
+    ::testing::Values(
+        // 0.57 lies between 0.56 and 0.63: grade 1 of 0.63 is 0.679 mm; 8 × 0.9 / 0.679 = 10.60
+        // → 10 a layer, 114 / 10 → 12 layers, the last 4; 12 × 0.679 + 11 × 0.025 + 0.1
+        GradeCardCase{"QzOne", "QZ-1", 0.679, 10, 12, 4, 8.523, false},
+        GradeCardCase{"QzOneAsTyped", " qz-1 ", 0.679, 10, 12, 4, 8.523, false},
+        // grade 2 of 0.63 is 0.704 mm: 8 × 0.9 / 0.704 = 10.23 → 10; 12 × 0.704 + 0.275 + 0.1
+        GradeCardCase{"QzTwo", "QZ-2", 0.704, 10, 12, 4, 8.823, false},
+        // a grade without a table: the sheet's 0.574 mm; 8 × 0.9 / 0.574 = 12.54 → 12, 10 layers,
+        // the last 6; 10 × 0.574 + 9 × 0.025 + 0.1
+        GradeCardCase{"GradeWithoutATable", "QZY-2", 0.574, 12, 10, 6, 6.065, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Typed wires filling the window to K1 0.89 and K2 0.96: the area fill
 // passes, the layers do not; both sections are over the limit, and neither
@@ -213,12 +278,13 @@ TEST_P(ExtremeOwnBobbin, SaysWhyTheWindingCannotBeLaid) {
 INSTANTIATE_TEST_SUITE_P(
     Sheets, ExtremeOwnBobbin,
     ::testing::Values(
-        // 82 644 236 021 turns of S1, 31 a layer: the layers used to overflow to -2147483648
+        // 82 644 236 021 turns of S1, 0.26 mm QZ-1 laid as the next size, 0.28 mm (0.312 mm
+        // overall): 9.6 × 0.95 / 0.312 → 29 a layer; the layers used to overflow to -2147483648
         ExtremeCase{"LayersPastAWholeNumber", {"cboU2=3e9", "cboI2=1e-10"}, {"10", "1e9"}, 1,
-                    CardLaying::TooManyLayers, "须绕 2665943098 层，超过上限 10000 层"},
-        // a bobbin 1e9 mm wide: S1 would lay 3 264 604 809 turns a layer
+                    CardLaying::TooManyLayers, "须绕 2849801243 层，超过上限 10000 层"},
+        // a bobbin 1e9 mm wide: S1 would lay 999 999 999.6 × 0.95 / 0.312 = 3 044 871 793 turns a layer
         ExtremeCase{"TurnsOfALayerPastAWholeNumber", {"cboU2=3e9", "cboI2=1e-10"}, {"1e9", "10"}, 1,
-                    CardLaying::TooManyPerLayer, "每层可排 3264604809 匝，超过上限 10000 匝"},
+                    CardLaying::TooManyPerLayer, "每层可排 3044871793 匝，超过上限 10000 匝"},
         ExtremeCase{"LayersOfAWideAndDeepBobbin", {"cboU2=3e9", "cboI2=1e-10"}, {"1e9", "1e9"}, 1,
                     CardLaying::TooManyLayers, "超过上限 10000 层"},
         // the primary's 317 732 strands are 659 m across: not one turn in 9.6 mm
@@ -227,8 +293,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-// With a tightness of 0.001 the start sheet's 7 mm take 89 turns side by
-// side but not one whole turn a layer: the card says the tightness is wrong.
+// With a tightness of 0.001 the start sheet's 7 mm take 92 turns of 0.063 mm
+// QZ-1 (0.076 mm overall) side by side but not one whole turn a layer: the
+// card says the tightness is wrong.
 TEST(WindingCard, SaysWhenTheTightnessLeavesNoWholeTurn) {
     const DesignSheet sheet;
     const FinishedPress press = finishedPress(sheet);
@@ -240,8 +307,8 @@ TEST(WindingCard, SaysWhenTheTightnessLeavesNoWholeTurn) {
     EXPECT_EQ(p1.laying, CardLaying::TooLoose);
     const std::vector<std::string> lines = windingCardLines(card);
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_NE(lines[3].find("可绕宽度 7 mm：按排线系数 0.001，可绕宽度每层排不下一整匝（只合 0.08 匝，一匝宽 "
-                            "0.078 mm），无法排层"),
+    EXPECT_NE(lines[3].find("可绕宽度 7 mm：按排线系数 0.001，可绕宽度每层排不下一整匝（只合 0.09 匝，一匝宽 "
+                            "0.076 mm），无法排层"),
               std::string::npos)
         << lines[3];
     EXPECT_EQ(lines[3].find("可绕宽度绕不下一匝"), std::string::npos) << lines[3];

@@ -24,7 +24,9 @@ design after the presses and after every --then; printed as [cost]) and
 and stack_only_sizes.csv replace the size tables, its core_choices.csv the
 automatic choice, its curve_groups.csv and curve_steps.csv the curve groups,
 its steel_grades.csv maps the sheet's steel to a group, its wire_metals.csv the metals'
-densities and coefficients; not with --cost).
+densities and coefficients; with fill_by_grade 1 in its design_rules.csv
+the overall diameters of enamel_grades.csv for the grade 导线牌号 replace the
+insulated diameters; not with --cost).
 
 Number rules followed throughout:
 - single precision values (Module1: Gc, d10..d90, H, EI, G1..G8; a winding's
@@ -476,6 +478,8 @@ class Tables:
         self.curve_groups = CURVE_GROUPS
         self.steel_grades = {}  # (material, thickness) -> curve group key
         self.materials = MATERIALS
+        self.fill_by_grade = False
+        self.grades = {}  # grade, trimmed and in upper case: [(bare, overall)] rising
 
 
 T = Tables()
@@ -532,6 +536,18 @@ def read_data_set(d):
         by_option = {'opt14': 'copper', 'opt15': 'cca', 'opt16': 'aluminium'}
         t.materials = {by_option[r['metal']]: (float(r['density']), float(r['resistance_coefficient']))
                        for r in read_csv_rows(metals)}
+    rules = os.path.join(d, 'design_rules.csv')
+    if os.path.exists(rules):
+        for r in read_csv_rows(rules):
+            if r['key'] == 'fill_by_grade':
+                t.fill_by_grade = r['value'] == '1'
+    grades = os.path.join(d, 'enamel_grades.csv')
+    if t.fill_by_grade and not os.path.exists(grades):
+        raise SystemExit('fill_by_grade without enamel_grades.csv is not modelled')
+    if os.path.exists(grades):
+        for r in read_csv_rows(grades):
+            key = grade_key(r['grade'])
+            t.grades.setdefault(key, []).append((float(r['bare_diameter']), float(r['overall_diameter'])))
     return t
 
 
@@ -563,6 +579,12 @@ def read_choices_and_steel(d, t, core_rows):
             if group not in t.curve_groups:
                 group = group if group == 'large' else int(group)
             t.steel_grades[(r['material'].strip(), float(r['thickness']))] = group
+
+
+def grade_key(text):
+    """A grade as matched: without the spaces around it, ASCII letters upper."""
+    text = text.strip(' \t\r\n\u3000')
+    return ''.join(c.upper() if 'a' <= c <= 'z' else c for c in text)
 
 
 # ---------------------------------------------------------------- the cost sheet
@@ -941,7 +963,14 @@ class Design:
                 self.lk_bare = bare
                 if bare == 0.056:
                     self.lk_build = 0.015
-                return
+                break
+        if T.fill_by_grade:
+            # the grade's next nominal size at or above the bare diameter
+            for bare, overall in T.grades.get(grade_key(self.s.get('Combo25')), []):
+                if bd <= f32(bare):
+                    self.lk_ins = overall
+                    self.filled_by_grade = True
+                    break
 
     # -- windings -----------------------------------------------------
     def compute_turns(self):
@@ -1311,6 +1340,9 @@ class Design:
         P(" 铜    损 Pm=" + item(self.Pm) + "w")
         P(" 铁心重量 Gc=" + item(m['Gc'], True) + "Kg")
         P(" 铁    损 Pc=" + item(self.Pc) + "w")
+        if getattr(self, 'filled_by_grade', False):
+            P(" 导线外径按导线牌号 " + self.s.get('Combo25') +
+              " 的最大外径计算（槽满率、匝长、电阻、铜损、温升）")
 
     # -- the press ----------------------------------------------------
     def run(self):

@@ -1,8 +1,10 @@
 // The open order without its windows: what a press leaves in it, and an
 // order taken from a file or the archive.
+#include <QDate>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "dataset/data_set.h"
 #include "order/order.h"
 #include "sheets/design_sheet.h"
 #include "words/stop_words.h"
@@ -17,6 +19,9 @@ private slots:
     void stoppedPressKeepsTheLastFit();
     void takenOrder_data();
     void takenOrder();
+    void newOrderTakesTheDataSetsTexts();
+    void gradeIsAnInputWhenItFillsTheWindow_data();
+    void gradeIsAnInputWhenItFillsTheWindow();
 };
 
 // Words whose listing is the given lines, whatever its figures.
@@ -110,6 +115,55 @@ void OrderTest::takenOrder() {
     QVERIFY(order.status().inputsChanged);
     QCOMPARE(order.status().outcome,
              QStringLiteral("保存时的结论：") + QString::fromStdString(archivedVerdict(Verdict::DoesNotFit)));
+}
+
+// 新建 fills the head of the sheet from the order's data set: 出厂资料's
+// sample order, or a factory's own texts with today's dates.
+void OrderTest::newOrderTakesTheDataSetsTexts() {
+    Order order;
+    order.design().setText(kCustomer, "前一单的客户");
+    order.startNew();
+    QVERIFY(order.design().texts() == DesignSheet().texts());
+    DataSet own = factoryDataSet();
+    own.name = "本厂资料";
+    own.newOrder = {"", "王工", "0571-8888 1234", "", "", "today", "today+20"};
+    order.useDataSet({own, 1});
+    order.design().setText(kCustomer, "前一单的客户");
+    order.startNew();
+    const QDate today = QDate::currentDate();
+    QCOMPARE(order.design().text(kCustomer), std::string());
+    QCOMPARE(order.design().text(kContact), std::string("王工"));
+    QCOMPARE(order.design().text(designField("Text4")), std::string("0571-8888 1234"));
+    QCOMPARE(order.design().text(kQuantity), std::string());
+    QCOMPARE(QString::fromStdString(order.design().text(kOrderDate)), today.toString(QStringLiteral("yy/MM/dd")));
+    QCOMPARE(QString::fromStdString(order.design().text(kDeliveryDate)),
+             today.addDays(20).toString(QStringLiteral("yy/MM/dd")));
+    QCOMPARE(order.design().text(kPrimaryVoltage), DesignSheet().text(kPrimaryVoltage));
+}
+
+void OrderTest::gradeIsAnInputWhenItFillsTheWindow_data() {
+    QTest::addColumn<bool>("fillByGrade");
+    QTest::newRow("the sheet's table fills") << false;
+    QTest::newRow("the grade's diameters fill") << true;
+}
+
+// 导线牌号 marks the results as old only where the data set fills by grade.
+void OrderTest::gradeIsAnInputWhenItFillsTheWindow() {
+    QFETCH(bool, fillByGrade);
+    Order order;
+    DataSet set = factoryDataSet();
+    set.name = "按牌号";
+    set.designRules.fillByGrade = fillByGrade;
+    order.useDataSet({set, 1});
+    const ListingWords words({QStringLiteral("清单")});
+    order.takePress(fitted(words));
+    QVERIFY(!order.status().inputsChanged);
+    order.design().setText(designField("Combo25"), "QZ-2");
+    order.designChanged();
+    QCOMPARE(order.status().inputsChanged, fillByGrade);
+    order.design().setText(designField("Combo25"), "QZ-1");
+    order.designChanged();
+    QVERIFY(!order.status().inputsChanged);
 }
 
 QTEST_GUILESS_MAIN(OrderTest)

@@ -35,6 +35,7 @@ QStringList rowOf(const CardSection& s, const CardWinding& w, const DocumentSett
     for (const std::string& note : cardTapNotes(w.taps)) notes << qs(note);
     if (!laid) notes.prepend(qs(cardLayingProblem(w, settings)));
     else if (w.lastLayerTurns < w.turnsPerLayer) notes.prepend(QStringLiteral("末层未绕满"));
+    if (w.gradeLacked) notes << qs(cardDiameterNote(w));
     return {qs(cardSectionName(s.kind, s.size)),
             qs(windingName(w.winding)),
             qs(w.material),

@@ -70,6 +70,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     prices_ = new PriceListPanel(this);
     metals_ = new WireMetalsPanel(this);
+    gradesOrder_ = new GradesOrderPanel(this);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("dataSetState"));
     fault_ = new QLabel(this);
@@ -102,6 +103,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     tabs->addTab(curvesPanel_, QStringLiteral("铁心曲线"));
     tabs->addTab(steelPanel_, QStringLiteral("铁心材料"));
     tabs->addTab(metals_, QStringLiteral("导线"));
+    tabs->addTab(gradesOrder_, QStringLiteral("导线与新订单"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(state_);
@@ -124,6 +126,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     connect(&cores_, &CoreTableModel::edited, this, &FactoryDataWindow::markEdited);
     connect(prices_, &PriceListPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(metals_, &WireMetalsPanel::edited, this, &FactoryDataWindow::markEdited);
+    connect(gradesOrder_, &GradesOrderPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(chooser_, &QComboBox::activated, this, &FactoryDataWindow::chosen);
 
     reloadChoices();
@@ -217,6 +220,7 @@ void FactoryDataWindow::showSet(const DataSet& set, const QString& name, int ver
         prices_->setPrices(set.prices, set.buildLimit);
         const QSignalBlocker quietMetals(metals_);
         metals_->setTables(set.wireMetals, set.metalPrices);
+        gradesOrder_->setTables(set);
     }
     showTables(set);
     modified_ = false;
@@ -269,6 +273,7 @@ DataSet FactoryDataWindow::shownDataSet() const {
     set.buildLimit = prices_->buildLimit();
     set.wireMetals = metals_->metals();
     set.metalPrices = metals_->prices();
+    gradesOrder_->takeInto(set);
     return set;
 }
 
@@ -281,6 +286,7 @@ std::optional<QString> FactoryDataWindow::firstFault() const {
     }
     if (auto fault = prices_->firstFault()) return fault;
     if (auto fault = metals_->firstFault()) return fault;
+    if (auto fault = gradesOrder_->firstFault()) return fault;
     // 自动选芯表, the curves and the steel grades are edited in their files;
     // they must still fit the cores as edited here.
     if (const auto fault = checkTablesOfCores(shownDataSet()))

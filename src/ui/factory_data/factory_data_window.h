@@ -16,6 +16,7 @@
 #include "ui/factory_data/core_table_model.h"
 #include "ui/factory_data/data_set_tables_panel.h"
 #include "ui/factory_data/factory_data_dialogs.h"
+#include "ui/factory_data/grades_order_panel.h"
 #include "ui/factory_data/price_list_panel.h"
 #include "ui/factory_data/wire_metals_panel.h"
 
@@ -67,6 +68,7 @@ public:
     DataSetTablePanel& curveGroups() { return *curvesPanel_; }
     DataSetTablePanel& steelGrades() { return *steelPanel_; }
     WireMetalsPanel& wireMetals() { return *metals_; }
+    GradesOrderPanel& gradesOrder() { return *gradesOrder_; }
 
 signals:
     void useForOrder(const ei::archive::StoredDataSet& set);
@@ -112,6 +114,7 @@ private:
     DataSetTablePanel* curvesPanel_;
     DataSetTablePanel* steelPanel_;
     WireMetalsPanel* metals_;
+    GradesOrderPanel* gradesOrder_;
     QLabel* state_;
     QLabel* fault_;
     int chosenIndex_ = 0;

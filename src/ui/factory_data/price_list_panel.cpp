@@ -1,8 +1,13 @@
 #include "ui/factory_data/price_list_panel.h"
 
+#include <cmath>
+
+#include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -19,6 +24,13 @@ namespace ei::gui {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// A whole price column changed as typed; why not, or empty when it was.
+QString changeColumn(PriceRowsModel& model, int kind, const QString& typed) {
+    const std::optional<double> amount = parseNumber(typed.trimmed().toStdString());
+    if (!amount || !std::isfinite(*amount)) return QStringLiteral("“%1”不是数字；整列没有改动").arg(typed);
+    return model.changeAllPrices({static_cast<PriceChangeKind>(kind), *amount}).value_or(QString());
+}
 
 // The price list's own columns; the data set's name and version the window shows.
 bool isShownField(const PriceListColumn& column) { return column.name != "data_set" && column.name != "version"; }
@@ -57,6 +69,38 @@ PriceListPanel::PriceListPanel(QWidget* parent)
     connect(&bobbins_, &PriceRowsModel::edited, this, &PriceListPanel::edited);
 }
 
+namespace {
+
+// Beneath a table: its whole price column by a percentage, or to a last-row price.
+QWidget* priceChangeRow(PriceRowsModel& model, const QString& name, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* kind = new QComboBox(row);
+    kind->setObjectName(name + QStringLiteral("ChangeKind"));
+    kind->addItem(QStringLiteral("整列按百分比(%)"), static_cast<int>(PriceChangeKind::Percent));
+    kind->addItem(QStringLiteral("末行单价改为(元)"), static_cast<int>(PriceChangeKind::LastRowPrice));
+    auto* amount = new QLineEdit(row);
+    amount->setObjectName(name + QStringLiteral("ChangeAmount"));
+    amount->setAlignment(Qt::AlignRight);
+    auto* apply = new QPushButton(QStringLiteral("整列调价"), row);
+    apply->setObjectName(name + QStringLiteral("Change"));
+    auto* reason = new QLabel(row);
+    reason->setObjectName(name + QStringLiteral("ChangeReason"));
+    reason->setStyleSheet(QStringLiteral("color: red"));
+    reason->setWordWrap(true);
+    QObject::connect(apply, &QPushButton::clicked, &model, [&model, kind, amount, reason] {
+        reason->setText(changeColumn(model, kind->currentData().toInt(), amount->text()));
+    });
+    auto* layout = new QGridLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(kind, 0, 0);
+    layout->addWidget(amount, 0, 1);
+    layout->addWidget(apply, 0, 2);
+    layout->addWidget(reason, 1, 0, 1, 3);
+    return row;
+}
+
+}  // namespace
+
 QWidget* PriceListPanel::tableWithRows(PriceRowsModel& model, const QString& name) {
     return priceRowsBox(model, name, this);
 }
@@ -85,6 +129,7 @@ QWidget* priceRowsBox(PriceRowsModel& model, const QString& name, QWidget* paren
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table);
     layout->addLayout(buttons);
+    layout->addWidget(priceChangeRow(model, name, box));
     return box;
 }
 

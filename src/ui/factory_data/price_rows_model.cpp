@@ -74,6 +74,25 @@ std::optional<CellReason> PriceRowsModel::firstFault() const {
     return std::nullopt;
 }
 
+std::optional<QString> PriceRowsModel::changeAllPrices(PriceChange change) {
+    std::vector<double> prices;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (refused_.contains({row, 1}))
+            return QStringLiteral("第 %1 行的单价没有通过检查，先改好它再整列调价").arg(row + 1);
+        prices.push_back(rows_[static_cast<std::size_t>(row)].second);
+    }
+    const auto changed = changePrices(prices, change);
+    if (const RefusedPrice* refused = std::get_if<RefusedPrice>(&changed)) {
+        return QStringLiteral("第 %1 行调价后为 %2，单价必须大于 0；整列没有改动")
+            .arg(refused->row + 1)
+            .arg(qs(formatDouble(refused->price)));
+    }
+    const std::vector<double>& now = std::get<std::vector<double>>(changed);
+    for (std::size_t row = 0; row < now.size(); ++row) rows_[row].second = now[row];
+    changedAll();
+    return std::nullopt;
+}
+
 int PriceRowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }

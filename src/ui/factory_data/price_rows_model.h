@@ -14,6 +14,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include "dataset/price_change.h"
 #include "ui/factory_data/core_table_model.h"
 
 namespace ei::gui {
@@ -34,6 +35,10 @@ public:
     void addRow();
     void removeRow(int row);
     std::optional<CellReason> firstFault() const;
+    // Every price of the column changed at once, as one change of the model;
+    // nothing changes and the reason names the row when a price cell does not
+    // pass or a new price would be 0 or below.
+    std::optional<QString> changeAllPrices(PriceChange change);
     // Why `text` could not stand in a cell, checked alone; empty when it could.
     QString reasonFor(const QModelIndex& index, const QString& text) const {
         double unused = 0;

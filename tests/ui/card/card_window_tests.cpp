@@ -135,7 +135,7 @@ void CardWindowTest::windingNotLaidSaysWhy_data() {
     QTest::addColumn<QString>("tightness");
     QTest::addColumn<QString>("why");
     QTest::newRow("beyond the layers of any bobbin") << true << QStringList{"10", "1e9"} << QStringLiteral("0.95")
-                                                     << QStringLiteral("须绕 2665943098 层，超过上限 10000 层");
+                                                     << QStringLiteral("须绕 2849801243 层，超过上限 10000 层");
     QTest::newRow("tightness leaves no whole turn") << false << QStringList{} << QStringLiteral("0.001")
                                                     << QStringLiteral("按排线系数 0.001，可绕宽度每层排不下一整匝");
 }
