@@ -8,13 +8,19 @@ namespace ei {
 
 namespace {
 
-std::string groupList() {
+// The groups a set offers; the built-in ones when none are named.
+std::string groupList(const std::vector<std::string>& offered) {
     std::string list;
-    for (std::string_view name : curveGroupNames()) list += (list.empty() ? "" : ", ") + std::string(name);
+    const auto add = [&list](std::string_view name) { list += (list.empty() ? "" : ", ") + std::string(name); };
+    if (offered.empty()) {
+        for (std::string_view name : curveGroupNames()) add(name);
+    } else {
+        for (const std::string& name : offered) add(name);
+    }
     return list;
 }
 
-std::string chineseReason(DataSetCheck check, std::string_view value) {
+std::string chineseReason(DataSetCheck check, std::string_view value, const std::vector<std::string>& offered = {}) {
     using C = DataSetCheck;
     switch (check) {
         case C::MissingFile:
@@ -55,7 +61,7 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
         case C::StacksNotIncreasing:
             return "迭厚必须逐个递增。";
         case C::UnknownCurveGroup:
-            return "未知的铁心曲线组" + quoted(value) + "（可用：" + groupList() + "）。";
+            return "未知的铁心曲线组" + quoted(value) + "（可用：" + groupList(offered) + "）。";
         case C::TongueAndWindows:
             return "中柱加两个窗口宽于叠片宽度。";
         case C::WindowNotLower:
@@ -93,7 +99,8 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
         case C::GroupWithoutSteps:
             return "曲线组" + quoted(value) + "在 curve_steps.csv 中没有任何一级。";
         case C::GroupNotInTheSet:
-            return "未知的铁心曲线组" + quoted(value) + "：本数据集的 curve_groups.csv 中没有这一组。";
+            return "未知的铁心曲线组" + quoted(value) + "：本数据集的 curve_groups.csv 中没有这一组" +
+                   (offered.empty() ? "" : "（可用：" + groupList(offered) + "）") + "。";
         case C::RepeatedSteelGrade:
             return "铁心材料和心片厚度与第 " + std::string(value) + " 行相同。";
     }
@@ -163,7 +170,8 @@ constexpr ColumnCaption kColumnCaptions[] = {
 std::string dataSetReason(DataSetCheck check, std::string_view value, Language) { return chineseReason(check, value); }
 
 std::string dataSetFaultMessage(const DataSetFault& fault, Language language) {
-    const std::string reason = dataSetReason(fault.check, fault.value, language);
+    (void)language;
+    const std::string reason = chineseReason(fault.check, fault.value, fault.offered);
     if (fault.check == DataSetCheck::CannotRead) return reason;  // the reader's reason names the file
     if (fault.line == 0) return fault.file + "：" + reason;
     if (fault.column.empty() && fault.place == 0)

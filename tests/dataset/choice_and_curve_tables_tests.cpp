@@ -82,7 +82,8 @@ TEST(CurveGroupsOfTheSet, CoresNameThem) {
     const auto read = parseDataSet(files);
     ASSERT_TRUE(std::holds_alternative<DataSetFault>(read));
     EXPECT_EQ(std::get<DataSetFault>(read),
-              (DataSetFault{"cores.csv", 4, "curve_group", 0, C::GroupNotInTheSet, "hard"}));
+              (DataSetFault{"cores.csv", 4, "curve_group", 0, C::GroupNotInTheSet, "hard",
+                            {"28", "35", "41", "48", "large", "soft"}}));
 }
 
 // ------------------------------------------------ refused rows
