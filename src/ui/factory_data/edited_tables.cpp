@@ -54,6 +54,18 @@ std::vector<int> firstRowOfEachGroup(const TableTexts& rows) {
 
 }  // namespace
 
+QString tableCaption(SetTable table) {
+    switch (table) {
+        case SetTable::CoreChoices:
+            return QStringLiteral("自动选芯表");
+        case SetTable::Curves:
+            return QStringLiteral("铁心曲线");
+        case SetTable::SteelGrades:
+            return QStringLiteral("铁心材料");
+    }
+    return {};
+}
+
 DataSetFiles tableFiles(SetTable table, const TableTexts& rows) {
     switch (table) {
         case SetTable::CoreChoices:

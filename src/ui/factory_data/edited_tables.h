@@ -18,6 +18,9 @@ namespace ei::gui {
 enum class SetTable { CoreChoices, Curves, SteelGrades };
 using TableTexts = std::vector<QStringList>;
 
+// The tab's caption.
+QString tableCaption(SetTable table);
+
 // The files of one tab's rows.
 DataSetFiles tableFiles(SetTable table, const TableTexts& rows);
 

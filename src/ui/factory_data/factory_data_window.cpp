@@ -81,9 +81,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     for (SetTable table : {SetTable::CoreChoices, SetTable::Curves, SetTable::SteelGrades}) {
         DataSetTablePanel* panel = panelOf(table);
         auto* cells = new CheckedCellDelegate(
-            [this, table](const QModelIndex& index, const QString& text) {
-                return tableCellCheck(table, index, text);
-            },
+            [this, table](const QModelIndex& index, const QString& text) { return tableCellCheck(table, index, text); },
             -1, {}, panel->table());
         panel->table()->setItemDelegate(cells);
         connect(cells, &CheckedCellDelegate::judged, this, &FactoryDataWindow::warnBelow);
@@ -109,9 +107,9 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     auto* tabs = new QTabWidget(this);
     tabs->addTab(coresPage, QStringLiteral("铁芯"));
     tabs->addTab(prices_, QStringLiteral("价目表"));
-    tabs->insertTab(1, choicesPanel_, QStringLiteral("自动选芯表"));
-    tabs->addTab(curvesPanel_, QStringLiteral("铁心曲线"));
-    tabs->addTab(steelPanel_, QStringLiteral("铁心材料"));
+    tabs->insertTab(1, choicesPanel_, tableCaption(SetTable::CoreChoices));
+    tabs->addTab(curvesPanel_, tableCaption(SetTable::Curves));
+    tabs->addTab(steelPanel_, tableCaption(SetTable::SteelGrades));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(state_);
@@ -294,10 +292,8 @@ QString FactoryDataWindow::tablesFaultMessage(const DataSetFault& fault) const {
     const auto cell = cellOfFault(fault, curvesPanel_->rows().texts());
     if (!cell) return message;
     const DataSetTablePanel* panel = panelOf(cell->table);
-    const int tab = static_cast<int>(cell->table);
-    const QString tabName = tab == 0 ? QStringLiteral("自动选芯表") : tab == 1 ? QStringLiteral("铁心曲线") : QStringLiteral("铁心材料");
     return QStringLiteral("%1（%2 第 %3 行 %4）")
-        .arg(message, tabName)
+        .arg(message, tableCaption(cell->table))
         .arg(cell->row + 1)
         .arg(panel->rows().caption(cell->column));
 }

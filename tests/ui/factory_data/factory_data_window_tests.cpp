@@ -626,7 +626,8 @@ void FactoryDataWindowTest::badTableCellIsRefused_data() {
                                      << "core_choices.csv 第 2 行 size 列：尺寸 30 不是本数据集的铁心。";
     QTest::newRow("stack of no core") << "coreChoices" << 0 << 1 << "12"
                                       << "core_choices.csv 第 2 行 stack 列：迭厚 12 不是该铁心的迭厚之一。";
-    QTest::newRow("bound 0") << "coreChoices" << 0 << 4 << "0" << "core_choices.csv 第 2 行 class_15 列：必须大于 0。";
+    QTest::newRow("bound 0") << "coreChoices" << 0 << 4 << "0"
+                             << "core_choices.csv 第 2 行 class_15 列：必须大于 0。";
     QTest::newRow("bound of row 1 again")
         << "coreChoices" << 1 << 3 << "<row 1>"
         << "core_choices.csv 第 3 行 class_10 列：与第 2 行的功率上限相同：同一调整率等级中不能有两个相同的上限。";
@@ -710,7 +711,8 @@ void FactoryDataWindowTest::addedCurveStepsAreSavedAsTheSetsOwn() {
     window.show();
     TextRowsModel& steps = window.curveGroups().rows();
     const int first = steps.rowCount();
-    for (const QStringList& cells : {QStringList{"soft", "4", "1", "1.8", "0"}, QStringList{"soft", "", "1.4", "3.1", "1"}}) {
+    for (const QStringList& cells :
+         {QStringList{"soft", "4", "1", "1.8", "0"}, QStringList{"soft", "", "1.4", "3.1", "1"}}) {
         window.curveGroups().table()->setCurrentIndex(steps.index(steps.rowCount() - 1, 0));
         window.curveGroups().addRow();
         for (int c = 0; c < cells.size(); ++c) {
