@@ -87,6 +87,14 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
         connect(cells, &CheckedCellDelegate::judged, this, &FactoryDataWindow::warnBelow);
         connect(panel, &DataSetTablePanel::edited, this, &FactoryDataWindow::markEdited);
     }
+    // A core names a group of the curves as typed.
+    connect(curvesPanel_, &DataSetTablePanel::edited, this, [this] {
+        QStringList groups;
+        for (const QStringList& row : curvesPanel_->rows().texts()) {
+            if (!row.value(0).isEmpty() && !groups.contains(row.value(0))) groups << row.value(0);
+        }
+        delegate_->setListItems(groups);
+    });
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("数据集："), this));

@@ -722,6 +722,12 @@ void FactoryDataWindowTest::addedCurveStepsAreSavedAsTheSetsOwn() {
     QCOMPARE(steps.data(steps.index(first + 1, 1), Qt::DisplayRole).toString(), QStringLiteral("4"));
     QVERIFY(steps.setData(steps.index(first + 1, 1), QStringLiteral("5.2")));  // the group's loss, from its second step
     QCOMPARE(steps.data(steps.index(first, 1), Qt::DisplayRole).toString(), QStringLiteral("5.2"));
+    // The cores' list of groups offers the one typed.
+    QTableView* cores = window.coreTable();
+    cores->edit(window.cores().index(2, columnOf("curve_group")));
+    auto* list = cores->findChild<QComboBox*>(QStringLiteral("cellList"));
+    QVERIFY(list);
+    QVERIFY(list->findText(QStringLiteral("soft")) >= 0);
     QVERIFY(window.cores().setData(window.cores().index(2, columnOf("curve_group")), QStringLiteral("soft")));
     QVERIFY2(!window.firstFault(), qPrintable(window.firstFault().value_or(QString())));
     QVERIFY(window.saveAsNewVersion());
