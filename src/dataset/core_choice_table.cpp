@@ -80,7 +80,13 @@ void readCoreChoices(const DataSetFiles& files, DataSet& set, const NewDataSetRu
 }
 
 std::optional<DataSetFault> checkTablesOfCores(const DataSet& set) {
-    const DataSetFiles files = dataSetFiles(set);
+    DataSet read = set;
+    return readEditedTables(read, {});
+}
+
+std::optional<DataSetFault> readEditedTables(DataSet& set, const DataSetFiles& edited) {
+    DataSetFiles files = dataSetFiles(set);
+    for (const auto& [file, text] : edited) files[file] = text;
     DataSet read = set;
     try {
         readCoreChoices(files, read, nullptr);
@@ -88,6 +94,7 @@ std::optional<DataSetFault> checkTablesOfCores(const DataSet& set) {
     } catch (const DataSetFault& fault) {
         return fault;
     }
+    set = std::move(read);
     return std::nullopt;
 }
 

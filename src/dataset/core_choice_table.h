@@ -25,6 +25,10 @@ void readCoreChoices(const DataSetFiles& files, DataSet& set, const NewDataSetRu
 // The first fault of the set's core choice, curve and steel tables against
 // its cores as they are now (a core edited after the tables were read).
 std::optional<DataSetFault> checkTablesOfCores(const DataSet& set);
+// The set's core choice, curve and steel tables read again as an import
+// reads them, `edited` standing for the files it names (the texts of tables
+// edited by hand); the first fault, with `set` unchanged.
+std::optional<DataSetFault> readEditedTables(DataSet& set, const DataSetFiles& edited);
 
 // The file's text, every number reading back to the same value.
 std::string coreChoicesText(const std::vector<CoreChoice>& choices);

@@ -78,7 +78,8 @@ struct DataSetFault {
     std::string column;  // the column's name; empty where only its place is known
     int place = 0;       // the field's place from 1, when `column` is empty
     DataSetCheck check{};
-    std::string value;  // the text or size the check is about
+    std::string value;                      // the text or size the check is about
+    std::vector<std::string> offered = {};  // an unknown curve group: the groups the set has
 
     bool operator==(const DataSetFault&) const = default;
 };

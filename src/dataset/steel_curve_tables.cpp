@@ -18,6 +18,14 @@ DataSetCheck unknownGroup(const DataSet& set) {
                                                                               : DataSetCheck::UnknownCurveGroup;
 }
 
+// A curve group the set lacks, refused with the names of the groups it has.
+[[noreturn]] void refuseGroup(std::string_view file, int line, std::string_view column, DataSetCheck check,
+                              const std::string& group, const std::vector<NamedCurves>& groups) {
+    DataSetFault fault{std::string(file), line, std::string(column), 0, check, group};
+    for (const NamedCurves& offered : groups) fault.offered.push_back(offered.name);
+    throw fault;
+}
+
 template <std::size_t N>
 std::vector<std::string_view> columnsOf(const std::string_view (&columns)[N]) {
     return {std::begin(columns), std::end(columns)};
@@ -63,7 +71,7 @@ void readSteps(const DataSetFiles& files, const NewDataSetRules* rules, std::vec
     for (const TableRow& row : readDataSetTable(files, file, columnsOf(kCurveStepColumns), rules)) {
         const std::string& name = readName(file, row, kCurveStepColumns[0], row.cells[0]);
         NamedCurves* group = groupNamed(groups, name);
-        if (!group) refuseDataSetCell(file, row.line, kCurveStepColumns[0], DataSetCheck::GroupNotInTheSet, name);
+        if (!group) refuseGroup(file, row.line, kCurveStepColumns[0], DataSetCheck::GroupNotInTheSet, name, groups);
         const CurveStep step{readCellNumber(file, row.line, kCurveStepColumns[1], row.cells[1], true),
                              readCellNumber(file, row.line, kCurveStepColumns[2], row.cells[2], true), readStrict(row)};
         if (!group->steps.empty() && !(step.fromB > group->steps.back().fromB))
@@ -88,7 +96,8 @@ void checkCoreGroups(const DataSetFiles& files, const DataSet& set) {
     const std::vector<TableRow> rows = readDataSetTable(files, kCoresFile, columns, nullptr);
     for (std::size_t i = 0; i < set.cores.size() && i < rows.size(); ++i) {
         if (!findCurves(set, set.cores[i].curveGroup))
-            refuseDataSetCell(kCoresFile, rows[i].line, "curve_group", unknownGroup(set), set.cores[i].curveGroup);
+            refuseGroup(kCoresFile, rows[i].line, "curve_group", unknownGroup(set), set.cores[i].curveGroup,
+                        curveGroupsOf(set));
     }
 }
 
@@ -101,7 +110,7 @@ std::vector<SteelGrade> readSteelGrades(const DataSetFiles& files, const DataSet
                          readCellNumber(file, row.line, kSteelGradeColumns[1], row.cells[1], false),
                          readName(file, row, kSteelGradeColumns[2], row.cells[2])};
         if (!findCurves(set, grade.group))
-            refuseDataSetCell(file, row.line, kSteelGradeColumns[2], unknownGroup(set), grade.group);
+            refuseGroup(file, row.line, kSteelGradeColumns[2], unknownGroup(set), grade.group, curveGroupsOf(set));
         const auto [at, added] = lineOfGrade.emplace(std::pair(grade.material, grade.thickness), row.line);
         if (!added)
             refuseDataSetCell(file, row.line, kSteelGradeColumns[1], DataSetCheck::RepeatedSteelGrade,

@@ -15,7 +15,11 @@ std::string listOf(const std::vector<std::string_view>& names) {
     return list;
 }
 
-std::string groupList() { return listOf(curveGroupNames()); }
+// The groups a set offers; the built-in ones when none are named.
+std::string groupList(const std::vector<std::string>& offered = {}) {
+    if (offered.empty()) return listOf(curveGroupNames());
+    return listOf({offered.begin(), offered.end()});
+}
 
 std::string ruleList() {
     std::vector<std::string_view> keys;
@@ -23,7 +27,7 @@ std::string ruleList() {
     return listOf(keys);
 }
 
-std::string chineseReason(DataSetCheck check, std::string_view value) {
+std::string chineseReason(DataSetCheck check, std::string_view value, const std::vector<std::string>& offered = {}) {
     using C = DataSetCheck;
     switch (check) {
         case C::MissingFile:
@@ -64,7 +68,7 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
         case C::StacksNotIncreasing:
             return "迭厚必须逐个递增。";
         case C::UnknownCurveGroup:
-            return "未知的铁心曲线组" + quoted(value) + "（可用：" + groupList() + "）。";
+            return "未知的铁心曲线组" + quoted(value) + "（可用：" + groupList(offered) + "）。";
         case C::TongueAndWindows:
             return "中柱加两个窗口宽于叠片宽度。";
         case C::WindowNotLower:
@@ -102,7 +106,8 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
         case C::GroupWithoutSteps:
             return "曲线组" + quoted(value) + "在 curve_steps.csv 中没有任何一级。";
         case C::GroupNotInTheSet:
-            return "未知的铁心曲线组" + quoted(value) + "：本数据集的 curve_groups.csv 中没有这一组。";
+            return "未知的铁心曲线组" + quoted(value) + "：本数据集的 curve_groups.csv 中没有这一组" +
+                   (offered.empty() ? "" : "（可用：" + groupList(offered) + "）") + "。";
         case C::RepeatedSteelGrade:
             return "铁心材料和心片厚度与第 " + std::string(value) + " 行相同。";
         case C::UnknownMetal:
@@ -214,7 +219,8 @@ constexpr ColumnCaption kColumnCaptions[] = {
 std::string dataSetReason(DataSetCheck check, std::string_view value, Language) { return chineseReason(check, value); }
 
 std::string dataSetFaultMessage(const DataSetFault& fault, Language language) {
-    const std::string reason = dataSetReason(fault.check, fault.value, language);
+    (void)language;
+    const std::string reason = chineseReason(fault.check, fault.value, fault.offered);
     if (fault.check == DataSetCheck::CannotRead) return reason;  // the reader's reason names the file
     if (fault.line == 0) return fault.file + "：" + reason;
     if (fault.column.empty() && fault.place == 0)

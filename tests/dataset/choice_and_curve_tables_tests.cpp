@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "catalog/catalogue.h"
+#include "dataset/core_choice_table.h"
 #include "dataset/data_set.h"
 #include "dataset/data_set_checks.h"
 #include "dataset/data_set_csv.h"
@@ -81,8 +82,28 @@ TEST(CurveGroupsOfTheSet, CoresNameThem) {
     setCell(files, "cores.csv", 3, "curve_group", "hard");
     const auto read = parseDataSet(files);
     ASSERT_TRUE(std::holds_alternative<DataSetFault>(read));
-    EXPECT_EQ(std::get<DataSetFault>(read),
-              (DataSetFault{"cores.csv", 4, "curve_group", 0, C::GroupNotInTheSet, "hard"}));
+    EXPECT_EQ(
+        std::get<DataSetFault>(read),
+        (DataSetFault{
+            "cores.csv", 4, "curve_group", 0, C::GroupNotInTheSet, "hard", {"28", "35", "41", "48", "large", "soft"}}));
+}
+
+// Tables typed by hand are read as an import reads them: passing, they
+// replace the set's; refused, the set stays as it was.
+TEST(EditedTables, ReadAsImportedOrLeaveTheSet) {
+    DataSet set = factoryDataSet();
+    DataSetFiles edited = dataSetFiles(set);
+    edited.erase("cores.csv");
+    setCell(edited, "core_choices.csv", 1, "class_10", "2.6");
+    DataSetFiles choices{{"core_choices.csv", edited.at("core_choices.csv")}};
+    EXPECT_EQ(readEditedTables(set, choices), std::nullopt);
+    ASSERT_TRUE(set.coreChoices);
+    EXPECT_EQ(set.coreChoices->front().bound[0], 2.6);
+    const DataSet before = set;
+    setCell(choices, "core_choices.csv", 2, "class_10", "2.6");
+    EXPECT_EQ(readEditedTables(set, choices),
+              (DataSetFault{"core_choices.csv", 3, "class_10", 0, C::RepeatedBound, "2"}));
+    EXPECT_EQ(set, before);
 }
 
 // ------------------------------------------------ refused rows

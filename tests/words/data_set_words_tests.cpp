@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dataset/data_set_csv.h"
 #include "words/data_set_words.h"
 
 namespace ei {
@@ -70,6 +71,42 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"GroupWithoutSteps", {"curve_groups.csv", 7, "group", 0, C::GroupWithoutSteps, "own"}, "curve_groups.csv 第 7 行 group 列：曲线组“own”在 curve_steps.csv 中没有任何一级。"},
         FaultCase{"GroupNotInTheSet", {"cores.csv", 4, "curve_group", 0, C::GroupNotInTheSet, "soft"}, "cores.csv 第 4 行 curve_group 列：未知的铁心曲线组“soft”：本数据集的 curve_groups.csv 中没有这一组。"},
         FaultCase{"RepeatedSteelGrade", {"steel_grades.csv", 4, "thickness", 0, C::RepeatedSteelGrade, "2"}, "steel_grades.csv 第 4 行 thickness 列：铁心材料和心片厚度与第 2 行相同。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// An unknown curve group is told with the groups the set offers: its own,
+// or 出厂资料's when it has none of its own.
+struct UnknownGroupCase {
+    const char* name;
+    bool ownGroups;
+    const char* file;  // the table that names the group
+    std::string message;
+};
+
+class UnknownGroupMessage : public ::testing::TestWithParam<UnknownGroupCase> {};
+
+TEST_P(UnknownGroupMessage, NamesTheGroupsOfTheSet) {
+    const UnknownGroupCase& c = GetParam();
+    DataSet set = factoryDataSet();
+    if (c.ownGroups) {
+        set.curveGroups->push_back({"soft", 5.2, {{1, 1.8, false}}});
+    } else {
+        set.curveGroups.reset();
+    }
+    if (std::string(c.file) == "cores.csv") set.cores.at(2).curveGroup = "hard";
+    else set.steelGrades = {{"50", 0.5, "hard"}};
+    const auto read = parseDataSet(dataSetFiles(set));
+    ASSERT_TRUE(std::holds_alternative<DataSetFault>(read));
+    EXPECT_EQ(dataSetFaultMessage(std::get<DataSetFault>(read)), c.message);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Sets, UnknownGroupMessage,
+    ::testing::Values(
+        UnknownGroupCase{"CoreOfOwnGroups", true, "cores.csv", "cores.csv 第 4 行 curve_group 列：未知的铁心曲线组“hard”：本数据集的 curve_groups.csv 中没有这一组（可用：28, 35, 41, 48, large, soft）。"},
+        UnknownGroupCase{"GradeOfOwnGroups", true, "steel_grades.csv", "steel_grades.csv 第 2 行 group 列：未知的铁心曲线组“hard”：本数据集的 curve_groups.csv 中没有这一组（可用：28, 35, 41, 48, large, soft）。"},
+        UnknownGroupCase{"CoreOfTheFactorysGroups", false, "cores.csv", "cores.csv 第 4 行 curve_group 列：未知的铁心曲线组“hard”（可用：28, 35, 41, 48, large）。"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -1,7 +1,11 @@
 #include "ui/factory_data/data_set_tables_panel.h"
 
+#include <QBrush>
+#include <QColor>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -15,7 +19,8 @@ namespace ei::gui {
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-QString number(double value) { return qs(formatDouble(value)); }
+// Exactly, so that rows read back to the values shown.
+QString number(double value) { return qs(formatDoubleExactly(value)); }
 
 template <std::size_t N>
 QStringList captions(const std::string_view (&columns)[N]) {
@@ -32,7 +37,61 @@ void TextRowsModel::setRows(QStringList header, std::vector<QStringList> rows) {
     beginResetModel();
     header_ = std::move(header);
     rows_ = std::move(rows);
+    faultRow_ = -1;
     endResetModel();
+}
+
+void TextRowsModel::addRow(int row) {
+    const int at = row < 0 || row >= rowCount() ? rowCount() : row + 1;
+    beginInsertRows({}, at, at);
+    QStringList empty;
+    for (int c = 0; c < columnCount(); ++c) empty << QString();
+    rows_.insert(rows_.begin() + at, std::move(empty));
+    endInsertRows();
+    changedAll();
+}
+
+void TextRowsModel::removeRow(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+    changedAll();
+}
+
+void TextRowsModel::markFault(int row, int column, const QString& reason) {
+    faultRow_ = row;
+    faultColumn_ = column;
+    faultReason_ = reason;
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+Qt::ItemFlags TextRowsModel::flags(const QModelIndex& index) const {
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+bool TextRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount()) return false;
+    const QString text = value.toString();
+    QStringList& row = rows_[static_cast<std::size_t>(index.row())];
+    if (index.column() == groupColumn_) {
+        for (QStringList& other : rows_) {
+            if (other.value(0) == row.value(0)) other[groupColumn_] = text;
+        }
+    } else if (index.column() == 0 && groupColumn_ >= 0) {
+        // Joined to a group: its value with it.
+        for (const QStringList& other : rows_) {
+            if (&other != &row && other.value(0) == text) row[groupColumn_] = other.value(groupColumn_);
+        }
+    }
+    row[index.column()] = text;
+    changedAll();
+    return true;
+}
+
+void TextRowsModel::changedAll() {
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit edited();
 }
 
 int TextRowsModel::rowCount(const QModelIndex& parent) const {
@@ -44,8 +103,11 @@ int TextRowsModel::columnCount(const QModelIndex& parent) const { return parent.
 QVariant TextRowsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const QString& text = rows_[static_cast<std::size_t>(index.row())].value(index.column());
-    if (role == Qt::DisplayRole) return text;
+    const bool fault = index.row() == faultRow_ && index.column() == faultColumn_;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return text;
     if (role == Qt::TextAlignmentRole && isNumber(text)) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && fault) return faultReason_;
+    if (role == Qt::BackgroundRole && fault) return QBrush(QColor(255, 200, 200));
     return {};
 }
 
@@ -63,17 +125,40 @@ DataSetTablePanel::DataSetTablePanel(const QString& objectName, QWidget* parent)
     table_ = new QTableView(this);
     table_->setObjectName(objectName + QStringLiteral("Table"));
     table_->setModel(&model_);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto* commands = new QHBoxLayout;
+    auto* add = new QPushButton(QStringLiteral("添加行"), this);
+    add->setObjectName(objectName + QStringLiteral("AddRow"));
+    auto* remove = new QPushButton(QStringLiteral("删除行"), this);
+    remove->setObjectName(objectName + QStringLiteral("RemoveRow"));
+    commands->addWidget(add);
+    commands->addWidget(remove);
+    commands->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(whose_);
     layout->addWidget(table_, 1);
+    layout->addLayout(commands);
+    connect(add, &QPushButton::clicked, this, &DataSetTablePanel::addRow);
+    connect(remove, &QPushButton::clicked, this, &DataSetTablePanel::removeRow);
+    connect(&model_, &TextRowsModel::edited, this, [this] {
+        edited_ = true;
+        emit edited();
+    });
 }
 
 void DataSetTablePanel::show(const QString& whose, QStringList header, std::vector<QStringList> rows) {
     whose_->setText(whose);
     model_.setRows(std::move(header), std::move(rows));
+    edited_ = false;
 }
+
+void DataSetTablePanel::addRow() {
+    model_.addRow(table_->currentIndex().row());
+    const int row = table_->currentIndex().isValid() ? table_->currentIndex().row() + 1 : model_.rowCount() - 1;
+    table_->setCurrentIndex(model_.index(row, 0));
+}
+
+void DataSetTablePanel::removeRow() { model_.removeRow(table_->currentIndex().row()); }
 
 QString DataSetTablePanel::whose() const { return whose_->text(); }
 

@@ -79,6 +79,24 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     choicesPanel_ = new DataSetTablePanel(QStringLiteral("coreChoices"), this);
     curvesPanel_ = new DataSetTablePanel(QStringLiteral("curveGroups"), this);
     steelPanel_ = new DataSetTablePanel(QStringLiteral("steelGrades"), this);
+    curvesPanel_->rows().setGroupColumn(1);  // the group's specific iron loss
+    for (SetTable table : {SetTable::CoreChoices, SetTable::Curves, SetTable::SteelGrades}) {
+        DataSetTablePanel* panel = panelOf(table);
+        auto* cells = new CheckedCellDelegate(
+            [this, table](const QModelIndex& index, const QString& text) { return tableCellCheck(table, index, text); },
+            -1, {}, panel->table());
+        panel->table()->setItemDelegate(cells);
+        connect(cells, &CheckedCellDelegate::judged, this, &FactoryDataWindow::warnBelow);
+        connect(panel, &DataSetTablePanel::edited, this, &FactoryDataWindow::markEdited);
+    }
+    // A core names a group of the curves as typed.
+    connect(curvesPanel_, &DataSetTablePanel::edited, this, [this] {
+        QStringList groups;
+        for (const QStringList& row : curvesPanel_->rows().texts()) {
+            if (!row.value(0).isEmpty() && !groups.contains(row.value(0))) groups << row.value(0);
+        }
+        delegate_->setListItems(groups);
+    });
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("数据集："), this));
@@ -99,9 +117,9 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     auto* tabs = new QTabWidget(this);
     tabs->addTab(coresPage, QStringLiteral("铁芯"));
     tabs->addTab(prices_, QStringLiteral("价目表"));
-    tabs->insertTab(1, choicesPanel_, QStringLiteral("自动选芯表"));
-    tabs->addTab(curvesPanel_, QStringLiteral("铁心曲线"));
-    tabs->addTab(steelPanel_, QStringLiteral("铁心材料"));
+    tabs->insertTab(1, choicesPanel_, tableCaption(SetTable::CoreChoices));
+    tabs->addTab(curvesPanel_, tableCaption(SetTable::Curves));
+    tabs->addTab(steelPanel_, tableCaption(SetTable::SteelGrades));
     tabs->addTab(metals_, QStringLiteral("导线"));
     tabs->addTab(gradesOrder_, QStringLiteral("导线与新订单"));
     auto* layout = new QVBoxLayout(this);
@@ -251,6 +269,67 @@ void FactoryDataWindow::showState() {
 void FactoryDataWindow::showFault() {
     const auto fault = firstFault();
     warnBelow(fault.value_or(QString()));
+    markTablesFault();
+}
+
+DataSetTablePanel* FactoryDataWindow::panelOf(SetTable table) const {
+    switch (table) {
+        case SetTable::CoreChoices:
+            return choicesPanel_;
+        case SetTable::Curves:
+            return curvesPanel_;
+        case SetTable::SteelGrades:
+            return steelPanel_;
+    }
+    return steelPanel_;
+}
+
+DataSetFiles FactoryDataWindow::editedTables(std::optional<std::pair<SetTable, TableTexts>> tried) const {
+    DataSetFiles files;
+    for (SetTable table : {SetTable::CoreChoices, SetTable::Curves, SetTable::SteelGrades}) {
+        const DataSetTablePanel* panel = panelOf(table);
+        if (tried && tried->first == table) {
+            files.merge(tableFiles(table, tried->second));
+        } else if (panel->isEdited()) {
+            files.merge(tableFiles(table, panel->rows().texts()));
+        }
+    }
+    return files;
+}
+
+std::optional<DataSetFault> FactoryDataWindow::tablesFault(const DataSetFiles& edited) const {
+    DataSet set = loaded_.dataSet;
+    set.cores = cores_.cores();
+    return readEditedTables(set, edited);
+}
+
+// The import's words, and the tab's row and column the fault lies in.
+QString FactoryDataWindow::tablesFaultMessage(const DataSetFault& fault) const {
+    const QString message = qs(dataSetFaultMessage(fault));
+    const auto cell = cellOfFault(fault, curvesPanel_->rows().texts());
+    if (!cell) return message;
+    const DataSetTablePanel* panel = panelOf(cell->table);
+    return QStringLiteral("%1（%2 第 %3 行 %4）")
+        .arg(message, tableCaption(cell->table))
+        .arg(cell->row + 1)
+        .arg(panel->rows().caption(cell->column));
+}
+
+QString FactoryDataWindow::tableCellCheck(SetTable table, const QModelIndex& index, const QString& text) const {
+    TableTexts rows = panelOf(table)->rows().texts();
+    if (!index.isValid() || index.row() >= static_cast<int>(rows.size())) return {};
+    rows[static_cast<std::size_t>(index.row())][index.column()] = text;
+    const auto fault = tablesFault(editedTables(std::pair(table, std::move(rows))));
+    return fault ? tablesFaultMessage(*fault) : QString();
+}
+
+void FactoryDataWindow::markTablesFault() {
+    for (SetTable table : {SetTable::CoreChoices, SetTable::Curves, SetTable::SteelGrades})
+        panelOf(table)->rows().markFault(-1, -1, {});
+    const auto fault = tablesFault(editedTables());
+    if (!fault) return;
+    if (const auto cell = cellOfFault(*fault, curvesPanel_->rows().texts()))
+        panelOf(cell->table)->rows().markFault(cell->row, cell->column, qs(dataSetReason(fault->check, fault->value)));
 }
 
 void FactoryDataWindow::warnBelow(const QString& text) {
@@ -274,6 +353,8 @@ DataSet FactoryDataWindow::shownDataSet() const {
     set.wireMetals = metals_->metals();
     set.metalPrices = metals_->prices();
     gradesOrder_->takeInto(set);
+    // The tabs beside the cores as typed; as loaded while they do not pass.
+    readEditedTables(set, editedTables());
     return set;
 }
 
@@ -287,11 +368,9 @@ std::optional<QString> FactoryDataWindow::firstFault() const {
     if (auto fault = prices_->firstFault()) return fault;
     if (auto fault = metals_->firstFault()) return fault;
     if (auto fault = gradesOrder_->firstFault()) return fault;
-    // 自动选芯表, the curves and the steel grades are edited in their files;
-    // they must still fit the cores as edited here.
-    if (const auto fault = checkTablesOfCores(shownDataSet()))
-        return qs(dataSetFaultMessage(*fault)) +
-               QStringLiteral("（自动选芯表、铁心曲线和铁心材料在 CSV 文件中修改后导入）");
+    // 自动选芯表, the curves and the steel grades as typed, and as they fit
+    // the cores as edited here.
+    if (const auto fault = tablesFault(editedTables())) return tablesFaultMessage(*fault);
     return std::nullopt;
 }
 

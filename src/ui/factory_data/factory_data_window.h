@@ -15,6 +15,7 @@
 #include "archive/data_set_keeper.h"
 #include "ui/factory_data/core_table_model.h"
 #include "ui/factory_data/data_set_tables_panel.h"
+#include "ui/factory_data/edited_tables.h"
 #include "ui/factory_data/factory_data_dialogs.h"
 #include "ui/factory_data/grades_order_panel.h"
 #include "ui/factory_data/price_list_panel.h"
@@ -63,7 +64,7 @@ public:
     CoreTableModel& cores() { return cores_; }
     QTableView* coreTable() const { return table_; }
     PriceListPanel& priceList() { return *prices_; }
-    // 自动选芯表, the curve groups and the steel grades, as read.
+    // 自动选芯表, the curve groups and the steel grades, as typed.
     DataSetTablePanel& coreChoices() { return *choicesPanel_; }
     DataSetTablePanel& curveGroups() { return *curvesPanel_; }
     DataSetTablePanel& steelGrades() { return *steelPanel_; }
@@ -96,6 +97,16 @@ private:
     std::optional<QString> nameToSave();
     int newestVersion(const QString& name) const;
     bool isFactory() const { return name_ == QString::fromUtf8(kFactoryDataSetName.data()); }
+    // The set's tables beside the cores: the files of the tabs edited, `tried`
+    // (when given) standing for the rows of its tab.
+    DataSetTablePanel* panelOf(SetTable table) const;
+    DataSetFiles editedTables(std::optional<std::pair<SetTable, TableTexts>> tried = {}) const;
+    // The fault of the tables, typed or not, against the cores as they stand.
+    std::optional<DataSetFault> tablesFault(const DataSetFiles& edited) const;
+    QString tablesFaultMessage(const DataSetFault& fault) const;
+    // Why `text` cannot stand in a cell of a tab: the tables' fault with it.
+    QString tableCellCheck(SetTable table, const QModelIndex& index, const QString& text) const;
+    void markTablesFault();
 
     archive::DataSetKeeper* keeper_;
     FactoryDataDialogs dialogs_;

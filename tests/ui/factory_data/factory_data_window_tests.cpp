@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "catalog/catalogue.h"
 #include "dataset/data_set_checks.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
@@ -176,6 +177,11 @@ private slots:
     void setsTablesAreShown();
     void removedCoreOfTheChoiceTableBlocksSaving();
     void wireMetalsAndTheirPricesAreSavedAsTyped();
+    void editedChoiceBoundIsSavedAndChosen();
+    void badTableCellIsRefused_data();
+    void badTableCellIsRefused();
+    void typedTableCellIsJudgedAtOnce();
+    void addedCurveStepsAreSavedAsTheSetsOwn();
 };
 
 void FactoryDataWindowTest::everyCoreIsShown_data() {
@@ -610,6 +616,161 @@ void FactoryDataWindowTest::wireMetalsAndTheirPricesAreSavedAsTyped() {
     QCOMPARE(saved.wireMetals.at(2).resistanceCoefficient, 0.0359);
     QCOMPARE(saved.wireMetals.at(0), factoryDataSet().wireMetals.at(0));
     QVERIFY((saved.metalPrices == std::vector<MetalPriceRow>{{"opt16", 0.1, 48}}));
+}
+
+// 自动选芯表 edited: the saved version's automatic choice takes the row for
+// the powers it is now rated for.
+void FactoryDataWindowTest::editedChoiceBoundIsSavedAndChosen() {
+    MemoryKeeper keeper;
+    storeOwnSet(keeper);
+    Answers answers;
+    answers.texts = {QStringLiteral("EI-28 到 2.6 W")};
+    FactoryDataWindow window(&keeper, QStringLiteral("我厂"), 1, answers.dialogs());
+    window.show();
+    const std::size_t regulation10 = 0;
+    const Catalogue before = makeCatalogue(factoryDataSet());
+    const auto chosenBefore = before.chooseCore(regulation10, 2.5);
+    QVERIFY(chosenBefore);
+    QVERIFY(before.coreChoices[*chosenBefore].size != 28);
+    TextRowsModel& choices = window.coreChoices().rows();
+    QCOMPARE(choices.data(choices.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("28"));
+    QVERIFY(choices.setData(choices.index(0, 3), QStringLiteral("2.6")));  // class_10
+    QVERIFY(window.isModified());
+    QVERIFY2(!window.firstFault(), qPrintable(window.firstFault().value_or(QString())));
+    QVERIFY(window.saveAsNewVersion());
+    QCOMPARE(keeper.saves.size(), std::size_t{1});
+    const DataSet& saved = keeper.saves.back().set;
+    QVERIFY(saved.coreChoices);
+    QCOMPARE(saved.coreChoices->size(), coreChoicesOf(factoryDataSet()).size());
+    QCOMPARE(saved.coreChoices->front().bound[regulation10], 2.6);
+    const Catalogue after = makeCatalogue(saved);
+    const auto chosen = after.chooseCore(regulation10, 2.5);
+    QVERIFY(chosen);
+    QCOMPARE(after.coreChoices[*chosen].size, 28.0);
+    // The other tabs were not edited: the set still has 出厂资料's curves.
+    QCOMPARE(saved.curveGroups, factoryDataSet().curveGroups);
+}
+
+void FactoryDataWindowTest::badTableCellIsRefused_data() {
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fault");  // the import's words for the cell
+    // 自动选芯表 row 1: EI-28 × 11.5; 铁心曲线 rows 1 and 2: group 28 from 1.02 and 1.245 T.
+    QTest::newRow("size of no core") << "coreChoices" << 0 << 0 << "30"
+                                     << "core_choices.csv 第 2 行 size 列：尺寸 30 不是本数据集的铁心。";
+    QTest::newRow("stack of no core") << "coreChoices" << 0 << 1 << "12"
+                                      << "core_choices.csv 第 2 行 stack 列：迭厚 12 不是该铁心的迭厚之一。";
+    QTest::newRow("bound 0") << "coreChoices" << 0 << 4 << "0"
+                             << "core_choices.csv 第 2 行 class_15 列：必须大于 0。";
+    QTest::newRow("bound of row 1 again")
+        << "coreChoices" << 1 << 3 << "<row 1>"
+        << "core_choices.csv 第 3 行 class_10 列：与第 2 行的功率上限相同：同一调整率等级中不能有两个相同的上限。";
+    QTest::newRow("from_b out of order") << "curveGroups" << 1 << 2 << "1"
+                                         << "curve_steps.csv 第 3 行 from_b 列：同一曲线组的磁密必须逐行递增。";
+    QTest::newRow("strict neither 0 nor 1") << "curveGroups" << 0 << 4 << "yes"
+                                            << "curve_steps.csv 第 2 行 strict 列：“yes”须为空、0 或 1。";
+    QTest::newRow("loss 0") << "curveGroups" << 0 << 1 << "0"
+                            << "curve_groups.csv 第 2 行 specific_iron_loss 列：必须大于 0。";
+}
+
+// A cell of the tabs beside the cores that the import would refuse: the
+// fault line names the file's line and column and the tab's row and
+// column, the cell is marked, and the set is not saved.
+void FactoryDataWindowTest::badTableCellIsRefused() {
+    QFETCH(QString, tab);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, fault);
+    MemoryKeeper keeper;
+    storeOwnSet(keeper);
+    Answers answers;
+    answers.texts = {QStringLiteral("note")};
+    FactoryDataWindow window(&keeper, QStringLiteral("我厂"), 1, answers.dialogs());
+    window.show();
+    DataSetTablePanel& panel = tab == "coreChoices" ? window.coreChoices() : window.curveGroups();
+    TextRowsModel& rows = panel.rows();
+    if (text == "<row 1>") text = rows.data(rows.index(0, column), Qt::DisplayRole).toString();
+    const QString before = rows.data(rows.index(row, column), Qt::DisplayRole).toString();
+    QVERIFY(!rows.data(rows.index(row, column), Qt::BackgroundRole).isValid());
+    QVERIFY(rows.setData(rows.index(row, column), text));
+    const std::optional<QString> shown = window.firstFault();
+    QVERIFY(shown);
+    const QString where = QStringLiteral("第 %1 行 %2）").arg(row + 1).arg(rows.caption(column));
+    QVERIFY2(shown->startsWith(fault) && shown->endsWith(where), qPrintable(*shown));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("faultLine"))->text(), *shown);
+    QVERIFY(rows.data(rows.index(row, column), Qt::BackgroundRole).isValid());
+    QVERIFY(!rows.data(rows.index(row, column), Qt::ToolTipRole).toString().isEmpty());
+    QVERIFY(!window.saveAsNewVersion());
+    QVERIFY(keeper.saves.empty());
+    // Typed back, the fault is gone and the set saves.
+    QVERIFY(rows.setData(rows.index(row, column), before));
+    QVERIFY2(!window.firstFault(), qPrintable(window.firstFault().value_or(QString())));
+    QVERIFY(!rows.data(rows.index(row, column), Qt::BackgroundRole).isValid());
+    QVERIFY(window.saveAsNewVersion());
+    QCOMPARE(keeper.saves.size(), std::size_t{1});
+}
+
+// The editor of a tab's cell judges each text as it is typed, by the same
+// reading, and tells it on the fault line.
+void FactoryDataWindowTest::typedTableCellIsJudgedAtOnce() {
+    MemoryKeeper keeper;
+    storeOwnSet(keeper);
+    FactoryDataWindow window(&keeper, QStringLiteral("我厂"), 1);
+    window.show();
+    QTableView* table = window.coreChoices().table();
+    table->edit(window.coreChoices().rows().index(0, 0));
+    auto* editor = table->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("30"));
+    auto* line = window.findChild<QLabel*>(QStringLiteral("faultLine"));
+    QVERIFY2(line->text().startsWith(QStringLiteral("core_choices.csv 第 2 行 size 列：尺寸 30 不是本数据集的铁心。")),
+             qPrintable(line->text()));
+    QVERIFY(!editor->toolTip().isEmpty());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("35"));  // a core, with the stack 11.5
+    QCOMPARE(line->text(), QString());
+    QVERIFY(!window.isModified());  // judged, not yet typed into the table
+}
+
+// A group added in 铁心曲线 with its steps, and a core named to it: saved as
+// the set's own curves, the group's loss typed once for all its steps.
+void FactoryDataWindowTest::addedCurveStepsAreSavedAsTheSetsOwn() {
+    MemoryKeeper keeper;
+    storeOwnSet(keeper);
+    Answers answers;
+    answers.texts = {QStringLiteral("软磁")};
+    FactoryDataWindow window(&keeper, QStringLiteral("我厂"), 1, answers.dialogs());
+    window.show();
+    TextRowsModel& steps = window.curveGroups().rows();
+    const int first = steps.rowCount();
+    for (const QStringList& cells :
+         {QStringList{"soft", "4", "1", "1.8", "0"}, QStringList{"soft", "", "1.4", "3.1", "1"}}) {
+        window.curveGroups().table()->setCurrentIndex(steps.index(steps.rowCount() - 1, 0));
+        window.curveGroups().addRow();
+        for (int c = 0; c < cells.size(); ++c) {
+            if (!cells[c].isEmpty()) QVERIFY(steps.setData(steps.index(steps.rowCount() - 1, c), cells[c]));
+        }
+    }
+    QCOMPARE(steps.data(steps.index(first + 1, 1), Qt::DisplayRole).toString(), QStringLiteral("4"));
+    QVERIFY(steps.setData(steps.index(first + 1, 1), QStringLiteral("5.2")));  // the group's loss, from its second step
+    QCOMPARE(steps.data(steps.index(first, 1), Qt::DisplayRole).toString(), QStringLiteral("5.2"));
+    // The cores' list of groups offers the one typed.
+    QTableView* cores = window.coreTable();
+    cores->edit(window.cores().index(2, columnOf("curve_group")));
+    auto* list = cores->findChild<QComboBox*>(QStringLiteral("cellList"));
+    QVERIFY(list);
+    QVERIFY(list->findText(QStringLiteral("soft")) >= 0);
+    QVERIFY(window.cores().setData(window.cores().index(2, columnOf("curve_group")), QStringLiteral("soft")));
+    QVERIFY2(!window.firstFault(), qPrintable(window.firstFault().value_or(QString())));
+    QVERIFY(window.saveAsNewVersion());
+    const DataSet& saved = keeper.saves.back().set;
+    QVERIFY(saved.curveGroups);
+    QCOMPARE(saved.curveGroups->back(), (NamedCurves{"soft", 5.2, {{1, 1.8, false}, {1.4, 3.1, true}}}));
+    QCOMPARE(saved.cores.at(2).curveGroup, std::string("soft"));
 }
 
 QTEST_MAIN(FactoryDataWindowTest)
