@@ -76,7 +76,7 @@ void compareSeen(const Seen& actual, const Seen& expected) {
 
 QAction* menuAction(DesignWindow& w, int row) { return w.menu().contextMenu(w)->actions().at(row); }
 
-enum class Step { FieldEdit, Press, Clear };
+enum class Step { FieldEdit, Choice, Press, Clear };
 
 // A pressed and priced order, saved; then S1's voltage typed (a step) for
 // the press to find changed inputs.
@@ -117,6 +117,7 @@ private slots:
 void OrderUndoTest::stepIsUndoneAndRedone_data() {
     QTest::addColumn<Step>("step");
     QTest::newRow("a finished edit of a field") << Step::FieldEdit;
+    QTest::newRow("a choice of an option") << Step::Choice;
     QTest::newRow("a press") << Step::Press;
     QTest::newRow("清零") << Step::Clear;
 }
@@ -136,6 +137,9 @@ void OrderUndoTest::stepIsUndoneAndRedone() {
     switch (step) {
         case Step::FieldEdit:
             p.typeVoltage(QStringLiteral("12"));
+            break;
+        case Step::Choice:
+            click(w, "opt16");
             break;
         case Step::Press:
             click(w, "cmdcaculate");
@@ -171,6 +175,9 @@ void OrderUndoTest::stepsAreNamed() {
     QCOMPARE(menuAction(w, 0)->text(), QStringLiteral("撤销 计算"));
     click(w, "cmdclear");
     QCOMPARE(menuAction(w, 0)->text(), QStringLiteral("撤销 清零"));
+    click(w, "opt16");
+    QCOMPARE(menuAction(w, 0)->text(), QStringLiteral("撤销 选择 铝"));
+    menuAction(w, 0)->trigger();
     menuAction(w, 0)->trigger();
     QCOMPARE(menuAction(w, 0)->text(), QStringLiteral("撤销 计算"));
     QCOMPARE(menuAction(w, 1)->text(), QStringLiteral("重做 清零"));
