@@ -161,6 +161,16 @@ public:
     // Both sheets, Module1 and the results as at program start, without a file.
     void startNew();
 
+    // What a step of the order's undo puts back: both sheets, Module1, the
+    // press and the quote shown, the program's choices, the status, the data
+    // set and the documents' settings; not the file, its id or its mark.
+    struct State;
+    State state() const;
+    // Puts `state` back as opening a file shows an order (taken, the status,
+    // the results and, when it differs, the data set); the modified mark is
+    // the caller's.
+    void restore(const State& state);
+
     // What opening a design file gave: why it could not be read (the order
     // is as it was), or the warning that the data set it names is not held.
     struct Opened {
@@ -286,6 +296,37 @@ private:
     Catalogue catalogue_ = builtInCatalogue();
     std::optional<int> newerVersion_;
     std::vector<FieldId> editedPrices_;
+};
+
+struct Order::State {
+    SheetRecord::Texts design;
+    SheetRecord::Texts cost;
+    std::vector<bool> filledIn;  // of the cost sheet's fields
+    Module1 module1;
+    bool notesEdited = false;
+    WindingWindowFigures lastFigures;
+    QString lastCaption;
+    std::optional<FinishedPress> lastPress;
+    std::optional<FinishedPress> lastFit;
+    std::string pressedMetal;
+    std::optional<Verdict> lastVerdict;
+    std::optional<StopReason> lastStop;
+    bool pressShown = false;
+    std::vector<std::string> pressedInputs;
+    std::array<std::string, 2> pressedSteel;
+    bool inputsTaken = false;
+    bool resultsOfPress = false;
+    std::vector<std::string> pressedRatings;
+    std::vector<Choice> choices;
+    bool keptNoted = false;
+    std::string savedVerdict;
+    bool quoteEarlier = false;
+    std::optional<PricedDesign> priced;
+    OrderStatus status;
+    DocumentSettings documents;
+    DataSet dataSet;
+    int dataSetVersion = 0;
+    std::vector<FieldId> editedPrices;
 };
 
 }  // namespace ei

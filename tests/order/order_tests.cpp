@@ -22,6 +22,7 @@ private slots:
     void newOrderTakesTheDataSetsTexts();
     void gradeIsAnInputWhenItFillsTheWindow_data();
     void gradeIsAnInputWhenItFillsTheWindow();
+    void stateIsPutBack();
 };
 
 // Words whose listing is the given lines, whatever its figures.
@@ -164,6 +165,46 @@ void OrderTest::gradeIsAnInputWhenItFillsTheWindow() {
     order.design().setText(designField("Combo25"), "QZ-1");
     order.designChanged();
     QVERIFY(!order.status().inputsChanged);
+}
+
+// A state put back is the order as it was, press and quote included; the
+// order's file and its mark are not part of it, and the data set only when
+// it differs.
+void OrderTest::stateIsPutBack() {
+    Order order;
+    const Order::State fresh = order.state();
+    const ListingWords words({QStringLiteral("清单")});
+    WindingWindowFigures figures;
+    figures.valid = true;
+    PressResult press = fitted(words, figures);
+    std::get<FinishedPress>(press).module1.H = 20;
+    std::get<FinishedPress>(press).figures.inputs.coreSize.text = "41";
+    order.design().setText(kCoreSize, "41");
+    order.module1().H = 20;
+    order.takePress(press);
+    order.markChanged();
+    const Order::State pressed = order.state();
+    const QString outcome = order.status().outcome;
+
+    QSignalSpy taken(&order, &Order::taken), results(&order, &Order::resultsChanged),
+        dataSet(&order, &Order::dataSetChanged);
+    order.restore(fresh);
+    QCOMPARE(order.design().texts(), fresh.design);
+    QCOMPARE(order.module1().H, 0.0F);
+    QVERIFY(!order.lastVerdict() && !order.lastPress() && !order.shownPress());
+    QVERIFY(order.lastListing().isEmpty());
+    QCOMPARE(order.status().outcome, fresh.status.outcome);
+    QVERIFY(order.isModified());
+    QCOMPARE(taken.count(), 1);
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(dataSet.count(), 0);
+
+    order.restore(pressed);
+    QCOMPARE(order.design().text(kCoreSize), std::string("41"));
+    QCOMPARE(order.lastListing(), QStringList{"清单"});
+    QCOMPARE(order.lastCaption(), QStringLiteral("EI-41×20 绕线窗口"));
+    QVERIFY(order.shownPress());
+    QCOMPARE(order.status().outcome, outcome);
 }
 
 QTEST_GUILESS_MAIN(OrderTest)

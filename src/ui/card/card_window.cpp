@@ -11,6 +11,7 @@
 #include "order/order.h"
 #include "paper/section_drawing.h"
 #include "ui/forms/window_keys.h"
+#include "ui/order/order_undo.h"
 #include "words/document_words.h"
 #include "words/page_words.h"
 #include "words/stop_words.h"
@@ -108,7 +109,11 @@ CardWindow::CardWindow(Order& order, QWidget* parent) : QWidget(parent), order_(
     resize(1100, 640);
 
     connect(settings_, &SettingsForm::applied, this, [this](const DocumentSettings& settings) {
-        order_.setDocumentSettings(settings);
+        OrderUndo::of(order_).run(QStringLiteral("工艺单设置"), [&] {
+            if (order_.info().documents == settings) return false;
+            order_.setDocumentSettings(settings);
+            return true;
+        });
         refresh();
     });
     for (auto signal : {&Order::resultsChanged, &Order::taken, &Order::started, &Order::statusChanged})

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "sheets/text_rules.h"
 #include "ui/forms/field_starts.h"
 #include "ui/forms/form_builder.h"
 #include "ui/forms/status_strip.h"
@@ -58,6 +60,22 @@ bool fitsIn(const QLineEdit& edit, const QString& text) {
     const QMargins margins = edit.textMargins();
     const int room = edit.width() - 2 * frame - 4 - margins.left() - margins.right();
     return edit.fontMetrics().horizontalAdvance(text) <= room;
+}
+
+// The field as a step of the undo names it: its label without the unit,
+// "S1 电压" of "S1 电压(V)".
+QString stepCaption(const FieldSpec& field) {
+    QString caption = QString::fromStdString(fieldTitle(field));
+    if (caption.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
+        if (open > 0) caption = caption.left(open).trimmed();
+    }
+    return caption;
+}
+
+QLineEdit* lineEditOf(QWidget* widget) {
+    if (auto* list = qobject_cast<QComboBox*>(widget)) return list->lineEdit();
+    return qobject_cast<QLineEdit*>(widget);
 }
 
 }  // namespace
@@ -118,11 +136,14 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                 radio->setChecked(record.isSelected(*group, row.name));
                 const FieldId g = *group;
                 const std::string_view name = row.name;
-                connect(radio, &QRadioButton::toggled, this, [this, g, name](bool on) {
+                const QString step = QStringLiteral("选择 ") + qs(captionOf(options, row.name));
+                connect(radio, &QRadioButton::toggled, this, [this, g, name, step](bool on) {
                     if (!on || showing_) return;
+                    emit editStarting();
                     taking_ = g;
                     record_->select(g, name);
                     taking_ = -1;
+                    emit edited(step);
                 });
                 options_.emplace_back(row.name, radio);
                 widget = radio;
@@ -177,6 +198,13 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
     addShortcut("cmdPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)});
     putWindowKeysFirst(*this);
     surface_.cover(layout);
+    // Seen before the window's keys: the undo keys of a field that was typed in.
+    for (QWidget* field : fields_) {
+        QLineEdit* edit = lineEditOf(field);
+        if (!edit) continue;
+        field->installEventFilter(this);
+        if (edit != field) edit->installEventFilter(this);
+    }
     // Over the controls that lie below the sheet, never seen.
     statusStrip_ = new StatusStrip(this);
     statusStrip_->setGeometry(0, px(layout.height), width(), StatusStrip::kHeight);
@@ -336,6 +364,48 @@ SheetPicture SheetForm::picture() const {
     return picture;
 }
 
+SheetForm::Surface SheetForm::surface() const { return surface_; }
+
+void SheetForm::showSurface(const Surface& shown) {
+    surface_ = shown;
+    update();
+}
+
+bool SheetForm::editChanged() const {
+    return entered_ >= 0 && record_->text(static_cast<FieldId>(entered_)) != enteredText_;
+}
+
+void SheetForm::finishEdit() {
+    if (!editChanged()) return;
+    const auto id = static_cast<FieldId>(entered_);
+    enteredText_ = record_->text(id);
+    emit edited(QStringLiteral("输入 ") + stepCaption(record_->fieldSpec(id)));
+}
+
+void SheetForm::settleEdit() {
+    if (entered_ >= 0) enteredText_ = record_->text(static_cast<FieldId>(entered_));
+}
+
+bool SheetForm::routeUndoKeys(FieldId id, QEvent* event) {
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    const bool undo = pressed == QKeySequence(Qt::CTRL | Qt::Key_Z);
+    const bool redo =
+        pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || pressed == QKeySequence(Qt::CTRL | Qt::Key_Y);
+    if (!undo && !redo) return false;
+    const bool own = entered_ == static_cast<int>(id) && editChanged();
+    // Accepted, the key comes to the field; refused, the window's undo takes it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->setAccepted(own);
+        return true;
+    }
+    if (own) {
+        QLineEdit* edit = lineEditOf(fields_[id]);
+        if (undo) edit->undo();
+        else edit->redo();
+    }
+    return true;
+}
+
 void SheetForm::paintEvent(QPaintEvent* event) {
     // The fields a press changed ask for their own small rectangles: what
     // lies wholly outside them is not drawn at all.
@@ -378,6 +448,28 @@ void SheetForm::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool SheetForm::eventFilter(QObject* watched, QEvent* event) {
+    for (FieldId id = 0; id < fields_.size(); ++id) {
+        QLineEdit* edit = lineEditOf(fields_[id]);
+        if (!edit || (watched != fields_[id] && watched != edit)) continue;
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                if (entered_ == static_cast<int>(id)) break;
+                entered_ = static_cast<int>(id);
+                enteredText_ = record_->text(id);
+                emit editStarting();
+                break;
+            case QEvent::FocusOut:
+                finishEdit();
+                entered_ = -1;
+                break;
+            case QEvent::ShortcutOverride:
+            case QEvent::KeyPress:
+                return routeUndoKeys(id, event);
+            default:
+                break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove && event->type() != QEvent::Drop)
         return QWidget::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);
@@ -385,7 +477,10 @@ bool SheetForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Drop) return true;
     for (const DropRule& rule : layout_->drops) {
         const auto group = record_->find(rule.group);
-        if (group && fields_[*group] == watched) record_->select(*group, rule.option);
+        if (!group || fields_[*group] != watched) continue;
+        emit editStarting();
+        record_->select(*group, rule.option);
+        emit edited(QStringLiteral("选择 ") + stepCaption(record_->fieldSpec(*group)));
     }
     return true;
 }

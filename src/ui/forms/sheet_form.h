@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     // Keeps the surface as it is now; restoreSurface puts it back.
     void keepSurface();
     void restoreSurface();
+    // The surface's lines, font and print position, to be shown again.
+    using Surface = SheetSurface;
+    Surface surface() const;
+    void showSurface(const Surface& surface);
     // The lines kept on the surface, their tops and the print position [px].
     QStringList surfaceLines() const { return surface_.lines(); }
     QList<int> surfaceLineTops() const { return surface_.lineTops(); }
@@ -72,6 +77,13 @@ public:
     // Shows the fields written while held (before a dialog of the press).
     void showHeldFields();
 
+    // A typed text is one edit when the field loses the focus, or before a
+    // command of the order: finishEdit ends it now (edited, if the text
+    // changed since the field took the focus), settleEdit takes the field's
+    // text as it is now for the start of the next edit.
+    void finishEdit();
+    void settleEdit();
+
     // The sheet itself, without the status strip below it [px].
     QRect sheetArea() const;
     StatusStrip& statusStrip() const { return *statusStrip_; }
@@ -83,6 +95,11 @@ signals:
     // A text or selection of the record changed, typed or written.
     void recordChanged();
     void commandClicked(const QString& button);
+    // A field took the focus, or an option is about to be chosen: the order
+    // is as before the edit.
+    void editStarting();
+    // A finished edit or a choice: "输入 S1 电压", "选择 EI".
+    void edited(const QString& step);
 
 protected:
     // Builds the controls; called by the window that owns the record.
@@ -100,6 +117,10 @@ private:
     void showText(FieldId id, const std::string& text);  // record to widget
     void takeText(FieldId id, const QString& text);      // widget to record
     bool hold(FieldId id);                               // false when not holding
+    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in a field: its own undo while its text
+    // changed since it took the focus, else the order's.
+    bool routeUndoKeys(FieldId id, QEvent* event);
+    bool editChanged() const;
 
     SheetRecord* record_ = nullptr;
     const FormLayout* layout_ = nullptr;
@@ -117,6 +138,10 @@ private:
     std::vector<QString> notes_;  // below the tooltip, by FieldId
     QImage ruling_;               // the ruled lines and boxes, drawn once for the screen
     StatusStrip* statusStrip_ = nullptr;
+    // The field that has the focus and its text then, or since its last
+    // finished edit.
+    int entered_ = -1;
+    std::string enteredText_;
 };
 
 // The part of a window that its image shows: a sheet without its status

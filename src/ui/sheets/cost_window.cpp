@@ -1,5 +1,7 @@
 #include "ui/sheets/cost_window.h"
 
+#include <optional>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -10,6 +12,7 @@
 #include "language/sheet_locale.h"
 #include "layout/cost_layout.h"
 #include "ui/desktop/warning.h"
+#include "ui/order/order_undo.h"
 #include "words/field_words.h"
 
 namespace ei::gui {
@@ -110,20 +113,26 @@ void CostWindow::command(const QString& button) {
 }
 
 void CostWindow::compute() {
-    const CostResult outcome = order_.computeCost(sheetLongDate(QDate::currentDate()).toStdString(), isoToday_());
+    std::optional<CostResult> outcome;
+    OrderUndo::of(order_).run(QStringLiteral("计算成本"), [&] {
+        outcome = order_.computeCost(sheetLongDate(QDate::currentDate()).toStdString(), isoToday_());
+        return true;
+    });
     showFilledIn();
-    if (std::holds_alternative<PricedDesign>(outcome)) return;
-    const FieldComplaint& refused = std::get<FieldComplaint>(outcome);
+    if (std::holds_alternative<PricedDesign>(*outcome)) return;
+    const FieldComplaint& refused = std::get<FieldComplaint>(*outcome);
     warn(this, QStringLiteral("计算停止"), QString::fromStdString(costRefusalMessage(refused)));
     focusField(refused.field);
 }
 
 void CostWindow::reprice() {
-    if (const auto why = order_.useNewestDataSet()) {
-        warn(this, QStringLiteral("重新计价"), *why);
-        return;
-    }
-    compute();
+    std::optional<QString> why;
+    OrderUndo::of(order_).run(QStringLiteral("重新计价"), [&] {
+        why = order_.useNewestDataSet();
+        if (!why) compute();
+        return !why;
+    });
+    if (why) warn(this, QStringLiteral("重新计价"), *why);
 }
 
 void CostWindow::closeEvent(QCloseEvent* event) {

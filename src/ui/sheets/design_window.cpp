@@ -18,6 +18,7 @@
 #include "ui/forms/window_place.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
+#include "ui/order/order_undo.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/field_marks.h"
 #include "ui/sheets/sheet_menu.h"
@@ -36,6 +37,8 @@ DesignWindow::DesignWindow(Desktop desktop) : DesignWindow(nullptr, std::move(de
 DesignWindow::DesignWindow(Order* order, Desktop desktop)
     : order_(order ? *order : *new Order(this)), desktop_(std::move(desktop)), services_(*this, desktop_) {
     build(order_.design(), designLayout(), kDesignOptions);
+    undo_ = &OrderUndo::of(order_);
+    undo_->watch(*this, true);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
     // Keys typed after the click must not reach a field the user did not choose.
     connect(this, &SheetForm::backgroundClicked, this, [this] {
@@ -49,7 +52,7 @@ DesignWindow::DesignWindow(Order* order, Desktop desktop)
     connect(archive_, &ArchiveCommands::versionOpened, this, &DesignWindow::showDesignSheet);
     menu_ = new SheetMenu({*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); },
                            [this] { showExplorer(); }, [this] { showWindingWindow(); }, [this] { showWindingCard(); },
-                           [this] { reprice(); }, [this] { showFactoryData(); }, [this] { order_.reselect(); }},
+                           [this] { reprice(); }, [this] { showFactoryData(); }, [this] { reselect(); }, *undo_},
                           this);
     menu_->attach(*this);
     setMorePdfPages([this] {
@@ -97,7 +100,12 @@ void DesignWindow::compute() {
         return answer;
     };
     holdFields(true);
-    const PressResult result = order_.compute(services_, ask, [this] { holdFields(false); });
+    std::optional<PressResult> pressed;
+    undo_->run(QStringLiteral("计算"), [&] {
+        pressed = order_.compute(services_, ask, [this] { holdFields(false); });
+        return true;
+    });
+    const PressResult& result = *pressed;
     const auto* done = std::get_if<FinishedPress>(&result);
     if (done && done->verdict == Verdict::Fits && windingView_) showWindingWindow();
     const auto* stop = std::get_if<PressStop>(&result);
@@ -107,9 +115,23 @@ void DesignWindow::compute() {
 }
 
 void DesignWindow::clear() {
-    services_.clearSurface();
-    for (FieldId id : kClearedFields) sheet().setText(id, "0");
-    order_.inputsCleared();
+    undo_->run(QStringLiteral("清零"), [this] {
+        services_.clearSurface();
+        for (FieldId id : kClearedFields) sheet().setText(id, "0");
+        order_.inputsCleared();
+        return true;
+    });
+}
+
+void DesignWindow::reselect() {
+    if (order_.chosenFields().empty()) {
+        order_.reselect();  // says there is nothing to choose again
+        return;
+    }
+    undo_->run(QStringLiteral("重新选择"), [this] {
+        order_.reselect();
+        return true;
+    });
 }
 
 void DesignWindow::showStatus() {
@@ -150,6 +172,7 @@ CostWindow& DesignWindow::costSheetWindow() {
         connect(cost_.get(), &CostWindow::endRequested, this, &DesignWindow::endProgram);
         files_->attach(*cost_);
         menu_->attach(*cost_);
+        undo_->watch(*cost_);
         cost_->statusStrip().showStatus(order_.status());
     }
     return *cost_;
@@ -225,7 +248,12 @@ void DesignWindow::showFactoryData() {
     if (!factoryData_) {
         factoryData_ = std::make_unique<FactoryDataWindow>(
             order_.dataSetKeeper(), QString::fromStdString(order_.dataSet().name), order_.dataSetVersion());
-        connect(factoryData_.get(), &FactoryDataWindow::useForOrder, &order_, &Order::useDataSet);
+        connect(factoryData_.get(), &FactoryDataWindow::useForOrder, this, [this](archive::StoredDataSet stored) {
+            undo_->run(QStringLiteral("选用资料"), [&] {
+                order_.useDataSet(std::move(stored));
+                return true;
+            });
+        });
     } else {
         factoryData_->selectDataSet(QString::fromStdString(order_.dataSet().name), order_.dataSetVersion());
     }
@@ -235,10 +263,13 @@ void DesignWindow::showFactoryData() {
 }
 
 void DesignWindow::applyCore(const QString& size, const QString& stack) {
-    clear();
-    sheet().setText(kCoreSize, size.toStdString());
-    sheet().setText(kStackHeight, stack.toStdString());
-    compute();
+    undo_->run(QStringLiteral("选型"), [&] {
+        clear();
+        sheet().setText(kCoreSize, size.toStdString());
+        sheet().setText(kStackHeight, stack.toStdString());
+        compute();
+        return true;
+    });
     showDesignSheet();
 }
 

@@ -30,6 +30,7 @@ class FactoryDataWindow;
 class WindingWindowView;
 class FileCommands;
 class SheetMenu;
+class OrderUndo;
 
 class DesignWindow : public SheetForm {
     Q_OBJECT
@@ -56,6 +57,10 @@ public:
 
     void compute();
     void clear();
+    // 重新选择: the program's choices back to 0, one step.
+    void reselect();
+    // The order's undo, shared with the cost sheet.
+    OrderUndo& undo() { return *undo_; }
     // Prints this window's image; also while the cost sheet is in front.
     void printImage();
     void endProgram();
@@ -123,6 +128,7 @@ private:
     FileCommands* files_ = nullptr;       // a child of this window
     ArchiveCommands* archive_ = nullptr;  // a child of this window
     SheetMenu* menu_ = nullptr;           // a child of this window
+    OrderUndo* undo_ = nullptr;           // the order's
     bool ending_ = false;
     std::function<std::vector<PdfPage>()> morePdfPages_;
 };

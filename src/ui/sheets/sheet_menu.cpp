@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QUndoStack>
 
 #include "order/order.h"
 #include "ui/forms/sheet_form.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
+#include "ui/order/order_undo.h"
 
 namespace ei::gui {
 
@@ -29,7 +31,7 @@ constexpr MenuRow kMenu[] = {
     {"打开…",          "Ctrl+O",       [](MenuTargets& w) { w.files.open(); }},
     {"保存",           "Ctrl+S",       [](MenuTargets& w) { w.files.save(); }},
     {"另存为…",        "Ctrl+Shift+S", [](MenuTargets& w) { w.files.saveAs(); }},
-    {"另存为新订单…",  "",             [](MenuTargets& w) { w.files.saveAsNewOrder(); }},
+    {"另存为新订单…",  "",             [](MenuTargets& w) { if (w.files.saveAsNewOrder()) w.undo.forget(); }},
     {"最近打开的文件", "",             nullptr},
     {nullptr,          "",             nullptr},
     {"导出 PDF…",      "Ctrl+E",       [](MenuTargets& w) { w.exportPdf(); }},
@@ -53,13 +55,18 @@ constexpr MenuRow kMenu[] = {
 SheetMenu::SheetMenu(MenuTargets targets, QObject* parent) : QObject(parent), targets_(std::move(targets)) {}
 
 void SheetMenu::attach(SheetForm& window) {
-    Attached a{&window, {}};
+    const auto [undo, redo] = addUndo(window);
+    Attached a{&window, {}, undo, redo};
     for (const MenuRow& row : kMenu) {
         if (!row.text || !row.run) continue;
         auto* action = new QAction(QString::fromUtf8(row.text), &window);
         action->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, run = row.run] { run(targets_); });
+        // A field's edit in progress is a step before the command acts.
+        connect(action, &QAction::triggered, this, [this, run = row.run] {
+            targets_.undo.finishEdits();
+            run(targets_);
+        });
         window.addAction(action);
         a.actions.push_back(action);
     }
@@ -86,6 +93,9 @@ std::unique_ptr<QMenu> SheetMenu::contextMenu(SheetForm& window) {
     const auto attached =
         std::find_if(attached_.begin(), attached_.end(), [&](const Attached& a) { return a.window == &window; });
     if (attached == attached_.end()) return menu;
+    menu->addAction(attached->undo);
+    menu->addAction(attached->redo);
+    menu->addSeparator();
     std::size_t next = 0;
     for (const MenuRow& row : kMenu) {
         if (!row.text) menu->addSeparator();
@@ -93,6 +103,32 @@ std::unique_ptr<QMenu> SheetMenu::contextMenu(SheetForm& window) {
         else addRecentFiles(*menu->addMenu(QString::fromUtf8(row.text)));
     }
     return menu;
+}
+
+std::pair<QAction*, QAction*> SheetMenu::addUndo(SheetForm& window) {
+    auto* undo = new QAction(&window);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    auto* redo = new QAction(&window);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QUndoStack& stack = targets_.undo.stack();
+    const auto show = [&stack, undo, redo] {
+        undo->setText(stack.canUndo() ? QStringLiteral("撤销 ") + stack.undoText() : QStringLiteral("撤销"));
+        undo->setEnabled(stack.canUndo());
+        redo->setText(stack.canRedo() ? QStringLiteral("重做 ") + stack.redoText() : QStringLiteral("重做"));
+        redo->setEnabled(stack.canRedo());
+    };
+    show();
+    connect(&stack, &QUndoStack::indexChanged, undo, show);
+    connect(&stack, &QUndoStack::undoTextChanged, undo, show);
+    connect(&stack, &QUndoStack::redoTextChanged, undo, show);
+    connect(&stack, &QUndoStack::cleanChanged, undo, show);
+    connect(undo, &QAction::triggered, this, [this] { targets_.undo.undo(); });
+    connect(redo, &QAction::triggered, this, [this] { targets_.undo.redo(); });
+    for (QAction* action : {undo, redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(action);
+    }
+    return {undo, redo};
 }
 
 void SheetMenu::addRecentFiles(QMenu& recent) {

@@ -1,5 +1,5 @@
 // The background menu of both sheets and the keys of its commands, from one
-// table: the order's file, its PDF and printed documents, the archive, then
+// table, below 撤销 and 重做 of the order's undo: the order's file, its PDF and printed documents, the archive, then
 // the design sheet's own windows (选型, 绕线窗口, 绕线工艺单), which the cost
 // sheet reaches too, 重新选择 of the design sheet's chosen fields, and the
 // cost sheet's 重新计价 and 工厂资料, which the
@@ -21,6 +21,7 @@ namespace ei::gui {
 
 class ArchiveCommands;
 class FileCommands;
+class OrderUndo;
 class SheetForm;
 
 // What the menu's commands act on: the order's file and archive commands,
@@ -36,6 +37,7 @@ struct MenuTargets {
     std::function<void()> reprice;
     std::function<void()> showFactoryData;
     std::function<void()> reselect;  // 重新选择: the program's choices back to 0
+    OrderUndo& undo;
 };
 
 class SheetMenu : public QObject {
@@ -54,8 +56,12 @@ private:
     struct Attached {
         SheetForm* window;
         std::vector<QAction*> actions;  // one per row with a command, in the table's order
+        QAction* undo;
+        QAction* redo;
     };
     void addRecentFiles(QMenu& recent);
+    // 撤销 and 重做 with the names of their steps ("撤销 计算").
+    std::pair<QAction*, QAction*> addUndo(SheetForm& window);
 
     MenuTargets targets_;
     std::vector<Attached> attached_;

@@ -681,7 +681,10 @@ void FileCommandsTest::rightClickShowsTheCommands() {
         QApplication::sendEvent(window, &request);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
         QVERIFY(look.seen());
-        QCOMPARE(seen, (QStringList{"新建 Ctrl+N",
+        QCOMPARE(seen, (QStringList{"撤销 Ctrl+Z",
+                                    "重做 Ctrl+Shift+Z",
+                                    "—",
+                                    "新建 Ctrl+N",
                                     "打开… Ctrl+O",
                                     "保存 Ctrl+S",
                                     "另存为… Ctrl+Shift+S",
@@ -835,7 +838,7 @@ void FileCommandsTest::eachKeyHasOneCommand() {
             ++keyed;
             QCOMPARE(owners[a->shortcut().toString()], QList<QObject*>{a});
         }
-        QCOMPARE(keyed, 13);
+        QCOMPARE(keyed, 15);
     }
     w.showCostSheet();
     QVERIFY(QTest::qWaitForWindowActive(w.costWindow()));
