@@ -4,40 +4,42 @@
 
 #include <ostream>
 
-#include "ui/documents/document_pages.h"
-#include "ui/documents/pdf_document.h"
-#include "ui/documents/winding_window_picture.h"
-#include "ui/sheets/cost_window.h"
-#include "ui/sheets/design_window.h"
+#include "layout/cost_layout.h"
+#include "layout/design_layout.h"
+#include "paper/document_pages.h"
+#include "paper/pdf_document.h"
+#include "paper/sheet_picture.h"
+#include "paper/winding_window_picture.h"
 
 namespace ei::gui {
+
+namespace {
+
+// The design sheet with the lines the run printed on it, each in the size it
+// was printed in.
+SheetPicture designPicture(const RunDocument& run) {
+    SheetSurface surface;
+    surface.cover(designLayout());
+    surface.setVerdictLines(designVerdictLines());
+    for (const auto& [line, points] : run.surface) {
+        if (points > 0) surface.setFontSize(points);
+        surface.printLine(QString::fromStdString(line));
+    }
+    return sheetPicture(*run.sheet, designLayout(), kDesignOptions, surface);
+}
+
+}  // namespace
 
 bool writeRunPdf(const RunDocument& run, std::ostream& err) {
     if (!startQtRun(true)) {
         err << "eicalc: --pdf: the running Qt application cannot draw the sheets\n";
         return false;
     }
-    Desktop desktop;
-    desktop.quit = [] {};
-    DesignWindow design(desktop);
-    copyRecord(*run.sheet, design.sheet());
-    for (const auto& [line, points] : run.surface) {
-        if (points > 0) design.services().setSurfaceFontSize(points);
-        design.services().sheetPrint(line);
-    }
-    if (run.surfaceFontSize > 0) design.services().setSurfaceFontSize(run.surfaceFontSize);
-
-    CostWindow* cost = nullptr;
-    if (run.cost) {
-        cost = &design.costSheetWindow();
-        copyRecord(*run.cost, cost->sheet());
-    }
-
     OrderDocument document;
     document.title = orderTitle(*run.sheet);
-    document.designSheet = &design;
+    document.designSheet = designPicture(run);
     for (const std::string& line : run.listing) document.listing << QString::fromStdString(line);
-    document.costSheet = cost;
+    if (run.cost) document.costSheet = costSheetPicture(*run.cost, costLayout());
     document.quoteEarlier = run.quoteEarlier;
     if (run.figures.valid)
         document.morePages.push_back(windingWindowPage(run.figures, windingWindowCaption(*run.sheet)));

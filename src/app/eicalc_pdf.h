@@ -1,5 +1,5 @@
-// eicalc's --pdf: the run's sheets put into the real windows, off screen, and
-// written as the windows' own PDF document.
+// eicalc's --pdf: the run's sheets painted from their layout tables and
+// records, without widgets, and written as the window's PDF document.
 #pragma once
 
 #include <iosfwd>

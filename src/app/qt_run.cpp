@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageLogContext>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -29,15 +29,15 @@ void dropQtMessages(QtMsgType type, const QMessageLogContext& context, const QSt
 
 }  // namespace
 
-bool startQtRun(bool windows) {
-    if (QCoreApplication::instance()) return !windows || qobject_cast<QApplication*>(QCoreApplication::instance());
+bool startQtRun(bool paint) {
+    if (QCoreApplication::instance()) return !paint || qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     qtHandlerBefore = qInstallMessageHandler(dropQtMessages);
     static int argc = 1;
     static char name[] = "eicalc";
     static char* argv[] = {name, nullptr};
-    if (windows) {
+    if (paint) {
         if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        application() = std::make_unique<QApplication>(argc, argv);
+        application() = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         application() = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -15,9 +15,10 @@ public:
     QtRunScope& operator=(const QtRunScope&) = delete;
 };
 
-// Starts the application unless one runs: with `windows` a QApplication on
-// the offscreen platform (unless QT_QPA_PLATFORM names another), else a
-// QCoreApplication. False when the running one cannot draw windows.
-bool startQtRun(bool windows);
+// Starts the application unless one runs: with `paint` a QGuiApplication on
+// the offscreen platform (unless QT_QPA_PLATFORM names another), which
+// paints with fonts and needs no display, else a QCoreApplication. False
+// when the running one cannot paint.
+bool startQtRun(bool paint);
 
 }  // namespace ei

@@ -8,6 +8,7 @@
 #include "design/apply_press.h"
 #include "documents/document_defaults.h"
 #include "files/typed_prices.h"
+#include "paper/winding_window_picture.h"
 #include "sheets/cleared_fields.h"
 #include "words/data_set_words.h"
 #include "words/stop_words.h"

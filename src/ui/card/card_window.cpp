@@ -9,7 +9,7 @@
 #include "documents/document_defaults.h"
 #include "documents/document_text.h"
 #include "order/order.h"
-#include "ui/documents/section_drawing.h"
+#include "paper/section_drawing.h"
 #include "ui/forms/window_keys.h"
 #include "words/document_words.h"
 #include "words/page_words.h"

@@ -2,22 +2,15 @@
 // document, and the image of a window scaled to the page.
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <QStringList>
+
+#include "paper/print_result.h"
 
 class QPrinter;
 class QWidget;
 
 namespace ei::gui {
-
-struct PrintResult {
-    bool ok = true;
-    QString message;  // when not ok: what to tell the user, in Chinese
-};
-
-// The listing's font: fixed pitch, with the Chinese glyphs of the captions.
-QFont listingFont();
 
 // Prints the lines as one document, one line of text each, in a fixed-pitch
 // CJK font; new pages as needed. Uses `printer` when given (tests print to a

@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QScreen>
 
-#include "ui/documents/page_writer.h"
+#include "paper/page_writer.h"
 #include "words/page_words.h"
 
 namespace ei::gui {

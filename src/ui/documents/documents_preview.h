@@ -5,12 +5,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QPrintPreviewDialog>
 #include <QStringList>
 
-#include "ui/documents/pdf_document.h"
+#include "paper/pdf_document.h"
 
 class QCheckBox;
 class QPrinter;
@@ -22,9 +23,9 @@ enum class PrintedDocument { DesignSheet, Listing, Card, Datasheet, Quote };
 inline constexpr std::size_t kPrintedDocuments = 5;
 
 struct PrintableDocuments {
-    QWidget* designSheet = nullptr;
-    QStringList listing;             // empty: none to print
-    std::vector<PdfPage> documents;  // the card, the datasheet and the quote
+    std::optional<SheetPicture> designSheet;  // none: not printable
+    QStringList listing;                      // empty: none to print
+    std::vector<PdfPage> documents;           // the card, the datasheet and the quote
 };
 
 using PrintChoice = std::array<bool, kPrintedDocuments>;  // by PrintedDocument

@@ -16,7 +16,7 @@
 
 #include "explore/core_sweep.h"
 #include "order/order.h"
-#include "ui/documents/winding_window_picture.h"
+#include "ui/documents/winding_window_view.h"
 #include "ui/explorer/explorer_chart.h"
 #include "ui/explorer/explorer_model.h"
 

@@ -4,21 +4,12 @@
 
 #include <span>
 
-#include <QColor>
-#include <QFont>
-#include <QRect>
-
-#include "ui/forms/form_layout.h"
+#include "layout/form_layout.h"
+#include "paper/control_look.h"
 
 class QWidget;
 
 namespace ei::gui {
-
-QFont fontFor(FontRole role);
-QColor colourOf(Rgb rgb);
-// Twips to pixels at 96 dpi.
-int px(int twips);
-QRect pixelRect(const ControlRow& row);
 
 // A text box, list or row label for a field of the record, with its default
 // text and list items.

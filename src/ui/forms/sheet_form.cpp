@@ -60,42 +60,9 @@ bool fitsIn(const QLineEdit& edit, const QString& text) {
     return edit.fontMetrics().horizontalAdvance(text) <= room;
 }
 
-// Every pixel a ruled line or box can touch, its pen and caps included.
-QRect ruledBounds(const ControlRow& row) {
-    const QRect r = QRect(QPoint(px(row.x), px(row.y)), QPoint(px(row.x + row.w), px(row.y + row.h))).normalized();
-    const int reach = row.pen + 1;
-    return r.adjusted(-reach, -reach, reach, reach);
-}
-
-// The ruled lines and boxes of a sheet that touch `asked`: opaque black
-// without antialiasing, so a picture of them puts down the same pixels.
-void drawRuling(QPainter& painter, const FormLayout& layout, const QRegion& asked) {
-    for (const ControlRow& row : layout.controls) {
-        if (row.kind != ControlKind::Line && row.kind != ControlKind::Box) continue;
-        if (!asked.intersects(ruledBounds(row))) continue;
-        painter.setPen(QPen(Qt::black, row.pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        if (row.kind == ControlKind::Line) {
-            painter.drawLine(px(row.x), px(row.y), px(row.x + row.w), px(row.y + row.h));
-        } else {
-            painter.drawRect(px(row.x), px(row.y), px(row.w), px(row.h));
-        }
-    }
-}
-
-// The strip keeps only as many lines as it can ever show.
-constexpr std::size_t kStripKept = 64;
-constexpr int kStripGap = 12;  // between the columns of the strip [px]
-
-// The print position's column: clear of the window's edge, so that no glyph
-// of a line is cut there [px].
-constexpr int kSurfaceLeft = 3;
-
-// An older verdict: readable, yet plainly not the current one.
-const QColor kFadedText(170, 170, 170);
-
 }  // namespace
 
-SheetForm::SheetForm(QWidget* parent) : QWidget(parent), surfaceFont_(fontFor(FontRole::Base)) {}
+SheetForm::SheetForm(QWidget* parent) : QWidget(parent) {}
 
 SheetForm::~SheetForm() {
     if (record_) {
@@ -107,6 +74,7 @@ SheetForm::~SheetForm() {
 void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<const OptionSpec> options) {
     record_ = &record;
     layout_ = &layout;
+    optionSpecs_ = options;
     setWindowTitle(qs(layout.title));
     // Fixed size, close button, no minimise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -208,7 +176,7 @@ void SheetForm::build(SheetRecord& record, const FormLayout& layout, std::span<c
                  QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::Key_F9)});
     addShortcut("cmdPrint", {QKeySequence(Qt::CTRL | Qt::Key_P)});
     putWindowKeysFirst(*this);
-    findFreeSpace();
+    surface_.cover(layout);
     // Over the controls that lie below the sheet, never seen.
     statusStrip_ = new StatusStrip(this);
     statusStrip_->setGeometry(0, px(layout.height), width(), StatusStrip::kHeight);
@@ -234,93 +202,6 @@ void SheetForm::addShortcut(std::string_view button, const QList<QKeySequence>& 
     const QString name = qs(button);
     connect(action, &QAction::triggered, this, [this, name] { emit commandClicked(name); });
     addAction(action);
-}
-
-// What covers the surface, and the free band below all of it.
-void SheetForm::findFreeSpace() {
-    const QRect client = sheetArea();
-    int lowest = 0;
-    for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (c->isWindow() || !client.intersects(c->geometry())) continue;
-        covered_.push_back(c->geometry());
-    }
-    for (const ControlRow& row : layout_->controls) {
-        if (row.kind != ControlKind::Line && row.kind != ControlKind::Box) continue;
-        // A ruled sheet covers its inside as well; a line its pen width.
-        QRect r(px(row.x), px(row.y), px(row.w) + 1, px(row.h) + 1);
-        covered_.push_back(r.adjusted(-row.pen, -row.pen, row.pen, row.pen));
-    }
-    for (const QRect& r : covered_) lowest = std::max(lowest, std::min(r.bottom() + 1, client.height()));
-    stripBand_ = QRect(QPoint(4, lowest), QPoint(client.right() - 4, client.bottom()));
-}
-
-bool SheetForm::isFree(const QRect& r) const {
-    if (!sheetArea().contains(r) || r.intersects(stripBand_)) return false;
-    for (const QRect& c : covered_) {
-        if (c.intersects(r)) return false;
-    }
-    return true;
-}
-
-// Lays out the newest strip lines that fit: top to bottom, then the next
-// column to the right, each column as wide as its widest line.
-void SheetForm::layoutStrip() {
-    const auto layoutFrom = [this](std::size_t first, std::vector<QRect>& rects) {
-        rects.clear();
-        int x = stripBand_.left(), y = stripBand_.top(), columnWidth = 0;
-        for (std::size_t i = first; i < strip_.size(); ++i) {
-            const QFontMetrics metrics(strip_[i].font);
-            const int h = metrics.height();
-            if (y + h > stripBand_.bottom() + 1 && y > stripBand_.top()) {
-                x += columnWidth + kStripGap;
-                y = stripBand_.top();
-                columnWidth = 0;
-            }
-            const int w = metrics.horizontalAdvance(strip_[i].text) + 1;
-            rects.emplace_back(x, y, w, h);
-            columnWidth = std::max(columnWidth, w);
-            y += h;
-        }
-        return x + columnWidth <= stripBand_.right() + 1;
-    };
-    std::size_t first = 0;
-    while (first + 1 < strip_.size() && !layoutFrom(first, stripRects_)) ++first;
-    if (first + 1 >= strip_.size()) layoutFrom(first, stripRects_);
-}
-
-int SheetForm::newestVerdict() const {
-    int newest = -1;
-    for (const auto* lines : {&surface_, &strip_}) {
-        for (const SurfaceLine& l : *lines) {
-            if (verdictLines_.contains(l.text)) newest = std::max(newest, l.serial);
-        }
-    }
-    return newest;
-}
-
-bool SheetForm::isOlderVerdict(const SurfaceLine& line, int newest) const {
-    return line.serial != newest && verdictLines_.contains(line.text);
-}
-
-QList<SheetForm::ShownLine> SheetForm::shownLines() const {
-    std::vector<std::pair<int, ShownLine>> shown;
-    const int newest = newestVerdict();
-    for (const SurfaceLine& l : surface_) {
-        if (!l.atPosition) continue;
-        const QFontMetrics metrics(l.font);
-        shown.push_back({l.serial,
-                         {l.text, QRect(kSurfaceLeft, l.top, metrics.horizontalAdvance(l.text) + 1, metrics.height()),
-                          isOlderVerdict(l, newest)}});
-    }
-    const std::size_t first = strip_.size() - stripRects_.size();
-    for (std::size_t i = 0; i < stripRects_.size(); ++i) {
-        const SurfaceLine& l = strip_[first + i];
-        shown.push_back({l.serial, {l.text, stripRects_[i], isOlderVerdict(l, newest)}});
-    }
-    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<ShownLine> lines;
-    for (auto& [serial, line] : shown) lines.push_back(std::move(line));
-    return lines;
 }
 
 void SheetForm::showTip(FieldId id) {
@@ -430,63 +311,29 @@ void SheetForm::focusField(FieldId id) {
 // first field.
 void SheetForm::unfocusFields() { setFocus(Qt::OtherFocusReason); }
 
-void SheetForm::printLine(const QString& line) {
-    // The surface keeps the lines that start inside the client area at their
-    // print positions; a line that something covers there, or that starts
-    // below the window, is shown in the strip instead.
-    const QFontMetrics metrics(surfaceFont_);
-    const QRect at(kSurfaceLeft, printTop_, metrics.horizontalAdvance(line) + 1, metrics.height());
-    const bool free = isFree(at);
-    const int serial = printed_++;
-    if (printTop_ < sheetArea().height()) {
-        surface_.push_back({line, surfaceFont_, printTop_, free, serial});
-        if (free) update(at);
-    }
-    if (!free) {
-        strip_.push_back({line, surfaceFont_, 0, false, serial});
-        if (strip_.size() > kStripKept) strip_.erase(strip_.begin());
-        layoutStrip();
-        update(stripBand_);
-    }
-    printTop_ += metrics.lineSpacing();
-}
+void SheetForm::printLine(const QString& line) { update(surface_.printLine(line)); }
 
-void SheetForm::clearSurface() {
-    QRegion drawn(stripBand_);
-    for (const SurfaceLine& l : surface_) drawn += QRect(0, l.top, width(), QFontMetrics(l.font).height() + 1);
-    surface_.clear();
-    strip_.clear();
-    stripRects_.clear();
-    printTop_ = 0;
-    printed_ = 0;
-    update(drawn);
-}
+void SheetForm::clearSurface() { update(surface_.clear()); }
 
-void SheetForm::setSurfaceFontSize(int points) { surfaceFont_.setPointSize(points); }
+void SheetForm::setSurfaceFontSize(int points) { surface_.setFontSize(points); }
 
-void SheetForm::keepSurface() { kept_ = {surfaceFont_, surface_, strip_, printTop_, printed_}; }
+void SheetForm::keepSurface() { surface_.keep(); }
 
 void SheetForm::restoreSurface() {
-    clearSurface();
-    surfaceFont_ = kept_.font;
-    surface_ = kept_.lines;
-    strip_ = kept_.strip;
-    printTop_ = kept_.printTop;
-    printed_ = kept_.printed;
-    layoutStrip();
+    surface_.restore();
     update();
 }
 
-QStringList SheetForm::surfaceLines() const {
-    QStringList lines;
-    for (const SurfaceLine& line : surface_) lines << line.text;
-    return lines;
-}
-
-QList<int> SheetForm::surfaceLineTops() const {
-    QList<int> tops;
-    for (const SurfaceLine& line : surface_) tops << line.top;
-    return tops;
+SheetPicture SheetForm::picture() const {
+    if (!record_ || !layout_) return {};
+    SheetPicture picture = sheetPicture(*record_, *layout_, optionSpecs_, surface_);
+    for (FieldId id = 0; id < fields_.size(); ++id) {
+        const QWidget* field = fields_[id];
+        if (!field || record_->fieldSpec(id).kind == FieldKind::OptionGroup) continue;
+        picture.looks[id].text = field->palette().color(QPalette::Text);
+        picture.looks[id].italic = field->font().italic();
+    }
+    return picture;
 }
 
 void SheetForm::paintEvent(QPaintEvent* event) {
@@ -494,22 +341,7 @@ void SheetForm::paintEvent(QPaintEvent* event) {
     // lies wholly outside them is not drawn at all.
     const QRegion& asked = event->region();
     QPainter painter(this);
-    const int newest = newestVerdict();
-    for (const SurfaceLine& line : surface_) {
-        if (!line.atPosition || !asked.intersects(QRect(0, line.top, width(), QFontMetrics(line.font).height())))
-            continue;
-        painter.setPen(isOlderVerdict(line, newest) ? kFadedText : QColor(Qt::black));
-        painter.setFont(line.font);
-        painter.drawText(QPoint(kSurfaceLeft, line.top + QFontMetrics(line.font).ascent()), line.text);
-    }
-    const std::size_t first = strip_.size() - stripRects_.size();
-    for (std::size_t i = 0; i < stripRects_.size(); ++i) {
-        const SurfaceLine& line = strip_[first + i];
-        painter.setPen(isOlderVerdict(line, newest) ? kFadedText : QColor(Qt::black));
-        painter.setFont(line.font);
-        painter.drawText(QPoint(stripRects_[i].left(), stripRects_[i].top() + QFontMetrics(line.font).ascent()),
-                         line.text);
-    }
+    surface_.paint(painter, asked);
     if (!layout_) return;
     // On the screen the ruling comes from its picture; a PDF or a printer
     // gets the lines themselves.

@@ -1,13 +1,8 @@
 // A sheet window built from its layout and bound to its record. The record
 // is the truth: an edit in a widget goes to the record, and every write to
 // the record shows in its widget at once. The window's own background is a
-// text surface with the ruled lines. A surface line is drawn at its print
-// position when nothing covers it there; otherwise (under a control or a
-// ruled line, or below the window) it goes to the strip, the free band below
-// the lowest control, where lines run in columns, newest last, the oldest
-// giving way when the band is full. Of the verdict lines the newest is drawn
-// black, the older ones faded. Below the sheet lies the status strip, which
-// is not part of the sheet's image.
+// text surface (SheetSurface) with the ruled lines. Below the sheet lies the
+// status strip, which is not part of the sheet's image.
 #pragma once
 
 #include <span>
@@ -22,7 +17,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "ui/forms/form_layout.h"
+#include "layout/form_layout.h"
+#include "paper/sheet_picture.h"
+#include "paper/sheet_surface.h"
 
 namespace ei::gui {
 
@@ -45,21 +42,20 @@ public:
     void keepSurface();
     void restoreSurface();
     // The lines kept on the surface, their tops and the print position [px].
-    QStringList surfaceLines() const;
-    QList<int> surfaceLineTops() const;
-    int printPosition() const { return printTop_; }
-    QFont surfaceFont() const { return surfaceFont_; }
+    QStringList surfaceLines() const { return surface_.lines(); }
+    QList<int> surfaceLineTops() const { return surface_.lineTops(); }
+    int printPosition() const { return surface_.printPosition(); }
+    QFont surfaceFont() const { return surface_.font(); }
 
-    // A surface line as the window shows it: its text and where it is drawn.
-    struct ShownLine {
-        QString text;
-        QRect rect;          // [px]
-        bool faded = false;  // a verdict older than the newest
-    };
+    using ShownLine = SheetSurface::ShownLine;
     // Every line drawn, at its print position or in the strip, in the order
     // they were printed.
-    QList<ShownLine> shownLines() const;
-    QRect stripBand() const { return stripBand_; }
+    QList<ShownLine> shownLines() const { return surface_.shownLines(); }
+    QRect stripBand() const { return surface_.stripBand(); }
+
+    // The sheet as it stands now, for paper: the record's texts, the fields'
+    // colours and slant, and the surface.
+    SheetPicture picture() const;
 
     // Puts the focus on a field and selects its text.
     void focusField(FieldId id);
@@ -80,7 +76,7 @@ public:
     QRect sheetArea() const;
     StatusStrip& statusStrip() const { return *statusStrip_; }
     // The texts of the verdict lines, of which the newest stands out.
-    void setVerdictLines(QStringList lines) { verdictLines_ = std::move(lines); }
+    void setVerdictLines(QStringList lines) { surface_.setVerdictLines(std::move(lines)); }
 
 signals:
     void backgroundClicked();
@@ -98,20 +94,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct SurfaceLine {
-        QString text;
-        QFont font;
-        int top;          // [px]
-        bool atPosition;  // drawn at its print position, not in the strip
-        int serial;       // order of printing
-    };
-
-    // The serial of the newest verdict line drawn, -1 if none.
-    int newestVerdict() const;
-    bool isOlderVerdict(const SurfaceLine& line, int newest) const;
-    void findFreeSpace();
-    bool isFree(const QRect& rect) const;
-    void layoutStrip();
     void addShortcut(std::string_view button, const QList<QKeySequence>& keys);
     void showTip(FieldId id);
     void wire(FieldId id, QWidget* widget);
@@ -129,27 +111,12 @@ private:
     bool holding_ = false;
     std::vector<FieldId> held_;  // written while held, first write first
     std::vector<char> isHeld_;   // by FieldId
-
-    QFont surfaceFont_;
-    std::vector<SurfaceLine> surface_;  // only the lines that start inside the client area
-    int printTop_ = 0;                  // print position [px]
-    int printed_ = 0;                   // lines printed since the surface was cleared
-    std::vector<QRect> covered_;        // controls and ruled lines inside the client area
-    QRect stripBand_;
-    std::vector<SurfaceLine> strip_;  // lines for the strip, oldest first
-    std::vector<QRect> stripRects_;   // where the newest of them are drawn, in order
-    std::vector<QString> hints_;      // tooltip of each field, by FieldId
-    std::vector<QString> notes_;      // below the tooltip, by FieldId
-    QStringList verdictLines_;
-    QImage ruling_;  // the ruled lines and boxes, drawn once for the screen
+    std::span<const OptionSpec> optionSpecs_;
+    SheetSurface surface_;
+    std::vector<QString> hints_;  // tooltip of each field, by FieldId
+    std::vector<QString> notes_;  // below the tooltip, by FieldId
+    QImage ruling_;               // the ruled lines and boxes, drawn once for the screen
     StatusStrip* statusStrip_ = nullptr;
-    struct KeptSurface {
-        QFont font;
-        std::vector<SurfaceLine> lines;
-        std::vector<SurfaceLine> strip;
-        int printTop = 0;
-        int printed = 0;
-    } kept_;
 };
 
 // The part of a window that its image shows: a sheet without its status

@@ -14,7 +14,6 @@
 #include "archive/store_order.h"
 #include "ui/desktop/settings_store.h"
 #include "ui/desktop/warning.h"
-#include "ui/documents/pdf_document.h"
 
 namespace ei::gui {
 

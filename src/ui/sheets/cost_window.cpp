@@ -8,17 +8,13 @@
 #include <QToolTip>
 
 #include "language/sheet_locale.h"
+#include "layout/cost_layout.h"
 #include "ui/desktop/warning.h"
-#include "ui/forms/cost_layout.h"
 #include "words/field_words.h"
 
 namespace ei::gui {
 
 namespace {
-
-// A dark grey, upright: readable on the bright green of the price fields
-// (contrast above 4.5), yet plainly not the black of a typed price.
-const QColor kFilledInText(80, 80, 80);
 
 // Every price the program may fill in: the copper of each row, then the
 // prices of the price list.

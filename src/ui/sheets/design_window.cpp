@@ -4,13 +4,14 @@
 #include <QLineEdit>
 
 #include "design/apply_press.h"
+#include "layout/design_layout.h"
+#include "paper/winding_window_picture.h"
 #include "sheets/cleared_fields.h"
 #include "ui/card/card_window.h"
 #include "ui/desktop/warning.h"
-#include "ui/documents/winding_window_picture.h"
+#include "ui/documents/winding_window_view.h"
 #include "ui/explorer/explorer_window.h"
 #include "ui/factory_data/factory_data_window.h"
-#include "ui/forms/design_layout.h"
 #include "ui/forms/form_builder.h"
 #include "ui/forms/window_keys.h"
 #include "ui/forms/window_place.h"
@@ -60,9 +61,7 @@ DesignWindow::DesignWindow(Order* order, Desktop desktop)
         if (order_.lastFigures().valid) pages.push_back(windingWindowPage(order_.lastFigures(), order_.lastCaption()));
         return pages;
     });
-    QStringList verdicts;
-    for (Verdict v : {Verdict::Fits, Verdict::DoesNotFit, Verdict::TooHot}) verdicts << qs(verdictLine(v));
-    setVerdictLines(verdicts);
+    setVerdictLines(designVerdictLines());
     connect(this, &SheetForm::recordChanged, &order_, &Order::designChanged);
     connect(this, &SheetForm::recordChanged, this, &DesignWindow::showMarks);
     // A choice of the program typed over is the user's.

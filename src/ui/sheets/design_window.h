@@ -13,10 +13,10 @@
 #include <QStringList>
 
 #include "order/order.h"
+#include "paper/pdf_document.h"
 #include "sheets/design_sheet.h"
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/qt_window_services.h"
-#include "ui/documents/pdf_document.h"
 #include "ui/forms/sheet_form.h"
 #include "ui/forms/status_strip.h"
 
@@ -87,6 +87,8 @@ public:
     void exportPdf();
     PrintResult writePdf(const QString& path);
     OrderDocument orderDocument();  // what writePdf writes
+    // The design sheet as it stands, with the marks of the program's choices.
+    SheetPicture sheetPicture() const;
     // 打印文档… (Ctrl+Shift+P): the print preview with a choice of documents.
     void printDocuments();
     // The winding card, the datasheet and the quote of the order, as pages.

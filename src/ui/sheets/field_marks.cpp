@@ -13,7 +13,6 @@ namespace ei::gui {
 
 namespace {
 
-const QColor kChosenColour(0, 70, 230);
 const QColor kStaleText(110, 110, 110);  // still readable on the green of the voltages
 constexpr const char* kOwnTextColour = "eiOwnTextColour";
 constexpr const char* kMarkName = "chosenMark";

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "paper/sheet_picture.h"
 #include "sheets/design_sheet.h"
 
 class QWidget;
@@ -14,8 +15,6 @@ class QWidget;
 namespace ei::gui {
 
 class SheetForm;
-
-inline constexpr int kChosenMarkSize = 7;  // the corner's legs [px]
 
 // Marks exactly the fields in `chosen` among those a press may choose.
 void showChosenFields(SheetForm& window, const DesignSheet& sheet, const std::vector<FieldId>& chosen);

@@ -1,12 +1,14 @@
 // The design window's PDF and printed documents' commands (declared in
 // design_window.h), which either sheet reaches by its menu and keys.
+#include "paper/document_pages.h"
+#include "paper/pdf_document.h"
+#include "sheets/cleared_fields.h"
 #include "ui/desktop/warning.h"
-#include "ui/documents/document_pages.h"
 #include "ui/documents/documents_preview.h"
-#include "ui/documents/pdf_document.h"
 #include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
+#include "ui/sheets/field_marks.h"
 
 namespace ei::gui {
 
@@ -27,12 +29,21 @@ std::vector<PdfPage> DesignWindow::documentPages() {
     return gui::documentPages(sources);
 }
 
+SheetPicture DesignWindow::sheetPicture() const {
+    SheetPicture picture = SheetForm::picture();
+    for (const FieldId id : kClearedFields) {
+        const QWidget* field = control(order_.design().fieldSpec(id).name);
+        if (field && id < picture.looks.size()) picture.looks[id].chosen = showsChosenMark(*field);
+    }
+    return picture;
+}
+
 OrderDocument DesignWindow::orderDocument() {
     OrderDocument document;
     document.title = orderTitle(order_.design());
-    document.designSheet = this;
+    document.designSheet = sheetPicture();
     document.listing = order_.lastListing();
-    if (cost_ && order_.costComputed()) document.costSheet = cost_.get();
+    if (cost_ && order_.costComputed()) document.costSheet = cost_->picture();
     document.quoteEarlier = order_.quoteEarlier();
     if (morePdfPages_) document.morePages = morePdfPages_();
     document.documents = documentPages();
@@ -53,7 +64,7 @@ void DesignWindow::exportPdf() {
 }
 
 void DesignWindow::printDocuments() {
-    DocumentsPreview preview({this, order_.lastListing(), documentPages()}, &frontSheet());
+    DocumentsPreview preview({sheetPicture(), order_.lastListing(), documentPages()}, &frontSheet());
     if (desktop_.showPrintPreview) desktop_.showPrintPreview(preview);
     else preview.exec();
 }

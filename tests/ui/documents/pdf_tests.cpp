@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,9 +18,11 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "layout/design_layout.h"
+#include "paper/pdf_document.h"
+#include "paper/sheet_picture.h"
 #include "support/gui_test_support.h"
 #include "support/pdf_tools.h"
-#include "ui/documents/pdf_document.h"
 #include "ui/forms/form_builder.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"
@@ -145,6 +149,7 @@ private slots:
     void everyTextDrawn();
     void documentsOfTheLastPress_data();
     void documentsOfTheLastPress();
+    void windowPaintedAsFromRecords();
 
 private:
     QTemporaryDir dir_;
@@ -732,6 +737,47 @@ void PdfTests::everyTextDrawn() {
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     QVERIFY(pdf.texts[0].contains(QStringLiteral("胶心形状")));
     QVERIFY(pdf.texts[pdf.texts.size() - 5].contains(QStringLiteral("胶心价格")));
+}
+
+// The window's picture of its sheet is the one eicalc paints from the records
+// alone: the same surface lines in the same places (the strip too, with a
+// faded older verdict), the same pixels.
+void PdfTests::windowPaintedAsFromRecords() {
+    DesignWindow window(desktop_.desktop());
+    window.sheet().setText(kCustomer, kUnit.toStdString());
+    window.sheet().setText(designField("TxtEI"), "41");
+    SheetSurface surface;
+    surface.cover(designLayout());
+    surface.setVerdictLines(designVerdictLines());
+    const std::string verdict = designVerdictLines().front().toStdString();
+    for (int i = 0; i < 45; ++i) {
+        const std::string line = i % 20 == 0 ? verdict : "第 " + std::to_string(i) + " 行 铁心 EI-41";
+        if (i == 30) {
+            window.services().setSurfaceFontSize(11);
+            surface.setFontSize(11);
+        }
+        window.services().sheetPrint(line);
+        surface.printLine(QString::fromStdString(line));
+    }
+    const SheetPicture fromWindow = window.sheetPicture();
+    const SheetPicture fromRecords = sheetPicture(window.sheet(), designLayout(), kDesignOptions, surface);
+    QCOMPARE(fromWindow.lines.size(), fromRecords.lines.size());
+    QVERIFY(fromWindow.lines.size() > 2);
+    int faded = 0;
+    for (qsizetype i = 0; i < fromWindow.lines.size(); ++i) {
+        QCOMPARE(fromWindow.lines[i].text, fromRecords.lines[i].text);
+        QCOMPARE(fromWindow.lines[i].rect, fromRecords.lines[i].rect);
+        QCOMPARE(fromWindow.lines[i].faded, fromRecords.lines[i].faded);
+        faded += fromWindow.lines[i].faded ? 1 : 0;
+    }
+    QVERIFY(faded > 0);
+    const auto paint = [](const SheetPicture& picture) {
+        QImage image(px(designLayout().width), px(designLayout().height), QImage::Format_RGB32);
+        QPainter painter(&image);
+        paintSheet(painter, picture);
+        return image;
+    };
+    QVERIFY(paint(fromWindow) == paint(fromRecords));
 }
 
 QTEST_MAIN(PdfTests)

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "paper/section_drawing.h"
 #include "support/pdf_tools.h"
-#include "ui/documents/section_drawing.h"
 
 using namespace ei;
 using namespace ei::gui;

@@ -5,7 +5,7 @@
 
 #include "base/number_rules.h"
 #include "design/design_calculation.h"
-#include "ui/documents/winding_window_picture.h"
+#include "paper/winding_window_picture.h"
 #include "words/press_wording.h"
 
 using namespace ei;

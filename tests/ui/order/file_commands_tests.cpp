@@ -24,10 +24,10 @@
 
 #include "archive/order_archive.h"
 #include "files/design_file.h"
+#include "paper/winding_window_picture.h"
 #include "support/gui_test_support.h"
 #include "ui/card/card_window.h"
 #include "ui/desktop/settings_store.h"
-#include "ui/documents/winding_window_picture.h"
 #include "ui/explorer/explorer_window.h"
 #include "ui/factory_data/factory_data_window.h"
 #include "ui/order/archive_commands.h"

@@ -13,7 +13,7 @@
 #include "support/gui_test_support.h"
 #include "support/pdf_tools.h"
 #include "ui/archive_window/archive_window.h"
-#include "ui/documents/winding_window_picture.h"
+#include "ui/documents/winding_window_view.h"
 #include "ui/forms/field_starts.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "paper/pdf_document.h"
 #include "sheets/cleared_fields.h"
 #include "support/gui_test_support.h"
-#include "ui/documents/pdf_document.h"
 #include "ui/forms/sheet_form.h"
 #include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"

@@ -15,10 +15,10 @@
 #include <memory>
 
 #include "language/sheet_locale.h"
+#include "layout/design_layout.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 #include "support/gui_test_support.h"
-#include "ui/forms/design_layout.h"
 #include "ui/forms/form_builder.h"
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/design_window.h"

@@ -1,4 +1,4 @@
-#include "ui/documents/pdf_unicode_maps.h"
+#include "paper/pdf_unicode_maps.h"
 
 #include <QMap>
 

@@ -1,4 +1,4 @@
-#include "ui/forms/design_layout.h"
+#include "layout/design_layout.h"
 
 #include "sheets/design_sheet.h"
 

@@ -12,7 +12,7 @@
 
 #include <QByteArray>
 
-#include "ui/documents/drawn_text.h"
+#include "paper/drawn_text.h"
 
 namespace ei::gui {
 

@@ -1,4 +1,4 @@
-#include "ui/documents/drawn_text.h"
+#include "paper/drawn_text.h"
 
 #include <QGlyphRun>
 #include <QPaintDevice>

@@ -15,11 +15,11 @@
 #include "cost/priced_result.h"
 #include "design/press_result.h"
 #include "documents/winding_card.h"
+#include "paper/pdf_document.h"
 #include "report/verdict.h"
 #include "sheets/design_sheet.h"
 #include "sheets/document_settings.h"
 #include "sheets/module1.h"
-#include "ui/documents/pdf_document.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "ui/documents/document_pages.h"
+#include "paper/document_pages.h"
 
 #include <QPainter>
 
@@ -6,8 +6,8 @@
 #include "documents/datasheet.h"
 #include "documents/document_text.h"
 #include "documents/quote.h"
-#include "ui/documents/page_writer.h"
-#include "ui/documents/section_drawing.h"
+#include "paper/page_writer.h"
+#include "paper/section_drawing.h"
 #include "words/document_words.h"
 #include "words/page_words.h"
 

@@ -1,4 +1,4 @@
-#include "ui/documents/page_writer.h"
+#include "paper/page_writer.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

@@ -1,7 +1,7 @@
 // The design data sheet's window ("Form1") as data.
 #pragma once
 
-#include "ui/forms/form_layout.h"
+#include "layout/form_layout.h"
 
 namespace ei::gui {
 

@@ -1,4 +1,4 @@
-#include "ui/documents/winding_window_picture.h"
+#include "paper/winding_window_picture.h"
 
 #include <algorithm>
 
@@ -210,32 +210,6 @@ PdfPage windingWindowPage(const WindingWindowFigures& figures, const QString& ca
                 painter.drawText(QPointF(area.left(), area.top() + line - 4), caption);
                 paintWindingWindow(painter, area.adjusted(0, line + 8, 0, 0), figures);
             }};
-}
-
-WindingWindowView::WindingWindowView(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(320, 200);
-    setAutoFillBackground(true);
-}
-
-void WindingWindowView::setFigures(const WindingWindowFigures& figures, const QString& caption) {
-    figures_ = figures;
-    caption_ = caption;
-    update();
-}
-
-void WindingWindowView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(245, 245, 245));
-    const double line = painter.fontMetrics().height() + 4;
-    painter.drawText(QPointF(8, line - 4), caption_);
-    const QRectF area(8, line + 4, width() - 16, height() - line - 12);
-    if (!figures_.valid && !emptyText_.isEmpty()) painter.drawText(area, Qt::AlignCenter, emptyText_);
-    else paintWindingWindow(painter, area, figures_);
-}
-
-void WindingWindowView::setEmptyText(const QString& text) {
-    emptyText_ = text;
-    update();
 }
 
 }  // namespace ei::gui

@@ -1,4 +1,4 @@
-#include "ui/forms/cost_layout.h"
+#include "layout/cost_layout.h"
 
 #include "sheets/cost_sheet.h"
 

@@ -1,9 +1,9 @@
-#include "ui/documents/section_drawing.h"
+#include "paper/section_drawing.h"
 
 #include <algorithm>
 
 #include "documents/document_text.h"
-#include "ui/documents/winding_window_picture.h"
+#include "paper/winding_window_picture.h"
 #include "words/document_words.h"
 
 namespace ei::gui {
@@ -20,7 +20,7 @@ const QColor kBandColours[] = {{120, 170, 230}, {240, 170, 90},  {130, 200, 130}
                                {230, 210, 110}, {150, 210, 210}, {220, 140, 140}, {170, 170, 170}};
 const QColor kTape(90, 60, 20);
 const QColor kMarginFill(225, 225, 225);
-const QColor kRed(220, 0, 0);
+const QColor kWarningRed(220, 0, 0);
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -161,7 +161,7 @@ void paintSectionBuilds(QPainter& painter, const QRectF& area, const WindingCard
             for (const QRectF& t : w.tapes) painter.fillRect(t, kTape);
         }
         // The outline last, over the bands: a build over the depth shows below it.
-        painter.setPen(QPen(s.warning.isEmpty() ? QColor(Qt::black) : kRed, line / 8));
+        painter.setPen(QPen(s.warning.isEmpty() ? QColor(Qt::black) : kWarningRed, line / 8));
         painter.drawRect(s.outline);
 
         painter.setPen(Qt::black);
@@ -172,11 +172,11 @@ void paintSectionBuilds(QPainter& painter, const QRectF& area, const WindingCard
         drawUprightText(painter, s.depthAt, s.outline.height(), line, s.depthText);
         painter.drawText(s.ratioAt, s.ratioText);
         for (const DrawnWinding& w : s.windings) {
-            painter.setPen(w.notLaid ? kRed : QColor(Qt::black));
+            painter.setPen(w.notLaid ? kWarningRed : QColor(Qt::black));
             painter.drawText(w.labelAt, w.label);
             if (!w.buildText.isEmpty()) painter.drawText(w.labelAt + QPointF(0, line), w.buildText);
         }
-        painter.setPen(kRed);
+        painter.setPen(kWarningRed);
         painter.drawText(s.ratioAt + QPointF(0, line), s.warning);
     }
     painter.restore();

@@ -1,19 +1,16 @@
-#include "ui/documents/pdf_document.h"
+#include "paper/pdf_document.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QWidget>
 
 #include "files/text_file.h"
-#include "ui/documents/drawn_text.h"
-#include "ui/documents/pdf_unicode_maps.h"
-#include "ui/forms/field_starts.h"
-#include "ui/forms/sheet_form.h"
+#include "paper/control_look.h"
+#include "paper/drawn_text.h"
+#include "paper/pdf_unicode_maps.h"
 
 namespace ei::gui {
 
@@ -28,40 +25,32 @@ QPageLayout a4(QPageLayout::Orientation orientation) {
 
 QString qs(const std::string& text) { return QString::fromStdString(text).trimmed(); }
 
-// A window drawn as it looks, scaled to the page with its aspect ratio kept:
-// its own painting goes to the PDF painter, so texts stay texts and lines
-// stay lines.
-void drawWindow(QPainter& painter, QWidget& window, const QRectF& page) {
-    window.ensurePolished();
-    if (QLayout* layout = window.layout()) layout->activate();
-    const QRect area = imageArea(window);
-    const QSizeF size = area.size();
+QSize sheetSize(const SheetPicture& sheet) {
+    return sheet.layout ? QSize(px(sheet.layout->width), px(sheet.layout->height)) : QSize(1, 1);
+}
+
+// A sheet drawn as it looks, scaled to the page with its aspect ratio kept:
+// texts stay texts and lines stay lines.
+void drawSheet(QPainter& painter, const SheetPicture& sheet, const QRectF& page) {
+    const QSizeF size = sheetSize(sheet);
     const qreal scale = qMin(page.width() / size.width(), page.height() / size.height());
     painter.save();
-    // The shear, far below a point across the page, keeps the style from
-    // drawing buttons and frames as cached pixmaps (it caches them only under
-    // a plain scale), so they stay vectors too.
+    // The same shear, far below a point across the page, as the sheets were
+    // drawn with before, so that every mark falls on the same place.
     painter.setTransform(QTransform(scale, 1e-9, 0, scale, page.left(), page.top()), true);
-    const FieldStartsShown starts(window);
-    window.render(&painter, QPoint(), QRegion(area), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    paintSheet(painter, sheet);
     painter.restore();
 }
 
-PdfPage windowPage(QWidget& window) {
-    const QSize size = imageArea(window).size();
-    const auto orientation = size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    return {orientation, [&window](QPainter& painter, const QRectF& page) { drawWindow(painter, window, page); }};
-}
-
 // The cost sheet; a quote for an earlier design says so in a line below it.
-PdfPage costPage(QWidget& window, bool quoteEarlier) {
-    PdfPage page = windowPage(window);
+PdfPage costPage(const SheetPicture& sheet, bool quoteEarlier) {
+    PdfPage page = sheetPage(sheet);
     if (!quoteEarlier) return page;
-    page.paint = [&window](QPainter& painter, const QRectF& area) {
+    page.paint = [sheet](QPainter& painter, const QRectF& area) {
         painter.setFont(listingFont());
         const QFontMetricsF metrics(painter.font(), painter.device());
         const qreal line = metrics.lineSpacing();
-        drawWindow(painter, window, area.adjusted(0, 0, 0, -2 * line));
+        drawSheet(painter, sheet, area.adjusted(0, 0, 0, -2 * line));
         painter.setPen(Qt::red);
         painter.drawText(QPointF(area.left(), area.bottom() - metrics.descent()),
                          QStringLiteral("此报价是较早设计的报价，不是本设计的报价；请在成本单上重新计算。"));
@@ -92,14 +81,19 @@ std::vector<PdfPage> listingPages(const QStringList& lines, const QPaintDevice& 
     return pages;
 }
 
-PdfPage sheetPage(QWidget& window) { return windowPage(window); }
+PdfPage sheetPage(SheetPicture sheet) {
+    const QSize size = sheetSize(sheet);
+    const auto orientation = size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return {orientation,
+            [sheet = std::move(sheet)](QPainter& painter, const QRectF& page) { drawSheet(painter, sheet, page); }};
+}
 
 QPageLayout a4Page(QPageLayout::Orientation orientation) { return a4(orientation); }
 
 namespace {
 
 std::vector<PdfPage> orderPages(const OrderDocument& document, const QPaintDevice& device) {
-    std::vector<PdfPage> pages{windowPage(*document.designSheet)};
+    std::vector<PdfPage> pages{sheetPage(document.designSheet)};
     for (PdfPage& page : listingPages(document.listing, device)) pages.push_back(std::move(page));
     if (document.costSheet) pages.push_back(costPage(*document.costSheet, document.quoteEarlier));
     pages.insert(pages.end(), document.morePages.begin(), document.morePages.end());

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QPageLayout>
@@ -14,12 +15,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "paper/print_result.h"
+#include "paper/sheet_picture.h"
 #include "sheets/design_sheet.h"
-#include "ui/desktop/printing.h"
 
 class QPaintDevice;
 class QPainter;
-class QWidget;
 
 namespace ei::gui {
 
@@ -32,16 +33,16 @@ struct PdfPage {
 
 struct OrderDocument {
     QString title;
-    QWidget* designSheet = nullptr;  // always drawn
-    QStringList listing;             // empty: no listing page
-    QWidget* costSheet = nullptr;    // null: no cost page
-    bool quoteEarlier = false;       // the cost page says its quote is for an earlier design
-    std::vector<PdfPage> morePages;  // after the others
-    std::vector<PdfPage> documents;  // the card, the datasheet and the quote, last
+    SheetPicture designSheet;               // always drawn
+    QStringList listing;                    // empty: no listing page
+    std::optional<SheetPicture> costSheet;  // none: no cost page
+    bool quoteEarlier = false;              // the cost page says its quote is for an earlier design
+    std::vector<PdfPage> morePages;         // after the others
+    std::vector<PdfPage> documents;         // the card, the datasheet and the quote, last
 };
 
-// The design sheet drawn as it looks, turned the way it fits.
-PdfPage sheetPage(QWidget& window);
+// A sheet drawn as it looks, scaled to the page, turned the way it fits.
+PdfPage sheetPage(SheetPicture sheet);
 
 // The listing in the font it is printed in, as many pages as `device` needs.
 std::vector<PdfPage> listingPages(const QStringList& lines, const QPaintDevice& device);

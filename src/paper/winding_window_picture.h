@@ -3,7 +3,7 @@
 // free space white, K1 and K2 and a key of the windings' colours with their
 // wire and turns beside or below it, a window over 1 in red; as large as the
 // area allows and in its middle. Drawn with QPainter so that a printed page
-// can use the same drawing.
+// can use the same drawing (the windows show it in WindingWindowView).
 #pragma once
 
 #include <vector>
@@ -11,11 +11,10 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
-#include <QWidget>
 
 #include "design/winding_window_figures.h"
+#include "paper/pdf_document.h"
 #include "sheets/design_sheet.h"
-#include "ui/documents/pdf_document.h"
 
 namespace ei::gui {
 
@@ -64,24 +63,5 @@ QString windingWindowCaption(const DesignSheet& sheet);
 
 // A page of the order's PDF: the caption and the picture, across the page.
 PdfPage windingWindowPage(const WindingWindowFigures& figures, const QString& caption);
-
-// A widget that shows the picture of one design, with a caption above.
-class WindingWindowView : public QWidget {
-public:
-    explicit WindingWindowView(QWidget* parent = nullptr);
-    void setFigures(const WindingWindowFigures& figures, const QString& caption);
-    const WindingWindowFigures& figures() const { return figures_; }
-    // What the view says instead of a picture, when not the default.
-    void setEmptyText(const QString& text);
-    QString emptyText() const { return emptyText_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    WindingWindowFigures figures_;
-    QString caption_;
-    QString emptyText_;
-};
 
 }  // namespace ei::gui
