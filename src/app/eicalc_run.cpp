@@ -319,6 +319,7 @@ public:
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     std::optional<FinishedPress> lastPress;  // of the last press, when it finished
+    std::vector<RunPress> presses;           // with --pdf
 
 private:
     void listWrite(FieldId id, const std::string& text) {
@@ -326,6 +327,8 @@ private:
     }
     void listWrites(bool on);
     void press();
+    // With --pdf: the press as the PDF's order takes it.
+    void notePress(const PressResult& result, const SheetRecord::Texts& before);
     void priceDesign();
 
     const Options& o_;
@@ -357,9 +360,11 @@ void PressRun::pressAll(const std::vector<SheetFileEntries>& edits) {
 }
 
 void PressRun::press() {
+    const SheetRecord::Texts before = order_.sheet.texts();
     const PressInputs inputs{order_.sheet, module1, date_, &catalogue_, &pressWording(Language::Chinese)};
     const PressResult result =
         pressAnswering(inputs, [this](const PressQuestion& q) { return services.answer(q.prompt); });
+    notePress(result, before);
     if (const auto* stop = std::get_if<PressStop>(&result)) {
         // Nothing reaches the sheet; the writes made before the stop are listed.
         verdict = Verdict::Stopped;
@@ -378,6 +383,11 @@ void PressRun::press() {
     if (done.listing) lastListing = listingLines(done);
     if (verdict == Verdict::Fits) lastFigures = done.window;
     lastPress = done;
+    if (o_.pdfPath) presses.back().after = order_.sheet.texts();
+}
+
+void PressRun::notePress(const PressResult& result, const SheetRecord::Texts& before) {
+    if (o_.pdfPath) presses.push_back({result, before, before});
 }
 
 // With --cost the one cost sheet prices the design after every step.
@@ -467,6 +477,7 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
         document.orderId = order.info.orderId;
         document.date = date;
     }
+    document.presses = run.presses;
     return writePdf(document, err);
 }
 

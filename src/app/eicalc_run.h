@@ -19,6 +19,14 @@
 
 namespace ei {
 
+// One press of a run: how it ended, and the design sheet's texts before it
+// and after it.
+struct RunPress {
+    PressResult result;
+    SheetRecord::Texts before;
+    SheetRecord::Texts after;
+};
+
 // What --pdf writes after the presses: both sheets as the run left them.
 struct RunDocument {
     std::string path;
@@ -39,6 +47,9 @@ struct RunDocument {
     DocumentSettings settings;
     std::string orderId;
     std::string date;
+    // Every press of the run, in turn: the PDF's order takes them as the
+    // window's order takes its presses.
+    std::vector<RunPress> presses;
 };
 
 // Writes the document; on failure tells `err` why and returns false.

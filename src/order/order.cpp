@@ -8,7 +8,6 @@
 #include "design/apply_press.h"
 #include "documents/document_defaults.h"
 #include "files/typed_prices.h"
-#include "paper/winding_window_picture.h"
 #include "sheets/cleared_fields.h"
 #include "words/data_set_words.h"
 #include "words/stop_words.h"
@@ -112,6 +111,12 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
                            .arg(qs(done->figures.inputs.coreSize.text), qs(formatSingle(done->module1.H)));
     }
     emit resultsChanged();
+}
+
+void Order::takeQuote(std::optional<PricedDesign> priced, bool earlier) {
+    priced_ = std::move(priced);
+    quoteEarlier_ = earlier;
+    showStatus();
 }
 
 QStringList Order::lastListing() const {

@@ -42,6 +42,7 @@ public:
     void keepSurface();
     void restoreSurface();
     // The lines kept on the surface, their tops and the print position [px].
+    const SheetSurface& surface() const { return surface_; }
     QStringList surfaceLines() const { return surface_.lines(); }
     QList<int> surfaceLineTops() const { return surface_.lineTops(); }
     int printPosition() const { return surface_.printPosition(); }

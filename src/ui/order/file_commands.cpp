@@ -12,6 +12,7 @@
 
 #include "archive/order_entry.h"
 #include "archive/store_order.h"
+#include "paper/pdf_document.h"
 #include "ui/desktop/settings_store.h"
 #include "ui/desktop/warning.h"
 

@@ -5,7 +5,7 @@
 
 #include "design/apply_press.h"
 #include "layout/design_layout.h"
-#include "paper/winding_window_picture.h"
+#include "paper/order_document.h"
 #include "sheets/cleared_fields.h"
 #include "ui/card/card_window.h"
 #include "ui/desktop/warning.h"
@@ -24,12 +24,6 @@
 #include "words/verdict_words.h"
 
 namespace ei::gui {
-
-namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 DesignWindow::DesignWindow(Order& order, Desktop desktop) : DesignWindow(&order, std::move(desktop)) {}
 
@@ -56,11 +50,6 @@ DesignWindow::DesignWindow(Order* order, Desktop desktop)
                            [this] { reprice(); }, [this] { showFactoryData(); }, [this] { order_.reselect(); }},
                           this);
     menu_->attach(*this);
-    setMorePdfPages([this] {
-        std::vector<PdfPage> pages;
-        if (order_.lastFigures().valid) pages.push_back(windingWindowPage(order_.lastFigures(), order_.lastCaption()));
-        return pages;
-    });
     setVerdictLines(designVerdictLines());
     connect(this, &SheetForm::recordChanged, &order_, &Order::designChanged);
     connect(this, &SheetForm::recordChanged, this, &DesignWindow::showMarks);
@@ -123,8 +112,9 @@ void DesignWindow::showStatus() {
 }
 
 void DesignWindow::showMarks() {
-    showChosenFields(*this, sheet(), order_.chosenFields());
-    showResultsStale(*this, sheet(), order_.status().inputsChanged);
+    const SheetMarks marks = sheetMarks(order_);
+    showChosenFields(*this, sheet(), marks.chosen);
+    showResultsStale(*this, sheet(), marks.stale);
     showSteelNotes(*this, !order_.dataSet().steelGrades.empty());
 }
 
