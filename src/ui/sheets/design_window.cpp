@@ -25,14 +25,8 @@
 
 namespace ei::gui {
 
-DesignWindow::DesignWindow(Order& order, Desktop desktop) : DesignWindow(&order, std::move(desktop)) {}
-
-DesignWindow::DesignWindow(Desktop desktop) : DesignWindow(nullptr, std::move(desktop)) {}
-
-// An order of its own is a child: it goes after the sheet's fields, which
-// are the order's sheet's until the window's last part ends.
-DesignWindow::DesignWindow(Order* order, Desktop desktop)
-    : order_(order ? *order : *new Order(this)), desktop_(std::move(desktop)), services_(*this, desktop_) {
+DesignWindow::DesignWindow(Order& order, Desktop desktop)
+    : order_(order), desktop_(std::move(desktop)), services_(*this, desktop_) {
     build(order_.design(), designLayout(), kDesignOptions);
     connect(this, &SheetForm::commandClicked, this, &DesignWindow::command);
     // Keys typed after the click must not reach a field the user did not choose.

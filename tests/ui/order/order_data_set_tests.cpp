@@ -85,7 +85,8 @@ void OrderDataSetTest::pressUsesTheOrdersCatalogue_data() {
 void OrderDataSetTest::pressUsesTheOrdersCatalogue() {
     QFETCH(bool, ownDataSet);
     FakeDataSetKeeper keeper;
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(&keeper);
     if (ownDataSet) w.order().useDataSet(keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01")));
     w.show();
@@ -115,7 +116,8 @@ void OrderDataSetTest::pressUsesTheOrdersCatalogue() {
 void OrderDataSetTest::factoryDataWindowGivesTheOrderItsDataSet() {
     FakeDataSetKeeper keeper;
     keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01"));
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(&keeper);
     w.show();
     w.activateWindow();
@@ -139,7 +141,8 @@ void OrderDataSetTest::newOrderTakesTheBuildLimitOfItsDataSet() {
     FakeDataSetKeeper keeper;
     DataSet tight = factoryAndEi30("厂甲", 40, 2, "2026-11-01");
     tight.buildLimit = 0.8;
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(&keeper);
     QCOMPARE(w.order().info().documents.buildLimit, DocumentSettings{}.buildLimit);
     w.order().useDataSet(keeper.add(tight));
@@ -156,7 +159,8 @@ void OrderDataSetTest::reopenedOrderKeepsItsPriceListUntilRepriced() {
     FakeDataSetKeeper keeper;
     const QString path = dir_.filePath(QStringLiteral("厂甲订单.eis"));
     {
-        DesignWindow w;
+        ei::Order wOrder;
+        DesignWindow w(wOrder);
         w.order().keepDataSetsIn(&keeper);
         w.order().useDataSet(keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01")));
         w.show();
@@ -177,7 +181,8 @@ void OrderDataSetTest::reopenedOrderKeepsItsPriceListUntilRepriced() {
     QVERIFY(fileBytes(path).contains("\n# data-set: 厂甲 (version 1)\n"));
     keeper.add(factoryAndEi30("厂甲", 60, 2.5, "2026-12-01"));
 
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(&keeper);
     w.show();
     QVERIFY(w.files().load(path));
@@ -230,7 +235,8 @@ void OrderDataSetTest::unknownDataSetOpensWithFactoryData() {
                    .toUtf8());
     file.close();
 
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(archive ? &keeper : nullptr);
     w.show();
     WarningCatcher warning;
