@@ -466,17 +466,15 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
     document.cost = o.cost ? &order.cost : nullptr;
     document.figures = run.lastFigures;
     document.quoteEarlier = order.info.quoteEarlier;
-    if (o.documents) {
-        document.documents = true;
-        document.press = run.lastPress ? &*run.lastPress : nullptr;
-        document.verdict = run.verdict;
-        document.stopText = run.stopText;
-        document.priced = run.priced;
-        document.module1 = &run.module1;
-        document.settings = order.info.documents;
-        document.orderId = order.info.orderId;
-        document.date = date;
-    }
+    document.press = run.lastPress ? &*run.lastPress : nullptr;
+    document.verdict = run.verdict;
+    document.stopText = run.stopText;
+    document.priced = run.priced;
+    document.module1 = &run.module1;
+    document.settings = order.info.documents;
+    document.orderId = order.info.orderId;
+    document.date = date;
+    document.documents = o.documents;
     document.presses = run.presses;
     return writePdf(document, err);
 }

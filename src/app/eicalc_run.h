@@ -39,6 +39,7 @@ struct RunDocument {
     bool quoteEarlier = false;                         // the cost sheet's quote is for an earlier design
     // With --documents: the winding card, the datasheet and the quote after the other pages.
     bool documents = false;
+    // The order the run leaves, which the document is made from.
     const FinishedPress* press = nullptr;  // the last press, when it finished
     Verdict verdict = Verdict::Stopped;    // of the last press
     std::string stopText;                  // its message, when it stopped
