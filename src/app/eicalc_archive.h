@@ -10,7 +10,7 @@
 
 #include "dataset/data_set.h"
 
-#include "design/press_figures.h"
+#include "design/press_result.h"
 #include "files/design_file.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
@@ -18,8 +18,8 @@
 namespace ei {
 
 struct RunOrderState {
-    std::string verdict, rise, quote;     // quote empty unless the cost sheet was computed
-    const PressFigures* press = nullptr;  // of the last press, when it finished
+    std::string verdict, rise, quote;      // quote empty unless the cost sheet was computed
+    const FinishedPress* press = nullptr;  // the last press, when it finished
 };
 
 class RunArchive {

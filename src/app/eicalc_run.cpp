@@ -19,9 +19,11 @@
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
 #include "cost/priced_design.h"
+#include "dataset/data_set_checks.h"
 #include "dataset/data_set_csv.h"
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
+#include "design/press_texts.h"
 #include "documents/winding_card.h"
 #include "explore/core_sweep.h"
 #include "files/data_set_folder.h"
@@ -315,11 +317,12 @@ public:
     bool costComputed = false;
     std::optional<PricedDesign> priced;  // the quote of the last compute, or of the file's
     Verdict verdict = Verdict::Fits;
-    std::string stopText;
+    std::optional<StopReason> stop;  // why the last press stopped, when it did
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     std::optional<FinishedPress> lastPress;  // of the last press, when it finished
     std::vector<RunPress> presses;           // with --pdf
+    std::string day;                         // of the cost compute, YYYY-MM-DD
 
 private:
     void listWrite(FieldId id, const std::string& text) {
@@ -336,6 +339,7 @@ private:
     const Catalogue& catalogue_;
     const std::string& date_;
     std::ostream& err_;
+    std::string pressedMetal_;  // 导线种类's option of the last press that finished
 };
 
 void PressRun::listWrites(bool on) {
@@ -362,27 +366,30 @@ void PressRun::pressAll(const std::vector<SheetFileEntries>& edits) {
 void PressRun::press() {
     const SheetRecord::Texts before = order_.sheet.texts();
     const PressInputs inputs{order_.sheet, module1, date_, &catalogue_, &pressWording(Language::Chinese)};
-    const PressResult result =
-        pressAnswering(inputs, [this](const PressQuestion& q) { return services.answer(q.prompt); });
+    const PressResult result = pressAnswering(
+        inputs, [this, &inputs](const PressQuestion& q) { return services.answer(questionPrompt(q, *inputs.words)); });
     notePress(result, before);
-    if (const auto* stop = std::get_if<PressStop>(&result)) {
+    if (const auto* stopped = std::get_if<PressStop>(&result)) {
         // Nothing reaches the sheet; the writes made before the stop are listed.
         verdict = Verdict::Stopped;
-        stopText = stopMessage(stop->reason, Language::Chinese);
+        stop = stopped->reason;
         lastPress.reset();
         if (o_.trace) {
-            for (const FieldWrite& w : stop->writes) listWrite(w.field, writtenText(w));
+            for (const FieldWrite& w : stopped->writes) listWrite(w.field, writtenText(w));
         }
         return;
     }
     const FinishedPress& done = std::get<FinishedPress>(result);
     applyPress(done, order_.sheet, module1, services);
     verdict = done.verdict;
+    stop.reset();
     // As in the window: a stopped press leaves the quote's design as it was.
     order_.info.quoteEarlier = quoteForEarlierDesign(priced, module1);
     if (done.listing) lastListing = listingLines(done);
     if (verdict == Verdict::Fits) lastFigures = done.window;
     lastPress = done;
+    // A stopped press leaves Module1's design, and so its metal, as it was.
+    if (done.figures.inputs.wireMetal) pressedMetal_ = done.figures.inputs.wireMetal->option;
     if (o_.pdfPath) presses.back().after = order_.sheet.texts();
 }
 
@@ -393,8 +400,10 @@ void PressRun::notePress(const PressResult& result, const SheetRecord::Texts& be
 // With --cost the one cost sheet prices the design after every step.
 void PressRun::priceDesign() {
     if (!o_.cost) return;
-    CostResult costOutcome =
-        computeCost(order_.cost, module1, date_, catalogue_, order_.dataSet.prices, order_.editedPrices);
+    // The metal of the press that left Module1; before any, the sheet's.
+    const std::string option = pressedMetal_.empty() ? order_.sheet.text(kWireMaterial) : pressedMetal_;
+    CostResult costOutcome = computeCost(order_.cost, module1, date_, catalogue_, order_.dataSet.prices,
+                                         order_.editedPrices, CostFacts{option, day});
     if (auto* done = std::get_if<PricedDesign>(&costOutcome)) {
         priced = std::move(*done);
         costComputed = true;  // a later refused price leaves the quote shown
@@ -403,6 +412,11 @@ void PressRun::priceDesign() {
         err_ << "eicalc: cost: " << costRefusalMessage(std::get<FieldComplaint>(costOutcome), Language::Chinese)
              << '\n';
     }
+}
+
+// The message of the last press's stop, said by the words layer; empty unless it stopped.
+std::string stopTextOf(const PressRun& run) {
+    return run.stop ? stopMessage(*run.stop, Language::Chinese) : std::string();
 }
 
 // What the stored order and the saved file say of the presses.
@@ -425,10 +439,16 @@ std::string tableOwner(const DataSet& dataSet, bool ownTable) {
     return ownTable ? dataSet.name : std::string(kFactoryDataSetName);
 }
 
+// The data set whose prices of CCA and aluminium were used, or 出厂资料.
+std::string wirePricesName(const DataSet& dataSet) {
+    if (dataSet.metalPrices == factoryDataSet().metalPrices) return std::string(kFactoryDataSetName);
+    return dataSet.name;
+}
+
 // The sections of standard output, in their order.
 void printSections(const Options& o, const PressRun& run, const RunOrder& order, std::ostream& out) {
     const std::string outcomeLine =
-        run.verdict == Verdict::Stopped ? "stopped: " + run.stopText : verdictLine(run.verdict, Language::Chinese);
+        run.verdict == Verdict::Stopped ? "stopped: " + stopTextOf(run) : verdictLine(run.verdict, Language::Chinese);
     printSection(out, "outcome", {outcomeLine});
     printSection(out, "prompts", run.services.prompts);
     printSection(out, "surface", run.services.surface);
@@ -443,11 +463,12 @@ void printSections(const Options& o, const PressRun& run, const RunOrder& order,
                      {"data-set=" + order.dataSet.name, "version=" + order.dataSet.prices.version,
                       "valid-from=" + order.dataSet.prices.validFrom,
                       "core-choices=" + tableOwner(order.dataSet, order.dataSet.coreChoices.has_value()),
-                      "curves=" + tableOwner(order.dataSet, order.dataSet.curveGroups.has_value())});
+                      "curves=" + tableOwner(order.dataSet, order.dataSet.curveGroups.has_value()),
+                      "wire-prices=" + wirePricesName(order.dataSet)});
     }
     if (o.card) {
         const bool fits = run.lastPress && run.verdict == Verdict::Fits;
-        const std::string none = noDocumentLine(cardPageWords().title, run.verdict, run.stopText);
+        const std::string none = noDocumentLine(cardPageWords().title, run.verdict, stopTextOf(run));
         printSection(out, "card",
                      fits ? windingCardLines(windingCardOf(*run.lastPress, order.info.documents))
                           : std::vector<std::string>{none});
@@ -468,7 +489,7 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
     document.quoteEarlier = order.info.quoteEarlier;
     document.press = run.lastPress ? &*run.lastPress : nullptr;
     document.verdict = run.verdict;
-    document.stopText = run.stopText;
+    document.stopText = stopTextOf(run);
     document.priced = run.priced;
     document.module1 = &run.module1;
     document.settings = order.info.documents;
@@ -484,7 +505,7 @@ bool storeOrder(const Options& o, const PressRun& run, RunOrder& order, RunArchi
     const std::string filePath = o.sheetPath == "-" ? std::string() : std::filesystem::absolute(o.sheetPath).string();
     const RunOrderState state{archivedVerdict(run.verdict), order.sheet.text(kTemperatureRise),
                               run.costComputed && !order.info.quoteEarlier ? run.priced->quote.text : std::string(),
-                              run.lastPress ? &run.lastPress->figures : nullptr};
+                              run.lastPress ? &*run.lastPress : nullptr};
     if (auto stored = archive.store(*o.archive, order.sheet, order.cost, order.info, filePath, state)) {
         err << "eicalc: " << *stored << '\n';
         return false;
@@ -511,12 +532,20 @@ int writeOutputs(const Options& o, const PressRun& run, RunOrder& order, const s
     return failed ? 1 : 0;
 }
 
+// The day the price list's age is counted to: --date when it reads as
+// YYYY-MM-DD, else the clock's.
+std::string computeDay(const Options& o) {
+    if (o.date && !o.date->empty() && isDateOrEmpty(*o.date)) return *o.date;
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
 // The press: the sheet pressed, then each step; the sections, then the outputs.
 int pressOrder(const Options& o, RunOrder& order, const Catalogue& catalogue, const std::string& date,
                const DocumentWriter& writePdf, RunArchive* archive, std::ostream& out, std::ostream& err) {
     const std::optional<std::vector<SheetFileEntries>> edits = readEdits(o.thenEdits, order.sheet, err);
     if (!edits) return 2;
     PressRun run(o, order, catalogue, date, err);
+    run.day = computeDay(o);
     run.pressAll(*edits);
     noteOutcome(run, order);
     printSections(o, run, order, out);

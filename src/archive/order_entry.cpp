@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUuid>
+#include <array>
 #include <iterator>
 
 #include "base/number_rules.h"
@@ -15,33 +16,57 @@ QString q(const SheetRecord& sheet, FieldId id) { return QString::fromStdString(
 
 std::optional<double> number(const QString& text) { return parseNumber(text.trimmed().toStdString()); }
 
+// The secondaries' voltage and current texts, S1..S7.
+struct SecondaryTexts {
+    std::array<std::string, kSecondaryCount> voltage, current;
+};
+
 // "9V 0.1A; 12V 2A": the secondaries in use (a voltage of 0 means none).
-QString windingsText(const DesignSheet& design) {
+QString windingsText(const SecondaryTexts& texts) {
     QStringList windings;
-    for (const SecondaryFields& row : kSecondaryFields) {
-        const QString u = q(design, row.voltage).trimmed();
+    for (std::size_t k = 0; k < kSecondaryCount; ++k) {
+        const QString u = QString::fromStdString(texts.voltage[k]).trimmed();
         const auto value = number(u);
         if (u.isEmpty() || (value && *value == 0)) continue;
-        windings << QStringLiteral("%1V %2A").arg(u, q(design, row.current).trimmed());
+        windings << QStringLiteral("%1V %2A").arg(u, QString::fromStdString(texts.current[k]).trimmed());
     }
     return windings.join(QStringLiteral("; "));
 }
 
-// U1, P2 and the rise as listed: the figures of the press behind the sheet,
-// in the text the press wrote, else the sheet's texts as they stand.
+QString coreText(const std::string& size, const std::string& stack) {
+    return QString::fromStdString(size) + QStringLiteral("×") + QString::fromStdString(stack);
+}
+
+// U1, P2, the rise, the windings and the core as listed: the figures of the
+// press behind the sheet, in the text the press wrote, else the sheet's texts
+// as they stand.
 void listFigures(OrderEntry& e, const DesignSheet& design, const OrderState& state) {
     if (!state.press) {
+        SecondaryTexts typed;
+        for (std::size_t k = 0; k < kSecondaryCount; ++k) {
+            typed.voltage[k] = design.text(kSecondaryFields[k].voltage);
+            typed.current[k] = design.text(kSecondaryFields[k].current);
+        }
         e.u1 = q(design, kPrimaryVoltage);
         e.p2 = q(design, kOutputPower);
         e.rise = state.rise;
+        e.windings = windingsText(typed);
+        e.core = coreText(design.text(kCoreSize), design.text(kStackHeight));
         e.u1Value = number(e.u1);
         e.p2Value = number(e.p2);
         return;
     }
-    const PressFigures& f = *state.press;
+    const PressFigures& f = state.press->figures;
+    SecondaryTexts pressed;
+    for (std::size_t k = 0; k < kSecondaryCount; ++k) {
+        pressed.voltage[k] = f.inputs.U[k].text;
+        pressed.current[k] = f.inputs.I[k].text;
+    }
     e.u1 = QString::fromStdString(f.inputs.U1.text);
     e.p2 = QString::fromStdString(formatDouble(f.inputs.P2));
     e.rise = QString::fromStdString(formatDouble(f.losses.temperatureRise));
+    e.windings = windingsText(pressed);
+    e.core = coreText(f.inputs.coreSize.text, formatSingle(state.press->module1.H));
     e.u1Value = f.inputs.U1.value;
     e.p2Value = number(e.p2);  // the value of the text listed, as a search compares it
 }
@@ -108,8 +133,6 @@ EntryResult orderEntry(const DesignSheet& design, const CostSheet& cost, const D
     e.deliveryDate = q(design, kDeliveryDate);
     e.quantity = q(design, kQuantity);
     listFigures(e, design, state);
-    e.windings = windingsText(design);
-    e.core = q(design, kCoreSize) + QStringLiteral("×") + q(design, kStackHeight);
     e.verdict = state.verdict;
     e.quote = state.quote;
     e.searchText = foldForSearch(fieldTexts(design) + QLatin1Char('\n') + fieldTexts(cost));

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "design/press_figures.h"
+#include "design/press_result.h"
 #include "files/design_file.h"
 #include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
@@ -18,10 +18,11 @@ struct OrderState {
     QString verdict;  // the line of the last calculation's verdict, empty before one
     QString rise;     // the sheet's temperature rise, listed when no press stands behind the sheet
     QString quote;    // the cost sheet's quote, empty unless it was computed
-    // The figures of the press whose results the sheet shows (none before a
-    // press, after an edit, or for a version opened and stored again): U1,
-    // P2 and the rise are listed from them as that press wrote them.
-    const PressFigures* press = nullptr;
+    // The press whose results the sheet shows (none before a press, after an
+    // edit, or for a version opened and stored again): U1, P2, the rise, the
+    // windings and the core are listed from it as that press wrote them. The
+    // notes (customer, dates, quantity) are the stored file's, as typed now.
+    const FinishedPress* press = nullptr;
 };
 
 struct OrderEntry {

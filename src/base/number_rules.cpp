@@ -1,6 +1,7 @@
 #include "base/number_rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -24,8 +25,10 @@ constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e
 int decimalExponent(double magnitude) {
     static constexpr double kBounds[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
                                          1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};
-    int i = 0;
-    while (i + 1 < static_cast<int>(std::size(kBounds)) && magnitude >= kBounds[i + 1]) ++i;
+    // floor(binary exponent × log10 2) is the decimal exponent or one below it.
+    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+    int i = std::max((binary * 1233 >> 12) + 4, 0);
+    if (i + 1 < static_cast<int>(std::size(kBounds)) && magnitude >= kBounds[i + 1]) ++i;
     return i - 4;
 }
 
@@ -43,8 +46,11 @@ std::optional<std::pair<long long, int>> roundedDigits(double magnitude, int dig
         const int k = digits - 1 - exponent;
         if (k < 0 || k > 22) return std::nullopt;
         const double scaled = magnitude * kPowers[k];
-        if (std::fabs(scaled - std::floor(scaled) - 0.5) <= scaled * 4.5e-16) return std::nullopt;
-        const double rounded = std::nearbyint(scaled);
+        // Positive and below 2^63: the cast takes its whole part exactly.
+        const double whole = static_cast<double>(static_cast<long long>(scaled));
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) <= scaled * 4.5e-16) return std::nullopt;
+        const double rounded = fraction > 0.5 ? whole + 1 : whole;                         // never a half here
         if (rounded == high) return std::pair{static_cast<long long>(low), exponent + 1};  // 9.99… became 10.0…
         if (rounded > high) {
             ++exponent;  // log10 was a little low
@@ -60,6 +66,40 @@ std::optional<std::pair<long long, int>> roundedDigits(double magnitude, int dig
 // Room for any number's text, with the listing's two spaces.
 constexpr std::size_t kTextRoom = 64;
 
+// The digits of m (exactly `digits` of them, the first not 0) without its
+// trailing zeros, into `out`; returns how many were written.
+int writeWithoutTrailingZeros(long long m, int digits, char* out) {
+    auto u = static_cast<std::uint64_t>(m);
+    // At most digits - 1 zeros end it: 8 + 4 + 2 + 1 covers the 14 of 15 digits.
+    static constexpr std::pair<std::uint64_t, int> kZeroSteps[] = {{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}};
+    for (const auto& [power, zeros] : kZeroSteps) {
+        if (u % power == 0) {
+            u /= power;
+            digits -= zeros;
+        }
+    }
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    const auto writePair = [&out](int& at, std::uint32_t& value) {
+        const std::uint32_t pair = value % 100 * 2;
+        value /= 100;
+        out[--at] = kPairs[pair + 1];
+        out[--at] = kPairs[pair];
+    };
+    int i = digits;
+    if (digits > 8) {  // the last eight digits first, in 32 bits
+        auto last = static_cast<std::uint32_t>(u % 100000000);
+        u /= 100000000;
+        for (int pairs = 0; pairs < 4; ++pairs) writePair(i, last);
+    }
+    auto rest = static_cast<std::uint32_t>(u);
+    while (i >= 2) writePair(i, rest);
+    if (i == 1) out[0] = static_cast<char>('0' + rest);
+    return digits;
+}
+
 // `digits` (15 or 7) significant digits, as %G would write them but without a
 // locale: no trailing zeros, fixed notation for exponents from -4 to
 // digits - 1, otherwise "1.5E+15". Writes into `out` (kTextRoom - 2 chars at
@@ -72,7 +112,7 @@ char* writeSignificant(double x, int digits, char* out) {
     }
     const double magnitude = std::fabs(x);
     // Whole numbers below 10^digits are their own digits (turns, strands).
-    if (x == std::trunc(x) && magnitude < (digits == 15 ? 1e15 : 1e7)) {
+    if (magnitude < (digits == 15 ? 1e15 : 1e7) && static_cast<double>(static_cast<long long>(x)) == x) {
         return std::to_chars(out, end, static_cast<long long>(x)).ptr;
     }
     const auto rounded = roundedDigits(magnitude, digits);
@@ -83,9 +123,8 @@ char* writeSignificant(double x, int digits, char* out) {
         return o;
     }
     char mantissa[24];
-    int count = static_cast<int>(std::to_chars(mantissa, mantissa + sizeof mantissa, rounded->first).ptr - mantissa);
+    const int count = writeWithoutTrailingZeros(rounded->first, digits, mantissa);
     const int exponent = rounded->second;
-    while (count > 1 && mantissa[count - 1] == '0') --count;
 
     char* o = out;
     if (x < 0) *o++ = '-';
@@ -197,9 +236,34 @@ std::optional<double> exactValue(const Decimal& d) {
     return d.negative ? -value : value;
 }
 
+// The usual text of a sheet: at most 15 digits with at most one point, no
+// sign, blank or exponent. Its digits and the power of ten are exact doubles,
+// so this is the value exactValue gives. Anything else: no answer here.
+std::optional<double> plainValue(std::string_view text) {
+    if (text.empty() || text.size() > 16) return std::nullopt;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int point = -1;  // digits before the point
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+        } else if (c == '.' && point < 0) {
+            point = count;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || count > 15) return std::nullopt;
+    const int decimals = point < 0 ? 0 : count - point;
+    const auto value = static_cast<double>(digits);
+    return decimals == 0 ? value : value / kPowers[decimals];
+}
+
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text) {
+    if (const auto value = plainValue(text)) return value;
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     Decimal decimal;

@@ -34,6 +34,22 @@ std::vector<StackHeights> stacksOf(std::span<const StackHeightRow> rows) {
     return stacks;
 }
 
+std::vector<WireMetal> metalsOf(std::span<const WireMaterialRow> rows) {
+    std::vector<WireMetal> metals;
+    for (const WireMaterialRow& row : rows) metals.push_back(wireMetalOf(row));
+    return metals;
+}
+
+// The price of the last threshold exceeded among `rows` of `metal`.
+template <class Row, class Belongs>
+std::optional<double> priceOf(const std::vector<Row>& rows, float bareDiameter, Belongs belongs) {
+    std::optional<double> price;
+    for (const Row& row : rows) {
+        if (belongs(row) && bareDiameter > toSingle(row.above)) price = row.price;
+    }
+    return price;
+}
+
 std::vector<CurveGroup> curveGroupsOf(std::span<const CurveGroupRow> rows) {
     std::vector<CurveGroup> groups;
     for (const CurveGroupRow& row : rows) {
@@ -87,9 +103,10 @@ Catalogue::Catalogue(const CatalogueRows& rows)
       fittingDiameters(copyRows(rows.fittingDiameters)),
       enamelBuilds(copyRows(rows.enamelBuilds)),
       insulatedDiameters(copyRows(rows.insulatedDiameters)),
-      wireMaterials(copyRows(rows.wireMaterials)),
+      wireMaterials(metalsOf(rows.wireMaterials)),
       coreChoices(coreChoicesOf(rows.coreChoices)),
-      copperPrices(copyRows(rows.copperPrices)) {}
+      copperPrices(copyRows(rows.copperPrices)),
+      metalPrices(copyRows(rows.metalPrices)) {}
 
 const EiCoreRow* Catalogue::findCore(float size) const { return findSize(cores, size); }
 
@@ -184,8 +201,8 @@ void Catalogue::findInsulatedDiameter(float bareDiameter, WireLookup& wire) cons
 
 double Catalogue::largestWireBound() const { return insulatedDiameters.empty() ? 0 : insulatedDiameters.back().upTo; }
 
-const WireMaterialRow* Catalogue::findWireMaterial(std::string_view option) const {
-    for (const WireMaterialRow& row : wireMaterials) {
+const WireMetal* Catalogue::findWireMaterial(std::string_view option) const {
+    for (const WireMetal& row : wireMaterials) {
         if (row.option == option) return &row;
     }
     return nullptr;
@@ -211,11 +228,13 @@ std::optional<std::size_t> Catalogue::chooseCore(std::size_t classIndex, double 
 }
 
 std::optional<double> Catalogue::copperPrice(float bareDiameter) const {
-    std::optional<double> price;
-    for (const CopperPriceRow& row : copperPrices) {
-        if (bareDiameter > toSingle(row.above)) price = row.price;
-    }
-    return price;
+    return priceOf(copperPrices, bareDiameter, [](const CopperPriceRow&) { return true; });
+}
+
+std::optional<double> Catalogue::wirePrice(std::string_view option, float bareDiameter) const {
+    const auto own = [option](const MetalPriceRow& row) { return row.metal == option; };
+    if (std::none_of(metalPrices.begin(), metalPrices.end(), own)) return copperPrice(bareDiameter);
+    return priceOf(metalPrices, bareDiameter, own);
 }
 
 const Catalogue& builtInCatalogue() {

@@ -36,6 +36,7 @@ struct CatalogueRows {
     std::span<const WireMaterialRow> wireMaterials;
     std::span<const CoreChoiceRow> coreChoices;
     std::span<const CopperPriceRow> copperPrices;
+    std::span<const MetalPriceRow> metalPrices = {};
 };
 
 // The stack heights of a size and its prompt, as the catalogue keeps them.
@@ -111,7 +112,7 @@ struct Catalogue {
     void findInsulatedDiameter(float bareDiameter, WireLookup& wire) const;
     // The largest insulated-diameter bound: a bare diameter above it has no row [mm].
     double largestWireBound() const;
-    const WireMaterialRow* findWireMaterial(std::string_view option) const;
+    const WireMetal* findWireMaterial(std::string_view option) const;
 
     // Index (0..4) of the regulation class of an assumed regulation [%]: the
     // first class not below it; above 30 the strictest class, 10.
@@ -123,6 +124,9 @@ struct Catalogue {
     // The price for a bare diameter held in single precision [yuan/kg]; none
     // at or below the first threshold.
     std::optional<double> copperPrice(float bareDiameter) const;
+    // The price of the metal `option` for a bare diameter: its own rows, or
+    // the copper table's price when it has none (or `option` names no metal).
+    std::optional<double> wirePrice(std::string_view option, float bareDiameter) const;
 
     std::vector<EiCoreRow> cores;
     std::vector<StackHeights> stacks;
@@ -132,11 +136,12 @@ struct Catalogue {
     std::vector<FittingRow> fittingDiameters;
     std::vector<EnamelBuildRow> enamelBuilds;
     std::vector<InsulatedRow> insulatedDiameters;
-    std::vector<WireMaterialRow> wireMaterials;
+    std::vector<WireMetal> wireMaterials;
     std::vector<CoreChoice> coreChoices;
     std::array<int, 5> regulationClasses = kRegulationClasses;
     std::vector<CopperPriceRow> copperPrices;
     std::vector<SteelGradeCurves> steelGrades;  // empty: every core by its size
+    std::vector<MetalPriceRow> metalPrices;     // of CCA and aluminium, by metal
 };
 
 // The catalogue of the built-in tables.

@@ -2,6 +2,8 @@
 // greater than its threshold; the last threshold exceeded wins.
 #pragma once
 
+#include <string_view>
+
 namespace ei {
 
 struct CopperPriceRow {
@@ -19,5 +21,16 @@ inline constexpr CopperPriceRow kCopperPrices[] = {
     {0.35, 27.5}, {0.49, 27.3}, {0.59, 27},   {0.8, 26.5},  {1.25, 26.5},
 };
 // clang-format on
+
+// A price row of another metal than copper, in the copper table's form;
+// `metal` is its option of 导线种类. A metal without rows is priced with the
+// copper table.
+struct MetalPriceRow {
+    std::string_view metal;  // one of kWireMaterials' options
+    double above;            // bare diameter greater than [mm]
+    double price;            // [yuan/kg]
+
+    bool operator==(const MetalPriceRow&) const = default;
+};
 
 }  // namespace ei

@@ -9,6 +9,7 @@
 
 #include "base/number_rules.h"
 #include "cost/apply_pricing.h"
+#include "cost/price_list_age.h"
 #include "cost/priced_design.h"
 
 namespace ei {
@@ -59,7 +60,7 @@ std::optional<FieldComplaint> readFixedPrice(const CostSheet& sheet, std::span<c
 }  // namespace
 
 CostResult quoteDesign(const CostSheet& sheet, const Module1& m, const std::string& date, const Catalogue& catalogue,
-                       const PriceList& prices, std::span<const FieldId> edited) {
+                       const PriceList& prices, std::span<const FieldId> edited, const CostFacts& facts) {
     PricedDesign p;
     // Every price is read before anything is computed.
     std::array<double, 8> copperPrice{};
@@ -79,11 +80,11 @@ CostResult quoteDesign(const CostSheet& sheet, const Module1& m, const std::stri
                  bobbinPrice = fixed[3].used, casePrice = fixed[4].used, labourFactor = fixed[5].used;
 
     // Copper cost of the rows P1, S1, ... up to the first without a wire; a
-    // row without a typed price takes the default price of its diameter.
+    // row without a typed price takes the price of its diameter in its metal's table.
     std::array<std::optional<double>, 8> cost{};
     for (std::size_t r = 0; r < kCostRows.size() && m.d[r] != 0; ++r) {
         if (copperPrice[r] == 0) {
-            if (const auto price = catalogue.copperPrice(m.d[r])) {
+            if (const auto price = catalogue.wirePrice(facts.metal, m.d[r])) {
                 copperPrice[r] = *price;
                 p.windings[r].priceSource = PriceSource::Filled;
             }
@@ -141,12 +142,13 @@ CostResult quoteDesign(const CostSheet& sheet, const Module1& m, const std::stri
     p.materialCost = materialCost;
     p.quote = shownFigure(formatDouble(quote));
     p.date = date;
+    p.priceList = priceListDate(prices, catalogue.metalPrices, facts.day);
     return p;
 }
 
 CostResult computeCost(CostSheet& sheet, const Module1& module1, const std::string& date, const Catalogue& catalogue,
-                       const PriceList& prices, std::span<const FieldId> edited) {
-    CostResult result = quoteDesign(sheet, module1, date, catalogue, prices, edited);
+                       const PriceList& prices, std::span<const FieldId> edited, const CostFacts& facts) {
+    CostResult result = quoteDesign(sheet, module1, date, catalogue, prices, edited, facts);
     if (const auto* priced = std::get_if<PricedDesign>(&result)) applyPricing(*priced, sheet);
     return result;
 }

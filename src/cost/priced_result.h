@@ -41,6 +41,13 @@ struct PricedPart {
     PriceSource source = PriceSource::AsShown;  // AsShown or Filled
 };
 
+// The price list a compute priced with: its date and its age at the compute.
+struct PriceListDate {
+    std::string validFrom;       // empty: the list gives none
+    bool factoryList = false;    // 出厂资料's own list, which has no date
+    std::optional<int> ageDays;  // from validFrom to the compute's day; none when either is no date
+};
+
 struct PricedDesign {
     std::array<PricedWinding, 8> windings;           // P1, S1 … S7
     CostFigure size;                                 // EI
@@ -50,9 +57,10 @@ struct PricedDesign {
     CostFigure coreTotal;                            // [元]
     PricedPart bobbin, clamp, leadOut, plasticCase;  // [元]
     PricedPart labourFactor;
-    double materialCost = 0;  // not shown [元]
-    CostFigure quote;         // [元]
-    std::string date;         // of the compute
+    double materialCost = 0;                 // not shown [元]
+    CostFigure quote;                        // [元]
+    std::string date;                        // of the compute
+    std::optional<PriceListDate> priceList;  // none for a quote read back from a file
 };
 
 // A compute that priced, or the price that stopped it before anything was written.

@@ -185,6 +185,8 @@ Catalogue makeCatalogue(const DataSet& dataSet) {
             catalogue.steelGrades.push_back(
                 {grade.material, grade.thickness, {0, false, group->specificIronLoss, group->steps}});
     }
+    catalogue.wireMaterials = dataSet.wireMetals;
+    catalogue.metalPrices = dataSet.metalPrices;
     for (const StackOnlySize& size : dataSet.stackOnlySizes) {
         catalogue.stacks.push_back({size.size, size.stackHeights, promptOf(size.stackPrompt, size.stackHeights)});
     }

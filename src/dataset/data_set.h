@@ -89,9 +89,11 @@ struct DataSet {
     PriceList prices;
     std::vector<StackOnlySize> stackOnlySizes;
     std::optional<double> buildLimit;  // a new order's winding-card build limit; none: the documents' own
-    std::optional<std::vector<CoreChoice>> coreChoices;   // the automatic choice; none: 出厂资料's
-    std::optional<std::vector<NamedCurves>> curveGroups;  // none: 出厂资料's
-    std::vector<SteelGrade> steelGrades;                  // empty: each core's own group
+    std::optional<std::vector<CoreChoice>> coreChoices;       // the automatic choice; none: 出厂资料's
+    std::optional<std::vector<NamedCurves>> curveGroups;      // none: 出厂资料's
+    std::vector<SteelGrade> steelGrades;                      // empty: each core's own group
+    std::vector<WireMetal> wireMetals = builtInWireMetals();  // one for each option of 导线种类
+    std::vector<MetalPriceRow> metalPrices;                   // of CCA and aluminium; none: the copper table
 
     bool operator==(const DataSet&) const = default;
 };
@@ -113,7 +115,7 @@ const std::vector<NamedCurves>& curveGroupsOf(const DataSet& dataSet);
 const NamedCurves* findCurves(const DataSet& dataSet, std::string_view group);
 
 // The catalogue of a data set: its cores, bobbins, stacks, flux densities,
-// curve groups, steel grades, automatic core choice and copper prices; the
+// curve groups, steel grades, automatic core choice, copper prices, wire metals and wire prices; the
 // wire tables stay the built-in ones.
 Catalogue makeCatalogue(const DataSet& dataSet);
 

@@ -57,6 +57,10 @@ enum class DataSetCheck {
     GroupWithoutSteps,    // the curve group `value` has no steps
     RepeatedSteelGrade,   // the material and thickness of the row on line `value`
     GroupNotInTheSet,     // `value` names no curve group of the set's own curve_groups.csv
+    UnknownMetal,         // `value` is no option of 导线种类
+    RepeatedMetal,        // `value` is a metal met before
+    MissingMetal,         // the metal `value` has no row
+    CopperInMetalPrices,  // a price row of copper outside the copper table
 };
 
 // Where a fault lies and what it is. `line` 0: the file as a whole.

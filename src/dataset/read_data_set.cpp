@@ -8,6 +8,7 @@
 #include "dataset/data_set_csv.h"
 #include "dataset/data_set_table.h"
 #include "dataset/steel_curve_tables.h"
+#include "dataset/wire_metal_tables.h"
 
 namespace ei {
 
@@ -212,6 +213,20 @@ void readPrices(const DataSetFiles& files, PriceList& prices, const NewDataSetRu
     }
 }
 
+// The wire metals and the prices of the other metals; a folder without a
+// file has 出厂资料's table.
+void readWireMetals(const DataSetFiles& files, DataSet& set, const NewDataSetRules* rules) {
+    if (files.contains(std::string(kWireMetalsFile))) {
+        WireMetalReader metals;
+        for (const Row& row : readTable(files, kWireMetalsFile, namesOf(kWireMetalColumns), rules))
+            metals.addRow(row.line, row.cells);
+        set.wireMetals = metals.finish();
+    }
+    if (!files.contains(std::string(kWirePricesFile))) return;
+    for (const Row& row : readTable(files, kWirePricesFile, namesOf(kWirePriceColumns), rules))
+        set.metalPrices.push_back(readWirePriceRow(row.line, row.cells));
+}
+
 }  // namespace
 
 std::variant<DataSet, DataSetFault> parseDataSet(const DataSetFiles& files, const NewDataSetRules* newRules) {
@@ -224,6 +239,7 @@ std::variant<DataSet, DataSetFault> parseDataSet(const DataSetFiles& files, cons
         readPrices(files, set.prices, newRules);
         readCoreChoices(files, set, newRules);
         readSteelCurves(files, set, newRules);
+        readWireMetals(files, set, newRules);
         return set;
     } catch (const DataSetFault& fault) {
         return fault;

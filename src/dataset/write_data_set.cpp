@@ -5,6 +5,7 @@
 #include "dataset/data_set_columns.h"
 #include "dataset/data_set_csv.h"
 #include "dataset/steel_curve_tables.h"
+#include "dataset/wire_metal_tables.h"
 
 namespace ei {
 
@@ -77,6 +78,8 @@ DataSetFiles dataSetFiles(const DataSet& dataSet) {
         {std::string(kBobbinPricesFile),
          pairsText(kBobbinPriceColumns, dataSet.prices.bobbins, &SizePrice::size, &SizePrice::price)},
         {std::string(kStackOnlySizesFile), stackOnlyText(dataSet)},
+        {std::string(kWireMetalsFile), wireMetalsText(dataSet.wireMetals)},
+        {std::string(kWirePricesFile), wirePricesText(dataSet.metalPrices)},
     };
     if (dataSet.coreChoices) files[std::string(kCoreChoicesFile)] = coreChoicesText(*dataSet.coreChoices);
     if (dataSet.curveGroups) {

@@ -1,6 +1,10 @@
 #include "design/apply_press.h"
 
+#include <array>
+#include <iterator>
+
 #include "base/number_rules.h"
+#include "design/press_texts.h"
 
 namespace ei {
 
@@ -26,7 +30,7 @@ namespace {
 // Without a listener only the last write of each field shows: the others
 // are neither formatted nor stored.
 void applyLastWrites(const std::vector<FieldWrite>& writes, DesignSheet& sheet) {
-    std::vector<const FieldWrite*> last(sheet.fields().size(), nullptr);
+    std::array<const FieldWrite*, std::size(kDesignFields)> last{};  // every design sheet has these fields
     for (const FieldWrite& w : writes) last[w.field] = &w;
     for (const FieldWrite& w : writes) {
         if (last[w.field] == &w) sheet.setText(w.field, writtenText(w));
@@ -60,17 +64,17 @@ void applyWrites(const std::vector<FieldWrite>& writes, DesignSheet& sheet) {
     }
 }
 
-void applySurface(const std::vector<SurfaceEvent>& events, WindowServices& services) {
+void applySurface(const std::vector<SurfaceEvent>& events, const PressWords& words, WindowServices& services) {
     for (const SurfaceEvent& e : events) {
-        if (e.kind == SurfaceEvent::Kind::Line) services.sheetPrint(e.line);
-        else services.setSurfaceFontSize(e.points);
+        if (e.kind == SurfaceEvent::Kind::FontSize) services.setSurfaceFontSize(e.points);
+        else services.sheetPrint(surfaceLine(e, words));
     }
 }
 
 void applyPress(const FinishedPress& press, DesignSheet& sheet, Module1& module1, WindowServices& services) {
     applyWrites(press.writes, sheet);
     module1 = press.module1;
-    applySurface(press.surface, services);
+    if (!press.surface.empty()) applySurface(press.surface, *press.words, services);
     if (!press.printListing) return;
     for (const std::string& line : listingLines(press)) services.printerPrint(line);
     services.endPrinterDocument();

@@ -21,7 +21,8 @@ std::vector<std::string> listingLines(const FinishedPress& press);
 
 // Writes every field in order; the sheet's write listener sees each write.
 void applyWrites(const std::vector<FieldWrite>& writes, DesignSheet& sheet);
-void applySurface(const std::vector<SurfaceEvent>& events, WindowServices& services);
+// The surface events as lines in `words`, and the font sizes they set.
+void applySurface(const std::vector<SurfaceEvent>& events, const PressWords& words, WindowServices& services);
 
 // A finished press on the sheet: the writes, Module1, the surface events,
 // and the listing on the printer when it is asked for.

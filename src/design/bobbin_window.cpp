@@ -1,6 +1,8 @@
 // The winding window that the bobbin offers for the size and bobbin shape,
 // with the user's typed sizes when asked for.
-#include "base/number_rules.h"
+#include <initializer_list>
+#include <utility>
+
 #include "design/formula_constants.h"
 #include "design/steps.h"
 
@@ -8,28 +10,43 @@ namespace ei {
 
 namespace {
 
-// Shows a built-in size on the sheet, as the prompt's caption and a number item.
-void showSize(Calculation& c, PromptKind caption, double value) {
-    c.print(c.words.promptText({caption, {}}) + listingItem(value));
+// A bobbin size from the user, into `size` [mm]; it must be above 0.
+Halt askSize(Calculation& c, PromptKind caption, double& size) {
+    const Prompt prompt{caption, {}};
+    if (Halt h = c.askNumber(prompt, QuestionKind::BobbinSize, size)) return h;
+    if (!(size > 0)) return StopReason{.check = StopCheck::BobbinSizeNotPositive, .prompt = prompt};
+    return {};
 }
 
-double askSize(Calculation& c, PromptKind caption) {
-    const Prompt prompt{caption, {}};
-    const double value = c.askNumber(prompt, QuestionKind::BobbinSize);
-    if (!(value > 0)) c.stop({.check = StopCheck::BobbinSizeNotPositive, .prompt = prompt});
-    return value;
+// The built-in sizes are shown, then each is asked for in turn.
+Halt askSizes(Calculation& c, std::initializer_list<std::pair<PromptKind, double*>> sizes) {
+    for (const auto& [caption, size] : sizes) c.showBuiltInSize(caption, *size);
+    for (const auto& [caption, size] : sizes) {
+        if (Halt h = askSize(c, caption, *size)) return h;
+    }
+    return {};
+}
+
+// The user's sizes in place of the built-in ones of the shape.
+Halt askOwnSizes(Calculation& c, BobbinWindow& w) {
+    if (w.shape == BobbinShape::BigSmallSections) {
+        return askSizes(c, {{PromptKind::BigSectionWidth, &w.windingWidth},
+                            {PromptKind::BigSectionDepth, &w.windingDepth},
+                            {PromptKind::SmallSectionWidth, &w.smallSectionWidth},
+                            {PromptKind::SmallSectionDepth, &w.smallSectionDepth}});
+    }
+    return askSizes(c, {{PromptKind::BobbinWidth, &w.windingWidth}, {PromptKind::BobbinDepth, &w.windingDepth}});
 }
 
 }  // namespace
 
-void computeBobbinWindow(Calculation& c) {
+Halt computeBobbinWindow(Calculation& c) {
     BobbinWindow& w = c.bobbin;
     w.shape = c.inputs.bobbinShape;
     const BobbinRow* row = c.catalogue.findBobbin(c.module1.EI);
     if (!row) {
-        c.stop({.check = StopCheck::NoBobbinData,
-                .field = kCoreSize,
-                .figures = {{c.module1.EI, formatSingle(c.module1.EI)}}});
+        return StopReason{
+            .check = StopCheck::NoBobbinData, .field = kCoreSize, .figures = {StopFigure::inSingle(c.module1.EI)}};
     }
     switch (w.shape) {
         case BobbinShape::EqualSections:
@@ -53,34 +70,22 @@ void computeBobbinWindow(Calculation& c) {
     w.dissipationCoefficient = row->dissipationCoefficient;
 
     if (c.inputs.ownBobbinSizes) {
-        if (bigSmall) {
-            showSize(c, PromptKind::BigSectionWidth, w.windingWidth);
-            showSize(c, PromptKind::BigSectionDepth, w.windingDepth);
-            showSize(c, PromptKind::SmallSectionWidth, w.smallSectionWidth);
-            showSize(c, PromptKind::SmallSectionDepth, w.smallSectionDepth);
-            w.windingWidth = askSize(c, PromptKind::BigSectionWidth);
-            w.windingDepth = askSize(c, PromptKind::BigSectionDepth);
-            w.smallSectionWidth = askSize(c, PromptKind::SmallSectionWidth);
-            w.smallSectionDepth = askSize(c, PromptKind::SmallSectionDepth);
-        } else {
-            showSize(c, PromptKind::BobbinWidth, w.windingWidth);
-            showSize(c, PromptKind::BobbinDepth, w.windingDepth);
-            w.windingWidth = askSize(c, PromptKind::BobbinWidth);
-            w.windingDepth = askSize(c, PromptKind::BobbinDepth);
-        }
+        if (Halt h = askOwnSizes(c, w)) return h;
     }
 
     w.primaryWindowArea = w.windingWidth * w.windingDepth;
     if (bigSmall) {
         w.secondaryWindowArea = w.smallSectionWidth * w.smallSectionDepth;
         // The primary takes the big section unless the answer is 1.
-        if (c.askNumber({PromptKind::LargerSection, {}}, QuestionKind::SectionChoice) == 1)
-            std::swap(w.primaryWindowArea, w.secondaryWindowArea);
+        double choice = 0;
+        if (Halt h = c.askNumber({PromptKind::LargerSection, {}}, QuestionKind::SectionChoice, choice)) return h;
+        if (choice == 1) std::swap(w.primaryWindowArea, w.secondaryWindowArea);
     } else {
         w.secondaryWindowArea = w.primaryWindowArea;
     }
     w.windowUseFactor = w.shape == BobbinShape::SharedWindow ? kSharedWindowUse : kSectionWindowUse;
     w.dissipationFactor = kDissipationScale * w.dissipationCoefficient;
+    return {};
 }
 
 }  // namespace ei

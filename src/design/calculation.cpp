@@ -6,66 +6,62 @@
 
 namespace ei {
 
-double Calculation::readNumber(FieldId field) const {
+double Calculation::readNumber(FieldId field) {
     const std::string& text = sheet.text(field);
     const auto value = parseNumber(text);
     if (!value) {
-        stop({.check = StopCheck::FieldContent,
-              .field = field,
-              .complaint = FieldComplaint{field, text, Complaint::NotANumber}});
+        if (!misread_) {
+            misread_ = StopReason{.check = StopCheck::FieldContent,
+                                  .field = field,
+                                  .complaint = FieldComplaint{field, text, Complaint::NotANumber}};
+        }
+        return 0;
     }
     return *value;
 }
 
-float Calculation::readSingle(FieldId field) const {
+float Calculation::readSingle(FieldId field) {
     const float value = toSingle(readNumber(field));
-    if (std::isinf(value)) {
-        stop({.check = StopCheck::FieldContent,
-              .field = field,
-              .complaint = FieldComplaint{field, sheet.text(field), Complaint::OutOfRange}});
+    if (std::isinf(value) && !misread_) {
+        misread_ = StopReason{.check = StopCheck::FieldContent,
+                              .field = field,
+                              .complaint = FieldComplaint{field, sheet.text(field), Complaint::OutOfRange}};
     }
     return value;
 }
+
+Halt Calculation::misread() const { return misread_ ? Halt(*misread_) : Halt(); }
 
 void Calculation::write(FieldId field, std::string text) {
     writes.push_back({field, FieldWrite::Rule::Text, 0, std::move(text)});
 }
 
-void Calculation::writeDouble(FieldId field, double value) {
-    requireFinite(value, field);
-    writes.push_back({field, FieldWrite::Rule::Double, value, {}});
+void Calculation::showVerdict(Verdict verdict) {
+    surface.push_back({.kind = SurfaceEvent::Kind::VerdictShown, .verdict = verdict});
 }
 
-void Calculation::writeSingle(FieldId field, float value) {
-    requireFinite(value, field);
-    writes.push_back({field, FieldWrite::Rule::Single, value, {}});
+void Calculation::showBuiltInSize(PromptKind caption, double value) {
+    surface.push_back({.kind = SurfaceEvent::Kind::BuiltInSize, .caption = caption, .value = value});
 }
 
-void Calculation::print(std::string line) { surface.push_back({SurfaceEvent::Kind::Line, std::move(line), 0}); }
+void Calculation::setSurfaceFontSize(int points) {
+    surface.push_back({.kind = SurfaceEvent::Kind::FontSize, .points = points});
+}
 
-void Calculation::setSurfaceFontSize(int points) { surface.push_back({SurfaceEvent::Kind::FontSize, {}, points}); }
-
-double Calculation::askNumber(const Prompt& prompt, QuestionKind kind) {
-    if (answered_ == answers_.size()) throw QuestionAsked{kind, prompt};
-    const std::string& answer = answers_[answered_++];
-    const auto value = parseNumber(answer);
+Halt Calculation::askNumber(const Prompt& prompt, QuestionKind kind, double& answer) {
+    if (answered_ == answers_.size()) return Question{kind, prompt};
+    const std::string& given = answers_[answered_++];
+    const auto value = parseNumber(given);
     if (!value) {
-        const StopCheck check = answer.empty() ? StopCheck::PromptCancelled : StopCheck::AnswerNotANumber;
-        stop({.check = check, .prompt = prompt, .answer = answer});
+        const StopCheck check = given.empty() ? StopCheck::PromptCancelled : StopCheck::AnswerNotANumber;
+        return StopReason{.check = check, .prompt = prompt, .answer = given};
     }
-    return *value;
+    answer = *value;
+    return {};
 }
 
-void Calculation::stop(StopReason reason) const { throw CalculationStop{std::move(reason)}; }
-
-void Calculation::stop(StopCheck check, std::optional<FieldId> field) const { stop({.check = check, .field = field}); }
-
-void Calculation::requireNonZero(double divisor, StopCheck check, std::optional<FieldId> field) const {
-    if (divisor == 0 || !std::isfinite(divisor)) stop(check, field);
-}
-
-void Calculation::requireFinite(double value, FieldId field) const {
-    if (!std::isfinite(value)) stop(StopCheck::NotFinite, field);
+Halt Calculation::stop(StopCheck check, std::optional<FieldId> field) {
+    return StopReason{.check = check, .field = field};
 }
 
 }  // namespace ei

@@ -3,6 +3,7 @@
 // write and draw. Nothing reaches the sheet during the press.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "catalog/catalogue.h"
+#include "design/halt.h"
 #include "design/press_figures.h"
 #include "design/press_result.h"
 #include "design/press_words.h"
@@ -18,18 +20,6 @@
 #include "sheets/module1.h"
 
 namespace ei {
-
-// Thrown by a step that cannot go on, with the reason. The driver turns it
-// into a stop.
-struct CalculationStop {
-    StopReason reason;
-};
-
-// Thrown when the press needs an answer it has not been given yet.
-struct QuestionAsked {
-    QuestionKind kind;
-    Prompt prompt;
-};
 
 struct Calculation : PressFigures {
     // `sheet`, `words` and `answers` must outlive the calculation.
@@ -40,40 +30,57 @@ struct Calculation : PressFigures {
         writes.reserve(128);
     }
 
-    const DesignSheet& sheet;  // as the press found it
+    const DesignSheet& sheet;  // as the press found it; only readDesignInputs reads it
     Module1 module1;
     const Catalogue& catalogue;         // every table the steps look up
-    const PressWords& words;            // the verdict lines, prompts and listing shown
+    const PressWords& words;            // handed on with the result; the steps make no text
     std::string date;                   // the long date a finished design writes
     std::vector<FieldWrite> writes;     // in the order made
     std::vector<SurfaceEvent> surface;  // in the order made
 
-    // Sheet access. A number read from a text that is not one stops the
-    // calculation, naming the field.
-    double readNumber(FieldId field) const;
-    float readSingle(FieldId field) const;
+    // Sheet access. A text that is not a usable number reads as 0, and the
+    // first such field is kept: the step that reads returns misread().
+    double readNumber(FieldId field);
+    float readSingle(FieldId field);
+    Halt misread() const;
     void write(FieldId field, std::string text);
     // Writes a computed number; a value that is not finite stops the
     // calculation instead of reaching the sheet.
-    void writeDouble(FieldId field, double value);
-    void writeSingle(FieldId field, float value);
-    // A line on the sheet's surface, and the size of later lines [pt].
-    void print(std::string line);
+    Halt writeDouble(FieldId field, double value) {
+        if (!std::isfinite(value)) return stop(StopCheck::NotFinite, field);
+        writes.emplace_back(field, FieldWrite::Rule::Double, value);  // made in place: no text to move
+        return {};
+    }
+    Halt writeSingle(FieldId field, float value) {
+        if (!std::isfinite(value)) return stop(StopCheck::NotFinite, field);
+        writes.emplace_back(field, FieldWrite::Rule::Single, value);
+        return {};
+    }
+    // A line on the sheet's surface: a verdict, a built-in bobbin size shown
+    // before its prompt; and the size of later lines [pt].
+    void showVerdict(Verdict verdict);
+    void showBuiltInSize(PromptKind caption, double value);
     void setSurfaceFontSize(int points);
-    // The next answer given, or a question when none is left. A cancelled
-    // answer or one that is not a number stops.
-    double askNumber(const Prompt& prompt, QuestionKind kind);
+    // The next answer given into `answer`, or the question when none is
+    // left. A cancelled answer or one that is not a number stops.
+    Halt askNumber(const Prompt& prompt, QuestionKind kind, double& answer);
 
-    [[noreturn]] void stop(StopReason reason) const;
-    [[noreturn]] void stop(StopCheck check, std::optional<FieldId> field = std::nullopt) const;
+    static Halt stop(StopCheck check, std::optional<FieldId> field = std::nullopt);
     // Stops with `check` when the divisor is 0 or a value is not finite.
-    void requireNonZero(double divisor, StopCheck check, std::optional<FieldId> field = std::nullopt) const;
+    static Halt requireNonZero(double divisor, StopCheck check, std::optional<FieldId> field = std::nullopt) {
+        if (divisor == 0 || !std::isfinite(divisor)) return stop(check, field);
+        return {};
+    }
     // Stops, naming the field, when a computed value is not finite.
-    void requireFinite(double value, FieldId field) const;
+    static Halt requireFinite(double value, FieldId field) {
+        if (!std::isfinite(value)) return stop(StopCheck::NotFinite, field);
+        return {};
+    }
 
 private:
     std::span<const std::string> answers_;
     std::size_t answered_ = 0;
+    std::optional<StopReason> misread_;  // the first field read that is not a number
 };
 
 }  // namespace ei

@@ -8,22 +8,28 @@
 
 namespace ei {
 
-void computeCore(Calculation& c) {
+Halt computeCore(Calculation& c) {
     const EiCoreRow* core = c.catalogue.findCore(c.module1.EI);
     if (!core) {
-        c.stop({.check = StopCheck::CoreNotInCatalogue,
-                .field = kCoreSize,
-                .figures = {{c.inputs.coreSize.value, c.inputs.coreSize.text}}});
+        return StopReason{.check = StopCheck::CoreNotInCatalogue,
+                          .field = kCoreSize,
+                          .figures = {StopFigure::asTyped(c.inputs.coreSize.value, c.inputs.coreSize.text)}};
     }
 
     if (c.module1.H == 0) {
         const Prompt prompt{PromptKind::StackHeight, std::string(c.catalogue.stackPrompt(c.module1.EI))};
-        const float H = toSingle(c.askNumber(prompt, QuestionKind::StackHeight));
-        if (!(H > 0)) c.stop({.check = StopCheck::StackHeightNotPositive, .field = kStackHeight, .prompt = prompt});
-        if (std::isinf(H)) c.stop({.check = StopCheck::StackHeightOutOfRange, .field = kStackHeight, .prompt = prompt});
+        double answer = 0;
+        if (Halt h = c.askNumber(prompt, QuestionKind::StackHeight, answer)) return h;
+        const float H = toSingle(answer);
+        if (!(H > 0)) {
+            return StopReason{.check = StopCheck::StackHeightNotPositive, .field = kStackHeight, .prompt = prompt};
+        }
+        if (std::isinf(H)) {
+            return StopReason{.check = StopCheck::StackHeightOutOfRange, .field = kStackHeight, .prompt = prompt};
+        }
         c.module1.H = H;
     }
-    c.writeSingle(kStackHeight, c.module1.H);
+    if (Halt h = c.writeSingle(kStackHeight, c.module1.H)) return h;
 
     const CoreDimensions& d = core->dimensions;
     c.core.dimensions = d;
@@ -42,7 +48,7 @@ void computeCore(Calculation& c) {
         Int((d.overallWidth * d.overallHeight - 2 * d.windowHeight * d.windowWidth) * H * kSteelDensity * 1e-6 * 1000) *
         0.001;
     c.module1.Gc = toSingle(Gc);
-    c.writeSingle(kCoreWeight, c.module1.Gc);
+    return c.writeSingle(kCoreWeight, c.module1.Gc);
 }
 
 }  // namespace ei

@@ -34,7 +34,7 @@ void lookUpCurves(Calculation& c) {
 
 }  // namespace
 
-void computeCurrentsAndIronLoss(Calculation& c) {
+Halt computeCurrentsAndIronLoss(Calculation& c) {
     LossFigures& l = c.losses;
     const TurnFigures& t = c.turns;
     l.reflectedLoadCurrent = 0;
@@ -44,15 +44,16 @@ void computeCurrentsAndIronLoss(Calculation& c) {
     l.lookupFluxDensity = t.B;
     lookUpCurves(c);
     l.Pc = ironLoss(c, t.B);
-    c.writeDouble(kIronLoss, l.Pc);
+    if (Halt h = c.writeDouble(kIronLoss, l.Pc)) return h;
     if (l.curves.curveLookupCount <= 2) {
         l.primaryCurrent =
             std::sqrt(square(l.reflectedLoadCurrent + l.Pc / c.inputs.U1.value) + square(l.magnetisingCurrent));
         lookUpCurves(c);
     }
+    return {};
 }
 
-void computeNoLoadAndLoadCurrents(Calculation& c) {
+Halt computeNoLoadAndLoadCurrents(Calculation& c) {
     LossFigures& l = c.losses;
     const double U1 = c.inputs.U1.value;
     const double N1 = c.turns.N1;
@@ -65,7 +66,7 @@ void computeNoLoadAndLoadCurrents(Calculation& c) {
         lookUpCurves(c);
         if (firstIteration) {
             l.noLoadCurrent = Int(10000 * l.curves.magnetisingForce * pathLength / N1) * 0.1;  // [mA]
-            c.writeDouble(kNoLoadCurrent, l.noLoadCurrent);
+            if (Halt h = c.writeDouble(kNoLoadCurrent, l.noLoadCurrent)) return h;
             firstIteration = false;
         }
         l.lookupFluxDensity = 1e6 * U1 / fluxDivisor(c);
@@ -80,6 +81,7 @@ void computeNoLoadAndLoadCurrents(Calculation& c) {
         l.primaryCurrent =
             std::sqrt(square(l.reflectedLoadCurrent + l.loadIronLoss / U1) + square(l.magnetisingCurrent));
     } while (l.curves.curveLookupCount <= 4);
+    return {};
 }
 
 }  // namespace ei

@@ -11,24 +11,27 @@ namespace ei {
 
 namespace {
 
-Verdict runPasses(Calculation& c) {
+// One pass; it ends the passes with its verdict, or lets the next run.
+Halt runPass(Calculation& c) {
+    if (Halt h = computeTurns(c)) return h;
+    if (Halt h = readWireMaterial(c)) return h;
+    if (Halt h = computeCurrentsAndIronLoss(c)) return h;
+    if (Halt h = computePrimaryWinding(c)) return h;
+    if (Halt h = computeNoLoadAndLoadCurrents(c)) return h;
+    if (Halt h = writePrimaryWinding(c)) return h;
+    if (Halt h = computeSecondaryWindings(c)) return h;
+    if (Halt h = computeTemperature(c)) return h;
+    return checkFitAndRegulation(c);
+}
+
+// The whole design: never returns before a stop, a question or a verdict.
+Halt runDesign(Calculation& c) {
+    if (Halt h = readDesignInputs(c)) return h;
+    if (Halt h = selectCore(c)) return h;
+    if (Halt h = computeCore(c)) return h;
+    if (Halt h = computeBobbinWindow(c)) return h;
     for (;;) {
-        computeTurns(c);
-        readWireMaterial(c);
-        computeCurrentsAndIronLoss(c);
-        computePrimaryWinding(c);
-        computeNoLoadAndLoadCurrents(c);
-        writePrimaryWinding(c);
-        computeSecondaryWindings(c);
-        if (!computeTemperature(c)) return Verdict::TooHot;
-        switch (checkFitAndRegulation(c)) {
-            case PassDecision::NextPass:
-                break;
-            case PassDecision::Fits:
-                return Verdict::Fits;
-            case PassDecision::DoesNotFit:
-                return Verdict::DoesNotFit;
-        }
+        if (Halt h = runPass(c)) return h;
     }
 }
 
@@ -91,20 +94,12 @@ PressResult finish(Calculation& c, Verdict verdict) {
 PressResult pressDesign(const PressInputs& inputs, const std::vector<std::string>& answers) {
     if (!inputs.words) throw std::invalid_argument("pressDesign: no words given");
     Calculation c(inputs.sheet, inputs.module1, *inputs.words, answers, inputs.date, *inputs.catalogue);
-    try {
-        readDesignInputs(c);
-        selectCore(c);
-        computeCore(c);
-        computeBobbinWindow(c);
-        const Verdict verdict = runPasses(c);
-        return finish(c, verdict);
-    } catch (const CalculationStop& stop) {
-        return PressStop{stop.reason, std::move(c.writes)};
-    } catch (QuestionAsked& asked) {
-        std::string text = c.words.promptText(asked.prompt);
-        return PressQuestion{asked.kind, std::move(asked.prompt), std::move(text), std::move(c.writes),
-                             std::move(c.surface)};
+    const Halt end = runDesign(c);
+    if (const Verdict* verdict = end.verdict()) return finish(c, *verdict);
+    if (const Question* asked = end.question()) {
+        return PressQuestion{asked->kind, asked->prompt, std::move(c.writes), std::move(c.surface)};
     }
+    return PressStop{*end.stop(), std::move(c.writes)};
 }
 
 PressResult pressAnswering(const PressInputs& inputs, const AnswerQuestion& answer) {

@@ -15,10 +15,11 @@
 
 namespace ei {
 
-// What a press starts from, captured once: every rerun of the same press
-// (with more answers) starts from the same inputs.
+// What a press starts from: every rerun of the same press (with more
+// answers) starts from the same inputs. The sheet is read where it stands,
+// not copied; it must hold the same texts until the press has returned.
 struct PressInputs {
-    DesignSheet sheet;
+    const DesignSheet& sheet;
     Module1 module1;
     std::string date;                                  // the long date a finished design writes
     const Catalogue* catalogue = &builtInCatalogue();  // every table the steps look up

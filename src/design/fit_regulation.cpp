@@ -36,7 +36,7 @@ void addRegulation(Voltages& v) { v.regulation = Int(((v.noLoad - v.load) * 100 
 
 // Every secondary with a voltage needs turns, a no-load and a load voltage
 // above 0; otherwise the drops have run away and the design cannot work.
-void requirePossibleSecondaries(const Calculation& c) {
+Halt requirePossibleSecondaries(const Calculation& c) {
     for (std::size_t k = 1; k <= kSecondaryCount && c.inputs.U[k - 1].value != 0; ++k) {
         const Voltages v = secondaryVoltages(c, k);
         const std::pair<SecondaryFigure, double> figures[] = {{SecondaryFigure::Turns, c.turns.N[k]},
@@ -44,23 +44,24 @@ void requirePossibleSecondaries(const Calculation& c) {
                                                               {SecondaryFigure::LoadVoltage, v.load}};
         for (const auto& [figure, value] : figures) {
             if (value > 0) continue;
-            c.stop({.check = StopCheck::SecondaryNotPositive,
-                    .field = kSecondaryFields[k - 1].voltage,
-                    .secondary = k,
-                    .figure = figure,
-                    .figures = {{value, formatDouble(value)}}});
+            return StopReason{.check = StopCheck::SecondaryNotPositive,
+                              .field = kSecondaryFields[k - 1].voltage,
+                              .secondary = k,
+                              .figure = figure,
+                              .figures = {StopFigure::inDouble(value)}};
         }
     }
+    return {};
 }
 
 // Keeps a secondary's voltages for the listing and shows them on the sheet.
-void showVoltages(Calculation& c, std::size_t k, const Voltages& v) {
+Halt showVoltages(Calculation& c, std::size_t k, const Voltages& v) {
     RegulationFigures& r = c.regulation;
     r.noLoadVoltage[k] = v.noLoad;
     r.loadVoltage[k] = v.load;
     r.regulationOf[k] = v.regulation;
-    c.writeDouble(kSecondaryFields[k - 1].loadVoltage, v.load);
-    c.writeDouble(kSecondaryFields[k - 1].noLoadVoltage, v.noLoad);
+    if (Halt h = c.writeDouble(kSecondaryFields[k - 1].loadVoltage, v.load)) return h;
+    return c.writeDouble(kSecondaryFields[k - 1].noLoadVoltage, v.noLoad);
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ double windingFill(const Calculation& c, std::size_t winding) {
     return turns * c.inputs.strands[winding] * square(c.windings.result[winding].insulatedDiameter);
 }
 
-PassDecision checkFitAndRegulation(Calculation& c) {
+Halt checkFitAndRegulation(Calculation& c) {
     const BobbinWindow& b = c.bobbin;
     RegulationFigures& r = c.regulation;
     if (b.shape == BobbinShape::SharedWindow) {
@@ -89,24 +90,24 @@ PassDecision checkFitAndRegulation(Calculation& c) {
     ++r.fitCheckCount;
     if (r.fitCheckCount > 1 && !(r.K1 < 1 && r.K2 < 1)) {
         // Show by how much the windings overfill.
-        c.writeDouble(kPrimaryFill, r.K1);
-        c.writeDouble(kSecondaryFill, r.K2);
-        c.print(c.words.verdictLine(Verdict::DoesNotFit));
-        return PassDecision::DoesNotFit;
+        if (Halt h = c.writeDouble(kPrimaryFill, r.K1)) return h;
+        if (Halt h = c.writeDouble(kSecondaryFill, r.K2)) return h;
+        c.showVerdict(Verdict::DoesNotFit);
+        return Verdict::DoesNotFit;
     }
 
-    requirePossibleSecondaries(c);
+    if (Halt h = requirePossibleSecondaries(c)) return h;
     Voltages s1 = secondaryVoltages(c, 1);
     addRegulation(s1);
-    showVoltages(c, 1, s1);
-    c.writeDouble(kPrimaryFill, r.K1);
-    c.writeDouble(kSecondaryFill, r.K2);
-    c.writeDouble(kActualRegulation, s1.regulation);
+    if (Halt h = showVoltages(c, 1, s1)) return h;
+    if (Halt h = c.writeDouble(kPrimaryFill, r.K1)) return h;
+    if (Halt h = c.writeDouble(kSecondaryFill, r.K2)) return h;
+    if (Halt h = c.writeDouble(kActualRegulation, s1.regulation)) return h;
     for (std::size_t k = 2; k <= kSecondaryCount; ++k) {
         if (c.turns.N[k] == 0) continue;
         Voltages v = secondaryVoltages(c, k);
         addRegulation(v);
-        showVoltages(c, k, v);
+        if (Halt h = showVoltages(c, k, v)) return h;
     }
 
     const double newRegulation = Int((s1.noLoad - s1.load) * 100 / s1.noLoad + 0.5);
@@ -114,11 +115,11 @@ PassDecision checkFitAndRegulation(Calculation& c) {
     ++r.regulationCount;
     if (r.regulationCount > kMaxRegulationPasses ||
         (c.losses.curves.curveLookupCount >= kSettledLookupCount && difference <= kRegulationTolerance)) {
-        c.print(c.words.verdictLine(Verdict::Fits));
-        return PassDecision::Fits;
+        c.showVerdict(Verdict::Fits);
+        return Verdict::Fits;
     }
     r.assumed = newRegulation;
-    return PassDecision::NextPass;
+    return {};  // the next pass
 }
 
 }  // namespace ei

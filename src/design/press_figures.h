@@ -85,8 +85,11 @@ struct DesignInputs {
     double maxStrandDiameter = 0;                 // txtd00 [mm]
     double P2 = 0;                                // output power [W]
     std::size_t secondariesInUse = 0;             // S1..Sk with a voltage
+    // The strands as typed, and whether a diameter was (its strands then stay).
+    std::array<std::string, kWindingCount> typedStrands{};
+    std::array<bool, kWindingCount> wireTyped{};
     // The option groups, read once at the start of the press.
-    const WireMaterialRow* wireMetal = nullptr;            // 导线种类's metal row; none when the catalogue lacks it
+    const WireMetal* wireMetal = nullptr;                  // 导线种类's metal row; none when the catalogue lacks it
     bool hotTest = false;                                  // 测试方法 热态
     bool openStructure = true;                             // 结构 开放, else an adapter housing
     BobbinShape bobbinShape = BobbinShape::EqualSections;  // 胶心形状

@@ -29,12 +29,19 @@ struct FieldWrite {
     std::string text;  // Text
 };
 
-// One event of the design sheet's surface, in the order the press made them.
+// One event of the design sheet's surface, in the order the press made them:
+// what happened, not its text (press_texts.h makes the line).
 struct SurfaceEvent {
-    enum class Kind : std::uint8_t { Line, FontSize };
-    Kind kind = Kind::Line;
-    std::string line;  // Line
-    int points = 0;    // FontSize [pt]
+    enum class Kind : std::uint8_t {
+        VerdictShown,  // the verdict's line
+        BuiltInSize,   // a bobbin size before its prompt: the prompt's caption and the size
+        FontSize,      // the size of later lines
+    };
+    Kind kind = Kind::VerdictShown;
+    Verdict verdict = Verdict::Fits;               // VerdictShown
+    PromptKind caption = PromptKind::BobbinWidth;  // BuiltInSize
+    double value = 0;                              // BuiltInSize [mm]
+    int points = 0;                                // FontSize [pt]
 };
 
 enum class QuestionKind : std::uint8_t {
@@ -43,15 +50,13 @@ enum class QuestionKind : std::uint8_t {
     SectionChoice,  // which winding takes the big section of a 王字 bobbin
 };
 
-// The press needs an answer: the prompt asked, its text in the words the
-// press was given, and what the press had written and drawn before it asked
-// (shown while it asks).
+// The press needs an answer: the prompt asked, and what the press had
+// written and drawn before it asked (shown while it asks).
 struct PressQuestion {
     QuestionKind kind = QuestionKind::StackHeight;
-    Prompt asked;
-    std::string prompt;
-    std::vector<FieldWrite> writes;
-    std::vector<SurfaceEvent> surface;
+    Prompt asked{};
+    std::vector<FieldWrite> writes{};
+    std::vector<SurfaceEvent> surface{};
 };
 
 // The press cannot go on: why (the words layer says it to the user, and

@@ -1,7 +1,7 @@
-// The words a press shows while it runs: the verdict line it draws, the text
-// of each prompt it asks (and of the built-in size it shows before a bobbin
-// prompt) and the listing it prints. The words layer gives them in the
-// interface language.
+// The words a press shows, made at the edge from its typed events: the
+// verdict line it draws, the text of each prompt it asks (also the caption of
+// the built-in size shown before a bobbin prompt) and the listing it prints.
+// The words layer gives them in the interface language.
 #pragma once
 
 #include <string>

@@ -8,20 +8,21 @@
 
 namespace ei {
 
-void computePrimaryWinding(Calculation& c) {
+Halt computePrimaryWinding(Calculation& c) {
     c.windings.result[0].turns = c.turns.N1;
     if (c.module1.d[0] == 0) {
-        chooseWire(c, 0, std::sqrt(c.bobbin.windowUseFactor * c.bobbin.primaryWindowArea / c.turns.N1));
+        const double turnDiameter = std::sqrt(c.bobbin.windowUseFactor * c.bobbin.primaryWindowArea / c.turns.N1);
+        if (Halt h = chooseWire(c, 0, turnDiameter)) return h;
     }
     // The primary is the first winding on the bobbin: nothing lies below it.
-    computeWinding(c, 0, 0);
+    return computeWinding(c, 0, 0);
 }
 
-void writePrimaryWinding(Calculation& c) {
+Halt writePrimaryWinding(Calculation& c) {
     const WindingResult& w = c.windings.result[0];
-    c.writeSingle(kPrimaryDiameter, w.bareDiameter);
-    c.writeDouble(kPrimaryResistance, w.resistance);
-    c.writeSingle(kPrimaryWeight, w.weight);
+    if (Halt h = c.writeSingle(kPrimaryDiameter, w.bareDiameter)) return h;
+    if (Halt h = c.writeDouble(kPrimaryResistance, w.resistance)) return h;
+    return c.writeSingle(kPrimaryWeight, w.weight);
 }
 
 }  // namespace ei

@@ -9,7 +9,7 @@ namespace ei {
 
 namespace {
 
-TypedValue readTyped(const Calculation& c, FieldId field) { return {c.sheet.text(field), c.readNumber(field)}; }
+TypedValue readTyped(Calculation& c, FieldId field) { return {c.sheet.text(field), c.readNumber(field)}; }
 
 BobbinShape readBobbinShape(const DesignSheet& sheet) {
     if (sheet.isSelected(kSharedWindowBobbin)) return BobbinShape::SharedWindow;
@@ -19,63 +19,64 @@ BobbinShape readBobbinShape(const DesignSheet& sheet) {
 
 // The secondaries in use are S1..Sk without a gap; S1 needs a voltage and a
 // current, and a row that chooses its wire needs a current.
-void checkSecondaries(Calculation& c, const std::array<float, kWindingCount>& diameters) {
+Halt checkSecondaries(Calculation& c, const std::array<float, kWindingCount>& diameters) {
     if (c.inputs.U[0].value == 0 || c.inputs.I[0].value == 0) {
         const FieldId field = c.inputs.U[0].value == 0 ? kSecondaryFields[0].voltage : kSecondaryFields[0].current;
-        c.stop(StopCheck::S1Incomplete, field);
+        return c.stop(StopCheck::S1Incomplete, field);
     }
     std::size_t inUse = 1;
     while (inUse < kSecondaryCount && c.inputs.U[inUse].value != 0) ++inUse;
     for (std::size_t k = inUse; k < kSecondaryCount; ++k) {
         if (c.inputs.U[k].value != 0) {
-            c.stop({.check = StopCheck::SecondaryGap,
-                    .field = kSecondaryFields[k].voltage,
-                    .secondary = k + 1,
-                    .gap = inUse + 1});
+            return StopReason{.check = StopCheck::SecondaryGap,
+                              .field = kSecondaryFields[k].voltage,
+                              .secondary = k + 1,
+                              .gap = inUse + 1};
         }
     }
     for (std::size_t k = 1; k < inUse; ++k) {
         if (c.inputs.I[k].value == 0 && diameters[k + 1] == 0) {
-            c.stop({.check = StopCheck::SecondaryWithoutCurrent,
-                    .field = kSecondaryFields[k].current,
-                    .secondary = k + 1});
+            return StopReason{
+                .check = StopCheck::SecondaryWithoutCurrent, .field = kSecondaryFields[k].current, .secondary = k + 1};
         }
     }
     c.inputs.secondariesInUse = inUse;
+    return {};
 }
 
 // A typed diameter must be a wire of the tables, with at least one strand.
-void checkTypedWires(Calculation& c, const std::array<float, kWindingCount>& diameters) {
+Halt checkTypedWires(Calculation& c, const std::array<float, kWindingCount>& diameters) {
     for (std::size_t w = 0; w <= c.inputs.secondariesInUse; ++w) {
         const float d = diameters[w];
         if (d == 0) continue;
         const WindingFields& f = kWindingFields[w];
         if (d < 0 || d > toSingle(c.catalogue.largestWireBound())) {
-            c.stop({.check = StopCheck::DiameterNotInTable, .field = f.diameter, .figures = {{d, formatSingle(d)}}});
+            return StopReason{
+                .check = StopCheck::DiameterNotInTable, .field = f.diameter, .figures = {StopFigure::inSingle(d)}};
         }
-        if (!(c.inputs.strands[w] > 0)) {
-            c.stop(StopCheck::StrandsNotPositive, f.strands);
-        }
+        if (!(c.inputs.strands[w] > 0)) return c.stop(StopCheck::StrandsNotPositive, f.strands);
     }
+    return {};
 }
 
 // Voltages, currents, strand counts, the assumed regulation and the
 // frequency are never negative; 0 keeps its meaning (not in use, or choose).
-void checkNotNegative(Calculation& c) {
-    auto require = [&c](FieldId field, double value) {
-        if (value < 0) {
-            c.stop({.check = StopCheck::FieldContent,
-                    .field = field,
-                    .complaint = FieldComplaint{field, c.sheet.text(field), Complaint::Negative}});
-        }
+Halt checkNotNegative(const Calculation& c) {
+    auto require = [&c](FieldId field, double value) -> Halt {
+        if (value >= 0) return {};
+        return StopReason{.check = StopCheck::FieldContent,
+                          .field = field,
+                          .complaint = FieldComplaint{field, c.sheet.text(field), Complaint::Negative}};
     };
     for (std::size_t k = 0; k < kSecondaryCount; ++k) {
-        require(kSecondaryFields[k].voltage, c.inputs.U[k].value);
-        require(kSecondaryFields[k].current, c.inputs.I[k].value);
+        if (Halt h = require(kSecondaryFields[k].voltage, c.inputs.U[k].value)) return h;
+        if (Halt h = require(kSecondaryFields[k].current, c.inputs.I[k].value)) return h;
     }
-    for (std::size_t w = 0; w < kWindingCount; ++w) require(kWindingFields[w].strands, c.inputs.strands[w]);
-    require(kAssumedRegulation, c.inputs.typedRegulation.value);
-    require(kFrequency, c.inputs.F.value);
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        if (Halt h = require(kWindingFields[w].strands, c.inputs.strands[w])) return h;
+    }
+    if (Halt h = require(kAssumedRegulation, c.inputs.typedRegulation.value)) return h;
+    return require(kFrequency, c.inputs.F.value);
 }
 
 // A secondary that has left the design (its voltage 0) keeps no results of
@@ -131,7 +132,7 @@ void readDesignOptions(Calculation& c) {
     in.printListing = s.isSelected(kPrintListing);
 }
 
-void readDesignInputs(Calculation& c) {
+Halt readDesignInputs(Calculation& c) {
     const DesignSheet& s = c.sheet;
     c.inputs.U1 = readTyped(c, kPrimaryVoltage);
     for (std::size_t k = 0; k < kSecondaryCount; ++k) {
@@ -150,23 +151,28 @@ void readDesignInputs(Calculation& c) {
     const float EI = c.readSingle(kCoreSize);
     c.inputs.coreSize = {s.text(kCoreSize), EI};
     std::array<float, kWindingCount> diameters{};
-    for (std::size_t w = 0; w < kWindingCount; ++w) diameters[w] = c.readSingle(kWindingFields[w].diameter);
-
-    if (!(c.inputs.U1.value > 0)) c.stop(StopCheck::PrimaryVoltageNotPositive, kPrimaryVoltage);
-    if (EI != 0 && !c.catalogue.findCore(EI)) {
-        c.stop({.check = StopCheck::CoreSizeUnknown,
-                .field = kCoreSize,
-                .figures = {{c.inputs.coreSize.value, c.inputs.coreSize.text}},
-                .sizes = c.catalogue.listSizes()});
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        diameters[w] = c.readSingle(kWindingFields[w].diameter);
+        c.inputs.typedStrands[w] = s.text(kWindingFields[w].strands);
+        c.inputs.wireTyped[w] = diameters[w] != 0;
     }
-    if (!(c.inputs.F.value > 0)) c.stop(StopCheck::FrequencyNotPositive, kFrequency);
-    if (H < 0) c.stop(StopCheck::StackHeightNegative, kStackHeight);
-    if (c.turns.B < 0) c.stop(StopCheck::FluxDensityNegative, kFluxDensity);
-    if (c.inputs.primaryTurnsInput.value < 0) c.stop(StopCheck::PrimaryTurnsNegative, kTypedPrimaryTurns);
-    if (!(c.inputs.maxStrandDiameter > 0)) c.stop(StopCheck::MaxDiameterNotPositive, kMaxStrandDiameter);
-    checkNotNegative(c);
-    checkSecondaries(c, diameters);
-    checkTypedWires(c, diameters);
+    if (Halt h = c.misread()) return h;
+
+    if (!(c.inputs.U1.value > 0)) return c.stop(StopCheck::PrimaryVoltageNotPositive, kPrimaryVoltage);
+    if (EI != 0 && !c.catalogue.findCore(EI)) {
+        return StopReason{.check = StopCheck::CoreSizeUnknown,
+                          .field = kCoreSize,
+                          .figures = {StopFigure::asTyped(c.inputs.coreSize.value, c.inputs.coreSize.text)},
+                          .sizes = c.catalogue.listSizes()};
+    }
+    if (!(c.inputs.F.value > 0)) return c.stop(StopCheck::FrequencyNotPositive, kFrequency);
+    if (H < 0) return c.stop(StopCheck::StackHeightNegative, kStackHeight);
+    if (c.turns.B < 0) return c.stop(StopCheck::FluxDensityNegative, kFluxDensity);
+    if (c.inputs.primaryTurnsInput.value < 0) return c.stop(StopCheck::PrimaryTurnsNegative, kTypedPrimaryTurns);
+    if (!(c.inputs.maxStrandDiameter > 0)) return c.stop(StopCheck::MaxDiameterNotPositive, kMaxStrandDiameter);
+    if (Halt h = checkNotNegative(c)) return h;
+    if (Halt h = checkSecondaries(c, diameters)) return h;
+    if (Halt h = checkTypedWires(c, diameters)) return h;
     clearUnusedSecondaries(c);
 
     c.regulation.assumed = c.inputs.typedRegulation.value;
@@ -183,7 +189,7 @@ void readDesignInputs(Calculation& c) {
 
     c.inputs.P2 = 0;
     for (std::size_t k = 0; k < kSecondaryCount; ++k) c.inputs.P2 += c.inputs.U[k].value * c.inputs.I[k].value;
-    c.writeDouble(kOutputPower, c.inputs.P2);
+    return c.writeDouble(kOutputPower, c.inputs.P2);
 }
 
 }  // namespace ei

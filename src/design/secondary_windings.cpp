@@ -9,7 +9,7 @@
 
 namespace ei {
 
-void computeSecondaryWindings(Calculation& c) {
+Halt computeSecondaryWindings(Calculation& c) {
     const BobbinWindow& b = c.bobbin;
     for (std::size_t k = 1; k <= c.inputs.secondariesInUse; ++k) {
         WindingResult& w = c.windings.result[k];
@@ -19,19 +19,20 @@ void computeSecondaryWindings(Calculation& c) {
             const double voltage = c.inputs.U[k - 1].value;
             const double current = c.inputs.I[k - 1].value;
             const double share = c.inputs.P2 * w.turns;
-            if (share == 0) c.stop(StopCheck::TurnsZero, f.turns);
-            chooseWire(
-                c, k,
-                std::sqrt(kSecondaryShare * b.windowUseFactor * b.secondaryWindowArea * voltage * current / share));
+            if (share == 0) return c.stop(StopCheck::TurnsZero, f.turns);
+            const double turnDiameter =
+                std::sqrt(kSecondaryShare * b.windowUseFactor * b.secondaryWindowArea * voltage * current / share);
+            if (Halt h = chooseWire(c, k, turnDiameter)) return h;
         }
         // In the shared window the primary lies below the secondaries too.
         double below = b.shape == BobbinShape::SharedWindow ? buildArea(c.windings.result[0]) : 0;
         for (std::size_t j = 1; j < k; ++j) below += buildArea(c.windings.result[j]);
-        computeWinding(c, k, below);
-        c.writeSingle(f.diameter, w.bareDiameter);
-        c.writeDouble(f.resistance, w.resistance);
-        c.writeSingle(f.weight, w.weight);
+        if (Halt h = computeWinding(c, k, below)) return h;
+        if (Halt h = c.writeSingle(f.diameter, w.bareDiameter)) return h;
+        if (Halt h = c.writeDouble(f.resistance, w.resistance)) return h;
+        if (Halt h = c.writeSingle(f.weight, w.weight)) return h;
     }
+    return {};
 }
 
 }  // namespace ei

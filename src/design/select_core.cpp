@@ -7,8 +7,8 @@
 
 namespace ei {
 
-void selectCore(Calculation& c) {
-    if (c.module1.EI != 0) return;
+Halt selectCore(Calculation& c) {
+    if (c.module1.EI != 0) return {};
 
     const std::size_t classIndex = c.catalogue.regulationClass(c.regulation.assumed);
     const auto choice = c.catalogue.chooseCore(classIndex, c.inputs.P2);
@@ -16,18 +16,18 @@ void selectCore(Calculation& c) {
         // Beyond the table the program used to end without a word; stop the
         // calculation instead and keep the sheet, naming the class's largest bound.
         const double largest = c.catalogue.largestBound(classIndex);
-        c.stop({.check = StopCheck::PowerBeyondSelection,
-                .field = kCoreSize,
-                .figures = {{c.inputs.P2, formatDouble(c.inputs.P2)}, {largest, formatDouble(largest)}}});
+        return StopReason{.check = StopCheck::PowerBeyondSelection,
+                          .field = kCoreSize,
+                          .figures = {StopFigure::inDouble(c.inputs.P2), StopFigure::inDouble(largest)}};
     }
     const CoreChoice& row = c.catalogue.coreChoices[*choice];
     // A table that names a size the cores lack (出厂资料's beside a set's own
     // cores) stops as that size typed would.
     if (!c.catalogue.findCore(toSingle(row.size))) {
-        c.stop({.check = StopCheck::CoreSizeUnknown,
-                .field = kCoreSize,
-                .figures = {{row.size, row.sizeText}},
-                .sizes = c.catalogue.listSizes()});
+        return StopReason{.check = StopCheck::CoreSizeUnknown,
+                          .field = kCoreSize,
+                          .figures = {StopFigure::asTyped(row.size, row.sizeText)},
+                          .sizes = c.catalogue.listSizes()};
     }
     const bool setsFluxDensity = row.fluxDensity > 0;
     c.write(kCoreSize, row.sizeText);
@@ -37,6 +37,7 @@ void selectCore(Calculation& c) {
     c.inputs.coreSize = {row.sizeText, c.module1.EI};
     c.module1.H = toSingle(row.stack);
     if (setsFluxDensity) c.turns.B = row.fluxDensity;
+    return {};
 }
 
 }  // namespace ei

@@ -1,6 +1,7 @@
 // The steps of one design calculation, in the order in which the driver
-// calls them. Each reads the sheet as the press found it and works on the
-// working values of the press.
+// calls them. Each works on the working values of the press; only the first
+// reads the sheet as the press found it. A step that can stop, ask or end
+// the passes returns that; the driver passes it on.
 #pragma once
 
 #include <string>
@@ -11,26 +12,27 @@
 namespace ei {
 
 // Once per press
-void readDesignInputs(Calculation& c);     // inputs, Module1 sizes and diameters, P2
+Halt readDesignInputs(Calculation& c);     // inputs, Module1 sizes and diameters, P2
 void readDesignOptions(Calculation& c);    // the option groups (readDesignInputs reads them too)
-void selectCore(Calculation& c);           // size, stack and B from P2 when EI is 0
-void computeCore(Calculation& c);          // stack height, dimensions, surfaces, Gc
-void computeBobbinWindow(Calculation& c);  // winding window of size and shape
+Halt selectCore(Calculation& c);           // size, stack and B from P2 when EI is 0
+Halt computeCore(Calculation& c);          // stack height, dimensions, surfaces, Gc
+Halt computeBobbinWindow(Calculation& c);  // winding window of size and shape
 
 // Every pass
-void computeTurns(Calculation& c);                  // B, N1, secondary turn estimates
-void readWireMaterial(Calculation& c);              // density and resistance of the metal
-void computeCurrentsAndIronLoss(Calculation& c);    // reflected load, Pc, first current estimate
-void computePrimaryWinding(Calculation& c);         // primary wire, R1, G1
-void computeNoLoadAndLoadCurrents(Calculation& c);  // the two current loops
-void writePrimaryWinding(Calculation& c);           // txtd10, TextR1, txtG1
-void computeSecondaryWindings(Calculation& c);      // S1 .. last secondary in use
+Halt computeTurns(Calculation& c);                  // B, N1, secondary turn estimates
+Halt readWireMaterial(Calculation& c);              // density and resistance of the metal
+Halt computeCurrentsAndIronLoss(Calculation& c);    // reflected load, Pc, first current estimate
+Halt computePrimaryWinding(Calculation& c);         // primary wire, R1, G1
+Halt computeNoLoadAndLoadCurrents(Calculation& c);  // the two current loops
+Halt writePrimaryWinding(Calculation& c);           // txtd10, TextR1, txtG1
+Halt computeSecondaryWindings(Calculation& c);      // S1 .. last secondary in use
 
-// Returns false when an adapter runs above 150 and the calculation ends.
-bool computeTemperature(Calculation& c);
+// Ends the passes with Verdict::TooHot when an adapter runs above 150.
+Halt computeTemperature(Calculation& c);
 
-enum class PassDecision { NextPass, Fits, DoesNotFit };
-PassDecision checkFitAndRegulation(Calculation& c);
+// Ends the passes with Verdict::Fits or Verdict::DoesNotFit, or lets the
+// next pass run with the regulation found.
+Halt checkFitAndRegulation(Calculation& c);
 // What a winding takes of its window [mm²]: turns × strands × outer diameter².
 double windingFill(const Calculation& c, std::size_t winding);
 

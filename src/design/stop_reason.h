@@ -1,10 +1,12 @@
 // Why a press stopped: the check that failed, the field to look at and the
-// figures the check names, as the numbers and the texts the sheet shows them
-// in. The words layer says it to the user.
+// figures the check names, as numbers with the rule they are shown by. The
+// words layer says it to the user.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sheets/design_sheet.h"
@@ -66,10 +68,17 @@ enum class StopCheck {
 // The figure of a secondary that came out at 0 or below.
 enum class SecondaryFigure { Turns, NoLoadVoltage, LoadVoltage };
 
-// A figure as a number and as the text it is shown in.
+// A figure the message names: a number and the rule it is shown by (as the
+// sheet shows a double or a single), or a number with the text it was typed as.
 struct StopFigure {
+    enum class Rule : std::uint8_t { Double, Single, Typed };
     double value = 0;
-    std::string text{};
+    Rule rule = Rule::Double;
+    std::string typed{};  // Typed
+
+    static StopFigure inDouble(double value) { return {value, Rule::Double, {}}; }
+    static StopFigure inSingle(float value) { return {value, Rule::Single, {}}; }
+    static StopFigure asTyped(double value, std::string text) { return {value, Rule::Typed, std::move(text)}; }
 };
 
 struct StopReason {

@@ -20,7 +20,7 @@ double lossSpreadFactor(double lossRatio) {
 
 }  // namespace
 
-bool computeTemperature(Calculation& c) {
+Halt computeTemperature(Calculation& c) {
     LossFigures& l = c.losses;
     const CoreFigures& core = c.core;
     const DesignInputs& in = c.inputs;
@@ -38,13 +38,13 @@ bool computeTemperature(Calculation& c) {
             copper += square(in.I[k - 1].value) * windings[k].resistance;
         }
         l.Pm = Int(100 * l.hotFactor * copper) * 0.01;
-        c.writeDouble(kCopperLoss, l.Pm);
+        if (Halt h = c.writeDouble(kCopperLoss, l.Pm)) return h;
         l.loadIronLoss = l.Pc * square((U1 - l.primaryCurrent * R1) / U1);
 
         l.magnetisingCurrent = l.curves.magnetisingForce * core.dimensions.magneticPathLength / N1;
         l.primaryCurrent = std::sqrt(square((in.P2 + l.loadIronLoss + l.Pm) / U1) + square(l.magnetisingCurrent));
         const double shownCurrent = Int(l.primaryCurrent * 10000) * 0.0001;
-        c.writeDouble(kPrimaryLoadCurrent, shownCurrent);
+        if (Halt h = c.writeDouble(kPrimaryLoadCurrent, shownCurrent)) return h;
 
         // Secondary turns corrected for the drops; the first row without a
         // voltage ends the correction. A primary whose own drop takes the
@@ -52,12 +52,10 @@ bool computeTemperature(Calculation& c) {
         const double primaryVoltage = U1 - l.hotFactor * l.primaryCurrent * R1;
         if (!(primaryVoltage > 0)) {
             const double drop = Int(l.hotFactor * l.primaryCurrent * R1 * 100 + 0.5) / 100;
-            c.stop({.check = StopCheck::PrimaryDropTooLarge,
-                    .field = kPrimaryVoltage,
-                    .figures = {{drop, formatDouble(drop)},
-                                {in.U1.value, in.U1.text},
-                                {shownCurrent, formatDouble(shownCurrent)},
-                                {R1, formatDouble(R1)}}});
+            return StopReason{.check = StopCheck::PrimaryDropTooLarge,
+                              .field = kPrimaryVoltage,
+                              .figures = {StopFigure::inDouble(drop), StopFigure::asTyped(in.U1.value, in.U1.text),
+                                          StopFigure::inDouble(shownCurrent), StopFigure::inDouble(R1)}};
         }
         for (std::size_t k = 1; k <= kSecondaryCount && in.U[k - 1].value != 0; ++k) {
             c.turns.N[k] = Int(N1 * (in.U[k - 1].value + l.hotFactor * in.I[k - 1].value * windings[k].resistance) /
@@ -65,9 +63,11 @@ bool computeTemperature(Calculation& c) {
                                0.5);
         }
         l.loadIronLoss = l.Pc * square((U1 - l.primaryCurrent * R1) / U1);
-        for (std::size_t k = 1; k <= kSecondaryCount; ++k) c.writeDouble(kWindingFields[k].turns, c.turns.N[k]);
+        for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
+            if (Halt h = c.writeDouble(kWindingFields[k].turns, c.turns.N[k])) return h;
+        }
 
-        c.requireNonZero(l.loadIronLoss, StopCheck::LoadIronLossZero, kIronLoss);
+        if (Halt h = c.requireNonZero(l.loadIronLoss, StopCheck::LoadIronLossZero, kIronLoss)) return h;
         const double lossRatio = kCoreSurfaceWeight * core.surfaceRatio * l.Pm / l.loadIronLoss;
         const double spread = lossSpreadFactor(lossRatio);
         float copperWeightTotal = 0;
@@ -87,16 +87,16 @@ bool computeTemperature(Calculation& c) {
                      (kAdapterCopperShare * copperWeightTotal + kAdapterIronShare * 1000 * c.module1.Gc))) *
                 kAdapterRiseScale;
         }
-        c.writeDouble(kTemperatureRise, l.temperatureRise);
+        if (Halt h = c.writeDouble(kTemperatureRise, l.temperatureRise)) return h;
         if (!openStructure && l.temperatureRise > kAdapterRiseLimit) {
-            c.print(c.words.verdictLine(Verdict::TooHot));
-            return false;
+            c.showVerdict(Verdict::TooHot);
+            return Verdict::TooHot;
         }
         if (!hotTest) break;
         l.hotFactor = (l.temperatureRise + kHotCopperBase) / kColdCopperBase;
         ++l.heatLoopCount;
     } while (l.heatLoopCount < kHotTestIterations);
-    return true;
+    return {};
 }
 
 }  // namespace ei

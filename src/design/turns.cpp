@@ -5,12 +5,12 @@
 
 namespace ei {
 
-void computeTurns(Calculation& c) {
+Halt computeTurns(Calculation& c) {
     TurnFigures& t = c.turns;
     TypedValue& typedTurns = c.inputs.primaryTurnsInput;
     if (t.B == 0) {
         t.B = c.catalogue.defaultFluxDensity(c.module1.EI);
-        c.writeDouble(kFluxDensity, t.B);
+        if (Halt h = c.writeDouble(kFluxDensity, t.B)) return h;
     }
     const double F = c.inputs.F.value;
     const double U1 = c.inputs.U1.value;
@@ -24,10 +24,10 @@ void computeTurns(Calculation& c) {
         // Given turns hold; B follows from them, cut to three decimals.
         t.N1 = typedTurns.value;
         t.B = 0.001 * Int(((U1 / (kEmfFactor * F * t.N1 * kStackingFactor * tongueWidth * H)) * 1e6) * 1000);
-        c.writeDouble(kFluxDensity, t.B);
+        if (Halt h = c.writeDouble(kFluxDensity, t.B)) return h;
     }
-    c.requireFinite(t.N1, kPrimaryTurns);
-    c.requireNonZero(t.N1, StopCheck::PrimaryTurnsZero, kTypedPrimaryTurns);
+    if (Halt h = c.requireFinite(t.N1, kPrimaryTurns)) return h;
+    if (Halt h = c.requireNonZero(t.N1, StopCheck::PrimaryTurnsZero, kTypedPrimaryTurns)) return h;
 
     for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
         const double voltage = c.inputs.U[k - 1].value;
@@ -39,20 +39,21 @@ void computeTurns(Calculation& c) {
     if (c.inputs.primaryTurnsTyped) {
         c.write(kPrimaryTurns, typedTurns.text);
         c.write(kTypedPrimaryTurns, typedTurns.text);
-        return;
+        return {};
     }
     typedTurns.value = t.N1;
-    c.writeDouble(kPrimaryTurns, t.N1);
-    c.writeDouble(kTypedPrimaryTurns, t.N1);
+    if (Halt h = c.writeDouble(kPrimaryTurns, t.N1)) return h;
+    return c.writeDouble(kTypedPrimaryTurns, t.N1);
 }
 
-void readWireMaterial(Calculation& c) {
+Halt readWireMaterial(Calculation& c) {
     // The group holds one of its options, each a metal row of the built-in
     // table; a catalogue without that row stops rather than weigh with 0.
-    const WireMaterialRow* row = c.inputs.wireMetal;
-    if (row == nullptr) c.stop(StopCheck::WireMaterialUnknown, kWireMaterial);
+    const WireMetal* row = c.inputs.wireMetal;
+    if (row == nullptr) return c.stop(StopCheck::WireMaterialUnknown, kWireMaterial);
     c.windings.metalDensity = row->metalDensity;
     c.windings.resistanceCoefficient = row->resistanceCoefficient;
+    return {};
 }
 
 }  // namespace ei

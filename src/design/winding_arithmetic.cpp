@@ -7,25 +7,26 @@
 
 namespace ei {
 
-void chooseWire(Calculation& c, std::size_t winding, double turnDiameter) {
+Halt chooseWire(Calculation& c, std::size_t winding, double turnDiameter) {
     const WindingFields& f = kWindingFields[winding];
-    c.requireFinite(turnDiameter, f.diameter);
+    if (Halt h = c.requireFinite(turnDiameter, f.diameter)) return h;
     const double strandCount = Int(square(turnDiameter) / square(c.inputs.maxStrandDiameter + kStrandClearance) + 1);
     const double availableDiameter = std::sqrt(square(turnDiameter) / strandCount);
     c.inputs.strands[winding] = strandCount;
-    c.writeDouble(f.strands, strandCount);
+    if (Halt h = c.writeDouble(f.strands, strandCount)) return h;
     c.catalogue.fitWire(availableDiameter, c.windings.wire);
     c.module1.d[winding] = toSingle(c.windings.wire.bareDiameter);
+    return {};
 }
 
 double buildArea(const WindingResult& w) { return square(w.insulatedDiameter) * w.turns * w.strandCount; }
 
-void computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
+Halt computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
     WindingResult& w = c.windings.result[winding];
     const WindingFields& f = kWindingFields[winding];
     w.strandCount = c.inputs.strands[winding];
     w.bareDiameter = c.module1.d[winding];
-    if (w.bareDiameter == 0) c.stop(StopCheck::NoWireFound, f.diameter);
+    if (w.bareDiameter == 0) return c.stop(StopCheck::NoWireFound, f.diameter);
 
     c.catalogue.findEnamelBuild(w.bareDiameter, c.windings.wire);
     c.catalogue.findInsulatedDiameter(w.bareDiameter, c.windings.wire);
@@ -44,9 +45,10 @@ void computeWinding(Calculation& c, std::size_t winding, double buildBelow) {
     const double massPerLength = c.windings.metalDensity * 1000 * kQuarterPi * square(w.bareDiameter) +
                                  kEnamelMassFactor * enamelBuild * w.bareDiameter;  // [g/km]
     w.weight = toSingle(0.01 * Int(wireLength * massPerLength * w.strandCount + 0.5));
-    c.requireFinite(w.resistance, f.resistance);
-    c.requireFinite(w.weight, f.weight);
+    if (Halt h = c.requireFinite(w.resistance, f.resistance)) return h;
+    if (Halt h = c.requireFinite(w.weight, f.weight)) return h;
     c.module1.G[winding] = w.weight;
+    return {};
 }
 
 }  // namespace ei

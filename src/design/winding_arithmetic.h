@@ -8,7 +8,7 @@ namespace ei {
 
 // Chooses strands and a standard wire for a turn diameter [mm] that the
 // winding may occupy; writes the strands field and sets the Module1 diameter.
-void chooseWire(Calculation& c, std::size_t winding, double turnDiameter);
+Halt chooseWire(Calculation& c, std::size_t winding, double turnDiameter);
 
 // Build area of a winding in the window [mm²]: insulated diameter² × turns × strands.
 double buildArea(const WindingResult& w);
@@ -16,6 +16,6 @@ double buildArea(const WindingResult& w);
 // Enamel and insulated diameter of the winding's bare diameter, then turn
 // length over `buildBelow` [mm²] of windings wound before it, resistance and
 // weight; Module1 receives the weight.
-void computeWinding(Calculation& c, std::size_t winding, double buildBelow);
+Halt computeWinding(Calculation& c, std::size_t winding, double buildBelow);
 
 }  // namespace ei

@@ -29,6 +29,7 @@ Quote quoteOf(const std::optional<PricedDesign>& priced, const std::string& quan
     if (!priced) return q;
     const PricedDesign& p = *priced;
     q.date = p.date;
+    q.priceList = p.priceList;
     double rows = 0;
     for (std::size_t r = 0; r < kCostRows.size(); ++r) {
         if (const auto& cost = p.windings[r].cost) {

@@ -34,6 +34,7 @@ struct Quote {
     std::string date;                // of the cost compute
     double validityDays = 0;
     bool earlierDesign = false;
+    std::optional<PriceListDate> priceList;  // of the compute; none for a quote read back from a file
 };
 
 // The places the rounding is shown with: enough for a price typed finer

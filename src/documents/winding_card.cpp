@@ -15,10 +15,7 @@ namespace {
 std::string materialOf(const DesignInputs& inputs) {
     const std::string& grade = inputs.notes.wireGrade;
     if (!inputs.wireMetal) return grade;
-    for (const OptionSpec& o : kDesignOptions) {
-        if (o.name == inputs.wireMetal->option) return std::string(o.caption) + " " + grade;
-    }
-    return grade;
+    return inputs.wireMetal->name + " " + grade;
 }
 
 CardWinding cardWinding(const FinishedPress& press, std::size_t w, double width, const DocumentSettings& settings) {

@@ -25,34 +25,37 @@ SweepCell cellOf(std::string text) {
     return cell;
 }
 
-// The fields as the sheet would show them after a finished press: each
-// field's last write, or its text as pressed when the press left it alone.
-class ShownFields {
-public:
-    ShownFields(const DesignSheet& pressed, const FinishedPress& done)
-        : pressed_(pressed), last_(pressed.fields().size(), nullptr) {
-        for (const FieldWrite& w : done.writes) last_[w.field] = &w;
-    }
+// A figure in the text the sheet shows it in: a double's or a single's.
+SweepCell doubleCell(double value) { return {formatDouble(value), value}; }
+SweepCell singleCell(float value) { return {formatSingle(value), value}; }
 
-    SweepCell cell(FieldId field) const {
-        const FieldWrite* w = last_[field];
-        if (!w) return cellOf(pressed_.text(field));
-        if (w->rule == FieldWrite::Rule::Text) return cellOf(w->text);
-        return {writtenText(*w), w->value};
-    }
+// The passes a finished press ran: every pass but one that stopped too hot
+// ended with the fit check.
+int passesOf(const FinishedPress& done) {
+    return done.figures.regulation.fitCheckCount + (done.verdict == Verdict::TooHot ? 1 : 0);
+}
 
-    // A wire as "diameter×strands"; sorted by its diameter.
-    SweepCell wire(std::size_t winding) const {
-        const WindingFields& f = kWindingFields[winding];
-        SweepCell c = cell(f.diameter);
-        c.text += "×" + cell(f.strands).text;
-        return c;
-    }
+// A wire as "diameter×strands"; sorted by its diameter. Strands of a typed
+// diameter stay as typed; the press chose the others.
+SweepCell wireCell(const FinishedPress& done, std::size_t winding) {
+    const DesignInputs& in = done.figures.inputs;
+    SweepCell c = singleCell(done.figures.windings.result[winding].bareDiameter);
+    c.text += "×" + (in.wireTyped[winding] ? in.typedStrands[winding] : formatDouble(in.strands[winding]));
+    return c;
+}
 
-private:
-    const DesignSheet& pressed_;
-    std::vector<const FieldWrite*> last_;
-};
+// B as the press leaves it: from the second pass on, and whenever the core's
+// default was taken, the one the turns give; after a single pass on a B of
+// the selection table, that table's text (the sweep clears a typed B).
+SweepCell fluxDensityCell(const FinishedPress& done, std::string_view tableFluxDensity) {
+    const bool asChosen = !tableFluxDensity.empty() && passesOf(done) == 1 && !done.figures.inputs.primaryTurnsTyped;
+    return asChosen ? cellOf(std::string(tableFluxDensity)) : doubleCell(done.figures.turns.B);
+}
+
+SweepCell primaryTurnsCell(const FinishedPress& done) {
+    const DesignInputs& in = done.figures.inputs;
+    return in.primaryTurnsTyped ? cellOf(in.primaryTurnsInput.text) : doubleCell(done.figures.turns.N1);
+}
 
 // One press of the sweep: the stack-height question is answered with the
 // stack of the core swept, the 王字 section question (and any other) with
@@ -69,55 +72,70 @@ PressResult press(const PressInputs& inputs, const SweepOptions& options, const 
     return result;
 }
 
-SweepRow rowOf(const DesignSheet& pressed, const PressResult& result, const CostSheet& cost,
-               const SweepOptions& options, const Catalogue& catalogue) {
+// The row of a core that stopped: its size and stack, and why.
+SweepRow stoppedRow(const CatalogueCore& core, const PressStop& stop) {
     SweepRow row;
-    if (const auto* stop = std::get_if<PressStop>(&result)) {
-        row.verdict = Verdict::Stopped;
-        row.size = cellOf(pressed.text(kCoreSize));
-        row.stack = cellOf(pressed.text(kStackHeight));
-        row.stop = stop->reason;
-        return row;
-    }
-    const FinishedPress& done = std::get<FinishedPress>(result);
-    const ShownFields shown(pressed, done);
+    row.verdict = Verdict::Stopped;
+    row.size = cellOf(core.size);
+    row.stack = cellOf(core.stack);
+    row.stop = stop.reason;
+    return row;
+}
+
+// Every cell from the press's figures and the quote priced with its
+// design. The fit figures (K1, K2, S1's regulation) come from the fit check,
+// so a press that got too hot in its first pass has none.
+SweepRow finishedRow(const FinishedPress& done, std::string_view tableFluxDensity, const CostSheet& cost,
+                     const SweepOptions& options, const Catalogue& catalogue) {
+    const PressFigures& f = done.figures;
+    SweepRow row;
     row.verdict = done.verdict;
-    row.size = shown.cell(kCoreSize);
-    row.stack = shown.cell(kStackHeight);
+    row.size = cellOf(f.inputs.coreSize.text);
+    row.stack = singleCell(done.module1.H);
     row.figures = done.window;
-    row.B = shown.cell(kFluxDensity);
-    row.N1 = shown.cell(kPrimaryTurns);
-    row.primaryWire = shown.wire(0);
+    row.B = fluxDensityCell(done, tableFluxDensity);
+    row.N1 = primaryTurnsCell(done);
+    row.primaryWire = wireCell(done, 0);
     float copper = done.module1.G[0];
     for (std::size_t k = 1; k <= kSecondaryCount; ++k) {
         if (!done.window.windings[k].inUse) continue;
-        row.secondaryWire[k - 1] = shown.wire(k);
+        row.secondaryWire[k - 1] = wireCell(done, k);
         copper += done.module1.G[k];
     }
-    row.Pc = shown.cell(kIronLoss);
-    row.Pm = shown.cell(kCopperLoss);
-    row.noLoadCurrent = shown.cell(kNoLoadCurrent);
-    row.temperatureRise = shown.cell(kTemperatureRise);
-    row.regulation = shown.cell(kActualRegulation);
-    row.K1 = shown.cell(kPrimaryFill);
-    row.K2 = shown.cell(kSecondaryFill);
-    row.coreWeight = shown.cell(kCoreWeight);
+    row.Pc = doubleCell(f.losses.Pc);
+    row.Pm = doubleCell(f.losses.Pm);
+    row.noLoadCurrent = doubleCell(f.losses.noLoadCurrent);
+    row.temperatureRise = doubleCell(f.losses.temperatureRise);
+    if (f.regulation.fitCheckCount > 0) {
+        row.regulation = doubleCell(f.regulation.regulationOf[1]);
+        row.K1 = doubleCell(f.regulation.K1);
+        row.K2 = doubleCell(f.regulation.K2);
+    }
+    row.coreWeight = singleCell(done.module1.Gc);
     row.copperWeight = cellOf(formatSingle(copper));
     const PriceList& prices = options.prices ? *options.prices : factoryDataSet().prices;
-    const CostResult priced = quoteDesign(cost, done.module1, options.date, catalogue, prices, options.editedPrices);
+    // The wire priced with the table of the metal the press weighed.
+    const CostFacts facts{done.figures.inputs.wireMetal ? done.figures.inputs.wireMetal->option : "", {}};
+    const CostResult priced =
+        quoteDesign(cost, done.module1, options.date, catalogue, prices, options.editedPrices, facts);
     if (const auto* quoted = std::get_if<PricedDesign>(&priced)) row.quote = {quoted->quote.text, quoted->quote.value};
     return row;
 }
 
-// Whether the selection table's choice of this core also sets B.
-bool choiceSetsFluxDensity(const Catalogue& catalogue, const std::string& size, const std::string& stack) {
+// The selection table's choice of this core, when there is one.
+const CoreChoice* choiceOf(const Catalogue& catalogue, const std::string& size, const std::string& stack) {
     for (const CoreChoice& choice : catalogue.coreChoices) {
-        if (choice.sizeText == size && choice.stackText == stack) return choice.fluxDensity > 0;
+        if (choice.sizeText == size && choice.stackText == stack) return &choice;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
+
+SweepRow sweepRowOf(const FinishedPress& done, const CostSheet& cost, const SweepOptions& options,
+                    const Catalogue& catalogue) {
+    return finishedRow(done, {}, cost, options, catalogue);
+}
 
 SweepOutcome sweepOrAsk(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
                         const SweepOptions& options, const Catalogue& catalogue) {
@@ -127,27 +145,34 @@ SweepOutcome sweepOrAsk(const DesignSheet& sheet, const Module1& module1, const 
     for (std::size_t i = first; i < kClearedFields.size(); ++i) base.setText(kClearedFields[i], "0");
     base.select(designOption("opt11"));
 
+    const std::vector<CatalogueCore> cores = listCatalogueCores(catalogue);
     std::vector<SweepRow> rows;
+    rows.reserve(cores.size() + 1);  // a row is large: not moved again as the table grows
     // The automatic choice always sets a stack height: no core answers for it.
     const SweepWords words;
-    PressInputs inputs{std::move(base), module1, options.date, &catalogue, &words};
+    const PressInputs inputs{base, module1, options.date, &catalogue, &words};
     const PressResult automatic = press(inputs, options, {});
     if (const auto* question = std::get_if<PressQuestion>(&automatic)) return *question;
     const auto* chosenDesign = std::get_if<FinishedPress>(&automatic);
-    const std::string autoSize = chosenDesign ? ShownFields(inputs.sheet, *chosenDesign).cell(kCoreSize).text : "0";
-    const std::string autoStack = chosenDesign ? ShownFields(inputs.sheet, *chosenDesign).cell(kStackHeight).text : "";
+    const std::string autoSize = chosenDesign ? chosenDesign->figures.inputs.coreSize.text : "0";
+    const std::string autoStack = chosenDesign ? formatSingle(chosenDesign->module1.H) : "";
     const bool chosen = autoSize != "0";
-    if (chosen && choiceSetsFluxDensity(catalogue, autoSize, autoStack)) {
-        rows.push_back(rowOf(inputs.sheet, automatic, cost, options, catalogue));
+    const CoreChoice* choice = chosen ? choiceOf(catalogue, autoSize, autoStack) : nullptr;
+    if (choice && !choice->fluxDensityText.empty()) {
+        rows.push_back(finishedRow(*chosenDesign, choice->fluxDensityText, cost, options, catalogue));
         rows.back().automaticRow = true;
     }
 
-    for (const CatalogueCore& core : listCatalogueCores(catalogue)) {
-        inputs.sheet.setText(kCoreSize, core.size);
-        inputs.sheet.setText(kStackHeight, core.stack);
+    for (const CatalogueCore& core : cores) {
+        base.setText(kCoreSize, core.size);
+        base.setText(kStackHeight, core.stack);
         const PressResult result = press(inputs, options, core.stack);
         if (const auto* question = std::get_if<PressQuestion>(&result)) return *question;
-        rows.push_back(rowOf(inputs.sheet, result, cost, options, catalogue));
+        if (const auto* done = std::get_if<FinishedPress>(&result)) {
+            rows.push_back(sweepRowOf(*done, cost, options, catalogue));
+        } else {
+            rows.push_back(stoppedRow(core, std::get<PressStop>(result)));
+        }
         rows.back().automaticChoice = chosen && core.size == autoSize && core.stack == autoStack;
     }
     return rows;

@@ -64,4 +64,9 @@ using SweepOutcome = std::variant<std::vector<SweepRow>, PressQuestion>;
 SweepOutcome sweepOrAsk(const DesignSheet& sheet, const Module1& module1, const CostSheet& cost,
                         const SweepOptions& options, const Catalogue& catalogue = builtInCatalogue());
 
+// The row of one finished press on a typed core: every cell from the press's
+// figures, the quote priced with its design as the sweep prices it.
+SweepRow sweepRowOf(const FinishedPress& done, const CostSheet& cost, const SweepOptions& options,
+                    const Catalogue& catalogue = builtInCatalogue());
+
 }  // namespace ei

@@ -9,6 +9,7 @@
 #include "dataset/core_choice_table.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/steel_curve_tables.h"
+#include "dataset/wire_metal_tables.h"
 #include "files/system_reason.h"
 #include "files/text_file.h"
 #include "sheets/text_rules.h"
@@ -21,7 +22,7 @@ constexpr std::string_view kFileNames[] = {kCoresFile, kPriceListFile, kCopperPr
                                            kStackOnlySizesFile};
 // Files a folder may lack: the set then has none of their rows, or 出厂资料's.
 constexpr std::string_view kOptionalFileNames[] = {kCoreChoicesFile, kCurveGroupsFile, kCurveStepsFile,
-                                                   kSteelGradesFile};
+                                                   kSteelGradesFile, kWireMetalsFile,  kWirePricesFile};
 
 // The first line, from 1, that is not UTF-8 text; none when all are.
 std::optional<int> firstNonUtf8Line(std::string_view text) {

@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "base/number_rules.h"
+#include "cost/price_list_age.h"
 #include "cost/priced_design.h"
 #include "design/apply_press.h"
 #include "documents/document_defaults.h"
 #include "files/typed_prices.h"
 #include "sheets/cleared_fields.h"
 #include "words/data_set_words.h"
+#include "words/document_words.h"
 #include "words/stop_words.h"
 #include "words/verdict_words.h"
 
@@ -80,8 +82,10 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
     const auto* done = std::get_if<FinishedPress>(&result);
     const Verdict verdict = done ? done->verdict : Verdict::Stopped;
     lastVerdict_ = verdict;
+    lastStop_ = stop ? std::optional(stop->reason) : std::nullopt;
     lastPress_.reset();
     if (done) lastPress_ = *done;
+    if (done && done->figures.inputs.wireMetal) pressedMetal_ = done->figures.inputs.wireMetal->option;
     pressShown_ = done != nullptr;
     resultsOfPress_ = done != nullptr;
     // A choice still held at the press stays the program's; a field that was
@@ -132,6 +136,7 @@ void Order::clearLastResults() {
     lastFit_.reset();
     lastCaption_.clear();
     lastPress_.reset();
+    pressedMetal_.clear();
     priced_.reset();
 }
 
@@ -211,6 +216,11 @@ bool Order::inputsDiffer() const {
 void Order::showStatus() {
     status_.inputsChanged = inputsTaken_ || inputsDiffer();
     status_.quoteEarlier = quoteEarlier_;
+    // The list the quote priced with, and its age then; before a compute, the order's list.
+    const PriceListDate prices =
+        priced_ && priced_->priceList ? *priced_->priceList : priceListDate(dataSet_.prices, dataSet_.metalPrices, {});
+    status_.priceList = qs(priceListText(prices));
+    status_.priceListOld = qs(oldPriceListText(prices));
     emit statusChanged();
 }
 
@@ -274,6 +284,7 @@ void Order::startNew() {
     copyCostSheet(CostSheet(), cost_);
     clearLastResults();
     lastVerdict_.reset();
+    lastStop_.reset();
     pressShown_ = false;
     pressedInputs_.clear();
     pressedRatings_.clear();

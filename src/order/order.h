@@ -69,8 +69,10 @@ public:
     PressResult compute(WindowServices& services, const std::vector<std::string>& answers);
     // The cost sheet's 计算: prices the design that Module1 holds with the
     // order's data set; a priced design is the order's quote, a refusal
-    // names its field and leaves the cost sheet as it was.
-    CostResult computeCost(const std::string& date);
+    // names its field and leaves the cost sheet as it was. The wire is priced
+    // in the metal of the press that left Module1 (before any, the sheet's);
+    // `day` (YYYY-MM-DD) is the one the price list's age is counted to.
+    CostResult computeCost(const std::string& date, const std::string& day = {});
 
     // A press of 计算 ended with `result` (applied to the sheet when it
     // finished); `before` holds the sheet's texts at the press (none: the
@@ -89,6 +91,8 @@ public:
     bool resultsCurrent() const;
     // The verdict of the last press of the compute command, if any.
     std::optional<Verdict> lastVerdict() const { return lastVerdict_; }
+    // Why the last press stopped, when it did: what a document of it says.
+    const std::optional<StopReason>& lastStop() const { return lastStop_; }
     // The listing of the last press that ended "能绕下" in this order.
     QStringList lastListing() const;
     // The winding window of the last press that fitted, and its core.
@@ -100,6 +104,9 @@ public:
     const PressFigures* shownPress() const { return pressShown_ && lastPress_ ? &lastPress_->figures : nullptr; }
     // The last press, when it finished (the documents are made of it).
     const std::optional<FinishedPress>& lastPress() const { return lastPress_; }
+    // 导线种类's option of the last press that finished, whose design Module1
+    // holds (a stop leaves it); empty before one.
+    const std::string& pressedMetal() const { return pressedMetal_; }
     // The last press that ended "能绕下", for its winding card.
     const std::optional<FinishedPress>& lastFit() const { return lastFit_; }
     // Whether an input or a note the documents print changed since the last
@@ -252,8 +259,10 @@ private:
     WindingWindowFigures lastFigures_;  // of the last press that fitted
     QString lastCaption_;               // its core
     std::optional<FinishedPress> lastPress_;
+    std::string pressedMetal_;
     std::optional<FinishedPress> lastFit_;
     std::optional<Verdict> lastVerdict_;
+    std::optional<StopReason> lastStop_;
     bool pressShown_ = false;                  // the design sheet still shows lastPress_'s results
     std::vector<FieldId> inputs_;              // inputs, "both" fields and option groups
     std::vector<std::string> pressedInputs_;   // their texts after the last press

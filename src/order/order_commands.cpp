@@ -49,9 +49,11 @@ PressResult Order::compute(WindowServices& services, const std::vector<std::stri
     return result;
 }
 
-CostResult Order::computeCost(const std::string& date) {
+CostResult Order::computeCost(const std::string& date, const std::string& day) {
     markChanged();
-    CostResult outcome = ei::computeCost(cost_, module1_, date, catalogue_, dataSet_.prices, editedPrices_);
+    const std::string metal = pressedMetal_.empty() ? design_.text(kWireMaterial) : pressedMetal_;
+    CostResult outcome =
+        ei::computeCost(cost_, module1_, date, catalogue_, dataSet_.prices, editedPrices_, CostFacts{metal, day});
     if (const auto* priced = std::get_if<PricedDesign>(&outcome)) quotePriced(*priced);
     return outcome;
 }
@@ -88,7 +90,7 @@ archive::OrderState Order::archiveState() const {
     archive::OrderState state;
     state.verdict = QString::fromStdString(withOrderState({}).verdict);
     state.rise = QString::fromStdString(design_.text(kTemperatureRise));
-    state.press = shownPress();
+    if (shownPress()) state.press = &*lastPress_;
     // A quote for an earlier design is no quote of this version.
     if (costComputed() && !quoteEarlier()) state.quote = QString::fromStdString(priced_->quote.text);
     return state;

@@ -3,7 +3,9 @@
 // past the sheet's advice, whether the inputs shown are still those of the
 // last press, whether the quote is for this design, the data set and
 // price-list version the order uses (and a newer version of it, when the
-// archive holds one), and the last message of the file and archive commands.
+// archive holds one), the date of its price list (marked when more than a
+// year old at the compute), and the last message of the file and archive
+// commands.
 #pragma once
 
 #include <optional>
@@ -20,6 +22,8 @@ struct OrderStatus {
     QString dataSet;                  // "资料：厂甲 第3版"
     std::optional<int> newerVersion;  // of the order's data set, when one is stored
     QString message;                  // of the last file or archive command
+    QString priceList;                // the date of the price list the quote priced with
+    QString priceListOld;             // its mark when more than a year old at the compute
 };
 
 }  // namespace ei

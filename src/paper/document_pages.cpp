@@ -191,6 +191,10 @@ void writeQuote(PageWriter& page, const Quote& q) {
     else page.line(qs(w.total) + QStringLiteral(" （") + qs(w.quantityNotNumber) + QStringLiteral("）"), Qt::red);
     page.line(qs(w.date) + QLatin1Char(' ') + qs(q.date) + QStringLiteral("，") + qs(w.validity) + QLatin1Char(' ') +
               qs(formatDouble(q.validityDays)) + QLatin1Char(' ') + qs(w.days));
+    if (q.priceList) {
+        page.line(qs(quotePriceListLine(*q.priceList)));
+        if (const std::string old = oldPriceListText(*q.priceList); !old.empty()) page.line(qs(old), Qt::red);
+    }
 }
 
 }  // namespace

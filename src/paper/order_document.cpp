@@ -6,6 +6,7 @@
 #include "layout/design_layout.h"
 #include "paper/winding_window_picture.h"
 #include "sheets/cleared_fields.h"
+#include "words/stop_words.h"
 
 namespace ei::gui {
 
@@ -34,7 +35,7 @@ DocumentSources orderDocumentSources(const Order& order, const std::string& date
     DocumentSources sources;
     if (order.lastPress()) sources.press = &*order.lastPress();
     sources.verdict = order.lastVerdict();
-    if (sources.verdict == Verdict::Stopped) sources.stopText = order.status().outcome.toStdString();
+    if (order.lastStop()) sources.stopText = stopMessage(*order.lastStop());
     sources.design = &order.design();
     sources.priced = order.priced();
     sources.module1 = &order.module1();

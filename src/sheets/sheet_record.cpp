@@ -11,8 +11,12 @@ SheetRecord::SheetRecord(std::span<const FieldSpec> table) : table_(table) {
 }
 
 std::optional<FieldId> SheetRecord::find(std::string_view name) const {
+    if (name.empty()) return std::nullopt;  // every field has a name
+    // The length and the first letter tell most names apart without a compare.
     for (std::size_t i = 0; i < table_.size(); ++i) {
-        if (table_[i].name == name) return static_cast<FieldId>(i);
+        const std::string_view candidate = table_[i].name;
+        if (candidate.size() == name.size() && candidate[0] == name[0] && candidate == name)
+            return static_cast<FieldId>(i);
     }
     return std::nullopt;
 }

@@ -96,6 +96,14 @@ std::string chineseReason(DataSetCheck check, std::string_view value) {
             return "未知的铁心曲线组" + quoted(value) + "：本数据集的 curve_groups.csv 中没有这一组。";
         case C::RepeatedSteelGrade:
             return "铁心材料和心片厚度与第 " + std::string(value) + " 行相同。";
+        case C::UnknownMetal:
+            return quoted(value) + "不是导线种类（须为 opt14 铜、opt15 铜包铝或 opt16 铝）。";
+        case C::RepeatedMetal:
+            return "导线种类 " + std::string(value) + " 重复。";
+        case C::MissingMetal:
+            return "缺少导线种类 " + std::string(value) + " 的一行。";
+        case C::CopperInMetalPrices:
+            return "铜线的单价在 copper_prices.csv 中，这里只收铜包铝 opt15 和铝 opt16。";
     }
     return {};
 }
@@ -155,6 +163,11 @@ constexpr ColumnCaption kColumnCaptions[] = {
     {"strict",            "严格大于"},
     {"material",          "铁心材料"},
     {"thickness",         "心片厚度(mm)"},
+    {"metal",             "导线种类"},
+    {"name",              "名称"},
+    {"density",           "密度(g/cm³)"},
+    {"resistance_coefficient", "电阻系数(Ω)"},
+    {"stated_at",         "系数温度(°C)"},
 };
 // clang-format on
 

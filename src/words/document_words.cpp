@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/number_rules.h"
+#include "cost/price_list_age.h"
 #include "documents/document_text.h"
 
 namespace ei {
@@ -173,7 +174,26 @@ std::vector<std::string> quoteLines(const Quote& q, Language) {
     lines.push_back("数量 " + q.quantityText + "，总价 " +
                     (q.total ? shown(*q.total, 2) + " 元" : std::string("（空）：数量不是数字")));
     lines.push_back("日期 " + q.date + "，有效期 " + formatDouble(q.validityDays) + " 天");
+    if (q.priceList) {
+        lines.push_back(quotePriceListLine(*q.priceList));
+        if (const std::string old = oldPriceListText(*q.priceList); !old.empty()) lines.push_back(old);
+    }
     return lines;
+}
+
+std::string priceListText(const PriceListDate& date, Language) {
+    if (date.factoryList) return "出厂价目表（旧价，请按本厂价目更新）";
+    if (date.validFrom.empty()) return "价目表（未注明日期）";
+    return "价目表 " + date.validFrom;
+}
+
+std::string quotePriceListLine(const PriceListDate& date, Language language) {
+    return "价格依据 " + priceListText(date, language);
+}
+
+std::string oldPriceListText(const PriceListDate& date, Language) {
+    if (!isOldPriceList(date)) return {};
+    return "价目表已逾一年（计价时 " + std::to_string(*date.ageDays) + " 天），请核对价格";
 }
 
 }  // namespace ei

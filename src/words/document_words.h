@@ -35,4 +35,12 @@ std::vector<std::string> windingCardLines(const WindingCard& card, Language lang
 std::vector<std::string> datasheetLines(const Datasheet& sheet, Language language = Language::Chinese);
 std::vector<std::string> quoteLines(const Quote& quote, Language language = Language::Chinese);
 
+// The price list a compute priced with: "价目表 2026-12-01", or 出厂资料's
+// list, which has no date.
+std::string priceListText(const PriceListDate& date, Language language = Language::Chinese);
+// The quote's line of it: "价格依据 …".
+std::string quotePriceListLine(const PriceListDate& date, Language language = Language::Chinese);
+// The mark of a list more than a year old at the compute; empty for a younger one.
+std::string oldPriceListText(const PriceListDate& date, Language language = Language::Chinese);
+
 }  // namespace ei

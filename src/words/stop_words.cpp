@@ -1,5 +1,6 @@
 #include "words/stop_words.h"
 
+#include "base/number_rules.h"
 #include "words/field_words.h"
 #include "words/prompt_words.h"
 
@@ -21,9 +22,8 @@ std::string labelOf(const StopReason& r) {
     return r.field ? std::string(kDesignFields[*r.field].label) : std::string();
 }
 
-const std::string& figure(const StopReason& r, std::size_t i) {
-    static const std::string none;
-    return i < r.figures.size() ? r.figures[i].text : none;
+std::string figure(const StopReason& r, std::size_t i) {
+    return i < r.figures.size() ? stopFigureText(r.figures[i]) : std::string();
 }
 
 std::string quotedPrompt(const StopReason& r) { return quoted(r.prompt ? promptText(*r.prompt) : std::string()); }
@@ -111,5 +111,17 @@ std::string chineseStopMessage(const StopReason& r) {
 }  // namespace
 
 std::string stopMessage(const StopReason& reason, Language) { return chineseStopMessage(reason); }
+
+std::string stopFigureText(const StopFigure& figure) {
+    switch (figure.rule) {
+        case StopFigure::Rule::Double:
+            return formatDouble(figure.value);
+        case StopFigure::Rule::Single:
+            return formatSingle(static_cast<float>(figure.value));
+        case StopFigure::Rule::Typed:
+            break;
+    }
+    return figure.typed;
+}
 
 }  // namespace ei

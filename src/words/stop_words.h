@@ -10,4 +10,8 @@ namespace ei {
 
 std::string stopMessage(const StopReason& reason, Language language = Language::Chinese);
 
+// A figure as the message shows it: a computed number by its rule, a typed
+// one as typed.
+std::string stopFigureText(const StopFigure& figure);
+
 }  // namespace ei

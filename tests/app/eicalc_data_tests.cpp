@@ -48,8 +48,9 @@ TEST(EicalcData, AnAddedCoreIsTypedAndComputed) {
     // Another data set than 出厂资料 names itself after the cost section.
     EXPECT_EQ(r.names().back(), "prices");
     // The folder has no table of the automatic choice nor curves of its own.
-    EXPECT_EQ(r.section("prices"), (std::vector<std::string>{"data-set=出厂资料", "version=1", "valid-from=",
-                                                             "core-choices=出厂资料", "curves=出厂资料"}));
+    EXPECT_EQ(r.section("prices"),
+              (std::vector<std::string>{"data-set=出厂资料", "version=1", "valid-from=", "core-choices=出厂资料",
+                                        "curves=出厂资料", "wire-prices=出厂资料"}));
 }
 
 TEST(EicalcData, AnAddedCoreWithoutStackAsksWithAPromptOfItsStacks) {
@@ -164,6 +165,34 @@ TEST(EicalcData, ListAndExportTakeNoDataSet) {
     const EicalcRun exported = eicalc({"--export-data", "/tmp/x", "--cost"});
     EXPECT_EQ(exported.status, 2);
     EXPECT_NE(exported.err.find("--cost cannot be used with --export-data"), std::string::npos) << exported.err;
+}
+
+// A data set's own CCA prices price a CCA order; a copper order keeps the
+// copper table; [prices] names the set whose wire prices were used.
+TEST(EicalcData, ACcaOrderIsPricedWithTheSetsCcaTable) {
+    const DataFolder data;
+    data.write("price_list.csv",
+               "data_set,version,valid_from,note,core_price_per_kg,clamp_price,lead_out_price,"
+               "case_price,labour_factor\r\n厂乙,1,2026-12-01,,,,,,\r\n");
+    data.append("wire_prices.csv", "opt15,0.04,60");
+    const EicalcRun cca = eicalc(withDate({"--data", data.path, "--cost"}), "Frame1=opt15\ncboU2=12\ncboI2=0.3\n");
+    ASSERT_EQ(cca.status, 0) << cca.err;
+    EXPECT_EQ(cca.values("cost").at("txtX1"), "60");
+    EXPECT_EQ(cca.section("prices").back(), "wire-prices=厂乙");
+    const EicalcRun copper = eicalc(withDate({"--data", data.path, "--cost"}), "cboU2=12\ncboI2=0.3\n");
+    ASSERT_EQ(copper.status, 0) << copper.err;
+    EXPECT_NE(copper.values("cost").at("txtX1"), "60");
+    const EicalcRun builtIn = eicalc(withDate({"--cost"}), "cboU2=12\ncboI2=0.3\n");
+    EXPECT_EQ(copper.values("cost").at("txtX1"), builtIn.values("cost").at("txtX1"));
+}
+
+TEST(EicalcData, ARepeatedMetalStopsBeforeAnythingIsComputed) {
+    const DataFolder data;
+    data.append("wire_metals.csv", "opt14,紫铜,8.9,0.022,20");
+    const EicalcRun r = eicalc(withDate({"--data", data.path, "--cost"}), kEi30Sheet);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("wire_metals.csv 第 5 行 metal 列：导线种类 opt14 重复。"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ TEST_F(DataSetRunner, NewerImportIsTheOneUsed) {
     EXPECT_EQ(again.out, QByteArray("data-set=工厂甲\nversion=2\n"));
     const RunResult r = run({"--archive", archive(), "--data-set", "工厂甲", "--cost", path("ei30.sheet")});
     EXPECT_TRUE(
-        r.out.endsWith("[prices]\ndata-set=工厂甲\nversion=2\nvalid-from=\ncore-choices=工厂甲\ncurves=工厂甲\n"))
+        r.out.endsWith("[prices]\ndata-set=工厂甲\nversion=2\nvalid-from=\ncore-choices=工厂甲\ncurves=工厂甲\nwire-"
+                       "prices=出厂资料\n"))
         << r.out.right(200).toStdString();
 }
 
@@ -98,7 +99,8 @@ TEST_F(DataSetRunner, TheDataSetAFileNamesIsLookedUpInTheArchive) {
     EXPECT_EQ(held.err, QByteArray());
     EXPECT_TRUE(held.out.contains("\nEI=30\n")) << held.out.left(300).toStdString();
     EXPECT_TRUE(
-        held.out.endsWith("[prices]\ndata-set=工厂甲\nversion=1\nvalid-from=\ncore-choices=工厂甲\ncurves=工厂甲\n"));
+        held.out.endsWith("[prices]\ndata-set=工厂甲\nversion=1\nvalid-from=\ncore-choices=工厂甲\ncurves=工厂甲\nwire-"
+                          "prices=出厂资料\n"));
     const RunResult missing = compute({"--archive", archive(), "--cost", path("v7.eis")});
     ASSERT_EQ(missing.exitCode, 0) << missing.err.toStdString();
     EXPECT_TRUE(missing.err.startsWith("eicalc: 订单所用的资料“工厂甲”第 7 版，档案中没有（"))
@@ -247,8 +249,9 @@ TEST_F(DataSetRunner, NameIsTakenWithoutItsSpaces) {
     });
     const RunResult computed = run({"--data", path("padded"), "--cost", path("ei30.sheet")});
     ASSERT_EQ(computed.exitCode, 0) << computed.err.toStdString();
-    EXPECT_TRUE(computed.out.endsWith(
-        "[prices]\ndata-set=工厂乙\nversion=1\nvalid-from=2028-02-29\ncore-choices=工厂乙\ncurves=工厂乙\n"))
+    EXPECT_TRUE(
+        computed.out.endsWith("[prices]\ndata-set=工厂乙\nversion=1\nvalid-from=2028-02-29\ncore-choices="
+                              "工厂乙\ncurves=工厂乙\nwire-prices=出厂资料\n"))
         << computed.out.right(200).toStdString();
     const RunResult imported = run({"--archive", archive(), "--import-data", path("padded")});
     ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();

@@ -69,6 +69,25 @@ TEST(NumberFormat, HalvesAndCarriesAgreeWithPrintf) {
     }
 }
 
+// Few digits at every power of ten, and the doubles just beside them: as
+// many trailing zeros as the digits allow, whole numbers up to and beyond
+// 10^15 and 10^7, and the change between fixed and exponent notation.
+TEST(NumberFormat, RoundNumbersAndTheirNeighboursAgreeWithPrintf) {
+    for (double mantissa : {1.0, 5.0, 9.0, 12.0, 99.0, 125.0, 123456.0, 9999999.0, 999999999999999.0}) {
+        for (int exponent = -20; exponent <= 20; ++exponent) {
+            const double x = mantissa * std::pow(10.0, exponent);
+            for (double y : {x, std::nextafter(x, 0.0), std::nextafter(x, HUGE_VAL), -x}) {
+                ASSERT_EQ(ei::formatDouble(y), printfText(y, 15)) << "double " << y;
+                const float f = static_cast<float>(y);
+                if (!std::isfinite(f)) continue;
+                for (float g : {f, std::nextafter(f, 0.0f), std::nextafter(f, HUGE_VALF)}) {
+                    ASSERT_EQ(ei::formatSingle(g), printfText(g, 7)) << "single " << g;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -125,7 +125,7 @@ TEST_P(BobbinWindowValues, BySizeAndShape) {
     run.select(p.shape);
     Calculation c = run.calculation();
     c.module1.EI = p.size;
-    computeBobbinWindow(c);
+    ASSERT_FALSE(computeBobbinWindow(c));
     EXPECT_EQ(c.bobbin.windingWidth, p.width);
     EXPECT_DOUBLE_EQ(c.bobbin.primaryWindowArea, p.primaryArea);
     EXPECT_DOUBLE_EQ(c.bobbin.secondaryWindowArea, p.secondaryArea);

@@ -56,7 +56,7 @@ TEST(CataloguePress, WireMetalComesFromItsRow) {
         EXPECT_GT(run.number("txtPm"), 0) << metal.option;
 
         Catalogue without = builtInCatalogue();
-        std::erase_if(without.wireMaterials, [&](const WireMaterialRow& row) { return row.option == metal.option; });
+        std::erase_if(without.wireMaterials, [&](const WireMetal& row) { return row.option == metal.option; });
         SheetRun missing;
         missing.select(std::string(metal.option));
         const testing::FieldTexts before = missing.snapshot();

@@ -115,7 +115,7 @@ TEST(CoreStepValues, SurfacesOfSize48) {
     Calculation c = run.calculation();
     c.module1.EI = 48;  // as read from TxtEI
     c.module1.H = 24;
-    computeCore(c);
+    ASSERT_FALSE(computeCore(c));
     run.show(c);
     EXPECT_NEAR(c.core.coilSurface, 28.884992, 1e-9);
     EXPECT_NEAR(c.core.coreSurface, 53.76, 1e-9);

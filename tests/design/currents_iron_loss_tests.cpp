@@ -32,8 +32,8 @@ TEST(CurrentsValues, TwoPassesOfBlockOne) {
     c.windings.result[0].resistance = 50;
     c.turns.B = 1.7;
     run.record();
-    computeCurrentsAndIronLoss(c);
-    computeNoLoadAndLoadCurrents(c);
+    ASSERT_FALSE(computeCurrentsAndIronLoss(c));
+    ASSERT_FALSE(computeNoLoadAndLoadCurrents(c));
     run.show(c);
     EXPECT_EQ(c.losses.curves.curveLookupCount, 5);
     EXPECT_EQ(run.text("txtPc"), "1.04");
@@ -44,8 +44,8 @@ TEST(CurrentsValues, TwoPassesOfBlockOne) {
     EXPECT_NEAR(c.losses.primaryCurrent, 0.027686341606832924, 1e-12);
 
     c.turns.B = 1.6;
-    computeCurrentsAndIronLoss(c);
-    computeNoLoadAndLoadCurrents(c);
+    ASSERT_FALSE(computeCurrentsAndIronLoss(c));
+    ASSERT_FALSE(computeNoLoadAndLoadCurrents(c));
     run.show(c);
     EXPECT_EQ(c.losses.curves.curveLookupCount, 8);
     EXPECT_EQ(run.text("txtPc"), "0.921");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,17 +51,20 @@ struct RegulationSetup {
         c.regulation.regulationCount = passes;
         c.losses.curves.curveLookupCount = 5 + 3 * passes;
     }
-    PassDecision check() {
-        const PassDecision decision = checkFitAndRegulation(c);
+    // The verdict that ends the passes; none when the next pass runs.
+    std::optional<Verdict> check() {
+        const Halt halt = checkFitAndRegulation(c);
         run.show(c);
-        return decision;
+        EXPECT_FALSE(halt.stop());
+        EXPECT_FALSE(halt.question());
+        return halt.verdict() ? std::optional<Verdict>(*halt.verdict()) : std::nullopt;
     }
 };
 
 TEST(RegulationValues, FirstPassFeedsTheRegulationBack) {
     RegulationSetup s(79.9);  // K1 = Int(80 / 79.9 × 100) × 0.01 = 1: the first pass is not checked
     s.run.record();
-    EXPECT_EQ(s.check(), PassDecision::NextPass);
+    EXPECT_EQ(s.check(), std::nullopt);
     EXPECT_EQ(s.run.writes, (std::vector<std::string>{"txtU22=10", "txtU20=10.67", "TextK1=1", "TextK2=0.57",
                                                       "txtU21=6.27", "txtU33=5.02", "txtU30=5.61"}));
     EXPECT_EQ(s.c.regulation.assumed, 6);
@@ -70,12 +74,12 @@ TEST(RegulationValues, FirstPassFeedsTheRegulationBack) {
 TEST(RegulationValues, FitIsCheckedFromTheSecondPass) {
     RegulationSetup fits(80 / 0.955);  // K1 = 0.95 passes, though the sheet asks for less than 0.9
     fits.afterPasses(1);
-    EXPECT_EQ(fits.check(), PassDecision::NextPass);
+    EXPECT_EQ(fits.check(), std::nullopt);
     EXPECT_EQ(fits.run.text("TextK1"), "0.95");
 
     RegulationSetup full(79.9);  // K1 = 1 fails
     full.afterPasses(1);
-    EXPECT_EQ(full.check(), PassDecision::DoesNotFit);
+    EXPECT_EQ(full.check(), Verdict::DoesNotFit);
     EXPECT_EQ(full.run.services.surface, std::vector<std::string>{"绕不下"});
     EXPECT_EQ(full.run.text("txtU20"), "0");  // no voltages of the failing pass
     EXPECT_EQ(full.run.text("TextK1"), "1");  // but its fill ratios
@@ -85,18 +89,18 @@ TEST(RegulationValues, ThirdPassEndsWhenTheRegulationSettles) {
     RegulationSetup settled(100);
     settled.afterPasses(2);
     settled.c.regulation.assumed = 6;  // equal to the rounded 6.27
-    EXPECT_EQ(settled.check(), PassDecision::Fits);
+    EXPECT_EQ(settled.check(), Verdict::Fits);
     EXPECT_EQ(settled.run.services.surface, std::vector<std::string>{"能绕下"});
 
     RegulationSetup moving(100);
     moving.afterPasses(2);
     moving.c.regulation.assumed = 7;
-    EXPECT_EQ(moving.check(), PassDecision::NextPass);
+    EXPECT_EQ(moving.check(), std::nullopt);
 
     RegulationSetup fourth(100);
     fourth.afterPasses(3);
     fourth.c.regulation.assumed = 9;
-    EXPECT_EQ(fourth.check(), PassDecision::Fits);
+    EXPECT_EQ(fourth.check(), Verdict::Fits);
 }
 
 TEST(RegulationValues, SharedWindowHasOneFillRatio) {

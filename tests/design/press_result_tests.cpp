@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> lines(const std::vector<SurfaceEvent>& events) {
     std::vector<std::string> out;
     for (const SurfaceEvent& e : events) {
-        if (e.kind == SurfaceEvent::Kind::Line) out.push_back(e.line);
+        if (e.kind != SurfaceEvent::Kind::FontSize) out.push_back(surfaceLine(e, pressWording()));
     }
     return out;
 }
@@ -66,7 +66,7 @@ TEST_P(Question, CarriesWhatCameBeforeItAndTheRerunFinishes) {
     const PressResult asked = pressDesign(inputs, q.answers);
     const auto* question = std::get_if<PressQuestion>(&asked);
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->prompt, q.prompt);
+    EXPECT_EQ(questionPrompt(*question, pressWording()), q.prompt);
     EXPECT_EQ(promptText(question->asked), q.prompt);  // the typed prompt says the same
     EXPECT_EQ(question->kind, q.kind);
     EXPECT_EQ(lines(question->surface), q.surface);

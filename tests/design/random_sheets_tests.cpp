@@ -58,7 +58,7 @@ public:
     explicit Answering(std::map<std::string, std::string>& answers) : answers_(answers) {}
 
     std::string operator()(const PressQuestion& question) {
-        const std::string& prompt = question.prompt;
+        const std::string prompt = questionPrompt(question, pressWording());
         for (const auto& [key, answer] : answers_) {
             if (prompt.rfind(key, 0) == 0) return answer;
         }
@@ -68,8 +68,9 @@ public:
         } else if (prompt.find("胶芯") != std::string::npos) {
             // The built-in size was shown as "caption value" on the surface.
             for (auto e = question.surface.rbegin(); e != question.surface.rend(); ++e) {
-                if (e->line.rfind(prompt, 0) == 0) {
-                    answer = e->line.substr(prompt.size());
+                const std::string line = surfaceLine(*e, pressWording());
+                if (line.rfind(prompt, 0) == 0) {
+                    answer = line.substr(prompt.size());
                     break;
                 }
             }

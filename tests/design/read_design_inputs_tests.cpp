@@ -95,7 +95,7 @@ TEST_P(StoppedDesign, StopsNamingTheField) {
     EXPECT_EQ(stop.check, GetParam().check) << stopText(outcome);
     if (GetParam().figure) {
         ASSERT_FALSE(stop.figures.empty());
-        EXPECT_EQ(stop.figures[0].text, GetParam().figure);
+        EXPECT_EQ(stopFigureText(stop.figures[0]), GetParam().figure);
     }
     EXPECT_EQ(stop.secondary, GetParam().secondary);
     EXPECT_TRUE(without(run.writtenNames(), "txtP2").empty()) << ::testing::PrintToString(run.writes);

@@ -104,7 +104,7 @@ TEST_P(SecondaryBuildValues, MeanTurnOverTheWindingsBelow) {
     SheetRun run;
     run.select(GetParam().shape);
     Calculation c = run.calculation();
-    readWireMaterial(c);
+    ASSERT_FALSE(readWireMaterial(c));
     c.bobbin.shape =
         run.sheet.isSelected(designOption("opt8")) ? BobbinShape::SharedWindow : BobbinShape::EqualSections;
     c.bobbin.windingWidth = 10;
@@ -120,7 +120,7 @@ TEST_P(SecondaryBuildValues, MeanTurnOverTheWindingsBelow) {
         c.inputs.strands[k] = 1;
         c.turns.N[k] = 100;
     }
-    computeSecondaryWindings(c);
+    ASSERT_FALSE(computeSecondaryWindings(c));
     run.show(c);
     EXPECT_EQ(run.text("TextR2"), GetParam().resistanceS1);
     EXPECT_EQ(run.text("TextR3"), GetParam().resistanceS2);

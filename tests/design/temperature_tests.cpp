@@ -62,7 +62,12 @@ TEST_P(TemperatureValues, Block) {
     c.module1.Gc = 0.1f;
     c.module1.G = {10, 5, 2, 0, 0, 0, 0, 1.5f};
     run.record();
-    EXPECT_EQ(computeTemperature(c), p.goesOn) << p.name;
+    const Halt halt = computeTemperature(c);
+    EXPECT_EQ(!halt, p.goesOn) << p.name;
+    if (!p.goesOn) {
+        ASSERT_TRUE(halt.verdict()) << p.name;
+        EXPECT_EQ(*halt.verdict(), Verdict::TooHot) << p.name;
+    }
     run.show(c);
     EXPECT_EQ(run.text("txtPm"), p.Pm) << p.name;
     EXPECT_EQ(run.text("txtI1"), p.I1) << p.name;
@@ -159,8 +164,8 @@ TEST(PrimaryDropStop, QuotesTheFiguresAsWritten) {
     EXPECT_EQ(stop.field, std::optional<FieldId>(run.id("cboU1")));
     ASSERT_EQ(stop.figures.size(), 4u);
     EXPECT_GE(stop.figures[0].value, 220);
-    EXPECT_EQ(stop.figures[0].text, formatDouble(stop.figures[0].value));
-    EXPECT_EQ(stop.figures[1].text, "220");
+    EXPECT_EQ(stop.figures[0].rule, StopFigure::Rule::Double);
+    EXPECT_EQ(stopFigureText(stop.figures[1]), "220");
     const auto lastWrite = [&run](const std::string& name) {
         std::string text;
         for (const std::string& w : run.writes) {
@@ -168,8 +173,8 @@ TEST(PrimaryDropStop, QuotesTheFiguresAsWritten) {
         }
         return text;
     };
-    EXPECT_EQ(stop.figures[2].text, lastWrite("txtI1"));
-    EXPECT_EQ(stop.figures[3].text, lastWrite("TextR1"));
+    EXPECT_EQ(stopFigureText(stop.figures[2]), lastWrite("txtI1"));
+    EXPECT_EQ(stopFigureText(stop.figures[3]), lastWrite("TextR1"));
     EXPECT_EQ(stop.figures[3].value, *parseNumber(lastWrite("TextR1")));
 }
 

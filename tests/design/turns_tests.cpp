@@ -72,7 +72,7 @@ TEST(TurnsValues, EstimatesRoundHalfUp) {
     c.regulation.assumed = 15;
     c.inputs.U[0] = {"12", 12};
     c.inputs.U[1] = {"9", 9};
-    computeTurns(c);
+    ASSERT_FALSE(computeTurns(c));
     EXPECT_EQ(c.turns.B, 1.7);
     EXPECT_EQ(c.turns.N1, 4685);
     EXPECT_EQ(c.turns.N[1], 294);  // Int(12 × 4685 / 220 × 1.15 + 0.5) = Int(293.88 + 0.5)
@@ -80,7 +80,7 @@ TEST(TurnsValues, EstimatesRoundHalfUp) {
     EXPECT_EQ(c.turns.N[3], 0);
     // The turns become the primary-turns input of the next pass: B follows them.
     c.regulation.assumed = 6;
-    computeTurns(c);
+    ASSERT_FALSE(computeTurns(c));
     EXPECT_EQ(c.turns.N1, 4685);
     EXPECT_EQ(c.turns.B, 0.001 * Int(((220 / (4.44 * 50 * 4685 * 0.96 * 9.6 * 13.5)) * 1e6) * 1000));
     EXPECT_EQ(c.turns.B, 1.7);     // 1.700137 T cut to three decimals

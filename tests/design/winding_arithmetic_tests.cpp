@@ -30,7 +30,7 @@ TEST_P(WindingArithmetic, ResistanceAndWeight) {
     SheetRun run;
     run.select(p.material);
     Calculation c = run.calculation();
-    readWireMaterial(c);
+    ASSERT_FALSE(readWireMaterial(c));
     c.bobbin.turnBaseA = 30;
     c.bobbin.turnBaseC = 10;
     c.bobbin.windingWidth = p.windingWidth;
@@ -38,7 +38,7 @@ TEST_P(WindingArithmetic, ResistanceAndWeight) {
     c.module1.d[1] = 1.0f;
     c.inputs.strands[1] = p.strands;
     c.windings.result[1].turns = 100;
-    computeWinding(c, 1, p.buildBelow);
+    ASSERT_FALSE(computeWinding(c, 1, p.buildBelow));
     EXPECT_EQ(c.windings.result[1].insulatedDiameter, 1.062);
     EXPECT_EQ(formatDouble(c.windings.result[1].resistance), p.resistance);
     EXPECT_EQ(formatSingle(c.windings.result[1].weight), p.weight);

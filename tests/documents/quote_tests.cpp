@@ -6,12 +6,14 @@
 #include <ostream>
 #include <string>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
 
 #include "cost/cost_calculation.h"
+#include "dataset/data_set.h"
 #include "documents/document_text.h"
 #include "documents/quote.h"
 #include "support/sheet_fixtures.h"
@@ -110,6 +112,60 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundingCase{"TwoSecondaries", {"cboU2=24", "cboI2=0.5", "cboU3=6", "cboI3=1"}, {}},
                       RoundingCase{"TypedParts", {"cboU2=12", "cboI2=1"}, {{"txtY4", "0.35"}, {"txtV3", "0.12"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct PriceListLineCase {
+    const char* name;
+    const char* validFrom;  // "<factory>": 出厂资料's list
+    const char* day;
+    const char* dateLine;
+    const char* oldLine;  // empty: none
+};
+
+class QuotePriceList : public ::testing::TestWithParam<PriceListLineCase> {};
+
+// The quote tells the list it priced with, and marks one more than a year
+// old at the compute.
+TEST_P(QuotePriceList, ToldAndMarkedWhenOld) {
+    const PriceListLineCase& c = GetParam();
+    SheetRun run;
+    ASSERT_EQ(run.press().verdict, Verdict::Fits);
+    DataSet set = factoryDataSet();
+    if (std::string(c.validFrom) != "<factory>") {
+        set.name = "厂甲";
+        set.prices.validFrom = c.validFrom;
+        set.prices.version = "2";
+    }
+    CostSheet cost;
+    const CostResult priced =
+        computeCost(cost, run.module1, kTestDate, makeCatalogue(set), set.prices, {}, CostFacts{"opt14", c.day});
+    ASSERT_TRUE(std::holds_alternative<PricedDesign>(priced));
+    const Quote q = quoteOf(std::get<PricedDesign>(priced), run.sheet.text(kQuantity), run.module1, DocumentSettings{});
+    const std::vector<std::string> lines = quoteLines(q);
+    const auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has(c.dateLine)) << c.dateLine;
+    const auto old = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& line) { return line.starts_with("价目表已逾一年"); });
+    if (std::string(c.oldLine).empty()) EXPECT_EQ(old, lines.end()) << *old;
+    else EXPECT_TRUE(has(c.oldLine)) << c.oldLine;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, QuotePriceList,
+    ::testing::Values(PriceListLineCase{"Factory", "<factory>", "2027-01-02",
+                                        "价格依据 出厂价目表（旧价，请按本厂价目更新）", ""},
+                      PriceListLineCase{"Days364", "2026-01-01", "2026-12-31", "价格依据 价目表 2026-01-01", ""},
+                      PriceListLineCase{"Days366", "2026-01-01", "2027-01-02", "价格依据 价目表 2026-01-01",
+                                        "价目表已逾一年（计价时 366 天），请核对价格"},
+                      PriceListLineCase{"WithoutDate", "", "2027-01-02", "价格依据 价目表（未注明日期）", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Quote, ReadBackFromAFileItTellsNoPriceList) {
+    Quote q;
+    q.priced = true;
+    for (const std::string& line : quoteLines(q)) EXPECT_FALSE(line.starts_with("价格依据")) << line;
+}
 
 }  // namespace
 }  // namespace ei::testing

@@ -9,6 +9,7 @@
 #include <regex>
 #include <vector>
 
+#include "dataset/data_set.h"
 #include "documents/winding_card.h"
 #include "support/sheet_fixtures.h"
 #include "words/document_words.h"
@@ -246,6 +247,23 @@ TEST(WindingCard, SaysWhenTheTightnessLeavesNoWholeTurn) {
     EXPECT_EQ(lines[3].find("可绕宽度绕不下一匝"), std::string::npos) << lines[3];
     settings.tightness = 0.95;
     EXPECT_EQ(windingCardOf(press, settings).sections[0].windings.at(0).laying, CardLaying::Laid);
+}
+
+// The card names the metal as the order's data set does; 出厂资料's names
+// are the sheet's captions.
+TEST(WindingCard, NamesTheMetalOfTheDataSet) {
+    DataSet set = factoryDataSet();
+    set.wireMetals[2].name = "纯铝";
+    const Catalogue catalogue = makeCatalogue(set);
+    DesignSheet sheet;
+    sheet.select(kWireMaterial, "opt16");
+    for (const auto& [own, name] : {std::pair{&catalogue, "纯铝 QZ-1"}, std::pair{&builtInCatalogue(), "铝 QZ-1"}}) {
+        const PressResult result = pressAnswering({sheet, Module1{}, kTestDate, own, &pressWording()},
+                                                  [](const PressQuestion&) { return std::string(); });
+        const auto* done = std::get_if<FinishedPress>(&result);
+        ASSERT_NE(done, nullptr);
+        EXPECT_EQ(windingCardOf(*done, handSettings()).sections.at(0).windings.at(0).material, name);
+    }
 }
 
 }  // namespace

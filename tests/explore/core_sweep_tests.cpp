@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,26 @@ TEST(SweepPrices, QuotesWithTheOrdersPriceList) {
     EXPECT_EQ(quotes[2], quotes[0]);  // the typed 0 stays
 }
 
+// Each row's wire is priced in the table of the sheet's metal: a CCA sheet
+// with the set's own CCA prices, copper with the copper table.
+TEST(SweepPrices, QuotesTheWireInItsMetalsTable) {
+    Catalogue catalogue = builtInCatalogue();
+    catalogue.metalPrices = {{"opt15", 0.04, 99}};
+    SweepOptions options;
+    options.date = kDate;
+    for (const char* metal : {"opt14", "opt15"}) {
+        DesignSheet sheet = loadSheet("default");
+        sheet.select(kWireMaterial, metal);
+        const auto own = sweepCores(sheet, Module1{}, CostSheet{}, options, catalogue);
+        const auto builtIn = sweepCores(sheet, Module1{}, CostSheet{}, options);
+        ASSERT_FALSE(own.empty());
+        ASSERT_EQ(own.size(), builtIn.size());
+        const std::string quote = shownSweepCell(own.front(), kQuoteColumn).text;
+        const bool same = quote == shownSweepCell(builtIn.front(), kQuoteColumn).text;
+        EXPECT_EQ(same, std::string(metal) == "opt14") << metal << " " << quote;
+    }
+}
+
 TEST(SweepCopies, LeavesTheUsersSheetsAndModule1Untouched) {
     DesignSheet sheet = loadSheet("four_secondaries");
     setByName(sheet, "TxtEI", "48");
@@ -252,6 +273,65 @@ TEST(SweepKeepDiameters, KeepsTheTypedWireForEveryCore) {
     EXPECT_EQ(kept, 66);
     EXPECT_LT(fresh, 10);
 }
+
+// The strands of a kept diameter show as typed, as the sheet shows them.
+TEST(SweepKeepDiameters, ShowsTheTypedStrandsAsTyped) {
+    DesignSheet sheet = loadSheet("default");
+    setByName(sheet, "txtd20", "0.3");
+    setByName(sheet, "txtNaa", "2.0");
+    SweepOptions keep;
+    keep.keepDiameters = true;
+    int typed = 0, finished = 0;
+    for (const SweepRow& row : sweepCores(sheet, Module1{}, CostSheet{}, keep)) {
+        if (row.verdict == Verdict::Stopped) continue;
+        ++finished;
+        typed += row.secondaryWire[0].text == "0.3×2.0";
+    }
+    EXPECT_GT(finished, 0);
+    EXPECT_EQ(typed, finished);
+}
+
+// Every cell comes from the press of its core: results left on the sheet by
+// an earlier press (here all of them "9.99") change no cell of any row, even
+// of a core too hot in its first pass, which has no fit figures at all.
+struct StaleCase {
+    const char* name;
+    const char* sheet;
+    bool loadedAdapter = false;  // in a plug-in adapter with 92.6 W on S1, too hot on the small cores at once
+};
+
+void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepOfStaleSheet : public ::testing::TestWithParam<StaleCase> {};
+
+TEST_P(SweepOfStaleSheet, ShowsNoResultOfTheSheet) {
+    DesignSheet sheet = loadSheet(GetParam().sheet);
+    if (GetParam().loadedAdapter) {
+        sheet.select(designOption("Opt22"));
+        setByName(sheet, "cboU2", "33.06");
+        setByName(sheet, "cboI2", "2.8");
+    }
+    DesignSheet stale = sheet;
+    for (FieldId id = 0; id < stale.fields().size(); ++id) {
+        if (stale.fieldSpec(id).role == FieldRole::Result) stale.setText(id, "9.99");
+    }
+    SweepOptions options;
+    options.date = kDate;
+    const std::vector<SweepRow> rows = sweepCores(sheet, Module1{}, CostSheet{}, options);
+    const std::vector<SweepRow> staleRows = sweepCores(stale, Module1{}, CostSheet{}, options);
+    ASSERT_EQ(staleRows.size(), rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t column = 0; column < kSweepColumnCount; ++column) {
+            EXPECT_EQ(shownSweepCell(staleRows[r], column).text, shownSweepCell(rows[r], column).text)
+                << rows[r].size.text << "×" << rows[r].stack.text << " column " << column;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SweepOfStaleSheet,
+                         ::testing::Values(StaleCase{"Default", "default"}, StaleCase{"HotTest", "hot_test"},
+                                           StaleCase{"LoadedAdapter", "default", true}),
+                         [](const ::testing::TestParamInfo<StaleCase>& info) { return std::string(info.param.name); });
 
 // Without a section answer, a 王字 sheet's sweep returns the press's question
 // instead of rows; answered, it sweeps with that answer.

@@ -23,7 +23,8 @@ design after the presses and after every --then; printed as [cost]) and
 --data DIR (a data set's folder, relative to the sheet's folder: its cores.csv
 and stack_only_sizes.csv replace the size tables, its core_choices.csv the
 automatic choice, its curve_groups.csv and curve_steps.csv the curve groups,
-its steel_grades.csv maps the sheet's steel to a group; not with --cost).
+its steel_grades.csv maps the sheet's steel to a group, its wire_metals.csv the metals'
+densities and coefficients; not with --cost).
 
 Number rules followed throughout:
 - single precision values (Module1: Gc, d10..d90, H, EI, G1..G8; a winding's
@@ -474,6 +475,7 @@ class Tables:
         self.core_choices = CORE_CHOICES
         self.curve_groups = CURVE_GROUPS
         self.steel_grades = {}  # (material, thickness) -> curve group key
+        self.materials = MATERIALS
 
 
 T = Tables()
@@ -525,6 +527,11 @@ def read_data_set(d):
         for r in read_csv_rows(stack_only):
             t.prompts[float(r['size'])] = made_prompt(r['stack_prompt'], r['stack_heights'])
     read_choices_and_steel(d, t, rows)
+    metals = os.path.join(d, 'wire_metals.csv')
+    if os.path.exists(metals):
+        by_option = {'opt14': 'copper', 'opt15': 'cca', 'opt16': 'aluminium'}
+        t.materials = {by_option[r['metal']]: (float(r['density']), float(r['resistance_coefficient']))
+                       for r in read_csv_rows(metals)}
     return t
 
 
@@ -979,7 +986,7 @@ class Design:
             mat = 'aluminium'
         else:
             mat = 'cca'
-        self.density, self.rcoef = MATERIALS[mat]
+        self.density, self.rcoef = T.materials[mat]
 
     def winding_arith(self, turns, sc, bd, build_depth_term):
         """Mean turn, length, resistance and weight of one winding."""

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "sheets/cost_sheet.h"
 #include "sheets/design_sheet.h"
 #include "support/sheet_fields.h"
 
@@ -55,6 +56,25 @@ TEST(DesignSheetRecord, WriteListenerSeesEveryWrite) {
     s.setText(idOf(s, "txtP2"), "1");
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(textOf(s, "txtP2"), "1");
+}
+
+// Every field of both sheets is found by its name and no other; a name that
+// differs in its case, its length or one letter, or is empty, finds nothing.
+TEST(SheetRecordFind, EachNameFindsItsOwnField) {
+    const DesignSheet design;
+    const CostSheet cost;
+    for (const SheetRecord* record :
+         {static_cast<const SheetRecord*>(&design), static_cast<const SheetRecord*>(&cost)}) {
+        for (FieldId id = 0; id < record->fields().size(); ++id) {
+            const std::string name(record->fieldSpec(id).name);
+            EXPECT_EQ(record->find(name), id) << name;
+        }
+    }
+    for (const char* unknown : {"", "txtp2", "TXTP2", "txtP", "txtP22", "xtxtP2", "TextN9", "TexTN4", "T"}) {
+        EXPECT_FALSE(design.find(unknown)) << unknown;
+    }
+    EXPECT_EQ(design.find("TexTN3"), designField("TexTN3"));
+    EXPECT_EQ(design.find("TextN4"), designField("TextN4"));
 }
 
 }  // namespace

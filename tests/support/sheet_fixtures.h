@@ -18,6 +18,7 @@
 #include "design/apply_press.h"
 #include "design/calculation.h"
 #include "design/design_calculation.h"
+#include "design/press_texts.h"
 #include "design/steps.h"
 #include "sheets/design_sheet.h"
 #include "sheets/module1.h"
@@ -47,9 +48,9 @@ struct CalculationOutcome {
 inline CalculationOutcome pressSheet(DesignSheet& sheet, Module1& module1, ScriptedServices& services,
                                      std::vector<FieldWrite>* stopWrites = nullptr,
                                      const Catalogue& catalogue = builtInCatalogue()) {
-    const PressResult result =
-        pressAnswering({sheet, module1, services.longDate(), &catalogue, &pressWording()},
-                       [&services](const PressQuestion& q) { return services.answer(q.prompt); });
+    const PressResult result = pressAnswering(
+        {sheet, module1, services.longDate(), &catalogue, &pressWording()},
+        [&services](const PressQuestion& q) { return services.answer(questionPrompt(q, pressWording())); });
     if (const auto* stop = std::get_if<PressStop>(&result)) {
         if (stopWrites) *stopWrites = stop->writes;
         return {Verdict::Stopped, stopMessage(stop->reason), stop->reason.field, {}, {}, stop->reason};
@@ -119,7 +120,8 @@ struct SheetRun {
     }
     void show(const Calculation& c) {
         applyWrites({c.writes.begin() + static_cast<std::ptrdiff_t>(shownWrites_), c.writes.end()}, sheet);
-        applySurface({c.surface.begin() + static_cast<std::ptrdiff_t>(shownSurface_), c.surface.end()}, services);
+        applySurface({c.surface.begin() + static_cast<std::ptrdiff_t>(shownSurface_), c.surface.end()}, c.words,
+                     services);
         shownWrites_ = c.writes.size();
         shownSurface_ = c.surface.size();
     }

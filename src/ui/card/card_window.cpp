@@ -13,6 +13,7 @@
 #include "ui/forms/window_keys.h"
 #include "words/document_words.h"
 #include "words/page_words.h"
+#include "words/stop_words.h"
 
 namespace ei::gui {
 
@@ -54,7 +55,8 @@ QStringList rowOf(const CardSection& s, const CardWinding& w, const DocumentSett
 // Why the order has no card: no press yet, a stop, or another verdict, in
 // the words of the card's page.
 QString whyNone(const Order& order) {
-    return qs(noDocumentLine(cardPageWords().title, order.lastVerdict(), order.status().outcome.toStdString()));
+    const std::string stopText = order.lastStop() ? stopMessage(*order.lastStop()) : std::string();
+    return qs(noDocumentLine(cardPageWords().title, order.lastVerdict(), stopText));
 }
 
 }  // namespace

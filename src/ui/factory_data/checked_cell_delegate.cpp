@@ -1,9 +1,18 @@
 #include "ui/factory_data/checked_cell_delegate.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace ei::gui {
+
+QVariant refusedCellMark(int role, const QString& reason) {
+    if (reason.isEmpty()) return {};
+    if (role == Qt::ToolTipRole) return reason;
+    if (role == Qt::BackgroundRole) return QBrush(QColor(255, 200, 200));
+    return {};
+}
 
 CheckedCellDelegate::CheckedCellDelegate(Check check, int listColumn, QStringList listItems, QObject* parent)
     : QStyledItemDelegate(parent),

@@ -10,6 +10,10 @@
 
 namespace ei::gui {
 
+// The mark of a cell that holds a refused text, for the tooltip and the
+// background roles: the reason, and a pale red; none for a cell that stands.
+QVariant refusedCellMark(int role, const QString& reason);
+
 class CheckedCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

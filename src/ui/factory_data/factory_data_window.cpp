@@ -69,6 +69,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     delegate_ = delegate;
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     prices_ = new PriceListPanel(this);
+    metals_ = new WireMetalsPanel(this);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("dataSetState"));
     fault_ = new QLabel(this);
@@ -100,6 +101,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     tabs->insertTab(1, choicesPanel_, QStringLiteral("自动选芯表"));
     tabs->addTab(curvesPanel_, QStringLiteral("铁心曲线"));
     tabs->addTab(steelPanel_, QStringLiteral("铁心材料"));
+    tabs->addTab(metals_, QStringLiteral("导线"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(state_);
@@ -121,6 +123,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     connect(delegate, &CheckedCellDelegate::judged, this, &FactoryDataWindow::warnBelow);
     connect(&cores_, &CoreTableModel::edited, this, &FactoryDataWindow::markEdited);
     connect(prices_, &PriceListPanel::edited, this, &FactoryDataWindow::markEdited);
+    connect(metals_, &WireMetalsPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(chooser_, &QComboBox::activated, this, &FactoryDataWindow::chosen);
 
     reloadChoices();
@@ -212,6 +215,8 @@ void FactoryDataWindow::showSet(const DataSet& set, const QString& name, int ver
         const QSignalBlocker quietPrices(prices_);
         cores_.setCores(set.cores);
         prices_->setPrices(set.prices, set.buildLimit);
+        const QSignalBlocker quietMetals(metals_);
+        metals_->setTables(set.wireMetals, set.metalPrices);
     }
     showTables(set);
     modified_ = false;
@@ -262,6 +267,8 @@ DataSet FactoryDataWindow::shownDataSet() const {
     set.cores = cores_.cores();
     set.prices = prices_->prices();
     set.buildLimit = prices_->buildLimit();
+    set.wireMetals = metals_->metals();
+    set.metalPrices = metals_->prices();
     return set;
 }
 
@@ -273,6 +280,7 @@ std::optional<QString> FactoryDataWindow::firstFault() const {
             .arg(QString::fromStdString(dataSetColumnCaption(column)), cell->reason);
     }
     if (auto fault = prices_->firstFault()) return fault;
+    if (auto fault = metals_->firstFault()) return fault;
     // 自动选芯表, the curves and the steel grades are edited in their files;
     // they must still fit the cores as edited here.
     if (const auto fault = checkTablesOfCores(shownDataSet()))

@@ -17,6 +17,7 @@
 #include "ui/factory_data/data_set_tables_panel.h"
 #include "ui/factory_data/factory_data_dialogs.h"
 #include "ui/factory_data/price_list_panel.h"
+#include "ui/factory_data/wire_metals_panel.h"
 
 class QComboBox;
 namespace ei::gui {
@@ -65,6 +66,7 @@ public:
     DataSetTablePanel& coreChoices() { return *choicesPanel_; }
     DataSetTablePanel& curveGroups() { return *curvesPanel_; }
     DataSetTablePanel& steelGrades() { return *steelPanel_; }
+    WireMetalsPanel& wireMetals() { return *metals_; }
 
 signals:
     void useForOrder(const ei::archive::StoredDataSet& set);
@@ -109,6 +111,7 @@ private:
     DataSetTablePanel* choicesPanel_;
     DataSetTablePanel* curvesPanel_;
     DataSetTablePanel* steelPanel_;
+    WireMetalsPanel* metals_;
     QLabel* state_;
     QLabel* fault_;
     int chosenIndex_ = 0;

@@ -58,7 +58,11 @@ PriceListPanel::PriceListPanel(QWidget* parent)
 }
 
 QWidget* PriceListPanel::tableWithRows(PriceRowsModel& model, const QString& name) {
-    auto* box = new QWidget(this);
+    return priceRowsBox(model, name, this);
+}
+
+QWidget* priceRowsBox(PriceRowsModel& model, const QString& name, QWidget* parent) {
+    auto* box = new QWidget(parent);
     auto* table = new QTableView(box);
     table->setObjectName(name);
     table->setModel(&model);
@@ -70,8 +74,9 @@ QWidget* PriceListPanel::tableWithRows(PriceRowsModel& model, const QString& nam
     add->setObjectName(name + QStringLiteral("Add"));
     auto* remove = new QPushButton(QStringLiteral("删除行"), box);
     remove->setObjectName(name + QStringLiteral("Remove"));
-    connect(add, &QPushButton::clicked, &model, &PriceRowsModel::addRow);
-    connect(remove, &QPushButton::clicked, &model, [table, &model] { model.removeRow(table->currentIndex().row()); });
+    QObject::connect(add, &QPushButton::clicked, &model, &PriceRowsModel::addRow);
+    QObject::connect(remove, &QPushButton::clicked, &model,
+                     [table, &model] { model.removeRow(table->currentIndex().row()); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(remove);

@@ -16,6 +16,10 @@ class QTableView;
 
 namespace ei::gui {
 
+// A price table with its 添加行 and 删除行 buttons; the table is named `name`,
+// the buttons `name` + "Add" and "Remove".
+QWidget* priceRowsBox(PriceRowsModel& model, const QString& name, QWidget* parent);
+
 class PriceListPanel : public QWidget {
     Q_OBJECT
 

@@ -1,9 +1,7 @@
 #include "ui/factory_data/price_rows_model.h"
 
-#include <QBrush>
-#include <QColor>
-
 #include "base/number_rules.h"
+#include "ui/factory_data/checked_cell_delegate.h"
 #include "words/data_set_words.h"
 
 namespace ei::gui {
@@ -93,12 +91,9 @@ QVariant PriceRowsModel::data(const QModelIndex& index, int role) const {
             return qs(formatDouble(index.column() == 0 ? row.first : row.second));
         case Qt::TextAlignmentRole:
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        case Qt::ToolTipRole: {
-            const QString why = reason(index.row(), index.column());
-            return why.isEmpty() ? QVariant() : QVariant(why);
-        }
+        case Qt::ToolTipRole:
         case Qt::BackgroundRole:
-            return reason(index.row(), index.column()).isEmpty() ? QVariant() : QVariant(QBrush(QColor(255, 200, 200)));
+            return refusedCellMark(role, reason(index.row(), index.column()));
         default:
             return {};
     }

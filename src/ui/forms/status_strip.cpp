@@ -18,6 +18,8 @@ QString statusText(const OrderStatus& status) {
     if (status.inputsChanged) parts << QStringLiteral("输入已改动，请重新计算");
     if (status.quoteEarlier) parts << QStringLiteral("报价是较早设计的报价，请在成本单上按“计算”重新计价");
     if (!status.dataSet.isEmpty()) parts << status.dataSet;
+    if (!status.priceList.isEmpty()) parts << status.priceList;
+    if (!status.priceListOld.isEmpty()) parts << status.priceListOld;
     if (status.newerVersion) parts << QStringLiteral("价目表有新版本 %1（重新计价）").arg(*status.newerVersion);
     if (!status.message.isEmpty()) parts << status.message;
     return parts.join(kBetweenParts);

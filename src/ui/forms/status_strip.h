@@ -3,8 +3,9 @@
 // file was saved with), the fill past the sheet's advice, whether the inputs
 // shown are still those of the last press, whether the quote is for this
 // design, the data set and price-list version the order uses (and a newer
-// version of it, when the archive holds one), and the last message of the
-// file and archive commands.
+// version of it, when the archive holds one), the date of its price list
+// (marked when more than a year old at the compute), and the last message of
+// the file and archive commands.
 #pragma once
 
 #include <QLabel>

@@ -29,7 +29,10 @@ std::vector<FieldId> priceFields() {
 
 }  // namespace
 
-CostWindow::CostWindow(Order& order) : order_(order), prices_(priceFields()) {
+CostWindow::CostWindow(Order& order)
+    : order_(order),
+      isoToday_([] { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }),
+      prices_(priceFields()) {
     build(order_.cost(), costLayout(), {});
     connect(this, &SheetForm::commandClicked, this, &CostWindow::command);
     // A price the user edits is his own from then on; the program's writes
@@ -52,6 +55,7 @@ CostWindow::CostWindow(Order& order) : order_(order), prices_(priceFields()) {
     }
     connect(&order_, &Order::taken, this, &CostWindow::showFilledIn);
     connect(&order_, &Order::started, this, &CostWindow::showFilledIn);
+
     showFilledIn();
 }
 
@@ -106,7 +110,7 @@ void CostWindow::command(const QString& button) {
 }
 
 void CostWindow::compute() {
-    const CostResult outcome = order_.computeCost(sheetLongDate(QDate::currentDate()).toStdString());
+    const CostResult outcome = order_.computeCost(sheetLongDate(QDate::currentDate()).toStdString(), isoToday_());
     showFilledIn();
     if (std::holds_alternative<PricedDesign>(outcome)) return;
     const FieldComplaint& refused = std::get<FieldComplaint>(outcome);

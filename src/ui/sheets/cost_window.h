@@ -30,6 +30,9 @@ public:
     // The tooltip of a price field: a price filled in while the price list
     // has a date names it ("价目表 2026-12-01").
     QString priceTip(FieldId price) const;
+    // `isoToday` gives the compute's day as YYYY-MM-DD, from which the price
+    // list's age is counted; the clock's by default.
+    void setToday(std::function<std::string()> isoToday) { isoToday_ = std::move(isoToday); }
     // Whether compute has priced the design since the order started (a
     // later refused price leaves the quote shown).
     bool computed() const { return order_.costComputed(); }
@@ -48,6 +51,7 @@ private:
     void command(const QString& button);
 
     Order& order_;
+    std::function<std::string()> isoToday_;
     std::vector<FieldId> prices_;  // the fields the program may fill in
 };
 

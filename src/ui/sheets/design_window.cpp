@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "design/apply_press.h"
+#include "design/press_texts.h"
 #include "layout/design_layout.h"
 #include "paper/order_document.h"
 #include "sheets/cleared_fields.h"
@@ -20,6 +21,7 @@
 #include "ui/sheets/cost_window.h"
 #include "ui/sheets/field_marks.h"
 #include "ui/sheets/sheet_menu.h"
+#include "words/press_wording.h"
 #include "words/stop_words.h"
 #include "words/verdict_words.h"
 
@@ -77,8 +79,8 @@ void DesignWindow::compute() {
         const DesignSheet::Texts before = sheet().texts();
         keepSurface();
         applyWrites(question.writes, sheet());
-        applySurface(question.surface, services_);
-        std::string answer = services_.promptNumber(question.prompt);
+        applySurface(question.surface, pressWording(), services_);
+        std::string answer = services_.promptNumber(questionPrompt(question, pressWording()));
         restoreSurface();
         sheet().restore(before);
         return answer;

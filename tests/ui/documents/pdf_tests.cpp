@@ -140,6 +140,8 @@ private slots:
     void runnerSizeLimit();
     void runnerDocuments_data();
     void runnerDocuments();
+    void runnerQuoteTellsThePriceList_data();
+    void runnerQuoteTellsThePriceList();
     void runnerNoQuoteWithoutFit_data();
     void runnerNoQuoteWithoutFit();
     void runnerHeaderKeepsItsItemsWhole();
@@ -150,6 +152,7 @@ private slots:
     void documentsOfTheLastPress_data();
     void documentsOfTheLastPress();
     void windowPaintedAsFromRecords();
+    void documentsOfAStop();
 
 private:
     QTemporaryDir dir_;
@@ -523,12 +526,20 @@ void PdfTests::runnerDocuments_data() {
                        "铁心重量 0.283 kg，铜线重量 48.8 g"};
     // 11.8 / (1 + 1.5) = 4.72 of material; 100 × 11.8 = 1180; the rows
     // 0.68 + 0.73 + 2.26 + 1 = 4.67 and the cost rule's 0.05 make the 4.72.
-    QTest::newRow("quote of 100")
-        << order << Document::Quote
-        << QStringList{
-               "报价单",         "P1 铜线价(元) 0.68", "S1 铜线价(元) 0.73", "铁心总价(元) 2.26",
-               "引出线价(元) 1", "取整 0.05",          "材料成本 4.72 元",   "人工系数 1.5",
-               "单价 11.8 元",   "数量 100",           "总价 1180 元",       "报价日期 2026年12月22日，有效期 30 天"};
+    QTest::newRow("quote of 100") << order << Document::Quote
+                                  << QStringList{"报价单",
+                                                 "P1 铜线价(元) 0.68",
+                                                 "S1 铜线价(元) 0.73",
+                                                 "铁心总价(元) 2.26",
+                                                 "引出线价(元) 1",
+                                                 "取整 0.05",
+                                                 "材料成本 4.72 元",
+                                                 "人工系数 1.5",
+                                                 "单价 11.8 元",
+                                                 "数量 100",
+                                                 "总价 1180 元",
+                                                 "报价日期 2026年12月22日，有效期 30 天",
+                                                 "价格依据 出厂价目表（旧价，请按本厂价目更新）"};
     QTest::newRow("quote of no number") << goldenOrder("一百") << Document::Quote
                                         << QStringList{"单价 11.8 元", "数量 一百", "数量不是数字"};
     const QByteArray noFit = goldenOrder("100") + "TxtEI=41\ntxtH=16.5\ncboU2=12\ncboI2=0.4\ntxtd20=0.45\n";
@@ -553,6 +564,42 @@ void PdfTests::runnerDocuments() {
     const QString text = pdf.texts[pdf.texts.size() - 3 + int(document)];
     QCOMPARE(radicalIn(text), QString());
     for (const QString& string : expected) QVERIFY2(text.contains(string), qPrintable(string + "\nnot in: " + text));
+}
+
+void PdfTests::runnerQuoteTellsThePriceList_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("mark");  // empty: none
+    QTest::newRow("182 days") << "2026-06-01" << QString();
+    QTest::newRow("397 days") << "2027-01-02"
+                              << "价目表已逾一年（计价时 397 天），请核对价格";
+}
+
+// The quote names the price list it priced with and marks one more than a
+// year older than --date.
+void PdfTests::runnerQuoteTellsThePriceList() {
+    QFETCH(QString, date);
+    QFETCH(QString, mark);
+    const QString data = dir_.filePath(QStringLiteral("priced-data"));
+    QDir(data).removeRecursively();
+    QCOMPARE(eicalc({QStringLiteral("--export-data"), data}, {}).status, 0);
+    QFile list(data + QStringLiteral("/price_list.csv"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(
+        "data_set,version,valid_from,note,core_price_per_kg,clamp_price,lead_out_price,case_price,"
+        "labour_factor\r\n厂甲,1,2025-12-01,,,,,,\r\n");
+    list.close();
+    const QString path = dir_.filePath(QStringLiteral("priced.pdf"));
+    QFile::remove(path);
+    const Run run = eicalc({QStringLiteral("--date"), date, QStringLiteral("--data"), data, QStringLiteral("--cost"),
+                            QStringLiteral("--pdf"), path, QStringLiteral("--documents")},
+                           goldenOrder("100"));
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const PdfFacts pdf = readPdf(path);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    const QString quote = pdf.texts.value(pdf.texts.size() - 1);
+    QVERIFY2(quote.contains(QStringLiteral("价格依据 价目表 2025-12-01")), qPrintable(quote));
+    QCOMPARE(quote.contains(QStringLiteral("已逾一年")), !mark.isEmpty());
+    if (!mark.isEmpty()) QVERIFY2(quote.contains(mark), qPrintable(quote));
 }
 
 void PdfTests::runnerNoQuoteWithoutFit_data() {
@@ -699,6 +746,28 @@ void PdfTests::documentsOfTheLastPress() {
         withoutNote.replace(note + QLatin1Char(' '), QString()).replace(note, QString());
         QCOMPARE(withoutNote.simplified(), fresh[page].simplified());
     }
+}
+
+// A press that stopped, then inputs typed without a press: every document
+// still says why the press it was made from stopped.
+void PdfTests::documentsOfAStop() {
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop_.desktop());
+    applySheet(window.sheet(), {QStringLiteral("cboF1=0")});
+    {
+        EveryDialog answers([](const QString&) { return QStringLiteral("0"); });
+        window.compute();
+        QCOMPARE(answers.warnings.size(), 1);
+    }
+    applySheet(window.sheet(), {QStringLiteral("cboF1=50"), QStringLiteral("cboU2=12")});
+    const QString path = dir_.filePath(QStringLiteral("stop.pdf"));
+    const PrintResult result = window.writePdf(path);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    const QStringList texts = readPdf(path).texts;
+    QVERIFY(texts.size() >= 3);
+    const QString why = QStringLiteral("计算停止：工作频率必须大于 0。");
+    for (qsizetype page = texts.size() - 3; page < texts.size(); ++page)
+        QVERIFY2(texts[page].contains(why), qPrintable(texts[page]));
 }
 
 void PdfTests::everyTextDrawn_data() {

@@ -175,6 +175,7 @@ private slots:
     void setsTablesAreShown_data();
     void setsTablesAreShown();
     void removedCoreOfTheChoiceTableBlocksSaving();
+    void wireMetalsAndTheirPricesAreSavedAsTyped();
 };
 
 void FactoryDataWindowTest::everyCoreIsShown_data() {
@@ -574,6 +575,41 @@ void FactoryDataWindowTest::removedCoreOfTheChoiceTableBlocksSaving() {
              qPrintable(*fault));
     QVERIFY(!window.saveAsNewVersion());
     QVERIFY(keeper.saves.empty());
+}
+
+// The tab 导线: the set's metals, one row per option, and the prices of CCA
+// and aluminium; a bad cell blocks saving naming the metal and the column.
+void FactoryDataWindowTest::wireMetalsAndTheirPricesAreSavedAsTyped() {
+    MemoryKeeper keeper;
+    storeOwnSet(keeper);
+    Answers answers;
+    answers.texts = {QStringLiteral("铝线新价")};
+    FactoryDataWindow window(&keeper, QStringLiteral("我厂"), 1, answers.dialogs());
+    window.show();
+    WireMetalsModel& metals = window.wireMetals().metalTable();
+    QCOMPARE(metals.rowCount(), 3);
+    QCOMPARE(metals.headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("铝"));
+    QCOMPARE(metals.data(metals.index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("0.025"));
+    QCOMPARE(metals.data(metals.index(0, 3), Qt::DisplayRole).toString(), QStringLiteral("20"));
+    QVERIFY(metals.setData(metals.index(2, 2), QStringLiteral("零")));
+    QVERIFY(!window.saveAsNewVersion());
+    QVERIFY2(answers.warnings.value(0).contains(QStringLiteral("导线 铝 电阻系数(Ω)：“零”不是数字。")),
+             qPrintable(answers.warnings.join('\n')));
+    QVERIFY(metals.setData(metals.index(2, 2), QStringLiteral("0.0359")));
+    QVERIFY(metals.setData(metals.index(2, 0), QStringLiteral(" 纯铝 ")));
+    click(window, QStringLiteral("aluminiumPricesAdd"));
+    QVERIFY2(window.firstFault().value_or(QString()).startsWith(QStringLiteral("铝单价 第 1 行")),
+             qPrintable(window.firstFault().value_or(QString())));
+    PriceRowsModel& aluminium = window.wireMetals().pricesOf(WireMaterial::Aluminium);
+    QVERIFY(aluminium.setData(aluminium.index(0, 0), QStringLiteral("0.1")));
+    QVERIFY(aluminium.setData(aluminium.index(0, 1), QStringLiteral("48")));
+    QVERIFY(window.saveAsNewVersion());
+    QCOMPARE(keeper.saves.size(), std::size_t(1));
+    const DataSet& saved = keeper.saves[0].set;
+    QCOMPARE(saved.wireMetals.at(2).name, std::string("纯铝"));
+    QCOMPARE(saved.wireMetals.at(2).resistanceCoefficient, 0.0359);
+    QCOMPARE(saved.wireMetals.at(0), factoryDataSet().wireMetals.at(0));
+    QVERIFY((saved.metalPrices == std::vector<MetalPriceRow>{{"opt16", 0.1, 48}}));
 }
 
 QTEST_MAIN(FactoryDataWindowTest)

@@ -63,6 +63,9 @@ private slots:
     void unknownDataSetOpensWithFactoryData();
     void factoryDataWindowGivesTheOrderItsDataSet();
     void newOrderTakesTheBuildLimitOfItsDataSet();
+    void stripTellsThePriceListAndItsAge_data();
+    void stripTellsThePriceListAndItsAge();
+    void wireIsPricedInTheMetalOfThePress();
 
 private:
     QTemporaryDir dir_;
@@ -252,6 +255,84 @@ void OrderDataSetTest::unknownDataSetOpensWithFactoryData() {
     QCOMPARE(shownText(cost, "txtG12"), QStringLiteral("55"));
     QCOMPARE(shownText(cost, "txtV3"), QStringLiteral("0"));
     QVERIFY(!cost.sheet().isFilledIn(costField("txtV3")));
+}
+
+void OrderDataSetTest::stripTellsThePriceListAndItsAge_data() {
+    QTest::addColumn<QString>("validFrom");  // empty: 出厂资料
+    QTest::addColumn<QString>("today");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("mark");  // empty: none
+    QTest::newRow("出厂资料") << QString() << "2027-01-02"
+                              << "出厂价目表（旧价，请按本厂价目更新）" << QString();
+    QTest::newRow("364 days") << "2026-01-01"
+                              << "2026-12-31"
+                              << "价目表 2026-01-01" << QString();
+    QTest::newRow("366 days") << "2026-01-01"
+                              << "2027-01-02"
+                              << "价目表 2026-01-01"
+                              << "价目表已逾一年（计价时 366 天），请核对价格";
+}
+
+// Both strips tell the list the quote priced with; one more than a year old
+// at the compute is marked.
+void OrderDataSetTest::stripTellsThePriceListAndItsAge() {
+    QFETCH(QString, validFrom);
+    QFETCH(QString, today);
+    QFETCH(QString, list);
+    QFETCH(QString, mark);
+    FakeDataSetKeeper keeper;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
+    w.order().keepDataSetsIn(&keeper);
+    if (!validFrom.isEmpty()) w.order().useDataSet(keeper.add(factoryAndEi30("厂甲", 40, 2, validFrom.toStdString())));
+    w.show();
+    click(w, "cmdcaculate");
+    CostWindow& cost = w.costSheetWindow();
+    cost.setToday([today] { return today.toStdString(); });
+    cost.compute();
+    QVERIFY(cost.computed());
+    for (QWidget* strip : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&cost)}) {
+        QVERIFY2(stripOf(*strip).contains(list), qPrintable(stripOf(*strip)));
+        QCOMPARE(stripOf(*strip).contains(QStringLiteral("已逾一年")), !mark.isEmpty());
+        if (!mark.isEmpty()) QVERIFY2(stripOf(*strip).contains(mark), qPrintable(stripOf(*strip)));
+    }
+}
+
+// The cost sheet prices the wire in the metal the last press weighed, not
+// the one the sheet shows since.
+void OrderDataSetTest::wireIsPricedInTheMetalOfThePress() {
+    FakeDataSetKeeper keeper;
+    DataSet set = factoryAndEi30("厂甲", 40, 2, "2026-11-01");
+    set.metalPrices = {{"opt15", 0.04, 99}};
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
+    w.order().keepDataSetsIn(&keeper);
+    w.order().useDataSet(keeper.add(set));
+    w.show();
+    click(w, "opt15");
+    click(w, "cmdcaculate");
+    QVERIFY(w.order().lastVerdict() && *w.order().lastVerdict() != Verdict::Stopped);
+    CostWindow& cost = w.costSheetWindow();
+    cost.compute();
+    QCOMPARE(cost.sheet().text(costField("txtX1")), std::string("99"));
+    click(w, "opt14");
+    cost.compute();
+    QCOMPARE(cost.sheet().text(costField("txtX1")), std::string("99"));
+    // A press that stops leaves Module1, and its metal, as they were.
+    const QString voltage = QString::fromStdString(w.order().design().text(designField("cboU1")));
+    type(w, "cboU1", "0");
+    {
+        WarningCatcher warning;
+        click(w, "cmdcaculate");
+        QVERIFY(warning.dialog.seen());
+    }
+    QCOMPARE(w.order().lastVerdict(), std::optional<Verdict>(Verdict::Stopped));
+    cost.compute();
+    QCOMPARE(cost.sheet().text(costField("txtX1")), std::string("99"));
+    type(w, "cboU1", voltage);
+    click(w, "cmdcaculate");
+    cost.compute();
+    QVERIFY(cost.sheet().text(costField("txtX1")) != "99");
 }
 
 QTEST_MAIN(OrderDataSetTest)

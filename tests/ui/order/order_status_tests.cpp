@@ -373,7 +373,7 @@ void OrderStatusTest::archiveTakesThePressBehindTheSheet() {
     }
     const archive::OrderState state = w.order().archiveState();
     QCOMPARE(state.press != nullptr, pressStands);
-    if (pressStands) QCOMPARE(formatDouble(state.press->losses.temperatureRise), rise);
+    if (pressStands) QCOMPARE(formatDouble(state.press->figures.losses.temperatureRise), rise);
 }
 
 // The saved verdict and quote mark come back with the file; its results are
