@@ -557,7 +557,8 @@ int main(int argc, char** argv) {
     std::printf("compute press with repaint\n");
     QApplication app(argc, argv);
     Recorder recorder;
-    DesignWindow window(recorder.desktop());
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, recorder.desktop());
     if (!showAndWait(window)) {
         std::printf("  the window was never painted\n");
         return 1;

@@ -36,7 +36,8 @@ void report(const char* name, std::vector<double> times) {
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    ei::gui::DesignWindow window;
+    ei::Order windowOrder;
+    ei::gui::DesignWindow window(windowOrder);
     window.show();
     QApplication::processEvents();
 

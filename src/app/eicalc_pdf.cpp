@@ -4,20 +4,17 @@
 
 #include <ostream>
 
-#include "layout/cost_layout.h"
 #include "layout/design_layout.h"
-#include "paper/document_pages.h"
-#include "paper/pdf_document.h"
-#include "paper/sheet_picture.h"
-#include "paper/winding_window_picture.h"
+#include "order/order.h"
+#include "paper/order_document.h"
 
 namespace ei::gui {
 
 namespace {
 
-// The design sheet with the lines the run printed on it, each in the size it
-// was printed in.
-SheetPicture designPicture(const RunDocument& run) {
+// The lines the run printed on the design sheet, each in the size it was
+// printed in.
+SheetSurface designSurface(const RunDocument& run) {
     SheetSurface surface;
     surface.cover(designLayout());
     surface.setVerdictLines(designVerdictLines());
@@ -25,30 +22,45 @@ SheetPicture designPicture(const RunDocument& run) {
         if (points > 0) surface.setFontSize(points);
         surface.printLine(QString::fromStdString(line));
     }
-    return sheetPicture(*run.sheet, designLayout(), kDesignOptions, surface);
+    return surface;
+}
+
+// The order the run leaves: each press taken as the window's order takes it,
+// then the sheets, Module1 and the quote as the run ended.
+void takeRun(const RunDocument& run, Order& order) {
+    for (const RunPress& press : run.presses) {
+        order.design().restore(press.after);
+        order.takePress(press.result, press.before);
+    }
+    copyRecord(*run.sheet, order.design());
+    if (run.cost) copyCostSheet(*run.cost, order.cost());
+    if (run.module1) order.module1() = *run.module1;
+    order.takeQuote(run.priced, run.quoteEarlier);
+    order.info().documents = run.settings;
+    order.info().orderId = run.orderId;
+    order.designChanged();
 }
 
 }  // namespace
+
+OrderDocument runOrderDocument(const RunDocument& run, Order& order) {
+    takeRun(run, order);
+    const SheetSurface surface = designSurface(run);
+    OrderPaper paper;
+    paper.designSurface = &surface;
+    paper.costPage = run.cost != nullptr;
+    paper.documents = run.documents;
+    paper.date = run.date;
+    return orderDocument(order, paper);
+}
 
 bool writeRunPdf(const RunDocument& run, std::ostream& err) {
     if (!startQtRun(true)) {
         err << "eicalc: --pdf: the running Qt application cannot draw the sheets\n";
         return false;
     }
-    OrderDocument document;
-    document.title = orderTitle(*run.sheet);
-    document.designSheet = designPicture(run);
-    for (const std::string& line : run.listing) document.listing << QString::fromStdString(line);
-    if (run.cost) document.costSheet = costSheetPicture(*run.cost, costLayout());
-    document.quoteEarlier = run.quoteEarlier;
-    if (run.figures.valid)
-        document.morePages.push_back(windingWindowPage(run.figures, windingWindowCaption(*run.sheet)));
-    if (run.documents) {
-        const DocumentSources sources{run.press,   run.verdict,  run.stopText, run.sheet, run.priced,
-                                      run.module1, run.settings, run.orderId,  run.date};
-        document.documents = documentPages(sources);
-    }
-    const PrintResult result = writeOrderPdf(document, QString::fromStdString(run.path));
+    Order order;
+    const PrintResult result = writeOrderPdf(runOrderDocument(run, order), QString::fromStdString(run.path));
     if (!result.ok) err << "eicalc: " << result.message.toStdString() << '\n';
     return result.ok;
 }

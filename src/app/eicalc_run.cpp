@@ -321,6 +321,7 @@ public:
     std::vector<std::string> lastListing;
     WindingWindowFigures lastFigures;
     std::optional<FinishedPress> lastPress;  // of the last press, when it finished
+    std::vector<RunPress> presses;           // with --pdf
     std::string day;                         // of the cost compute, YYYY-MM-DD
 
 private:
@@ -329,6 +330,8 @@ private:
     }
     void listWrites(bool on);
     void press();
+    // With --pdf: the press as the PDF's order takes it.
+    void notePress(const PressResult& result, const SheetRecord::Texts& before);
     void priceDesign();
 
     const Options& o_;
@@ -361,9 +364,11 @@ void PressRun::pressAll(const std::vector<SheetFileEntries>& edits) {
 }
 
 void PressRun::press() {
+    const SheetRecord::Texts before = order_.sheet.texts();
     const PressInputs inputs{order_.sheet, module1, date_, &catalogue_, &pressWording(Language::Chinese)};
     const PressResult result = pressAnswering(
         inputs, [this, &inputs](const PressQuestion& q) { return services.answer(questionPrompt(q, *inputs.words)); });
+    notePress(result, before);
     if (const auto* stopped = std::get_if<PressStop>(&result)) {
         // Nothing reaches the sheet; the writes made before the stop are listed.
         verdict = Verdict::Stopped;
@@ -385,6 +390,11 @@ void PressRun::press() {
     lastPress = done;
     // A stopped press leaves Module1's design, and so its metal, as it was.
     if (done.figures.inputs.wireMetal) pressedMetal_ = done.figures.inputs.wireMetal->option;
+    if (o_.pdfPath) presses.back().after = order_.sheet.texts();
+}
+
+void PressRun::notePress(const PressResult& result, const SheetRecord::Texts& before) {
+    if (o_.pdfPath) presses.push_back({result, before, before});
 }
 
 // With --cost the one cost sheet prices the design after every step.
@@ -477,17 +487,16 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
     document.cost = o.cost ? &order.cost : nullptr;
     document.figures = run.lastFigures;
     document.quoteEarlier = order.info.quoteEarlier;
-    if (o.documents) {
-        document.documents = true;
-        document.press = run.lastPress ? &*run.lastPress : nullptr;
-        document.verdict = run.verdict;
-        document.stopText = stopTextOf(run);
-        document.priced = run.priced;
-        document.module1 = &run.module1;
-        document.settings = order.info.documents;
-        document.orderId = order.info.orderId;
-        document.date = date;
-    }
+    document.press = run.lastPress ? &*run.lastPress : nullptr;
+    document.verdict = run.verdict;
+    document.stopText = stopTextOf(run);
+    document.priced = run.priced;
+    document.module1 = &run.module1;
+    document.settings = order.info.documents;
+    document.orderId = order.info.orderId;
+    document.date = date;
+    document.documents = o.documents;
+    document.presses = run.presses;
     return writePdf(document, err);
 }
 

@@ -19,6 +19,14 @@
 
 namespace ei {
 
+// One press of a run: how it ended, and the design sheet's texts before it
+// and after it.
+struct RunPress {
+    PressResult result;
+    SheetRecord::Texts before;
+    SheetRecord::Texts after;
+};
+
 // What --pdf writes after the presses: both sheets as the run left them.
 struct RunDocument {
     std::string path;
@@ -31,6 +39,7 @@ struct RunDocument {
     bool quoteEarlier = false;                         // the cost sheet's quote is for an earlier design
     // With --documents: the winding card, the datasheet and the quote after the other pages.
     bool documents = false;
+    // The order the run leaves, which the document is made from.
     const FinishedPress* press = nullptr;  // the last press, when it finished
     Verdict verdict = Verdict::Stopped;    // of the last press
     std::string stopText;                  // its message, when it stopped
@@ -39,6 +48,9 @@ struct RunDocument {
     DocumentSettings settings;
     std::string orderId;
     std::string date;
+    // Every press of the run, in turn: the PDF's order takes them as the
+    // window's order takes its presses.
+    std::vector<RunPress> presses;
 };
 
 // Writes the document; on failure tells `err` why and returns false.

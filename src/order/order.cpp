@@ -120,6 +120,12 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
     emit resultsChanged();
 }
 
+void Order::takeQuote(std::optional<PricedDesign> priced, bool earlier) {
+    priced_ = std::move(priced);
+    quoteEarlier_ = earlier;
+    showStatus();
+}
+
 QStringList Order::lastListing() const {
     QStringList lines;
     if (lastFit_) {

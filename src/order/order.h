@@ -118,6 +118,9 @@ public:
 
     // The cost sheet priced the design that Module1 holds.
     void quotePriced(PricedDesign priced);
+    // The quote a run without windows ends with (its last cost compute, or
+    // its file's), and whether it is for an earlier design than Module1's.
+    void takeQuote(std::optional<PricedDesign> priced, bool earlier);
     // Whether the cost sheet has priced the design since the order started,
     // or the file or version opened holds a quote of its compute (a later
     // refused price leaves the quote shown).
@@ -149,6 +152,7 @@ public:
     const QString& path() const { return path_; }
     // The order's id and what else its file carries; storing gives it an id.
     DesignFileInfo& info() { return info_; }
+    const DesignFileInfo& info() const { return info_; }
     bool isModified() const { return modified_; }
     // The order is now the one of the file at `path` (saved or opened).
     void setFile(const QString& path, DesignFileInfo info);

@@ -90,8 +90,6 @@ PdfPage sheetPage(SheetPicture sheet) {
 
 QPageLayout a4Page(QPageLayout::Orientation orientation) { return a4(orientation); }
 
-namespace {
-
 std::vector<PdfPage> orderPages(const OrderDocument& document, const QPaintDevice& device) {
     std::vector<PdfPage> pages{sheetPage(document.designSheet)};
     for (PdfPage& page : listingPages(document.listing, device)) pages.push_back(std::move(page));
@@ -100,6 +98,8 @@ std::vector<PdfPage> orderPages(const OrderDocument& document, const QPaintDevic
     pages.insert(pages.end(), document.documents.begin(), document.documents.end());
     return pages;
 }
+
+namespace {
 
 // The printable area of a page turned so, in the writer's units.
 QRectF pageArea(const QPdfWriter& writer, QPageLayout::Orientation orientation) {

@@ -53,6 +53,9 @@ QPageLayout a4Page(QPageLayout::Orientation orientation);
 // "定货单位 定货日期" of the order, or the sheet's name when both are empty.
 QString orderTitle(const DesignSheet& sheet);
 
+// Every page of the document in its order, the listing paged for `device`.
+std::vector<PdfPage> orderPages(const OrderDocument& document, const QPaintDevice& device);
+
 // The texts that each page of the document draws, in the order drawn.
 std::vector<QStringList> drawnPageTexts(const OrderDocument& document);
 

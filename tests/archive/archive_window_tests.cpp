@@ -38,7 +38,8 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("orders.sqlite"));
         qputenv("EI_ARCHIVE", path.toUtf8());
-        DesignWindow window;
+        ei::Order windowOrder;
+        DesignWindow window(windowOrder);
         ArchiveCommands& commands = window.archiveCommands();
         const DesignFileInfo& info = window.files().info();
         window.sheet().setText(designField("Text15"), "Acme Trafo");
@@ -108,7 +109,8 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("desk/archive.sqlite"));
         qputenv("EI_ARCHIVE", path.toUtf8());
-        DesignWindow window;
+        ei::Order windowOrder;
+        DesignWindow window(windowOrder);
         ArchiveCommands& commands = window.archiveCommands();
         commands.showArchive();
         ArchiveWindow& archive = *commands.archiveWindow();
@@ -147,7 +149,8 @@ private slots:
         qputenv("PGPASSWORD", archive::serverFile("password").toUtf8());
         QString database;
         qputenv("EI_ARCHIVE", archive::newServerDatabase(&database).toUtf8());
-        DesignWindow window;
+        ei::Order windowOrder;
+        DesignWindow window(windowOrder);
         ArchiveCommands& commands = window.archiveCommands();
         QVERIFY(commands.store().ok);
         commands.showArchive();
@@ -169,7 +172,8 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         qputenv("EI_ARCHIVE", folder.filePath(QStringLiteral("orders.sqlite")).toUtf8());
         {
-            DesignWindow window;
+            ei::Order windowOrder;
+            DesignWindow window(windowOrder);
             window.sheet().setText(designField("Text15"), "Shenzhen Mingyuan Electronics Manufacturing Co Ltd");
             window.archiveCommands().storeCurrent();
             window.archiveCommands().showArchive();
@@ -181,7 +185,8 @@ private slots:
             }
             window.archiveCommands().archiveWindow()->resize(760, 420);
         }
-        DesignWindow again;
+        ei::Order againOrder;
+        DesignWindow again(againOrder);
         again.archiveCommands().showArchive();
         QCOMPARE(again.archiveCommands().archiveWindow()->size(), QSize(760, 420));
         qunsetenv("EI_ARCHIVE");

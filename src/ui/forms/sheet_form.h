@@ -47,6 +47,7 @@ public:
     Surface surface() const;
     void showSurface(const Surface& surface);
     // The lines kept on the surface, their tops and the print position [px].
+    const SheetSurface& surface() const { return surface_; }
     QStringList surfaceLines() const { return surface_.lines(); }
     QList<int> surfaceLineTops() const { return surface_.lineTops(); }
     int printPosition() const { return surface_.printPosition(); }

@@ -6,7 +6,7 @@
 #include "design/apply_press.h"
 #include "design/press_texts.h"
 #include "layout/design_layout.h"
-#include "paper/winding_window_picture.h"
+#include "paper/order_document.h"
 #include "sheets/cleared_fields.h"
 #include "ui/card/card_window.h"
 #include "ui/desktop/warning.h"
@@ -28,14 +28,8 @@
 
 namespace ei::gui {
 
-DesignWindow::DesignWindow(Order& order, Desktop desktop) : DesignWindow(&order, std::move(desktop)) {}
-
-DesignWindow::DesignWindow(Desktop desktop) : DesignWindow(nullptr, std::move(desktop)) {}
-
-// An order of its own is a child: it goes after the sheet's fields, which
-// are the order's sheet's until the window's last part ends.
-DesignWindow::DesignWindow(Order* order, Desktop desktop)
-    : order_(order ? *order : *new Order(this)), desktop_(std::move(desktop)), services_(*this, desktop_) {
+DesignWindow::DesignWindow(Order& order, Desktop desktop)
+    : order_(order), desktop_(std::move(desktop)), services_(*this, desktop_) {
     build(order_.design(), designLayout(), kDesignOptions);
     undo_ = &OrderUndo::of(order_);
     undo_->watch(*this, true);
@@ -55,11 +49,6 @@ DesignWindow::DesignWindow(Order* order, Desktop desktop)
                            [this] { reprice(); }, [this] { showFactoryData(); }, [this] { reselect(); }, *undo_},
                           this);
     menu_->attach(*this);
-    setMorePdfPages([this] {
-        std::vector<PdfPage> pages;
-        if (order_.lastFigures().valid) pages.push_back(windingWindowPage(order_.lastFigures(), order_.lastCaption()));
-        return pages;
-    });
     setVerdictLines(designVerdictLines());
     connect(this, &SheetForm::recordChanged, &order_, &Order::designChanged);
     connect(this, &SheetForm::recordChanged, this, &DesignWindow::showMarks);
@@ -141,8 +130,9 @@ void DesignWindow::showStatus() {
 }
 
 void DesignWindow::showMarks() {
-    showChosenFields(*this, sheet(), order_.chosenFields());
-    showResultsStale(*this, sheet(), order_.status().inputsChanged);
+    const SheetMarks marks = sheetMarks(order_);
+    showChosenFields(*this, sheet(), marks.chosen);
+    showResultsStale(*this, sheet(), marks.stale);
     showSteelNotes(*this, !order_.dataSet().steelGrades.empty());
 }
 

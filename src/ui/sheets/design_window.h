@@ -38,9 +38,6 @@ class DesignWindow : public SheetForm {
 public:
     // The window of `order`, which outlives it.
     explicit DesignWindow(Order& order, Desktop desktop = {});
-    // The window of an order of its own, for a caller without the
-    // application (the command line's PDF).
-    explicit DesignWindow(Desktop desktop = {});
     ~DesignWindow() override;
 
     Order& order() { return order_; }
@@ -106,7 +103,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    DesignWindow(Order* order, Desktop desktop);
     void command(const QString& button);
     // A new order: the surface as at program start.
     void startOrder();

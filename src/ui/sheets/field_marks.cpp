@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "order/order.h"
+#include "paper/order_document.h"
 #include "sheets/cleared_fields.h"
 #include "ui/forms/sheet_form.h"
 
@@ -13,7 +14,6 @@ namespace ei::gui {
 
 namespace {
 
-const QColor kStaleText(110, 110, 110);  // still readable on the green of the voltages
 constexpr const char* kOwnTextColour = "eiOwnTextColour";
 constexpr const char* kMarkName = "chosenMark";
 

@@ -2,7 +2,9 @@
 // the printed image and the PDF's first page show them as the screen does:
 // a field the program chose at a press (it was 0) carries a small blue
 // corner and slanted text until it is typed over or cleared; the results of
-// an earlier press are grey while the inputs differ from it.
+// an earlier press are grey while the inputs differ from it. Which fields and
+// whether the results are stale is the order's (sheetMarks); the PDF's sheet
+// is marked from the order the same way.
 #pragma once
 
 #include <vector>

@@ -96,7 +96,8 @@ void CardWindowTest::initTestCase() {
 // Before a press, after one that fitted, one that did not and one that stopped.
 void CardWindowTest::showsTheLastFitOrWhyNone() {
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     CardWindow& card = openCard(w);
     QVERIFY(card.isVisible());
     QCOMPARE(card.noneText(), QStringLiteral("没有绕线工艺单：尚未计算"));
@@ -148,7 +149,8 @@ void CardWindowTest::windingNotLaidSaysWhy() {
     QFETCH(QString, tightness);
     QFETCH(QString, why);
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     if (ownBobbin) {
         w.sheet().select(*w.sheet().groupOfOption("opt10"), "opt10");
         w.sheet().setText(designField("cboU2"), "3e9");
@@ -213,7 +215,8 @@ void CardWindowTest::badValueAppliesNothing() {
     QFETCH(QString, text);
     QFETCH(QString, reason);
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.compute();
     QVERIFY(w.files().saveTo(f.path("order.eis")));
     CardWindow& card = openCard(w);
@@ -235,7 +238,8 @@ void CardWindowTest::badValueAppliesNothing() {
 // it; 恢复默认 takes the line out again.
 void CardWindowTest::goodValueIsTheOrders() {
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.compute();
     const QString path = f.path("order.eis");
     QVERIFY(w.files().saveTo(path));
@@ -257,7 +261,8 @@ void CardWindowTest::goodValueIsTheOrders() {
     QCOMPARE(archived.documents.margin, 0.5);
 
     f.toOpen = path;
-    DesignWindow reopened(f.desktop());
+    ei::Order reopenedOrder;
+    DesignWindow reopened(reopenedOrder, f.desktop());
     QVERIFY(reopened.files().open());
     QCOMPARE(reopened.order().info().documents.margin, 0.5);
     QCOMPARE(shownText(openCard(reopened), "margin"), QStringLiteral("0.5"));

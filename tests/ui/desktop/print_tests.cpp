@@ -558,7 +558,8 @@ void PrintTest::cupsDocuments() {
     if (const QString missing = cupsdMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
     const auto before = queueJobs(CUPS_WHICHJOBS_ALL);
     QVERIFY2(before, cupsLastErrorString());
-    ei::gui::DesignWindow window;
+    ei::Order windowOrder;
+    ei::gui::DesignWindow window(windowOrder);
     window.compute();
     QPrinter printer(QPrinterInfo::printerInfo(QString::fromLatin1(kQueue)), QPrinter::HighResolution);
     QVERIFY(ei::gui::printPages(window.documentPages(), printer));

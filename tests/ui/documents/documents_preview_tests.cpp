@@ -92,7 +92,8 @@ void DocumentsPreviewTest::pagesOfChoice() {
         shown = preview.previewPageCount();
         preview.close();
     };
-    DesignWindow window(desktop);
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop);
     if (!fits) makeNoFit(window.sheet());
     window.compute();
     window.show();
@@ -142,7 +143,8 @@ void DocumentsPreviewTest::quoteOnlyAfterAFit() {
         printer.setOutputFileName(path);
         emit preview.paintRequested(&printer);
     };
-    DesignWindow window(desktop);
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop);
     for (const QString& line : sheet) {
         const auto eq = line.indexOf(QLatin1Char('='));
         const std::string name = line.left(eq).toStdString();

@@ -184,7 +184,8 @@ void PdfTests::pages_data() {
 void PdfTests::pages() {
     QFETCH(History, history);
     QFETCH(Turns, turns);
-    DesignWindow window(desktop_.desktop());
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop_.desktop());
     window.sheet().setText(designField("Text15"), kUnit.toStdString());
     window.sheet().setText(designField("Text29"), kDate.toStdString());
     for (const bool fits : history.presses) {
@@ -210,7 +211,8 @@ void PdfTests::pages() {
 // the listing's lines, the cost sheet's title and quote, the winding window's
 // core, windings and ratios, the documents' titles and the quote.
 void PdfTests::searchableText() {
-    DesignWindow window(desktop_.desktop());
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop_.desktop());
     window.compute();
     window.showCostSheet();
     CostWindow& cost = *window.costWindow();
@@ -251,7 +253,8 @@ void PdfTests::exportFromEitherSheet_data() {
 // document, ".pdf" added.
 void PdfTests::exportFromEitherSheet() {
     QFETCH(bool, fromCost);
-    DesignWindow window(desktop_.desktop());
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop_.desktop());
     window.show();
     if (fromCost) window.showCostSheet();
     QWidget& front = fromCost ? static_cast<QWidget&>(*window.costWindow()) : window;
@@ -276,7 +279,8 @@ void PdfTests::exportFromEitherSheet() {
 // A file below a regular file cannot be made: the user is told, in Chinese,
 // naming the file; nothing is left behind.
 void PdfTests::unwritableFile() {
-    DesignWindow window(desktop_.desktop());
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop_.desktop());
     window.compute();
     QFile plain(dir_.filePath(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
@@ -319,7 +323,8 @@ void PdfTests::notPlainFiles() {
         const dev_t device = ::makedev(1, node == Node::NullDevice ? 3 : 7);
         QCOMPARE(::mknod(local.constData(), S_IFCHR | 0666, device), 0);
     }
-    DesignWindow window(desktop_.desktop());
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop_.desktop());
     window.compute();
     const PrintResult result = window.writePdf(path);
 
@@ -721,7 +726,8 @@ void PdfTests::documentsOfTheLastPress() {
     QFETCH(QStringList, edit);
     const QString note = QString::fromUtf8(std::string(orderHeaderWords().lastComputed).c_str());
     const auto documents = [&](bool edited) {
-        DesignWindow window(desktop_.desktop());
+        ei::Order windowOrder;
+        DesignWindow window(windowOrder, desktop_.desktop());
         window.compute();
         window.showCostSheet();
         window.costWindow()->compute();
@@ -748,7 +754,8 @@ void PdfTests::documentsOfTheLastPress() {
 // A press that stopped, then inputs typed without a press: every document
 // still says why the press it was made from stopped.
 void PdfTests::documentsOfAStop() {
-    DesignWindow window(desktop_.desktop());
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop_.desktop());
     applySheet(window.sheet(), {QStringLiteral("cboF1=0")});
     {
         EveryDialog answers([](const QString&) { return QStringLiteral("0"); });
@@ -780,7 +787,8 @@ void PdfTests::everyTextDrawn() {
     QFETCH(QStringList, sheet);
     const QFont font = QApplication::font();
     QApplication::setFont(fontFor(FontRole::Base));
-    DesignWindow window(desktop_.desktop());
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop_.desktop());
     applySheet(window.sheet(), sheet);
     {
         EveryDialog answers([](const QString&) { return QStringLiteral("0"); });
@@ -814,7 +822,8 @@ void PdfTests::everyTextDrawn() {
 // alone: the same surface lines in the same places (the strip too, with a
 // faded older verdict), the same pixels.
 void PdfTests::windowPaintedAsFromRecords() {
-    DesignWindow window(desktop_.desktop());
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop_.desktop());
     window.sheet().setText(kCustomer, kUnit.toStdString());
     window.sheet().setText(designField("TxtEI"), "41");
     SheetSurface surface;

@@ -49,7 +49,8 @@ std::vector<const SweepRow*> shownRows(ExplorerWindow& explorer) {
 // A design sheet window under the heavy load with its explorer open.
 struct HeavyLoadExplorer {
     RecordingDesktop desktop;
-    DesignWindow window{desktop.desktop()};
+    ei::Order windowOrder;
+    DesignWindow window{windowOrder, desktop.desktop()};
     HeavyLoadExplorer() {
         setHeavyLoad(window);
         window.showExplorer();
@@ -187,7 +188,8 @@ private slots:
         };
         for (const Case& c : {Case{false, "66", "32"}, Case{true, "", ""}}) {
             RecordingDesktop desktop;
-            DesignWindow window(desktop.desktop());
+            ei::Order windowOrder;
+            DesignWindow window(windowOrder, desktop.desktop());
             window.sheet().setText(designField("cboU2"), "24");  // 84 W: a large core, so an automatic row
             window.sheet().setText(designField("cboI2"), "3");
             window.sheet().setText(designField("cboU3"), "12");
@@ -220,7 +222,8 @@ private slots:
 
     void backgroundMenuOpensTheExplorerAndThePicture() {
         RecordingDesktop desktop;
-        DesignWindow window(desktop.desktop());
+        ei::Order windowOrder;
+        DesignWindow window(windowOrder, desktop.desktop());
         const auto menu = window.menu().contextMenu(window);
         QAction* explorer = nullptr;
         QAction* picture = nullptr;
@@ -248,7 +251,8 @@ private slots:
     // runs is the one shown, with the sheet as it stood then.
     void tableFillsWhenTheBackgroundSweepEnds() {
         RecordingDesktop desktop;
-        DesignWindow window(desktop.desktop());
+        ei::Order windowOrder;
+        DesignWindow window(windowOrder, desktop.desktop());
         setHeavyLoad(window);
         window.showExplorer();
         ExplorerWindow& explorer = *window.explorer();
@@ -330,7 +334,8 @@ private slots:
 
     void bigSmallBobbinAsksTheSectionQuestionOnceBeforeTheSweep() {
         RecordingDesktop desktop;
-        DesignWindow window(desktop.desktop());
+        ei::Order windowOrder;
+        DesignWindow window(windowOrder, desktop.desktop());
         window.sheet().select(designOption("opt9"));
         EveryDialog dialogs([](const QString&) { return QStringLiteral("1"); });
         window.showExplorer();
@@ -348,7 +353,8 @@ private slots:
     // reach the bobbin asks nothing, and toggling 保留线径 keeps the answer.
     void sectionQuestionOnlyWhenAPressAsksIt() {
         RecordingDesktop desktop;
-        DesignWindow window(desktop.desktop());
+        ei::Order windowOrder;
+        DesignWindow window(windowOrder, desktop.desktop());
         window.sheet().select(designOption("opt9"));
         window.sheet().setText(kPrimaryVoltage, "0");
         EveryDialog dialogs([](const QString&) { return QStringLiteral("1"); });

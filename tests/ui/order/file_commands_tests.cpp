@@ -225,7 +225,8 @@ void FileCommandsTest::unsavedChangesAreAsked() {
     f.toOpen = f.path("other.eis");
     f.toSave = saveDialogCancelled ? QString() : f.path("saved.eis");
     writeFile(f.toOpen, "Text3=李工\n");
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     w.showCostSheet();
     CostWindow& cost = *w.costWindow();
@@ -292,7 +293,8 @@ void FileCommandsTest::openThenComputeGivesEicalcsFields() {
 
     Files f;
     writeFile(f.path("order.eis"), lines.join(QLatin1Char('\n')).toUtf8());
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     QVERIFY(w.files().load(f.path("order.eis")));
     {
@@ -328,7 +330,8 @@ void FileCommandsTest::badFileLeavesSheetsUntouched() {
     QFETCH(QByteArray, bytes);
     Files f;
     writeFile(f.path("good.eis"), "Text3=旧\n[cost]\ntxtY4=0.4\n");
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     QVERIFY(w.files().load(f.path("good.eis")));
     type(w, "Text4", "张");
@@ -372,7 +375,8 @@ void FileCommandsTest::fileChangedByAnotherWindowIsAsked() {
     }
     a.changedAnswer = static_cast<ChangedFileAnswer>(answer);
     a.toSave = a.path("甲.eis");
-    DesignWindow wa(a.desktop()), wb(b.desktop());
+    ei::Order waOrder, wbOrder;
+    DesignWindow wa(waOrder, a.desktop()), wb(wbOrder, b.desktop());
     QVERIFY(wa.files().load(opened));
     QVERIFY(wb.files().load(opened));
     wb.sheet().setText(designField("Text15"), "乙窗口客户");
@@ -452,7 +456,8 @@ void FileCommandsTest::failedSaveChangesNothing_data() {
 void FileCommandsTest::failedSaveChangesNothing() {
     QFETCH(QString, cause);
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     QVERIFY(w.files().saveTo(f.path("order.eis")));
     const QByteArray old = fileBytes(f.path("order.eis"));
@@ -512,7 +517,8 @@ void FileCommandsTest::droppedFileOpens() {
     Files f;
     writeFile(f.path(file.isEmpty() ? QStringLiteral("unused") : file),
               "Text3=张工\nFrame1=opt16\nFrameS11=opt8\n[cost]\ntxtY4=0.7\n");
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     if (file.isEmpty()) w.sheet().select(designOption("opt8"));  // not the group's drop option
     if (onCost) w.showCostSheet();
@@ -560,12 +566,14 @@ void FileCommandsTest::recentFilesAreTheLastTen() {
         writeFile(paths.front(), QStringLiteral("Text3=订单%1\n").arg(i).toUtf8());
     }
     {
-        DesignWindow w(f.desktop());
+        ei::Order wOrder;
+        DesignWindow w(wOrder, f.desktop());
         for (qsizetype i = paths.size() - 1; i >= 0; --i) QVERIFY(w.files().load(paths[i]));
         QVERIFY(w.files().load(paths[3]));  // again: moves to the front, not listed twice
     }
     const QStringList expected = QStringList{paths[3]} + paths.mid(0, 3) + paths.mid(4, 6);
-    DesignWindow w(f.desktop());  // a new window reads the kept list
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());  // a new window reads the kept list
     w.show();
     QCOMPARE(w.files().recentFiles(), expected);
 
@@ -602,7 +610,8 @@ void FileCommandsTest::recentFilesAreTheLastTen() {
 void FileCommandsTest::titlesShowFileAndChanges() {
     Files f;
     f.toSave = f.path("订单A");  // the suffix is added
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -631,7 +640,8 @@ void FileCommandsTest::titlesShowFileAndChanges() {
 
 void FileCommandsTest::newOrderStartsAsAtStart() {
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -649,7 +659,8 @@ void FileCommandsTest::newOrderStartsAsAtStart() {
         QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
         QVERIFY(answer.dialog.seen());
     }
-    DesignWindow fresh;
+    ei::Order freshOrder;
+    DesignWindow fresh(freshOrder);
     const auto designFields = static_cast<qsizetype>(w.sheet().fields().size());
     QCOMPARE(snapshot(w).mid(0, designFields), snapshot(fresh).mid(0, designFields));
     for (const Module1Entry& e : module1Entries(w.order().module1())) QCOMPARE(e.value, 0.0f);
@@ -664,7 +675,8 @@ void FileCommandsTest::newOrderStartsAsAtStart() {
 
 void FileCommandsTest::rightClickShowsTheCommands() {
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     for (SheetForm* window : {static_cast<SheetForm*>(&w), static_cast<SheetForm*>(&w.costSheetWindow())}) {
         window->show();
@@ -727,7 +739,8 @@ void FileCommandsTest::menuOpensFromTheKeyboard() {
     QFETCH(int, modifiers);
     Files f;
     f.toSave = f.path("keys.eis");
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     SheetForm& sheet = onCost ? static_cast<SheetForm&>(w.costSheetWindow()) : w;
     if (onCost) w.showCostSheet();
@@ -771,7 +784,8 @@ void FileCommandsTest::toolWindowsCloseOnKeys() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     w.compute();
     QWidget* tool = nullptr;
@@ -821,7 +835,8 @@ void FileCommandsTest::toolWindowsCloseOnKeys() {
 // menu's for the menu's keys; the keys work on the cost sheet too.
 void FileCommandsTest::eachKeyHasOneCommand() {
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     for (SheetForm* window : {static_cast<SheetForm*>(&w), static_cast<SheetForm*>(&w.costSheetWindow())}) {
         std::map<QString, QList<QObject*>> owners;
@@ -850,7 +865,8 @@ void FileCommandsTest::eachKeyHasOneCommand() {
 // customer and date.
 void FileCommandsTest::exportProposesTheOrdersName() {
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.sheet().setText(kCustomer, "明远/电子");
     w.sheet().setText(kOrderDate, "2026年3月1日");
     w.exportPdf();
@@ -866,7 +882,8 @@ void FileCommandsTest::exportProposesTheOrdersName() {
 void FileCommandsTest::saveAsNewOrderFromTheMenu() {
     Files f;
     f.toSave = f.path("new.eis");
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     writeFile(f.path("old.eis"), "Text3=王工\nText29=2026年3月1日\nText23=2026年4月1日\n");
     QVERIFY(w.files().load(f.path("old.eis")));
     QVERIFY(w.files().save());
@@ -895,7 +912,8 @@ void FileCommandsTest::saveAsNewOrderFromTheMenu() {
 // into the file; every 保存 stores a version with the file; all are one order.
 void FileCommandsTest::savesAndStoresGoToTheArchive() {
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.sheet().setText(designField("Text15"), "华光变压器厂");
     w.compute();
     w.archiveCommands().storeCurrent();
@@ -948,7 +966,8 @@ void FileCommandsTest::refusingArchiveStillSaves() {
     const QByteArray notes = "这不是档案\n";
     writeFile(f.path("notes.txt"), notes);
     qputenv("EI_ARCHIVE", (archive.startsWith(QLatin1String("postgresql:")) ? archive : f.path(archive)).toUtf8());
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.sheet().setText(designField("Text3"), "王工");
     WarningCatcher warning;
     QVERIFY(w.files().saveTo(f.path("order.eis")));
@@ -978,7 +997,8 @@ void FileCommandsTest::openingAVersionAsksFirst() {
     QFETCH(int, button);
     QFETCH(bool, asNewOrder);
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     QVERIFY(w.files().saveTo(f.path("mine.eis")));
     type(w, "Text3", "王工");
@@ -1024,7 +1044,8 @@ void FileCommandsTest::openingAVersionAsksFirst() {
 // order id that is no UUID is left for the next store to replace.
 void FileCommandsTest::aVersionBreakingTheRulesOpensAndMustBeMended() {
     Files f;
-    DesignWindow w(f.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
     w.show();
     const QString version = QStringLiteral("# ei-design 1\n# order: order-7\nText3=王") + QChar(0) +
                             QStringLiteral("工\n[cost]\ntxtY4=0.6\n");

@@ -88,7 +88,8 @@ void OrderDataSetTest::pressUsesTheOrdersCatalogue_data() {
 void OrderDataSetTest::pressUsesTheOrdersCatalogue() {
     QFETCH(bool, ownDataSet);
     FakeDataSetKeeper keeper;
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(&keeper);
     if (ownDataSet) w.order().useDataSet(keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01")));
     w.show();
@@ -118,7 +119,8 @@ void OrderDataSetTest::pressUsesTheOrdersCatalogue() {
 void OrderDataSetTest::factoryDataWindowGivesTheOrderItsDataSet() {
     FakeDataSetKeeper keeper;
     keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01"));
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(&keeper);
     w.show();
     w.activateWindow();
@@ -142,7 +144,8 @@ void OrderDataSetTest::newOrderTakesTheBuildLimitOfItsDataSet() {
     FakeDataSetKeeper keeper;
     DataSet tight = factoryAndEi30("厂甲", 40, 2, "2026-11-01");
     tight.buildLimit = 0.8;
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(&keeper);
     QCOMPARE(w.order().info().documents.buildLimit, DocumentSettings{}.buildLimit);
     w.order().useDataSet(keeper.add(tight));
@@ -159,7 +162,8 @@ void OrderDataSetTest::reopenedOrderKeepsItsPriceListUntilRepriced() {
     FakeDataSetKeeper keeper;
     const QString path = dir_.filePath(QStringLiteral("厂甲订单.eis"));
     {
-        DesignWindow w;
+        ei::Order wOrder;
+        DesignWindow w(wOrder);
         w.order().keepDataSetsIn(&keeper);
         w.order().useDataSet(keeper.add(factoryAndEi30("厂甲", 40, 2, "2026-11-01")));
         w.show();
@@ -180,7 +184,8 @@ void OrderDataSetTest::reopenedOrderKeepsItsPriceListUntilRepriced() {
     QVERIFY(fileBytes(path).contains("\n# data-set: 厂甲 (version 1)\n"));
     keeper.add(factoryAndEi30("厂甲", 60, 2.5, "2026-12-01"));
 
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(&keeper);
     w.show();
     QVERIFY(w.files().load(path));
@@ -233,7 +238,8 @@ void OrderDataSetTest::unknownDataSetOpensWithFactoryData() {
                    .toUtf8());
     file.close();
 
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(archive ? &keeper : nullptr);
     w.show();
     WarningCatcher warning;
@@ -275,7 +281,8 @@ void OrderDataSetTest::stripTellsThePriceListAndItsAge() {
     QFETCH(QString, list);
     QFETCH(QString, mark);
     FakeDataSetKeeper keeper;
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(&keeper);
     if (!validFrom.isEmpty()) w.order().useDataSet(keeper.add(factoryAndEi30("厂甲", 40, 2, validFrom.toStdString())));
     w.show();
@@ -297,7 +304,8 @@ void OrderDataSetTest::wireIsPricedInTheMetalOfThePress() {
     FakeDataSetKeeper keeper;
     DataSet set = factoryAndEi30("厂甲", 40, 2, "2026-11-01");
     set.metalPrices = {{"opt15", 0.04, 99}};
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.order().keepDataSetsIn(&keeper);
     w.order().useDataSet(keeper.add(set));
     w.show();

@@ -115,7 +115,8 @@ void OrderStatusTest::fieldShowsStartOfItsText() {
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(bool, fits);
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     type(w, field, text);
@@ -132,7 +133,8 @@ void OrderStatusTest::fieldShowsStartOfItsText() {
 // The verdicts at the print position stand clear of the window's left edge:
 // nothing is drawn in its first columns.
 void OrderStatusTest::surfaceLinesClearTheWindowsEdge() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     click(w, "cmdcaculate");
     const QList<SheetForm::ShownLine> lines = w.shownLines();
@@ -146,7 +148,8 @@ void OrderStatusTest::surfaceLinesClearTheWindowsEdge() {
 // On paper and in the PDF even the field with the focus shows its start; on
 // screen it stays where it was.
 void OrderStatusTest::imageShowsStartOfTheFocusedField() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     type(w, "Text15", "Ningbo Mingyuan Electronics Manufacturing Co Ltd");
@@ -163,7 +166,8 @@ void OrderStatusTest::imageShowsStartOfTheFocusedField() {
 // Three presses, three verdict lines: only the newest in black, on screen and
 // in the sheet's image alike (the image is the window's painting).
 void OrderStatusTest::newestVerdictStandsOut() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     for (int i = 0; i < 3; ++i) click(w, "cmdcaculate");
     QList<QRect> verdicts;
@@ -182,7 +186,8 @@ void OrderStatusTest::newestVerdictStandsOut() {
 // The strip lies below the sheet, outside its image, and says the same on
 // both sheets: the verdict with the fill past the advice, or the stop.
 void OrderStatusTest::stripTellsOutcomeAndAdvice() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QWidget* strip = child(w, "statusStrip");
     QVERIFY(strip->isVisible());
@@ -234,7 +239,8 @@ void OrderStatusTest::stripShowsTheNewestMessageWhole() {
     QFETCH(QString, message);
     QFETCH(QString, shownStart);
     QFETCH(QString, shownEnd);
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     OrderStatus status;
     status.outcome = QStringLiteral("能绕下");
@@ -272,7 +278,8 @@ void OrderStatusTest::stripTellsInputsChanged() {
     QFETCH(QString, field);
     QFETCH(QString, text);
     const QString changed = QStringLiteral("输入已改动，请重新计算");
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     type(w, "Text15", "x");  // a note changes nothing
@@ -297,7 +304,8 @@ void OrderStatusTest::stripTellsInputsChanged() {
 // until the cost sheet computes again; the archive gets no quote for it.
 void OrderStatusTest::quoteForAnEarlierDesign() {
     const QString earlier = QStringLiteral("较早设计");
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     w.applyCore(QStringLiteral("66"), QStringLiteral("32"));
     CostWindow& cost = priceDesign(w);
@@ -350,7 +358,8 @@ void OrderStatusTest::archiveTakesThePressBehindTheSheet_data() {
 void OrderStatusTest::archiveTakesThePressBehindTheSheet() {
     QFETCH(QString, then);
     QFETCH(bool, pressStands);
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     click(w, "cmdcaculate");
     const std::string rise = w.sheet().text(kTemperatureRise);
@@ -372,7 +381,8 @@ void OrderStatusTest::archiveTakesThePressBehindTheSheet() {
 void OrderStatusTest::fileKeepsVerdictAndQuoteMark() {
     const QString path = dir_.filePath(QStringLiteral("order.eis"));
     {
-        DesignWindow w;
+        ei::Order wOrder;
+        DesignWindow w(wOrder);
         w.show();
         w.applyCore(QStringLiteral("66"), QStringLiteral("32"));
         priceDesign(w);
@@ -381,7 +391,8 @@ void OrderStatusTest::fileKeepsVerdictAndQuoteMark() {
         QVERIFY(w.files().saveTo(path));
         QVERIFY2(stripOf(w).contains(QStringLiteral("已保存 order.eis")), qPrintable(stripOf(w)));
     }
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QVERIFY(w.files().load(path));
     QVERIFY2(stripOf(w).startsWith(QStringLiteral("保存时的结论：能绕下")), qPrintable(stripOf(w)));
@@ -406,13 +417,15 @@ void OrderStatusTest::reopenedPricedOrderKeepsItsQuote() {
     const QString path = dir_.filePath(QStringLiteral("priced.eis"));
     QString quote;
     {
-        DesignWindow w;
+        ei::Order wOrder;
+        DesignWindow w(wOrder);
         w.show();
         w.applyCore(QStringLiteral("66"), QStringLiteral("32"));
         quote = QString::fromStdString(priceDesign(w).sheet().text(costField("txtQ5")));
         QVERIFY(w.files().saveTo(path));
     }
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QVERIFY(w.files().load(path));
     QCOMPARE(w.order().archiveState().quote, quote);

@@ -66,7 +66,8 @@ void CostWindowTest::keysAfterBackgroundClickReachNoField_data() {
 // typed then reach no field, Enter computes the sheet in front, Tab enters it.
 void CostWindowTest::keysAfterBackgroundClickReachNoField() {
     QFETCH(bool, toDesign);
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     design.show();
     QApplication::setActiveWindow(&design);
     QVERIFY(QTest::qWaitForWindowActive(&design));
@@ -110,7 +111,8 @@ void CostWindowTest::keysAfterBackgroundClickReachNoField() {
 }
 
 void CostWindowTest::startState() {
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     CostWindow& cost = openCostSheet(design);
     QCOMPARE(cost.windowTitle(), QStringLiteral("Form2 — 未命名 [*]"));
     QCOMPARE(cost.sheetArea(), QRect(0, 0, 792, 566));
@@ -121,12 +123,14 @@ void CostWindowTest::startState() {
 }
 
 void CostWindowTest::controlsDoNotOverlap() {
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     QCOMPARE(misplaced(openCostSheet(design), {}), QStringList());
 }
 
 void CostWindowTest::quoteWithDefaults() {
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     CostWindow& cost = openCostSheet(design);
     click(cost, "cmdcaculate");
     QCOMPARE(shownText(cost, "txtQ5"), QStringLiteral("2.625"));
@@ -137,7 +141,8 @@ void CostWindowTest::quoteWithDefaults() {
 }
 
 void CostWindowTest::pricedDesign() {
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     design.show();
     click(design, "cmdcaculate");
     CostWindow& cost = openCostSheet(design);
@@ -149,7 +154,8 @@ void CostWindowTest::pricedDesign() {
 }
 
 void CostWindowTest::typedPriceWins() {
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     design.show();
     click(design, "cmdcaculate");
     CostWindow& cost = openCostSheet(design);
@@ -174,7 +180,8 @@ void CostWindowTest::typedPriceWins() {
 // 计算 stay on the sheet, and the quote, its lines and its page, still give
 // the priced figures for the priced design, until 计算 prices again.
 void CostWindowTest::quoteKeepsThePricedFigures() {
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     design.show();
     click(design, "cmdcaculate");
     CostWindow& cost = openCostSheet(design);
@@ -229,7 +236,8 @@ void CostWindowTest::priceNotANumber() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, label);
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     CostWindow& cost = openCostSheet(design);
     QApplication::setActiveWindow(&cost);
     type(cost, field, typed);

@@ -96,7 +96,8 @@ private slots:
 };
 
 void DesignWindowTest::startState() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QCOMPARE(w.windowTitle(), QStringLiteral("Form1 — 未命名 [*]"));
     QCOMPARE(w.sheetArea(), QRect(0, 0, 792, 566));              // 11880 × 8490 twips
@@ -125,7 +126,8 @@ void DesignWindowTest::startState() {
 }
 
 void DesignWindowTest::fontsOfHeadingAndButtons() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     auto* heading = qobject_cast<QLabel*>(child(w, "Label1"));
     QCOMPARE(heading->text(), QStringLiteral("EI 型变压器技术数据单(输入负载电压）"));
     const QFontInfo headingFont(heading->font());
@@ -146,12 +148,14 @@ void DesignWindowTest::fontsOfHeadingAndButtons() {
 // pairs of fields that share one place on the sheet and the heading, whose
 // box reaches the top of the wire group.
 void DesignWindowTest::controlsDoNotOverlap() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     QCOMPARE(misplaced(w, {"cboC12+cboC13", "txtL2+txtL3", "Label1+Frame1"}), QStringList());
 }
 
 void DesignWindowTest::tabOrderFollowsRows() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -188,7 +192,8 @@ void DesignWindowTest::tabOrderFollowsRows() {
 }
 
 void DesignWindowTest::editsReachTheRecordAndWritesShow() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     type(w, "cboU2", "13");  // not in the list: kept as typed
     QTest::keyClick(child(w, "cboU2"), Qt::Key_Return);
@@ -233,7 +238,8 @@ void DesignWindowTest::pasteBreakingTheTextRulesIsRefused() {
     QFETCH(QString, field);
     QFETCH(QString, pasted);
     QFETCH(QString, rule);
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QWidget* widget = child(w, field);
     auto* edit = qobject_cast<QLineEdit*>(widget);
@@ -250,7 +256,8 @@ void DesignWindowTest::pasteBreakingTheTextRulesIsRefused() {
 }
 
 void DesignWindowTest::computeOnDefaults() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QCOMPARE(inkInSurfaceCorner(w), 0);
     click(w, "cmdcaculate");
@@ -293,7 +300,8 @@ void DesignWindowTest::windowsShowTheOrderTheyAreGiven() {
 
 // A press writes some fields several times; each shows its last text once.
 void DesignWindowTest::pressShowsEachFieldOnce() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     std::map<QString, int> shown;
     for (QLineEdit* edit : w.findChildren<QLineEdit*>()) {
@@ -308,7 +316,8 @@ void DesignWindowTest::pressShowsEachFieldOnce() {
 }
 
 void DesignWindowTest::clearResetsTwelveFields() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     click(w, "cmdcaculate");
     type(w, "txtNpp", "2");
@@ -328,7 +337,8 @@ void DesignWindowTest::clearResetsTwelveFields() {
 }
 
 void DesignWindowTest::secondPressTakesFirstChoices() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     click(w, "cmdcaculate");
     click(w, "cmdcaculate");
@@ -345,7 +355,8 @@ void DesignWindowTest::stackPrompt_data() {
 // A core size without a stack height asks for the stack height.
 void DesignWindowTest::stackPrompt() {
     QFETCH(bool, answer);
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     type(w, "TxtEI", "41");
     QString label, title, preset;
@@ -398,7 +409,8 @@ void DesignWindowTest::questionShowsWhatWasDoneBefore_data() {
 // once, a cancelled one leaves nothing behind.
 void DesignWindowTest::questionShowsWhatWasDoneBefore() {
     QFETCH(bool, answer);
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     click(w, "opt10");
     const QStringList sizes{QStringLiteral("胶芯绕线宽度(mm) 7.4 "), QStringLiteral("胶芯绕线深度(mm) 5.5 ")};
@@ -448,7 +460,8 @@ void DesignWindowTest::stopShowsWarningAndFocuses() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, focused);
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QApplication::setActiveWindow(&w);
     type(w, field, typed);
@@ -467,7 +480,8 @@ void DesignWindowTest::stopShowsWarningAndFocuses() {
 }
 
 void DesignWindowTest::backgroundSwitchesSheets() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     type(w, "Text3", "王工");
     QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(10, 550));
@@ -495,7 +509,8 @@ void DesignWindowTest::captionsAndFieldsDoNotSwitch_data() {
 
 void DesignWindowTest::captionsAndFieldsDoNotSwitch() {
     QFETCH(QString, name);
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QWidget* target = child(w, name);
     // A frame is clicked on its title, away from its options.
@@ -536,7 +551,8 @@ void DesignWindowTest::dropSelectsFixedOption() {
     QFETCH(QString, group);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     click(w, before);
     QCOMPARE(checkedOption(w, group), before);
@@ -555,7 +571,8 @@ void DesignWindowTest::dropSelectsFixedOption() {
 
 void DesignWindowTest::listingIsOneDocumentPerCalculation() {
     RecordingDesktop desk;
-    DesignWindow w(desk.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, desk.desktop());
     w.show();
     click(w, "opt12");
     click(w, "cmdcaculate");
@@ -576,7 +593,8 @@ void DesignWindowTest::listingIsOneDocumentPerCalculation() {
 void DesignWindowTest::printerFailureIsReported() {
     RecordingDesktop desk;
     desk.answer = {false, QStringLiteral("没有可用的打印机，无法打印。")};
-    DesignWindow w(desk.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, desk.desktop());
     w.show();
     click(w, "opt12");
     {
@@ -594,7 +612,8 @@ void DesignWindowTest::printerFailureIsReported() {
 
 void DesignWindowTest::printButtonsPrintDesignSheet() {
     RecordingDesktop desk;
-    DesignWindow w(desk.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, desk.desktop());
     w.show();
     click(w, "cmdPrint");
     w.showCostSheet();
@@ -607,7 +626,8 @@ void DesignWindowTest::printButtonsPrintDesignSheet() {
 void DesignWindowTest::exitAndCloseEndProgram() {
     {
         RecordingDesktop desk;
-        DesignWindow w(desk.desktop());
+        ei::Order wOrder;
+        DesignWindow w(wOrder, desk.desktop());
         w.show();
         w.showCostSheet();
         click(*w.costWindow(), "cmdexit");
@@ -616,7 +636,8 @@ void DesignWindowTest::exitAndCloseEndProgram() {
     }
     {
         RecordingDesktop desk;
-        DesignWindow w(desk.desktop());
+        ei::Order wOrder;
+        DesignWindow w(wOrder, desk.desktop());
         w.show();
         click(w, "cmdexit");
         QCOMPARE(desk.quits, 1);
@@ -624,7 +645,8 @@ void DesignWindowTest::exitAndCloseEndProgram() {
     }
     for (bool closeCost : {false, true}) {
         RecordingDesktop desk;
-        DesignWindow w(desk.desktop());
+        ei::Order wOrder;
+        DesignWindow w(wOrder, desk.desktop());
         w.show();
         w.showCostSheet();
         if (!closeCost) w.showDesignSheet();

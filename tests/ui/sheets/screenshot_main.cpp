@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "usage: eisheet_screenshots DIR\n";
         return 2;
     }
-    ei::gui::DesignWindow design;
+    ei::Order designOrder;
+    ei::gui::DesignWindow design(designOrder);
     return ei::gui::takeScreenshots(design, QString::fromLocal8Bit(argv[1]));
 }

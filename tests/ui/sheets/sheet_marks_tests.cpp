@@ -138,7 +138,8 @@ void SheetMarksTest::initTestCase() {
 // The press chooses core, stack, turns and the secondary's wire; a new
 // rating keeps them, the strip says so, and the press with them does not fit.
 void SheetMarksTest::chosenFieldsAreMarkedAndKept() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     designTwelveVolts(w, false);
     QCOMPARE(textOf(w, "TxtEI"), std::string("48"));
@@ -174,7 +175,8 @@ void SheetMarksTest::chosenFieldsAreMarkedAndKept() {
 // 重新选择 (its key, on either sheet) sets exactly the marked fields to 0;
 // the typed wire stays, and the next press chooses again.
 void SheetMarksTest::reselectEmptiesOnlyTheChoices() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     designTwelveVolts(w);
     const QStringList marked = markedFields(w);
@@ -208,7 +210,8 @@ void SheetMarksTest::reselectEmptiesOnlyTheChoices() {
 // A chosen field says so in its tooltip; typed into, it is the user's from
 // then on, even with the same text; 清零 takes every mark.
 void SheetMarksTest::typingOverAChoiceTakesItsMark() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     designTwelveVolts(w);
     QVERIFY(markedFields(w).contains(QStringLiteral("txtH")));
@@ -231,7 +234,8 @@ void SheetMarksTest::marksSurviveSaveAndOpen() {
     const QString path = dir_.filePath(QStringLiteral("chosen.eis"));
     QStringList marked, line;
     {
-        DesignWindow w;
+        ei::Order wOrder;
+        DesignWindow w(wOrder);
         w.show();
         designTwelveVolts(w);
         marked = markedFields(w);
@@ -245,7 +249,8 @@ void SheetMarksTest::marksSurviveSaveAndOpen() {
     QVERIFY2(text.contains(QStringLiteral("\n# chosen: ") + line.join(' ') + QLatin1Char('\n')),
              qPrintable(text.left(400)));
 
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QVERIFY(w.files().load(path));
     QCOMPARE(markedFields(w), marked);
@@ -256,7 +261,8 @@ void SheetMarksTest::marksSurviveSaveAndOpen() {
 
 // The results turn grey as an input changes, and black again with the press.
 void SheetMarksTest::staleResultsAreGrey() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     press(w);
     const QColor own = textColour(w, "txtPm");
@@ -287,7 +293,8 @@ void SheetMarksTest::fileSavedCurrentOpensCurrent() {
     QFETCH(bool, current);
     const QString path = dir_.filePath(QStringLiteral("current.eis"));
     {
-        DesignWindow w;
+        ei::Order wOrder;
+        DesignWindow w(wOrder);
         w.show();
         if (before != QLatin1String("nopress")) press(w);
         if (before == QLatin1String("cboE5")) type(w, "cboE5", "20");
@@ -298,7 +305,8 @@ void SheetMarksTest::fileSavedCurrentOpensCurrent() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().contains("\n# results: current\n"), current);
 
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QVERIFY(w.files().load(path));
     QCOMPARE(stripOf(w).contains(kStale), !current);
@@ -313,7 +321,8 @@ void SheetMarksTest::fileSavedCurrentOpensCurrent() {
 // Page 1 draws what the screen shows: the results black while current, grey
 // once an input changed; the program's choices with their corner.
 void SheetMarksTest::firstPageShowsTheMarks() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     designTwelveVolts(w);
     const QString currentPdf = dir_.filePath(QStringLiteral("current.pdf"));
@@ -338,7 +347,8 @@ void SheetMarksTest::firstPageShowsTheMarks() {
 // 铁心材料 and 心片厚度 are notes until the data set maps them to curve
 // groups: then a change of them makes the results stale.
 void SheetMarksTest::steelCountsOnlyWithSteelGrades() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     const QString note = QStringLiteral("仅作记录，不参与计算");
     for (const char* field : {"cboH50", "Combo23", "opt3"}) QVERIFY2(w.control(field)->toolTip().contains(note), field);

@@ -117,7 +117,8 @@ void SheetReadingTest::surfaceLinesStayReadable() {
     QFETCH(QString, shape);
     QFETCH(bool, listing);
     RecordingDesktop desk;
-    DesignWindow w(desk.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, desk.desktop());
     w.show();
     click(w, "opt10");
     click(w, shape);
@@ -157,7 +158,8 @@ void SheetReadingTest::surfaceLinesStayReadable() {
 // program write does not count as an edit. The grey is upright and reads
 // on the green of the field.
 void SheetReadingTest::filledInPricesShowGrey() {
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     design.show();
     design.compute();
     design.showCostSheet();
@@ -206,7 +208,8 @@ void SheetReadingTest::longDateOfLocale() {
     QFETCH(QLocale, locale);
     QFETCH(QString, expected);
     const LocaleGuard guard(locale);
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     design.show();
     design.compute();
     QCOMPARE(shownText(design, "txtRO"), expected);
@@ -238,7 +241,8 @@ void SheetReadingTest::qtTextsInSheetLanguage() {
 
 // The prompt has a title of its own; prompt and warning use the sans face.
 void SheetReadingTest::dialogsHaveATitleAndSansFace() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     type(w, "TxtEI", "41");
     QString title, promptFace, warningFace;
@@ -278,7 +282,8 @@ void SheetReadingTest::keysCompute() {
     QFETCH(bool, onCost);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     design.show();
     design.showCostSheet();
     CostWindow& cost = *design.costWindow();
@@ -294,7 +299,8 @@ void SheetReadingTest::keysCompute() {
 
 void SheetReadingTest::ctrlPPrintsDesignSheet() {
     RecordingDesktop desk;
-    DesignWindow design(desk.desktop());
+    ei::Order designOrder;
+    DesignWindow design(designOrder, desk.desktop());
     activate(design);
     QTest::keyClick(child(design, "txtB"), Qt::Key_P, Qt::ControlModifier);
     design.showCostSheet();
@@ -306,7 +312,8 @@ void SheetReadingTest::ctrlPPrintsDesignSheet() {
 // Every input of both sheets has a tooltip with its unit; the fields whose 0
 // asks for a choice say so, the others do not.
 void SheetReadingTest::inputsCarryHints() {
-    DesignWindow design;
+    ei::Order designOrder;
+    DesignWindow design(designOrder);
     design.showCostSheet();
     const QStringList choosing{"TxtEI",  "txtH",   "txtB",   "txtW1",  "txtd10", "txtd20",
                                "txtd30", "txtd40", "txtd50", "txtd60", "txtd80", "txtd90"};
@@ -328,7 +335,8 @@ void SheetReadingTest::inputsCarryHints() {
 }
 
 void SheetReadingTest::longResultShowsInTooltip() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     const QString longText = QStringLiteral("123456789.123456"), shortText = QStringLiteral("1.5");
     w.sheet().setText(designField("txtPm"), longText.toStdString());
@@ -341,7 +349,8 @@ void SheetReadingTest::longResultShowsInTooltip() {
 }
 
 void SheetReadingTest::switchingKeepsThePlace() {
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.move(150, 90);
     w.show();
     QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(10, 550));

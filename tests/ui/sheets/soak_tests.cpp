@@ -283,7 +283,8 @@ void SoakTest::thousandsOfPresses() {
     const int rounds = std::max(warmRounds + 2, (wanted + perRound - 1) / perRound);
 
     RecordingDesktop desk;
-    DesignWindow w(desk.desktop());
+    ei::Order wOrder;
+    DesignWindow w(wOrder, desk.desktop());
     w.show();
     const int clientHeight = w.sheetArea().height();
     // The most lines that can start inside the client area: in the smaller

@@ -130,7 +130,8 @@ void WindowManagerTest::initTestCase() {
 
 void WindowManagerTest::switchingSheetsKeepsThePlace() {
     if (!display->missing.isEmpty()) QSKIP(qPrintable(display->missing));
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     settle();
@@ -164,7 +165,8 @@ void WindowManagerTest::windowIsTheDesktopEntrysWithItsIcon() {
     QVERIFY(!wmClass.isEmpty());
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.eicalc.eisheet"));
 
-    DesignWindow w;
+    ei::Order wOrder;
+    DesignWindow w(wOrder);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     settle();
@@ -215,7 +217,8 @@ void WindowManagerTest::keysWinInFields() {
     desktop.chooseFileToOpen = [](QWidget&) { return QString(); };
     desktop.chooseFileToSave = [](QWidget&, const QString&) { return QString(); };
     desktop.chooseFileToExport = [](QWidget&, const QString&) { return QString(); };
-    DesignWindow w(desktop);
+    ei::Order wOrder;
+    DesignWindow w(wOrder, desktop);
     w.show();
     if (onCost) w.showCostSheet();
     SheetForm& window = onCost ? static_cast<SheetForm&>(*w.costWindow()) : w;
