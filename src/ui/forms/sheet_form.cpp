@@ -364,8 +364,6 @@ SheetPicture SheetForm::picture() const {
     return picture;
 }
 
-SheetForm::Surface SheetForm::surface() const { return surface_; }
-
 void SheetForm::showSurface(const Surface& shown) {
     surface_ = shown;
     update();

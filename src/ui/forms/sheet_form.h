@@ -44,10 +44,9 @@ public:
     void restoreSurface();
     // The surface's lines, font and print position, to be shown again.
     using Surface = SheetSurface;
-    Surface surface() const;
+    const Surface& surface() const { return surface_; }
     void showSurface(const Surface& surface);
     // The lines kept on the surface, their tops and the print position [px].
-    const SheetSurface& surface() const { return surface_; }
     QStringList surfaceLines() const { return surface_.lines(); }
     QList<int> surfaceLineTops() const { return surface_.lineTops(); }
     int printPosition() const { return surface_.printPosition(); }

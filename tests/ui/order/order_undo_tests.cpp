@@ -84,7 +84,8 @@ struct Pressed {
     QTemporaryDir dir;
     RecordingDesktop desk;
     Desktop desktop = desk.desktop();
-    DesignWindow w{desktop};
+    Order order;
+    DesignWindow w{order, desktop};
 
     Pressed() {
         w.show();
