@@ -358,6 +358,7 @@ void Order::setDataSet(DataSet dataSet, int version) {
     dataSetVersion_ = version;
     catalogue_ = isFactory(dataSet) ? builtInCatalogue() : makeCatalogue(dataSet);
     dataSet_ = std::move(dataSet);
+    keptDataSet_ = std::make_shared<const DataSet>(dataSet_);
     findNewerVersion();
     status_.dataSet = dataSetText(dataSet_);
     emit dataSetChanged();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -296,6 +297,9 @@ private:
     bool filling_ = false;  // the sheets are being filled from a file or reset
     archive::DataSetKeeper* keeper_ = nullptr;
     DataSet dataSet_ = factoryDataSet();
+    // The same set as the undo's steps keep it: one copy shared by every step
+    // while it is in use.
+    std::shared_ptr<const DataSet> keptDataSet_ = std::make_shared<const DataSet>(dataSet_);
     int dataSetVersion_ = 0;
     Catalogue catalogue_ = builtInCatalogue();
     std::optional<int> newerVersion_;
@@ -328,7 +332,7 @@ struct Order::State {
     std::optional<PricedDesign> priced;
     OrderStatus status;
     DocumentSettings documents;
-    DataSet dataSet;
+    std::shared_ptr<const DataSet> dataSet;
     int dataSetVersion = 0;
     std::vector<FieldId> editedPrices;
 };

@@ -33,7 +33,7 @@ Order::State Order::state() const {
     s.priced = priced_;
     s.status = status_;
     s.documents = info_.documents;
-    s.dataSet = dataSet_;
+    s.dataSet = keptDataSet_;
     s.dataSetVersion = dataSetVersion_;
     s.editedPrices = editedPrices_;
     return s;
@@ -69,7 +69,8 @@ void Order::restore(const State& s) {
     priced_ = s.priced;
     info_.documents = s.documents;
     editedPrices_ = s.editedPrices;
-    if (s.dataSet.name != dataSet_.name || s.dataSetVersion != dataSetVersion_) setDataSet(s.dataSet, s.dataSetVersion);
+    if (s.dataSet->name != dataSet_.name || s.dataSetVersion != dataSetVersion_)
+        setDataSet(*s.dataSet, s.dataSetVersion);
     // The newest stored version is the archive's, not the step's.
     const std::optional<int> newer = status_.newerVersion;
     status_ = s.status;
