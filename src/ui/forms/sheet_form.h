@@ -35,6 +35,8 @@ public:
 
     // The widget that shows a field, group or option of the record.
     QWidget* control(std::string_view name) const;
+    // The widget of a field of the record, by its id; none for an option group.
+    QWidget* fieldControl(FieldId id) const { return id < fields_.size() ? fields_[id] : nullptr; }
 
     void printLine(const QString& line);
     void clearSurface();

@@ -131,7 +131,7 @@ void DesignWindow::showStatus() {
 
 void DesignWindow::showMarks() {
     const SheetMarks marks = sheetMarks(order_);
-    showChosenFields(*this, sheet(), marks.chosen);
+    showChosenFields(*this, marks.chosen);
     showResultsStale(*this, sheet(), marks.stale);
     showSteelNotes(*this, !order_.dataSet().steelGrades.empty());
 }

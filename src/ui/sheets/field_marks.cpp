@@ -52,9 +52,9 @@ void setTextColour(QWidget& field, const QColor& colour) {
 
 }  // namespace
 
-void showChosenFields(SheetForm& window, const DesignSheet& sheet, const std::vector<FieldId>& chosen) {
+void showChosenFields(SheetForm& window, const std::vector<FieldId>& chosen) {
     for (FieldId id : kClearedFields) {
-        QWidget* field = window.control(sheet.fieldSpec(id).name);
+        QWidget* field = window.fieldControl(id);
         if (!field) continue;
         const bool marked = std::find(chosen.begin(), chosen.end(), id) != chosen.end();
         ChosenMark* mark = markOf(*field);
@@ -77,7 +77,7 @@ void showResultsStale(SheetForm& window, const DesignSheet& sheet, bool stale) {
     for (std::size_t i = 0; i < sheet.fields().size(); ++i) {
         const FieldSpec& described = sheet.fieldSpec(static_cast<FieldId>(i));
         if (described.role != FieldRole::Result) continue;
-        QWidget* field = window.control(described.name);
+        QWidget* field = window.fieldControl(static_cast<FieldId>(i));
         if (!field) continue;
         QVariant own = field->property(kOwnTextColour);
         if (!own.isValid()) {

@@ -19,7 +19,7 @@ namespace ei::gui {
 class SheetForm;
 
 // Marks exactly the fields in `chosen` among those a press may choose.
-void showChosenFields(SheetForm& window, const DesignSheet& sheet, const std::vector<FieldId>& chosen);
+void showChosenFields(SheetForm& window, const std::vector<FieldId>& chosen);
 // Greys the result fields, or gives them back their own colour.
 void showResultsStale(SheetForm& window, const DesignSheet& sheet, bool stale);
 // The tooltips of the sheet's steel (铁心材料, 心片厚度, 白片/黑片): notes
