@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTcpServer>
@@ -193,6 +194,14 @@ private slots:
         archive.table()->selectAll();
         CompareWindow* compared = archive.compareSelected();
         QVERIFY(compared);
+        {
+            // 删除 takes one version, never the first of the two chosen.
+            Answer yes(QMessageBox::Yes);
+            for (QPushButton* button : archive.findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("删除")) button->click();
+            }
+        }
+        QCOMPARE(archive.rowCount(), 2);
         const QStringList lines = compared->lines();
         const int inputs = int(lines.indexOf(QStringLiteral("设计单输入")));
         const int results = int(lines.indexOf(QStringLiteral("计算结果")));

@@ -169,8 +169,9 @@ void ArchiveWindow::reload() {
 }
 
 std::optional<int> ArchiveWindow::selectedRow() const {
+    // 打开 and 删除 take one version: never the first of two chosen for 对比.
     const QModelIndexList rows = table_->selectionModel()->selectedRows();
-    if (rows.isEmpty()) return std::nullopt;
+    if (rows.size() != 1) return std::nullopt;
     return rows.first().row();
 }
 
