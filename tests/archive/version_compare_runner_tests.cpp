@@ -3,47 +3,62 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <tuple>
+#include <utility>
+
+#include "archive/archive_location.h"
 
 #include "archive_test_support.h"
 
 namespace ei::archive {
 namespace {
 
-// An archive holding two orders pressed from sheets that differ in S1's
-// voltage only.
-class CompareRunner : public ::testing::Test {
+// Two orders pressed from sheets that differ in S1's voltage only, stored
+// into `archive`; the ids of the older and the newer as --list prints them.
+std::pair<QString, QString> storeTwoOrders(const QTemporaryDir& folder, const QString& archive) {
+    const QString a = folder.filePath(QStringLiteral("a.sheet")), b = folder.filePath(QStringLiteral("b.sheet"));
+    writeBytes(a, "cboU2=9\ncboI2=0.3\n");
+    writeBytes(b, "cboU2=12\ncboI2=0.3\n");
+    for (const QString& sheet : {a, b}) {
+        const RunResult stored = runEicalc({"--date", "2026年12月22日", "--archive", archive, sheet});
+        EXPECT_EQ(stored.exitCode, 0) << stored.err.toStdString();
+    }
+    // Newest first.
+    const QList<QByteArray> lines = runEicalc({"--archive", archive, "--list"}).out.split('\n');
+    if (lines.size() < 3) return {};
+    return {QString::fromUtf8(lines[2].split(',').value(0)), QString::fromUtf8(lines[1].split(',').value(0))};
+}
+
+using Engine = ArchiveLocation::Engine;
+
+// Two stored orders in an SQLite file or in a new database of the private
+// PostgreSQL server.
+class CompareRunner : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override {
-        writeBytes(path("a.sheet"), "cboU2=9\ncboI2=0.3\n");
-        writeBytes(path("b.sheet"), "cboU2=12\ncboI2=0.3\n");
-        for (const char* sheet : {"a.sheet", "b.sheet"}) {
-            const RunResult stored = press({"--archive", archive(), path(sheet)});
-            ASSERT_EQ(stored.exitCode, 0) << stored.err.toStdString();
+        if (GetParam() == Engine::Postgres) {
+            if (const QString missing = serverMissing(); !missing.isEmpty())
+                GTEST_SKIP() << "no PostgreSQL server: " << missing.toStdString();
+            location = newServerDatabase();
+        } else {
+            location = folder.filePath(QStringLiteral("a.sqlite"));
         }
-        // The ids as --list prints them, newest first.
-        const QList<QByteArray> lines = runEicalc({"--archive", archive(), "--list"}).out.split('\n');
-        ASSERT_GE(lines.size(), 3);
-        newer = lines[1].split(',').value(0);
-        older = lines[2].split(',').value(0);
+        std::tie(older, newer) = storeTwoOrders(folder, location);
+        ASSERT_FALSE(older.isEmpty());
         ASSERT_NE(older, newer);
     }
 
-    QString path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
-    QString archive() const { return path("a.sqlite"); }
-    static RunResult press(const QStringList& args) {
-        return runEicalc(QStringList{"--date", "2026年12月22日"} + args);
-    }
     RunResult compare(const QString& a, const QString& b) const {
-        return runEicalc({"--archive", archive(), "--compare", a, b});
+        return runEicalc({"--archive", location, "--compare", a, b});
     }
 
     QTemporaryDir folder;
-    QString older, newer;
+    QString location, older, newer;
 };
 
 constexpr char kHeader[] = "section,field,caption,old,new\r\n";
 
-TEST_F(CompareRunner, OneInputAndTheResultsItMovedExitOne) {
+TEST_P(CompareRunner, OneInputAndTheResultsItMovedExitOne) {
     const RunResult compared = compare(older, newer);
     ASSERT_EQ(compared.exitCode, 1) << compared.err.toStdString();
     EXPECT_TRUE(compared.err.isEmpty());
@@ -60,7 +75,7 @@ TEST_F(CompareRunner, OneInputAndTheResultsItMovedExitOne) {
     EXPECT_TRUE(compared.out.contains("\r\nresults,TextN2,S1 匝数,")) << compared.out.toStdString();
 }
 
-TEST_F(CompareRunner, AVersionWithItselfIsEqualExitZero) {
+TEST_P(CompareRunner, AVersionWithItselfIsEqualExitZero) {
     const RunResult compared = compare(newer, newer);
     EXPECT_EQ(compared.exitCode, 0) << compared.err.toStdString();
     EXPECT_EQ(compared.out, QByteArray(kHeader));
@@ -72,11 +87,17 @@ struct Refusal {
     const char* says;
 };
 
-class CompareRefusals : public CompareRunner, public ::testing::WithParamInterface<Refusal> {};
+INSTANTIATE_TEST_SUITE_P(Engines, CompareRunner, ::testing::Values(Engine::Sqlite, Engine::Postgres),
+                         [](const auto& info) { return info.param == Engine::Sqlite ? "Sqlite" : "Postgres"; });
+
+class CompareRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(CompareRefusals, ExitTwoSayingWhy) {
+    QTemporaryDir folder;
+    const QString archive = folder.filePath(QStringLiteral("a.sqlite"));
+    ASSERT_FALSE(storeTwoOrders(folder, archive).first.isEmpty());
     QStringList args = GetParam().args;
-    for (QString& a : args) a.replace(QLatin1String("{archive}"), archive());
+    for (QString& a : args) a.replace(QLatin1String("{archive}"), archive);
     const RunResult refused = runEicalc(args);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.out.isEmpty()) << refused.out.toStdString();
