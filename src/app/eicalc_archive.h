@@ -32,6 +32,11 @@ public:
     // Writes every version matching `text` as CSV, newest first.
     virtual std::optional<std::string> list(const std::string& location, const std::string& text,
                                             std::ostream& out) = 0;
+    // Compares the stored versions `older` and `newer` (ids as --list
+    // prints them) and writes the fields that differ as CSV: whether any
+    // differs, or why the versions cannot be read.
+    virtual std::variant<bool, std::string> compare(const std::string& location, long long older, long long newer,
+                                                    std::ostream& out) = 0;
     // The stored version `version` of the data set `name` (none: the
     // newest), or why there is none.
     virtual std::variant<DataSet, std::string> loadDataSet(const std::string& location, const std::string& name,

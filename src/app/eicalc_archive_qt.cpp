@@ -9,6 +9,7 @@
 #include "archive/archive_data_sets.h"
 #include "archive/order_archive.h"
 #include "archive/store_order.h"
+#include "files/version_comparison.h"
 
 namespace ei {
 
@@ -55,6 +56,26 @@ std::optional<std::string> QtRunArchive::list(const std::string& location, const
     const QByteArray csv = archive::archiveCsv(rows);
     out.write(csv.constData(), csv.size());
     return std::nullopt;
+}
+
+std::variant<bool, std::string> QtRunArchive::compare(const std::string& location, long long older, long long newer,
+                                                      std::ostream& out) {
+    std::string error;
+    const auto opened = openArchive(location, archive::Access::Read, error);
+    if (!opened) return error;
+    OrderVersion versions[2];
+    const long long ids[2] = {older, newer};
+    for (int i = 0; i < 2; ++i) {
+        QString text;
+        if (auto failed = opened->designFile(ids[i], text))
+            return "版本 " + std::to_string(ids[i]) + "：" + failed->toStdString();
+        if (auto bad = readOrderVersion(text.toStdString(), versions[i]))
+            return "版本 " + std::to_string(ids[i]) + " 的设计文件读不了：" + bad->message;
+    }
+    const std::vector<FieldDifference> rows = compareVersions(versions[0], versions[1], false);
+    const QByteArray csv = archive::comparisonCsv(rows);
+    out.write(csv.constData(), csv.size());
+    return anyDifference(rows);
 }
 
 std::variant<DataSet, std::string> QtRunArchive::loadDataSet(const std::string& location, const std::string& name,

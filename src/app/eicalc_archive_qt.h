@@ -12,6 +12,8 @@ public:
                                      DesignFileInfo& info, const std::string& filePath,
                                      const RunOrderState& state) override;
     std::optional<std::string> list(const std::string& location, const std::string& text, std::ostream& out) override;
+    std::variant<bool, std::string> compare(const std::string& location, long long older, long long newer,
+                                            std::ostream& out) override;
     std::variant<DataSet, std::string> loadDataSet(const std::string& location, const std::string& name,
                                                    std::optional<int> version) override;
     std::variant<int, std::string> importDataSet(const std::string& location, const DataSet& dataSet,

@@ -35,6 +35,9 @@ constexpr TakenFlag kExploreFlags[] = {
 constexpr TakenFlag kListFlags[] = {
     {"--archive",   "DB"},
 };
+constexpr TakenFlag kCompareFlags[] = {
+    {"--archive",   "DB"},
+};
 constexpr TakenFlag kImportFlags[] = {
     {"--archive",   "DB"},
     {"--note",      "TEXT"},
@@ -45,6 +48,7 @@ constexpr RunCommand kCommands[] = {
     {"--export-data", "eicalc --export-data DIR",             "",      {}},
     {"--import-data", "eicalc --archive DB --import-data DIR", "",      kImportFlags},
     {"--list",        "eicalc --archive DB --list [TEXT]",    "TEXT",  kListFlags},
+    {"--compare",     "eicalc --archive DB --compare V1 V2",  "",      kCompareFlags},
     {"--explore",     "eicalc --explore [SHEET]",             "SHEET", kExploreFlags},
     {"",              "eicalc [SHEET]",                       "SHEET", kPressFlags},
 };

@@ -25,8 +25,9 @@ bool checkOptions(const Options& o, std::ostream& err) {
         err << "eicalc: --documents needs --pdf FILE\n" << kUsage;
         return false;
     }
-    for (const auto& [given, flag] : {std::pair{o.list, "--list"}, std::pair{bool(o.dataSetName), "--data-set"},
-                                      std::pair{bool(o.importDir), "--import-data"}}) {
+    for (const auto& [given, flag] :
+         {std::pair{o.list, "--list"}, std::pair{bool(o.compare), "--compare"},
+          std::pair{bool(o.dataSetName), "--data-set"}, std::pair{bool(o.importDir), "--import-data"}}) {
         if (given && !o.archive) {
             err << "eicalc: " << flag << " needs --archive DB\n" << kUsage;
             return false;
@@ -44,6 +45,15 @@ bool checkOptions(const Options& o, std::ostream& err) {
         }
     }
     return true;
+}
+
+// A version's id as --list prints it: a whole number above 0.
+std::optional<long long> versionId(const std::optional<std::string>& text) {
+    long long id = 0;
+    if (!text || text->empty() ||
+        std::from_chars(text->data(), text->data() + text->size(), id).ptr != text->data() + text->size() || id < 1)
+        return std::nullopt;
+    return id;
 }
 
 }  // namespace
@@ -88,6 +98,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
                 return std::nullopt;
             }
             (a == "--data-set" ? o.dataSetName : o.note) = *v;
+        } else if (a == "--compare") {
+            const auto older = versionId(value());
+            const auto newer = older ? versionId(value()) : std::nullopt;
+            if (!newer) {
+                err << "eicalc: --compare 需要两个版本号（--list 的 id 列）\n" << kUsage;
+                return std::nullopt;
+            }
+            o.compare = std::pair{*older, *newer};
         } else if (a == "--list") {
             o.list = true;
         } else if (a == "--answer" || a == "--date" || a == "--then") {

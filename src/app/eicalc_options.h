@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ei {
@@ -23,14 +24,15 @@ struct Options {
     bool documents = false;  // --pdf also writes the card, the datasheet and the quote
     std::optional<std::string> savePath;
     std::string sheetPath = "-";
-    std::optional<std::string> archive;      // store into, or list, this archive
-    bool list = false;                       // list the archive; the positional argument is the search text
-    std::optional<std::string> dataDir;      // the data set of the CSV files in this folder
-    std::optional<std::string> exportDir;    // write 出厂资料 into this folder instead of computing
-    std::optional<std::string> dataSetName;  // the newest version of this data set in the archive
-    std::optional<std::string> importDir;    // store the data set of this folder in the archive instead
-    std::optional<std::string> note;         // the note of the version --import-data makes
-    std::vector<std::string> flags;          // every flag given, in order
+    std::optional<std::string> archive;  // store into, or list, this archive
+    bool list = false;                   // list the archive; the positional argument is the search text
+    std::optional<std::pair<long long, long long>> compare;  // two stored versions, older first
+    std::optional<std::string> dataDir;                      // the data set of the CSV files in this folder
+    std::optional<std::string> exportDir;                    // write 出厂资料 into this folder instead of computing
+    std::optional<std::string> dataSetName;                  // the newest version of this data set in the archive
+    std::optional<std::string> importDir;                    // store the data set of this folder in the archive instead
+    std::optional<std::string> note;                         // the note of the version --import-data makes
+    std::vector<std::string> flags;                          // every flag given, in order
 };
 
 // The lines of usage every refused command line ends with.
@@ -38,6 +40,7 @@ inline constexpr const char* kUsage =
     "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
     "FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
+    "       eicalc --archive DB --compare V1 V2\n"
     "       eicalc --export-data DIR\n"
     "       eicalc --archive DB --data-set NAME [...] SHEET\n"
     "       eicalc --archive DB --import-data DIR [--note TEXT]\n";

@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <variant>
 
 #include "app/eicalc_options.h"
 #include "base/number_rules.h"
@@ -231,6 +232,21 @@ int listArchive(const Options& o, RunArchive& archive, std::ostream& out, std::o
         return 1;
     }
     return 0;
+}
+
+// --compare: the fields in which two stored versions differ, as CSV; the
+// status as diff's: 0 equal, 1 different, 2 when they cannot be read.
+int compareStored(const Options& o, RunArchive& archive, std::ostream& out, std::ostream& err) {
+    if (o.sheetPath != "-") {
+        err << "eicalc: --compare takes no SHEET\n" << kUsage;
+        return 2;
+    }
+    const auto compared = archive.compare(*o.archive, o.compare->first, o.compare->second, out);
+    if (const std::string* failed = std::get_if<std::string>(&compared)) {
+        err << "eicalc: --compare: " << *failed << '\n';
+        return 2;
+    }
+    return std::get<bool>(compared) ? 1 : 0;
 }
 
 // The order a press or a sweep starts from: its data set, both sheets and
@@ -577,6 +593,7 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (o.exportDir) return exportFactoryData(o, err);
     if (o.importDir) return importDataSet(o, *archive, out, err);
     if (o.list) return listArchive(o, *archive, out, err);
+    if (o.compare) return compareStored(o, *archive, out, err);
     RunOrder order;
     if (!openOrder(o, in, archive, order, err)) return 2;
     const Catalogue catalogue = makeCatalogue(order.dataSet);

@@ -79,4 +79,17 @@ QByteArray archiveCsv(const std::vector<ArchiveRow>& rows) {
     return out;
 }
 
+QByteArray comparisonCsv(const std::vector<FieldDifference>& rows) {
+    QByteArray out;
+    appendLine(out, {QStringLiteral("section"), QStringLiteral("field"), QStringLiteral("caption"),
+                     QStringLiteral("old"), QStringLiteral("new")});
+    for (const FieldDifference& r : rows) {
+        QStringList fields;
+        for (const std::string* text : {&r.section, &r.field, &r.caption, &r.oldText, &r.newText})
+            fields << printable(notFormula(QString::fromStdString(*text)));
+        appendLine(out, fields);
+    }
+    return out;
+}
+
 }  // namespace ei::archive

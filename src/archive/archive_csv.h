@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "archive/order_archive.h"
+#include "files/version_comparison.h"
 
 namespace ei::archive {
 
 QByteArray archiveCsv(const std::vector<ArchiveRow>& rows);
+
+// Two versions compared, with the header section,field,caption,old,new;
+// every cell guarded as --list guards its cells.
+QByteArray comparisonCsv(const std::vector<FieldDifference>& rows);
 
 }  // namespace ei::archive

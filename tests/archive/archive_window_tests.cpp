@@ -11,16 +11,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "archive/order_archive.h"
 #include "archive_test_support.h"
 #include "support/gui_test_support.h"
 #include "ui/archive_window/archive_window.h"
+#include "ui/archive_window/compare_window.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
 #include "ui/sheets/cost_window.h"
@@ -162,6 +166,74 @@ private slots:
         archive.reload();
         QCOMPARE(archive.rowCount(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(archive.rowCount(), 1, 15000);
+        qunsetenv("EI_ARCHIVE");
+    }
+
+    // 对比 of two selected versions that differ in S1's voltage: that one
+    // input under 设计单输入, the results it moved under 计算结果, every field
+    // at the switch; printed to a PDF file. One version and the open sheet
+    // compare too.
+    void comparesTwoSelectedVersions() {
+        QTemporaryDir folder;
+        qputenv("EI_ARCHIVE", folder.filePath(QStringLiteral("orders.sqlite")).toUtf8());
+        ei::Order windowOrder;
+        DesignWindow window(windowOrder);
+        ArchiveCommands& commands = window.archiveCommands();
+        window.compute();
+        commands.storeCurrent();
+        const std::string turns = window.sheet().text(designField("TextN2"));
+        window.sheet().setText(designField("cboU2"), "12");
+        window.compute();
+        commands.storeCurrent();
+        QVERIFY(window.sheet().text(designField("TextN2")) != turns);
+
+        commands.showArchive();
+        ArchiveWindow& archive = *commands.archiveWindow();
+        archive.findChild<QCheckBox*>()->setChecked(true);
+        QCOMPARE(archive.rowCount(), 2);
+        archive.table()->selectAll();
+        CompareWindow* compared = archive.compareSelected();
+        QVERIFY(compared);
+        {
+            // 删除 takes one version, never the first of the two chosen.
+            Answer yes(QMessageBox::Yes);
+            for (QPushButton* button : archive.findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("删除")) button->click();
+            }
+        }
+        QCOMPARE(archive.rowCount(), 2);
+        const QStringList lines = compared->lines();
+        const int inputs = int(lines.indexOf(QStringLiteral("设计单输入")));
+        const int results = int(lines.indexOf(QStringLiteral("计算结果")));
+        QVERIFY2(inputs >= 0 && results > inputs, qPrintable(lines.join('\n')));
+        QCOMPARE(results - inputs, 3);  // the heading, S1's voltage, the gap
+        QCOMPARE(lines[inputs + 1], QStringLiteral("  S1 电压(V)：9 → 12"));
+        QVERIFY(lines.contains(QStringLiteral("  S1 匝数：%1 → %2")
+                                   .arg(QString::fromStdString(turns),
+                                        QString::fromStdString(window.sheet().text(designField("TextN2"))))));
+        QVERIFY(!lines.join('\n').contains(QStringLiteral("定货单位")));  // equal in both
+        const int differing = compared->tree()->topLevelItemCount();
+        compared->allFieldsSwitch()->setChecked(true);
+        QVERIFY(compared->tree()->topLevelItemCount() > differing);
+        QVERIFY(compared->lines().join('\n').contains(QStringLiteral("定货单位")));
+
+        const QString pdf = folder.filePath(QStringLiteral("compare.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(compared->print(&printer).ok);
+        QVERIFY(ei::archive::bytesOf(pdf).startsWith("%PDF"));
+
+        // The newer version against the open sheet with another customer.
+        window.sheet().setText(designField("Text15"), "Acme Trafo");
+        archive.table()->clearSelection();
+        archive.table()->selectRow(0);
+        CompareWindow* withSheet = archive.compareSelected();
+        QVERIFY(withSheet);
+        const QStringList sheetLines = withSheet->lines();
+        QVERIFY2(sheetLines.contains(QStringLiteral("  定货单位：明远电子有限公司 → Acme Trafo")),
+                 qPrintable(sheetLines.join('\n')));
+        QVERIFY(!sheetLines.join('\n').contains(QStringLiteral("S1 电压")));
         qunsetenv("EI_ARCHIVE");
     }
 

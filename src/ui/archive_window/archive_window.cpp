@@ -11,10 +11,12 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "archive/archive_location.h"
 #include "order/order.h"
 #include "sheets/design_sheet.h"
+#include "ui/archive_window/compare_window.h"
 #include "ui/desktop/warning.h"
 #include "ui/desktop/window_size.h"
 #include "ui/forms/window_keys.h"
@@ -35,7 +37,7 @@ constexpr int kRetryMs = 3000;
 }  // namespace
 
 ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent, const Order* order)
-    : QWidget(parent, Qt::Window), open_(std::move(open)), model_(this) {
+    : QWidget(parent, Qt::Window), open_(std::move(open)), order_(order), model_(this) {
     if (order) {
         connect(order, &Order::stored, this, [this] {
             if (isVisible()) reload();
@@ -76,7 +78,7 @@ ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent, const Order* ord
     table_->setModel(&model_);
     table_->setSortingEnabled(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);  // two versions for 对比
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
@@ -84,10 +86,12 @@ ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent, const Order* ord
     auto* openButton = new QPushButton(QStringLiteral("打开"));
     auto* asNewButton = new QPushButton(QStringLiteral("另存为新订单"));
     auto* removeButton = new QPushButton(QStringLiteral("删除"));
+    auto* compareButton = new QPushButton(QStringLiteral("对比"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(count_, 1);
     buttons->addWidget(openButton);
     buttons->addWidget(asNewButton);
+    buttons->addWidget(compareButton);
     buttons->addWidget(removeButton);
 
     auto* layout = new QVBoxLayout(this);
@@ -105,6 +109,7 @@ ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent, const Order* ord
     connect(openButton, &QPushButton::clicked, this, [this] { openSelected(false); });
     connect(asNewButton, &QPushButton::clicked, this, [this] { openSelected(true); });
     connect(removeButton, &QPushButton::clicked, this, &ArchiveWindow::removeSelected);
+    connect(compareButton, &QPushButton::clicked, this, &ArchiveWindow::compareSelected);
 }
 
 ArchiveWindow::~ArchiveWindow() = default;
@@ -164,8 +169,9 @@ void ArchiveWindow::reload() {
 }
 
 std::optional<int> ArchiveWindow::selectedRow() const {
+    // 打开 and 删除 take one version: never the first of two chosen for 对比.
     const QModelIndexList rows = table_->selectionModel()->selectedRows();
-    if (rows.isEmpty()) return std::nullopt;
+    if (rows.size() != 1) return std::nullopt;
     return rows.first().row();
 }
 
@@ -184,6 +190,55 @@ void ArchiveWindow::openSelected(bool asNewOrder) {
              QStringLiteral("这一版的订单编号“%1”不是 UUID：打开后作为没有编号的订单，存档时给它新的编号")
                  .arg(oldId.left(60)));
     open_(text, asNewOrder, model_.row(*row).id);
+}
+
+std::optional<OrderVersion> ArchiveWindow::storedVersion(qint64 id) {
+    QString text;
+    if (auto failed = archive_->designFile(id, text)) {
+        warn(this, QStringLiteral("对比"), *failed);
+        return std::nullopt;
+    }
+    OrderVersion version;
+    if (auto bad = readOrderVersion(text.toStdString(), version)) {
+        warn(this, QStringLiteral("对比"),
+             QStringLiteral("版本 %1 的设计文件读不了：%2").arg(id).arg(QString::fromStdString(bad->message)));
+        return std::nullopt;
+    }
+    return version;
+}
+
+CompareWindow* ArchiveWindow::compareSelected() {
+    if (!archive_) return nullptr;
+    QList<qint64> ids;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) ids << model_.row(index.row()).id;
+    std::sort(ids.begin(), ids.end());
+    if (ids.size() != 2 && !(ids.size() == 1 && order_)) {
+        warn(this, QStringLiteral("对比"), QStringLiteral("请选择两个版本，或一个版本与打开的设计单对比。"));
+        return nullptr;
+    }
+    const auto older = storedVersion(ids.front());
+    if (!older) return nullptr;
+    std::optional<OrderVersion> newer;
+    QString newName;
+    if (ids.size() == 2) {
+        newer = storedVersion(ids.back());
+        newName = QStringLiteral("版本 %1").arg(ids.back());
+    } else {
+        // The open sheet as it would be stored now.
+        const DesignFileText file = designFileText(order_->design(), order_->cost(), order_->info());
+        newer.emplace();
+        if (file.error || readOrderVersion(file.text, *newer)) {
+            warn(this, QStringLiteral("对比"),
+                 file.error ? QString::fromStdString(file.error->message) : QStringLiteral("打开的设计单读不了"));
+            return nullptr;
+        }
+        newName = QStringLiteral("打开的设计单");
+    }
+    if (!newer) return nullptr;
+    auto* window = new CompareWindow(compareVersions(*older, *newer, true), QStringLiteral("版本 %1").arg(ids.front()),
+                                     newName, this);
+    window->show();
+    return window;
 }
 
 void ArchiveWindow::removeSelected() {

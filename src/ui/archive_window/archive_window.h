@@ -9,6 +9,7 @@
 
 #include "archive/archive_table_model.h"
 #include "archive/order_archive.h"
+#include "files/version_comparison.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +23,8 @@ class Order;
 }
 
 namespace ei::gui {
+
+class CompareWindow;
 
 class ArchiveWindow : public QWidget {
     Q_OBJECT
@@ -41,16 +44,22 @@ public:
     int rowCount() const { return model_.rowCount(); }
     QTableView* table() const { return table_; }
     QLineEdit* searchBox() const { return search_; }
+    // 对比: the two versions selected, the older first, or the one selected
+    // and the open sheet; the window opened, or none (then the user was told why).
+    CompareWindow* compareSelected();
 
 private:
     void openSelected(bool asNewOrder);
     void removeSelected();
     std::optional<int> selectedRow() const;
+    // A stored version's file read for the comparison; none after a warning.
+    std::optional<OrderVersion> storedVersion(qint64 id);
     // False when the archive cannot be read; then it is tried again a little
     // later, so the list comes back by itself once the server is back.
     bool connectArchive(bool tellFailure);
 
     OpenVersion open_;
+    const Order* order_;
     std::unique_ptr<archive::OrderArchive> archive_;
     archive::ArchiveTableModel model_;
     QLineEdit* search_;
