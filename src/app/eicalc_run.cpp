@@ -455,12 +455,6 @@ std::string tableOwner(const DataSet& dataSet, bool ownTable) {
     return ownTable ? dataSet.name : std::string(kFactoryDataSetName);
 }
 
-// The data set whose prices of CCA and aluminium were used, or 出厂资料.
-std::string wirePricesName(const DataSet& dataSet) {
-    if (dataSet.metalPrices == factoryDataSet().metalPrices) return std::string(kFactoryDataSetName);
-    return dataSet.name;
-}
-
 // The sections of standard output, in their order.
 void printSections(const Options& o, const PressRun& run, const RunOrder& order, std::ostream& out) {
     const std::string outcomeLine =
@@ -475,12 +469,13 @@ void printSections(const Options& o, const PressRun& run, const RunOrder& order,
     if (o.trace) printSection(out, "writes", run.writes);
     if (o.cost) printRecord(out, "cost", order.cost);
     if (o.cost && order.dataSet != factoryDataSet()) {
-        printSection(out, "prices",
-                     {"data-set=" + order.dataSet.name, "version=" + order.dataSet.prices.version,
-                      "valid-from=" + order.dataSet.prices.validFrom,
-                      "core-choices=" + tableOwner(order.dataSet, order.dataSet.coreChoices.has_value()),
-                      "curves=" + tableOwner(order.dataSet, order.dataSet.curveGroups.has_value()),
-                      "wire-prices=" + wirePricesName(order.dataSet)});
+        printSection(
+            out, "prices",
+            {"data-set=" + order.dataSet.name, "version=" + order.dataSet.prices.version,
+             "valid-from=" + order.dataSet.prices.validFrom,
+             "core-choices=" + tableOwner(order.dataSet, order.dataSet.coreChoices.has_value()),
+             "curves=" + tableOwner(order.dataSet, order.dataSet.curveGroups.has_value()),
+             "wire-prices=" + tableOwner(order.dataSet, order.dataSet.metalPrices != factoryDataSet().metalPrices)});
     }
     if (o.card) {
         const bool fits = run.lastPress && run.verdict == Verdict::Fits;

@@ -46,10 +46,6 @@ const DesignRuleKey& ruleOf(const TableRow& row) {
 
 }  // namespace
 
-bool isOptionalTableFile(std::string_view file) {
-    return file == kEnamelGradesFile || file == kDesignRulesFile || file == kNewOrderFile;
-}
-
 void readEnamelGrades(const DataSetFiles& files, DataSet& set, const NewDataSetRules* rules) {
     if (!present(files, kEnamelGradesFile)) {
         set.enamelGrades = builtInEnamelGrades();

@@ -29,9 +29,6 @@ inline constexpr std::string NewOrderTexts::*kNewOrderTexts[] = {
 };
 static_assert(std::size(kNewOrderTexts) == std::size(kNewOrderColumns));
 
-// Whether a folder or a stored version may lack the file.
-bool isOptionalTableFile(std::string_view file);
-
 // Each sets its part of `set`: from the file, or 出厂资料's without it.
 void readEnamelGrades(const DataSetFiles& files, DataSet& set, const NewDataSetRules* rules);
 void readDesignRules(const DataSetFiles& files, DataSet& set, const NewDataSetRules* rules);

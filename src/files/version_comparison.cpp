@@ -31,11 +31,12 @@ void compareSheet(std::vector<FieldDifference>& rows, bool allFields, const Shee
                   const SheetRecord& newer, std::span<const OptionSpec> options, bool splitResults,
                   std::string_view section) {
     for (FieldId id = 0; id < older.fields().size(); ++id) {
-        const FieldSpec& spec = older.fieldSpec(id);
-        const bool result = splitResults && (spec.role == FieldRole::Result || spec.role == FieldRole::Both);
-        const std::string caption = spec.label.empty() ? std::string(spec.name) : std::string(spec.label);
+        const FieldSpec& described = older.fieldSpec(id);
+        const bool result = splitResults && (described.role == FieldRole::Result || described.role == FieldRole::Both);
+        const std::string caption =
+            described.label.empty() ? std::string(described.name) : std::string(described.label);
         addRow(rows, allFields,
-               {result ? "results" : std::string(section), std::string(spec.name), caption,
+               {result ? "results" : std::string(section), std::string(described.name), caption,
                 shownText(older, id, options), shownText(newer, id, options)});
     }
 }

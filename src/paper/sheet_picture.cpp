@@ -115,11 +115,11 @@ FieldFace faceOf(const ControlRow& row, const FieldLook& look) {
     return {font, look.text.isValid() ? look.text : colourOf(row.fore)};
 }
 
-void paintTextBox(QPainter& p, const ControlRow& row, const FieldSpec& spec, const QString& text,
+void paintTextBox(QPainter& p, const ControlRow& row, const FieldSpec& described, const QString& text,
                   const FieldFace& face) {
     const QRect r = localRect(row);
     const QColor base = backOf(row, Qt::white);
-    if (spec.kind == FieldKind::RowLabel) {
+    if (described.kind == FieldKind::RowLabel) {
         p.fillRect(r, base);
         drawFieldText(p, r, text, alignmentOf(row.align), face.font, face.text);
         return;
@@ -291,11 +291,11 @@ void paintControl(QPainter& painter, const SheetPicture& picture, const ControlR
         case ControlKind::Field: {
             const auto id = fieldNamed(picture.fields, row.name);
             if (!id || *id >= picture.texts.size()) return;
-            const FieldSpec& spec = picture.fields[*id];
+            const FieldSpec& described = picture.fields[*id];
             const FieldLook look = *id < picture.looks.size() ? picture.looks[*id] : FieldLook{};
             const QString text = QString::fromStdString(picture.texts[*id]);
-            if (spec.kind == FieldKind::List) paintList(painter, row, text, faceOf(row, look));
-            else paintTextBox(painter, row, spec, text, faceOf(row, look));
+            if (described.kind == FieldKind::List) paintList(painter, row, text, faceOf(row, look));
+            else paintTextBox(painter, row, described, text, faceOf(row, look));
             if (look.chosen) paintChosenMark(painter);
             return;
         }

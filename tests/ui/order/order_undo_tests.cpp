@@ -27,12 +27,12 @@ namespace {
 QStringList fieldsOf(SheetForm& window, const SheetRecord& record) {
     QStringList lines;
     for (std::size_t i = 0; i < record.fields().size(); ++i) {
-        const FieldSpec& spec = record.fieldSpec(static_cast<FieldId>(i));
-        const QString name = QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
+        const FieldSpec& described = record.fieldSpec(static_cast<FieldId>(i));
+        const QString name = QString::fromUtf8(described.name.data(), static_cast<qsizetype>(described.name.size()));
         QString line = name + QLatin1Char('=') + QString::fromStdString(record.text(static_cast<FieldId>(i)));
-        if (!window.control(spec.name)) continue;
-        if (spec.kind == FieldKind::OptionGroup) line += QLatin1Char('|') + checkedOption(window, name);
-        else if (spec.kind != FieldKind::RowLabel) line += QLatin1Char('|') + shownText(window, name);
+        if (!window.control(described.name)) continue;
+        if (described.kind == FieldKind::OptionGroup) line += QLatin1Char('|') + checkedOption(window, name);
+        else if (described.kind != FieldKind::RowLabel) line += QLatin1Char('|') + shownText(window, name);
         lines << line;
     }
     return lines;
