@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QObject>
@@ -27,6 +28,7 @@
 #include "design/design_calculation.h"
 #include "design/press_result.h"
 #include "design/winding_window_figures.h"
+#include "documents/document_revision.h"
 #include "files/design_file.h"
 #include "order/order_status.h"
 #include "report/verdict.h"
@@ -162,6 +164,10 @@ public:
     void markChanged(bool modified = true);
     // The documents are set to `settings` (the winding card's dialog).
     void setDocumentSettings(const DocumentSettings& settings);
+    // The archive's status, revision and signatures of the version the order
+    // was opened from or last stored as (none for a new order or a file).
+    const DocumentRevision& revision() const { return revision_; }
+    void setRevision(DocumentRevision revision) { revision_ = std::move(revision); }
 
     // Both sheets, Module1 and the results as at program start, without a file.
     void startNew();
@@ -304,6 +310,7 @@ private:
     Catalogue catalogue_ = builtInCatalogue();
     std::optional<int> newerVersion_;
     std::vector<FieldId> editedPrices_;
+    DocumentRevision revision_;
 };
 
 struct Order::State {
