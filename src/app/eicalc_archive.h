@@ -20,6 +20,8 @@ namespace ei {
 struct RunOrderState {
     std::string verdict, rise, quote;      // quote empty unless the cost sheet was computed
     const FinishedPress* press = nullptr;  // the last press, when it finished
+    std::string reason;                    // 变更说明 of the version (--reason)
+    std::string author;                    // SQLite: who stores it (--author); empty: the login name
 };
 
 class RunArchive {
@@ -37,6 +39,16 @@ public:
     // differs, or why the versions cannot be read.
     virtual std::variant<bool, std::string> compare(const std::string& location, long long older, long long newer,
                                                     std::ostream& out) = 0;
+    // Takes the status step `step` ("--submit", "--return", "--approve",
+    // "--release", "--void") on a stored version as `author` (SQLite; empty:
+    // the login name) and writes its new status as CSV (id, status,
+    // revision); why it was refused, if it was.
+    virtual std::optional<std::string> step(const std::string& location, const std::string& step, long long version,
+                                            const std::string& comment, const std::string& author,
+                                            std::ostream& out) = 0;
+    // Brings the archive's schema (and on PostgreSQL its roles, owner and
+    // grants) up to date; the failure message, if any.
+    virtual std::optional<std::string> upgrade(const std::string& location) = 0;
     // The stored version `version` of the data set `name` (none: the
     // newest), or why there is none.
     virtual std::variant<DataSet, std::string> loadDataSet(const std::string& location, const std::string& name,

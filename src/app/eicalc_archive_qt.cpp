@@ -39,7 +39,8 @@ std::optional<std::string> QtRunArchive::store(const std::string& location, cons
                                                const RunOrderState& state) {
     startQtRun(false);
     const archive::StoreOutcome stored = archive::storeOrder(
-        q(location), design, cost, info, q(filePath), {q(state.verdict), q(state.rise), q(state.quote), state.press});
+        q(location), design, cost, info, q(filePath), {q(state.verdict), q(state.rise), q(state.quote), state.press},
+        {q(state.reason), q(state.author), std::nullopt});
     if (!stored.notice.isEmpty()) std::cerr << "eicalc: " << stored.notice.toStdString() << '\n';
     if (stored.ok) return std::nullopt;
     return stored.message.toStdString();
@@ -76,6 +77,30 @@ std::variant<bool, std::string> QtRunArchive::compare(const std::string& locatio
     const QByteArray csv = archive::comparisonCsv(rows);
     out.write(csv.constData(), csv.size());
     return anyDifference(rows);
+}
+
+std::optional<std::string> QtRunArchive::step(const std::string& location, const std::string& step, long long version,
+                                              const std::string& comment, const std::string& author,
+                                              std::ostream& out) {
+    const std::optional<archive::Step> taken = archive::stepOfCode(q(step.substr(2)));
+    if (!taken) return "不认识的步骤 " + step;
+    std::string error;
+    const auto opened = openArchive(location, archive::Access::Write, error);
+    if (!opened) return error;
+    opened->actAs(q(author));
+    if (auto failed = opened->step(version, *taken, q(comment))) return failed->toStdString();
+    archive::VersionRecord record;
+    if (auto failed = opened->record(version, record)) return failed->toStdString();
+    const QByteArray csv = archive::stepCsv(record);
+    out.write(csv.constData(), csv.size());
+    return std::nullopt;
+}
+
+std::optional<std::string> QtRunArchive::upgrade(const std::string& location) {
+    std::string error;
+    const auto opened = openArchive(location, archive::Access::Upgrade, error);
+    if (!opened) return error;
+    return std::nullopt;
 }
 
 std::variant<DataSet, std::string> QtRunArchive::loadDataSet(const std::string& location, const std::string& name,

@@ -14,6 +14,9 @@ public:
     std::optional<std::string> list(const std::string& location, const std::string& text, std::ostream& out) override;
     std::variant<bool, std::string> compare(const std::string& location, long long older, long long newer,
                                             std::ostream& out) override;
+    std::optional<std::string> step(const std::string& location, const std::string& step, long long version,
+                                    const std::string& comment, const std::string& author, std::ostream& out) override;
+    std::optional<std::string> upgrade(const std::string& location) override;
     std::variant<DataSet, std::string> loadDataSet(const std::string& location, const std::string& name,
                                                    std::optional<int> version) override;
     std::variant<int, std::string> importDataSet(const std::string& location, const DataSet& dataSet,

@@ -24,6 +24,8 @@ constexpr TakenFlag kPressFlags[] = {
     {"--archive",   "DB"},
     {"--data",      "DIR"},
     {"--data-set",  "NAME",    "--archive"},
+    {"--reason",    "TEXT",    "--archive"},
+    {"--author",    "TEXT",    "--archive"},
 };
 constexpr TakenFlag kExploreFlags[] = {
     {"--answer",    "TEXT"},
@@ -38,6 +40,15 @@ constexpr TakenFlag kListFlags[] = {
 constexpr TakenFlag kCompareFlags[] = {
     {"--archive",   "DB"},
 };
+constexpr TakenFlag kStepFlags[] = {
+    {"--archive",   "DB"},
+    {"--author",    "TEXT"},
+};
+constexpr TakenFlag kReturnFlags[] = {
+    {"--archive",   "DB"},
+    {"--author",    "TEXT"},
+    {"--comment",   "TEXT"},
+};
 constexpr TakenFlag kImportFlags[] = {
     {"--archive",   "DB"},
     {"--note",      "TEXT"},
@@ -49,6 +60,12 @@ constexpr RunCommand kCommands[] = {
     {"--import-data", "eicalc --archive DB --import-data DIR", "",      kImportFlags},
     {"--list",        "eicalc --archive DB --list [TEXT]",    "TEXT",  kListFlags},
     {"--compare",     "eicalc --archive DB --compare V1 V2",  "",      kCompareFlags},
+    {"--upgrade",     "eicalc --archive DB --upgrade",        "",      kListFlags},
+    {"--submit",      "eicalc --archive DB --submit V",       "",      kStepFlags},
+    {"--return",      "eicalc --archive DB --return V",       "",      kReturnFlags},
+    {"--approve",     "eicalc --archive DB --approve V",      "",      kStepFlags},
+    {"--release",     "eicalc --archive DB --release V",      "",      kStepFlags},
+    {"--void",        "eicalc --archive DB --void V",         "",      kStepFlags},
     {"--explore",     "eicalc --explore [SHEET]",             "SHEET", kExploreFlags},
     {"",              "eicalc [SHEET]",                       "SHEET", kPressFlags},
 };

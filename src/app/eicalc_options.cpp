@@ -13,6 +13,22 @@ namespace {
 
 constexpr int kMaxPresses = 1000;
 
+// --return gives its reason; --author names a desk's user, which on a
+// server is the connection's own and cannot be chosen.
+bool checkArchiveSteps(const Options& o, std::ostream& err) {
+    if (o.step && o.step->first == "--return" && (!o.comment || o.comment->empty())) {
+        err << "eicalc: --return needs --comment TEXT (why the version goes back)\n" << kUsage;
+        return false;
+    }
+    const bool server = o.archive && (o.archive->starts_with("postgresql://") || o.archive->starts_with("postgres://"));
+    if (o.author && server) {
+        err << "eicalc: --author is for SQLite archives: the PostgreSQL server records the connection's own user\n"
+            << kUsage;
+        return false;
+    }
+    return true;
+}
+
 // The flags given together: refused when one needs another not given, when
 // the command does not take one, or when --date breaks the text rules.
 bool checkOptions(const Options& o, std::ostream& err) {
@@ -27,7 +43,8 @@ bool checkOptions(const Options& o, std::ostream& err) {
     }
     for (const auto& [given, flag] :
          {std::pair{o.list, "--list"}, std::pair{bool(o.compare), "--compare"},
-          std::pair{bool(o.dataSetName), "--data-set"}, std::pair{bool(o.importDir), "--import-data"}}) {
+          std::pair{bool(o.dataSetName), "--data-set"}, std::pair{bool(o.importDir), "--import-data"},
+          std::pair{bool(o.step), o.step ? o.step->first.c_str() : ""}, std::pair{o.upgrade, "--upgrade"}}) {
         if (given && !o.archive) {
             err << "eicalc: " << flag << " needs --archive DB\n" << kUsage;
             return false;
@@ -38,6 +55,7 @@ bool checkOptions(const Options& o, std::ostream& err) {
         err << "eicalc: " << *refused << '\n' << kUsage;
         return false;
     }
+    if (!checkArchiveSteps(o, err)) return false;
     if (o.date) {
         if (const auto fault = fieldTextFault(*o.date)) {
             err << "eicalc: --date: 日期" << *fault << '\n';
@@ -108,6 +126,22 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             o.compare = std::pair{*older, *newer};
         } else if (a == "--list") {
             o.list = true;
+        } else if (a == "--upgrade") {
+            o.upgrade = true;
+        } else if (a == "--submit" || a == "--return" || a == "--approve" || a == "--release" || a == "--void") {
+            const auto id = versionId(value());
+            if (!id) {
+                err << "eicalc: " << a << " 需要一个版本号（--list 的 id 列）\n" << kUsage;
+                return std::nullopt;
+            }
+            if (!o.step) o.step = std::pair{a, *id};
+        } else if (a == "--reason" || a == "--author" || a == "--comment") {
+            const auto v = value();
+            if (!v) {
+                err << "eicalc: " << a << " needs a text\n" << kUsage;
+                return std::nullopt;
+            }
+            (a == "--reason" ? o.reason : a == "--author" ? o.author : o.comment) = *v;
         } else if (a == "--answer" || a == "--date" || a == "--then") {
             const auto v = value();
             if (!v) {

@@ -32,6 +32,11 @@ struct Options {
     std::optional<std::string> dataSetName;                  // the newest version of this data set in the archive
     std::optional<std::string> importDir;                    // store the data set of this folder in the archive instead
     std::optional<std::string> note;                         // the note of the version --import-data makes
+    std::optional<std::string> reason;                       // 变更说明 of the version --archive stores
+    std::optional<std::string> author;                       // SQLite: who stores and takes steps
+    std::optional<std::pair<std::string, long long>> step;   // a status step ("--submit" …) on a stored version
+    std::optional<std::string> comment;                      // the reason of --return
+    bool upgrade = false;                                    // upgrade the archive (PostgreSQL: the administrator)
     std::vector<std::string> flags;                          // every flag given, in order
 };
 
@@ -41,6 +46,8 @@ inline constexpr const char* kUsage =
     "FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
     "       eicalc --archive DB --compare V1 V2\n"
+    "       eicalc --archive DB --submit V | --approve V | --release V | --void V | --return V --comment TEXT\n"
+    "       eicalc --archive DB --upgrade\n"
     "       eicalc --export-data DIR\n"
     "       eicalc --archive DB --data-set NAME [...] SHEET\n"
     "       eicalc --archive DB --import-data DIR [--note TEXT]\n";

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <variant>
 
+#include "app/eicalc_archive_steps.h"
 #include "app/eicalc_options.h"
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
@@ -514,9 +515,12 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
 // --archive: the order stored as a new version; false when it could not be.
 bool storeOrder(const Options& o, const PressRun& run, RunOrder& order, RunArchive& archive, std::ostream& err) {
     const std::string filePath = o.sheetPath == "-" ? std::string() : std::filesystem::absolute(o.sheetPath).string();
-    const RunOrderState state{archivedVerdict(run.verdict), order.sheet.text(kTemperatureRise),
+    const RunOrderState state{archivedVerdict(run.verdict),
+                              order.sheet.text(kTemperatureRise),
                               run.costComputed && !order.info.quoteEarlier ? run.priced->quote.text : std::string(),
-                              run.lastPress ? &*run.lastPress : nullptr};
+                              run.lastPress ? &*run.lastPress : nullptr,
+                              o.reason.value_or(std::string()),
+                              o.author.value_or(std::string())};
     if (auto stored = archive.store(*o.archive, order.sheet, order.cost, order.info, filePath, state)) {
         err << "eicalc: " << *stored << '\n';
         return false;
@@ -589,6 +593,8 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (o.importDir) return importDataSet(o, *archive, out, err);
     if (o.list) return listArchive(o, *archive, out, err);
     if (o.compare) return compareStored(o, *archive, out, err);
+    if (o.upgrade) return upgradeArchive(o, *archive, err);
+    if (o.step) return takeArchiveStep(o, *archive, out, err);
     RunOrder order;
     if (!openOrder(o, in, archive, order, err)) return 2;
     const Catalogue catalogue = makeCatalogue(order.dataSet);

@@ -51,11 +51,12 @@ void appendLine(QByteArray& out, const QStringList& fields) {
 
 QByteArray archiveCsv(const std::vector<ArchiveRow>& rows) {
     QByteArray out;
-    appendLine(
-        out, {QStringLiteral("id"), QStringLiteral("version time"), QStringLiteral("order id"), QStringLiteral("file"),
-              QStringLiteral("定货单位"), QStringLiteral("联系人"), QStringLiteral("定货日期"),
-              QStringLiteral("交货日期"), QStringLiteral("数量"), QStringLiteral("U1"), QStringLiteral("P2"),
-              QStringLiteral("core"), QStringLiteral("verdict"), QStringLiteral("rise"), QStringLiteral("quote")});
+    appendLine(out, {QStringLiteral("id"), QStringLiteral("version time"), QStringLiteral("order id"),
+                     QStringLiteral("file"), QStringLiteral("定货单位"), QStringLiteral("联系人"),
+                     QStringLiteral("定货日期"), QStringLiteral("交货日期"), QStringLiteral("数量"),
+                     QStringLiteral("U1"), QStringLiteral("P2"), QStringLiteral("core"), QStringLiteral("verdict"),
+                     QStringLiteral("rise"), QStringLiteral("quote"), QStringLiteral("status"),
+                     QStringLiteral("revision"), QStringLiteral("author"), QStringLiteral("reason")});
     for (const ArchiveRow& r : rows) {
         QStringList fields = {QString::number(r.id),
                               r.storedAt,
@@ -71,7 +72,11 @@ QByteArray archiveCsv(const std::vector<ArchiveRow>& rows) {
                               r.core,
                               r.verdict,
                               r.rise,
-                              r.quote};
+                              r.quote,
+                              statusName(r.status),
+                              r.revision,
+                              r.author,
+                              r.reason};
         // Any column may hold what a customer typed, or an old archive's text.
         for (QString& f : fields) f = printable(notFormula(f));
         appendLine(out, fields);
@@ -89,6 +94,13 @@ QByteArray comparisonCsv(const std::vector<FieldDifference>& rows) {
             fields << printable(notFormula(QString::fromStdString(*text)));
         appendLine(out, fields);
     }
+    return out;
+}
+
+QByteArray stepCsv(const VersionRecord& record) {
+    QByteArray out;
+    appendLine(out, {QStringLiteral("id"), QStringLiteral("status"), QStringLiteral("revision")});
+    appendLine(out, {QString::number(record.id), statusName(record.status), record.revision});
     return out;
 }
 

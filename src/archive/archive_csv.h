@@ -18,4 +18,7 @@ QByteArray archiveCsv(const std::vector<ArchiveRow>& rows);
 // every cell guarded as --list guards its cells.
 QByteArray comparisonCsv(const std::vector<FieldDifference>& rows);
 
+// A version's status after a step: id, status, revision.
+QByteArray stepCsv(const VersionRecord& record);
+
 }  // namespace ei::archive

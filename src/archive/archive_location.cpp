@@ -76,4 +76,6 @@ QString archiveLocationText() {
         .filePath(QStringLiteral("archive.sqlite"));
 }
 
+QString deskAuthor() { return QSettings().value(QStringLiteral("author")).toString().simplified(); }
+
 }  // namespace ei::archive

@@ -32,4 +32,8 @@ LocationParse parseArchiveLocation(const QString& text);
 // `archive`, else archive.sqlite in the user's data folder.
 QString archiveLocationText();
 
+// Who the windows store and take steps as on SQLite: the setting `author`,
+// empty for the login name. A server records the connection's user.
+QString deskAuthor();
+
 }  // namespace ei::archive

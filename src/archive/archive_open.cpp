@@ -79,8 +79,10 @@ QString notOurArchive(const ArchiveLocation& where, const QString& why) {
 // up to date. Reading never upgrades: an older archive is read where it is
 // (its orders are in the same tables, it only lacks the data sets), and
 // `upgradeDue` is set for the first write.
-Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access access, bool& missing, bool& upgradeDue) {
+Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access access, bool& missing, bool& upgradeDue,
+                     int& schema) {
     const SchemaVersion found = readSchemaVersion(db, where.engine);
+    schema = found.version.value_or(0);
     if (!found.notOurs.isEmpty()) return notOurArchive(where, found.notOurs);
     if (!found.version) return QStringLiteral("档案 %1 读不了：%2").arg(where.display(), found.error);
     if (auto refused = refuseSchema(*found.version)) return refused;
@@ -88,7 +90,10 @@ Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access acce
         missing = true;
         return QStringLiteral("档案 %1 里还没有存档").arg(where.display());
     }
-    if (*found.version == kSchemaVersion && !found.inPublic) return std::nullopt;
+    const bool server = where.engine == Engine::Postgres;
+    if (*found.version == kSchemaVersion && !found.inPublic && !(server && access == Access::Upgrade))
+        return std::nullopt;
+    if (server && access == Access::Write && *found.version > 0) return olderOnServer(where, *found.version);
     if (access == Access::Read) {
         upgradeDue = true;
         if (found.inPublic) {
@@ -97,12 +102,23 @@ Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access acce
         }
         return std::nullopt;
     }
-    if (auto failed = upgradeSchema(db, where))
+    if (auto failed = upgradeSchema(db, where, access == Access::Upgrade))
         return QStringLiteral("档案 %1 建立或升级失败：%2").arg(where.display(), *failed);
+    schema = kSchemaVersion;
     return std::nullopt;
 }
 
 }  // namespace
+
+QString olderOnServer(const ArchiveLocation& where, int version) {
+    return QStringLiteral(
+               "档案服务器 %1 上的档案是旧的格式（版本 %2，本程序用版本 %3）：请管理员先执行 "
+               "eicalc --archive %4 --upgrade，再存档")
+        .arg(where.display())
+        .arg(version)
+        .arg(kSchemaVersion)
+        .arg(where.display());
+}
 
 OrderArchive::OrderArchive(ArchiveLocation where, QString connection)
     : where_(std::move(where)), connection_(std::move(connection)) {}
@@ -134,8 +150,8 @@ std::unique_ptr<OrderArchive> OrderArchive::open(const ArchiveLocation& where, Q
     } else {
         failure = openPostgres(db, where);
     }
-    if (!failure) failure = settleSchema(db, where, access, none, archive->upgradeDue_);
-    if (where.engine == Engine::Sqlite && !failure && access == Access::Write && !file.readOnly) {
+    if (!failure) failure = settleSchema(db, where, access, none, archive->upgradeDue_, archive->schemaVersion_);
+    if (where.engine == Engine::Sqlite && !failure && access != Access::Read && !file.readOnly) {
         if (auto failed = useWriteAheadLog(db))
             failure = QStringLiteral("档案文件 %1 写不了：%2").arg(where.display(), *failed);
     }
@@ -150,6 +166,7 @@ std::unique_ptr<OrderArchive> OrderArchive::open(const ArchiveLocation& where, Q
         if (!file.readOnly) markSound(where.path);  // else checked again: it may become writable
         execute(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     }
+    archive->actAs({});
     return archive;
 }
 
@@ -157,6 +174,7 @@ Failure OrderArchive::upToDateForWriting() {
     if (!upgradeDue_) return std::nullopt;
     QSqlDatabase db = database();
     const bool server = where_.engine == Engine::Postgres;
+    if (server) return olderOnServer(where_, schemaVersion_);
     // The upgrade makes its tables in, and moves an old archive into, eicalc.
     Failure failed = server ? usePostgresSchema(db, kPostgresSchema) : std::nullopt;
     if (!failed) failed = upgradeSchema(db, where_);
@@ -165,6 +183,8 @@ Failure OrderArchive::upToDateForWriting() {
         return QStringLiteral("档案 %1 建立或升级失败：%2").arg(where_.display(), *failed);
     }
     upgradeDue_ = false;
+    schemaVersion_ = kSchemaVersion;
+    actAs(author_);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "archive/archive_server_rules.h"
 #include "archive/archive_shape.h"
 #include "archive/driver_reason.h"
 
@@ -46,6 +47,36 @@ const char* const kVersion2[] = {
     " PRIMARY KEY (version_id, file_name))",
 };
 
+// Who stored each version and why, its status and the steps taken on it.
+// Versions stored before are drafts of an unrecorded author. An order has at
+// most one released version and each revision letter once.
+const char* const kVersion3[] = {
+    "ALTER TABLE versions ADD COLUMN author TEXT NOT NULL DEFAULT '未记录'",
+    "ALTER TABLE versions ADD COLUMN reason TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE versions ADD COLUMN status TEXT NOT NULL DEFAULT 'draft'",
+    "ALTER TABLE versions ADD COLUMN revision TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE versions ADD COLUMN base_id {ref}",
+    "CREATE UNIQUE INDEX versions_one_release ON versions (order_id) WHERE status = 'released'",
+    "CREATE UNIQUE INDEX versions_revisions ON versions (order_id, revision) WHERE revision <> ''",
+    "CREATE TABLE version_steps ("
+    " version_id {ref} NOT NULL REFERENCES versions (id),"
+    " step TEXT NOT NULL, done_by TEXT NOT NULL, done_at TEXT NOT NULL, comment TEXT NOT NULL)",
+    "CREATE INDEX version_steps_by_version ON version_steps (version_id)",
+};
+
+// SQLite keeps the stored design and every version but a draft as the
+// server does (archive_server_rules.cpp): nothing changes them.
+const char* const kVersion3Sqlite[] = {
+    "CREATE TRIGGER versions_frozen BEFORE UPDATE OF id, order_id, stored_at, file_path, customer, contact,"
+    " order_date, delivery_date, quantity, u1, windings, p2, core, verdict, rise, quote, u1_value, p2_value,"
+    " search_text, design_file, author, reason, base_id ON versions"
+    " BEGIN SELECT RAISE(ABORT, '存档的版本不能修改'); END",
+    "CREATE TRIGGER versions_kept BEFORE DELETE ON versions WHEN OLD.status <> 'draft'"
+    " BEGIN SELECT RAISE(ABORT, '只有草稿可以删除，其他版本只能作废'); END",
+    "CREATE TRIGGER steps_kept BEFORE UPDATE ON version_steps"
+    " BEGIN SELECT RAISE(ABORT, '状态的记录不能修改'); END",
+};
+
 struct Migration {
     const char* const* begin;
     const char* const* end;
@@ -53,6 +84,7 @@ struct Migration {
 const Migration kMigrations[] = {
     {std::begin(kVersion1), std::end(kVersion1)},
     {std::begin(kVersion2), std::end(kVersion2)},
+    {std::begin(kVersion3), std::end(kVersion3)},
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -110,8 +142,8 @@ std::optional<QString> refuseWithoutUsage(QSqlDatabase& db) {
     if (!query.next() || query.value(0).toBool()) return std::nullopt;
     const Who who = whoIsAsking(db);
     return QStringLiteral(
-               "用户 %1 没有使用数据库 %2 里存放档案的模式 %3 的权限：请数据库的主人执行 "
-               "GRANT USAGE ON SCHEMA %3 TO %1，再执行 GRANT SELECT, INSERT, DELETE ON ALL TABLES IN SCHEMA %3 TO %1")
+               "用户 %1 没有使用数据库 %2 里存放档案的模式 %3 的权限：请管理员执行 "
+               "GRANT eicalc_engineer TO %1（审核人再加 GRANT eicalc_approver TO %1）")
         .arg(who.user, who.database, QLatin1String(kPostgresSchema));
 }
 
@@ -230,7 +262,7 @@ std::optional<QString> refuseSchema(int version) {
 
 // The tables and their schema_version row are made in one transaction, so
 // no crash leaves one without the other.
-std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& where) {
+std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& where, bool rulesAgain) {
     const Engine engine = where.engine;
     if (auto failed = beginWrite(db, engine)) return failed;
     auto fail = [&](QString message) -> std::optional<QString> {
@@ -247,7 +279,7 @@ std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& wh
     if (auto refused = refuseSchema(*found.version)) return fail(*refused);
     if (found.inPublic) {
         if (auto failed = moveOutOfPublic(db)) return fail(*failed);
-    } else if (*found.version == kSchemaVersion) {  // another program was first
+    } else if (*found.version == kSchemaVersion && !rulesAgain) {  // another program was first
         rollback(db);
         return std::nullopt;
     }
@@ -259,11 +291,19 @@ std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& wh
     }
     for (int v = *found.version; v < kSchemaVersion; ++v) {
         for (auto sql = kMigrations[v].begin; sql != kMigrations[v].end; ++sql) {
-            if (auto failed = execute(db, forEngine(QString::fromLatin1(*sql), engine))) return fail(*failed);
+            if (auto failed = execute(db, forEngine(QString::fromUtf8(*sql), engine))) return fail(*failed);
+        }
+        if (v + 1 == 3 && engine == Engine::Sqlite) {
+            for (const char* sql : kVersion3Sqlite) {
+                if (auto failed = execute(db, QString::fromUtf8(sql))) return fail(*failed);
+            }
         }
     }
     if (auto failed = execute(db, QStringLiteral("UPDATE schema_version SET version = %1").arg(kSchemaVersion)))
         return fail(*failed);
+    if (engine == Engine::Postgres) {
+        if (auto failed = setUpServerRules(db, rulesAgain)) return fail(*failed);
+    }
     if (auto failed = execute(db, QStringLiteral("COMMIT"))) return fail(*failed);
     return std::nullopt;
 }

@@ -16,7 +16,7 @@
 
 namespace ei::archive {
 
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 inline constexpr char kPostgresSchema[] = "eicalc";
 
 using Engine = ArchiveLocation::Engine;
@@ -35,7 +35,14 @@ std::optional<QString> refuseSchema(int version);
 
 // Brings the schema to kSchemaVersion; another program may do the same at
 // the same time, so the version is read again inside the transaction.
-std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& where);
+// On PostgreSQL it also sets up the server's roles, owner, grants and
+// functions (archive_server_rules.h); `rulesAgain` does that for an archive
+// already up to date (an administrator taking over one a desk created).
+std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& where, bool rulesAgain = false);
+
+// That the archive on the server is older and the administrator must
+// upgrade it, naming the command.
+QString olderOnServer(const ArchiveLocation& where, int version);
 
 // The driver's message, or that the connection is gone, without asking a
 // closed connection anything (Qt would complain on standard error).

@@ -12,9 +12,10 @@ namespace ei::archive {
 namespace {
 
 struct TableShape {
-    int since;  // the schema version that made it
+    int since;  // the schema version that made it, or added these columns to it
     const char* table;
-    const char* columns;  // in the order of its CREATE TABLE
+    const char* columns;  // in the order of its CREATE TABLE or ALTER TABLE
+    bool added = false;   // columns added to a table of an earlier version
 };
 
 // The tables as the migrations in archive_schema.cpp make them.
@@ -27,10 +28,21 @@ constexpr TableShape kShapes[] = {
     {2, "data_sets", "name first_saved"},
     {2, "data_set_versions", "id name version saved_at note valid_from based_on"},
     {2, "data_set_files", "version_id file_name text"},
+    {3, "versions", "author reason status revision base_id", true},
+    {3, "version_steps", "version_id step done_by done_at comment"},
 };
 
 QStringList columnsOf(const TableShape& shape) {
     QStringList columns = QString::fromLatin1(shape.columns).split(QLatin1Char(' '));
+    columns.sort();
+    return columns;
+}
+
+// The columns of `table` in schema `version`, sorted.
+QStringList columnsAt(const QString& table, int version) {
+    QStringList columns;
+    for (const TableShape& shape : kShapes)
+        if (shape.since <= version && table == QLatin1String(shape.table)) columns << columnsOf(shape);
     columns.sort();
     return columns;
 }
@@ -80,6 +92,7 @@ std::optional<QString> readTables(QSqlDatabase& db, ArchiveLocation::Engine engi
 
 std::optional<QString> misfit(const TableColumns& tables, int version) {
     for (const TableShape& shape : kShapes) {
+        if (shape.added) continue;
         const QString name = QLatin1String(shape.table);
         const auto found = tables.find(name);
         if (shape.since > version) {
@@ -91,7 +104,7 @@ std::optional<QString> misfit(const TableColumns& tables, int version) {
             continue;
         }
         if (found == tables.end()) return QStringLiteral("缺少表 %1，请从备份恢复它").arg(name);
-        const QStringList expected = columnsOf(shape);
+        const QStringList expected = columnsAt(name, version);
         if (found->second != expected)
             return QStringLiteral("表 %1 的列与本程序的不同：%2").arg(name, differences(found->second, expected));
     }

@@ -1,5 +1,7 @@
 #include "archive/driver_reason.h"
 
+#include <QRegularExpression>
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -74,10 +76,8 @@ constexpr TextRow kPostgresReasons[] = {
     {"no schema has been selected to create in",
      "这个用户不能使用存放档案的模式 eicalc：请数据库的主人执行 GRANT USAGE, CREATE ON SCHEMA eicalc TO 这个用户"},
     {"permission denied for schema",
-     "这个用户没有使用模式 eicalc 的权限：请数据库的主人执行 GRANT USAGE ON SCHEMA eicalc TO 这个用户"},
-    {"permission denied for table",
-     "这个用户没有读写档案各表的权限：请数据库的主人执行 "
-     "GRANT SELECT, INSERT, DELETE ON ALL TABLES IN SCHEMA eicalc TO 这个用户"},
+     "这个用户没有使用模式 eicalc 的权限：请管理员执行 GRANT eicalc_engineer TO 这个用户"},
+    {"permission denied for table", "这个用户没有读写档案各表的权限：请管理员执行 GRANT eicalc_engineer TO 这个用户"},
     {"permission denied for database", "这个用户不能连接这个数据库：请数据库的主人给它 CONNECT 权限"},
     {"permission denied", "没有权限"},
     {"SSL", "加密连接出了问题"},
@@ -125,6 +125,17 @@ SetNoticeProcessor noticeSetter() {
         return libpq ? reinterpret_cast<SetNoticeProcessor>(dlsym(libpq, "PQsetNoticeProcessor")) : nullptr;
     }();
     return setter;
+}
+
+// The archive's own refusal, raised by its functions on the server: only
+// its words, without "ERROR:", the function's context or the code.
+QString refusalOf(QString system) {
+    system.remove(QRegularExpression(QStringLiteral("^(ERROR|错误):\\s*")));
+    for (const char* cut : {"CONTEXT:", "(EI001)"}) {
+        const qsizetype at = system.indexOf(QLatin1String(cut));
+        if (at >= 0) system.truncate(at);
+    }
+    return system.trimmed();
 }
 
 }  // namespace
@@ -199,6 +210,7 @@ QString driverReason(const QSqlError& error, ArchiveLocation::Engine engine) {
         if (system.isEmpty() || system == QLatin1String("database not open"))
             return withWords("与服务器的连接断了", system);
         const QString code = error.nativeErrorCode();
+        if (code == QLatin1String("EI001")) return refusalOf(system);
         for (const TextRow& row : kPostgresCodes) {
             if (code == QLatin1String(row.driverText)) return withWords(row.words, system);
         }

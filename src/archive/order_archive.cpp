@@ -26,6 +26,15 @@ std::optional<double> optionalNumber(const QVariant& value) {
 const char* const kColumns =
     "id, stored_at, order_id, file_path, customer, contact, order_date, delivery_date, quantity,"
     " u1, windings, p2, core, verdict, rise, quote, u1_value, p2_value";
+// What versions of an older schema, read where they are, hold in their place.
+const char* const kRecordColumns = ", status, revision, author, reason, base_id";
+const char* const kRecordColumnsBefore = ", 'draft', '', '未记录', '', NULL";
+
+QString notEngineer(const QString& user) {
+    return QStringLiteral("用户 %1 不能存档：请管理员执行 GRANT eicalc_engineer TO %1").arg(user);
+}
+
+QString reasonNeeded() { return QStringLiteral("这份订单已经发布过：再存档须写明变更说明"); }
 
 }  // namespace
 
@@ -65,42 +74,93 @@ Failure OrderArchive::writeInOneTransaction(const std::function<Failure()>& work
 
 Failure OrderArchive::store(const OrderEntry& e, qint64* versionId) {
     if (e.orderId.isEmpty()) return QStringLiteral("订单没有编号，不能存档");
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    if (server() && !upgradeDue_) {
+        // Said as it is; the server's function refuses it all the same.
+        Permissions who;
+        if (auto failed = permissions(who)) return failed;
+        if (!who.engineer) return notEngineer(who.user);
+    }
     return writeInOneTransaction([&]() -> Failure {
-        QString error;
-        {
-            QSqlQuery order(db);
-            if (!runBound(order,
-                          QStringLiteral("INSERT INTO orders (order_id, first_stored) VALUES (?, ?)"
-                                         " ON CONFLICT (order_id) DO NOTHING"),
-                          {e.orderId, now}, error))
-                return error;
-        }
-        QSqlQuery version(db);
-        const QString sql = QStringLiteral(
-            "INSERT INTO versions (order_id, stored_at, file_path, customer, contact, order_date,"
-            " delivery_date, quantity, u1, windings, p2, core, verdict, rise, quote, u1_value, p2_value,"
-            " search_text, design_file) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-            " RETURNING id");
-        if (!runBound(version, sql,
-                      {e.orderId, now, e.filePath, e.customer, e.contact, e.orderDate, e.deliveryDate, e.quantity, e.u1,
-                       e.windings, e.p2, e.core, e.verdict, e.rise, e.quote, nullable(e.u1Value), nullable(e.p2Value),
-                       e.searchText, e.designFile},
-                      error))
-            return error;
-        if (!version.next()) return driverReason(version.lastError(), version.driver());
-        if (versionId) *versionId = version.value(0).toLongLong();
-        version.finish();
+        if (auto failed = storeOnDesk(e, now, versionId)) return failed;
         const QString fault = faultPoint();
         if (fault == QLatin1String("store")) return QStringLiteral("测试故障点");
-        if (fault == QLatin1String("disconnect") && where_.engine == Engine::Postgres) endServerSession(db);
+        if (fault == QLatin1String("disconnect") && server()) endServerSession(database());
         return std::nullopt;
     });
 }
 
+// On PostgreSQL the server's function stores it, as the connection's user at
+// the server's time; on SQLite the same checks are made here.
+Failure OrderArchive::storeOnDesk(const OrderEntry& e, const QString& now, qint64* versionId) {
+    QSqlDatabase db = database();
+    QString error;
+    const QVariant base = e.base ? QVariant(*e.base) : QVariant(QMetaType(QMetaType::LongLong));
+    const QVariantList fields = {e.orderId,
+                                 e.filePath,
+                                 e.customer,
+                                 e.contact,
+                                 e.orderDate,
+                                 e.deliveryDate,
+                                 e.quantity,
+                                 e.u1,
+                                 e.windings,
+                                 e.p2,
+                                 e.core,
+                                 e.verdict,
+                                 e.rise,
+                                 e.quote,
+                                 nullable(e.u1Value),
+                                 nullable(e.p2Value),
+                                 e.searchText,
+                                 e.designFile,
+                                 e.reason,
+                                 base};
+    QSqlQuery version(db);
+    if (server()) {
+        const QString sql =
+            QStringLiteral("SELECT eicalc.store_version(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        if (!runBound(version, sql, fields, error)) return error;
+    } else {
+        bool released = false;
+        if (auto failed = releasedBefore(e.orderId, released)) return failed;
+        if (released && e.reason.trimmed().isEmpty()) return reasonNeeded();
+        QSqlQuery order(db);
+        if (!runBound(order,
+                      QStringLiteral("INSERT INTO orders (order_id, first_stored) VALUES (?, ?)"
+                                     " ON CONFLICT (order_id) DO NOTHING"),
+                      {e.orderId, now}, error))
+            return error;
+        const QString sql = QStringLiteral(
+            "INSERT INTO versions (order_id, file_path, customer, contact, order_date,"
+            " delivery_date, quantity, u1, windings, p2, core, verdict, rise, quote, u1_value, p2_value,"
+            " search_text, design_file, reason, base_id, stored_at, author, status, revision)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'draft', '')"
+            " RETURNING id");
+        if (!runBound(version, sql, fields + QVariantList{now, author_}, error)) return error;
+    }
+    if (!version.next()) return driverReason(version.lastError(), version.driver());
+    if (versionId) *versionId = version.value(0).toLongLong();
+    version.finish();
+    return std::nullopt;
+}
+
+Failure OrderArchive::releasedBefore(const QString& orderId, bool& released) {
+    released = false;
+    if (schemaVersion_ < 3) return std::nullopt;
+    QSqlQuery query(database());
+    QString error;
+    if (!runBound(query, QStringLiteral("SELECT count(*) FROM versions WHERE order_id = ? AND revision <> ''"),
+                  {orderId}, error))
+        return error;
+    released = query.next() && query.value(0).toLongLong() > 0;
+    return std::nullopt;
+}
+
 Failure OrderArchive::list(const ArchiveQuery& q, std::vector<ArchiveRow>& rows) {
-    QString sql = QStringLiteral("SELECT %1 FROM versions WHERE 1 = 1").arg(QLatin1String(kColumns));
+    QString sql = QStringLiteral("SELECT %1%2 FROM versions WHERE 1 = 1")
+                      .arg(QLatin1String(kColumns),
+                           QString::fromUtf8(schemaVersion_ >= 3 ? kRecordColumns : kRecordColumnsBefore));
     QVariantList values;
     const QString needle = foldForSearch(q.text);
     if (!needle.isEmpty()) {
@@ -138,6 +198,11 @@ Failure OrderArchive::list(const ArchiveQuery& q, std::vector<ArchiveRow>& rows)
         for (int i = 0; i < int(std::size(texts)); ++i) *texts[i] = query.value(i + 1).toString();
         r.u1Value = optionalNumber(query.value(16));
         r.p2Value = optionalNumber(query.value(17));
+        r.status = statusOfCode(query.value(18).toString()).value_or(VersionStatus::Draft);
+        r.revision = query.value(19).toString();
+        r.author = query.value(20).toString();
+        r.reason = query.value(21).toString();
+        if (!query.value(22).isNull()) r.base = query.value(22).toLongLong();
         rows.push_back(std::move(r));
     }
     if (query.lastError().isValid())
@@ -154,38 +219,6 @@ Failure OrderArchive::designFile(qint64 versionId, QString& text) {
     if (!query.next()) return QStringLiteral("档案里没有这个版本了（可能已被删除）");
     text = query.value(0).toString();
     return std::nullopt;
-}
-
-Failure OrderArchive::removeOrder(const QString& orderId) {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    return writeInOneTransaction([&]() -> Failure {
-        QString error;
-        QSqlQuery query(db);
-        if (!runBound(query, QStringLiteral("DELETE FROM versions WHERE order_id = ?"), {orderId}, error)) return error;
-        if (!runBound(query, QStringLiteral("DELETE FROM orders WHERE order_id = ?"), {orderId}, error)) return error;
-        return std::nullopt;
-    });
-}
-
-Failure OrderArchive::removeVersion(qint64 versionId) {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    return writeInOneTransaction([&]() -> Failure {
-        QString error;
-        QSqlQuery query(db);
-        if (!runBound(query, QStringLiteral("SELECT order_id FROM versions WHERE id = ?"), {versionId}, error))
-            return error;
-        if (!query.next()) return std::nullopt;
-        const QString orderId = query.value(0).toString();
-        query.finish();
-        if (!runBound(query, QStringLiteral("DELETE FROM versions WHERE id = ?"), {versionId}, error)) return error;
-        // The order goes with its last version.
-        if (!runBound(query,
-                      QStringLiteral("DELETE FROM orders WHERE order_id = ?"
-                                     " AND NOT EXISTS (SELECT 1 FROM versions WHERE order_id = ?)"),
-                      {orderId, orderId}, error))
-            return error;
-        return std::nullopt;
-    });
 }
 
 }  // namespace ei::archive

@@ -12,6 +12,7 @@
 
 #include "archive/archive_location.h"
 #include "archive/order_entry.h"
+#include "archive/version_status.h"
 
 namespace ei::archive {
 
@@ -22,6 +23,9 @@ struct ArchiveRow {
     QString orderId, filePath, customer, contact, orderDate, deliveryDate, quantity;
     QString u1, windings, p2, core, verdict, rise, quote;
     std::optional<double> u1Value, p2Value;
+    VersionStatus status = VersionStatus::Draft;
+    QString revision, author, reason;
+    std::optional<qint64> base;  // the version it was opened from
 };
 
 struct ArchiveQuery {
@@ -33,8 +37,9 @@ struct ArchiveQuery {
 
 using Failure = std::optional<QString>;
 
-// Reading never creates an archive; writing creates it on first use.
-enum class Access { Write, Read };
+// Reading never creates an archive; writing creates it on first use. On
+// PostgreSQL only an administrator's Upgrade upgrades an older schema.
+enum class Access { Write, Read, Upgrade };
 
 class OrderArchive {
 public:
@@ -53,23 +58,51 @@ public:
     // The open connection, for the data sets kept beside the orders.
     QSqlDatabase database() const;
 
+    // SQLite: the name the desk stores and takes steps as (the setting
+    // `author`, eicalc's --author), else the login name. On PostgreSQL the
+    // server records the connection's own user and this is ignored.
+    void actAs(const QString& author);
+    // What the connected desk may do, and who it is.
+    Failure permissions(Permissions& who);
+
+    // Stores a new draft of the entry's order, by the desk, with its reason
+    // and base. After the order's first release a store needs a reason.
     Failure store(const OrderEntry& entry, qint64* versionId = nullptr);
+    // Whether the order was released before, so that a store needs a reason.
+    Failure releasedBefore(const QString& orderId, bool& released);
     // Newest first.
     Failure list(const ArchiveQuery& query, std::vector<ArchiveRow>& rows);
     Failure designFile(qint64 versionId, QString& text);
+    // The status, revision, author, reason, base and steps of a version.
+    Failure record(qint64 versionId, VersionRecord& record);
+    // Takes a status step (stepRules()); `comment` is the reason of 退回 and
+    // needed there. Refused, changing nothing, when the desk's role or the
+    // version's status does not allow it.
+    Failure step(qint64 versionId, Step step, const QString& comment = {});
+    // Removes every version of an order: only when all are drafts the desk
+    // may delete.
     Failure removeOrder(const QString& orderId);
+    // Removes a draft (any other version can only be voided).
     Failure removeVersion(qint64 versionId);
     // An archive opened for reading in an older schema is upgraded before
-    // its first write; every write calls this first.
+    // its first write on SQLite; on PostgreSQL the administrator upgrades it
+    // (Access::Upgrade, eicalc --upgrade). Every write calls this first.
     Failure upToDateForWriting();
+    int schemaVersion() const { return schemaVersion_; }
 
 private:
     OrderArchive(ArchiveLocation where, QString connection);
     Failure writeInOneTransaction(const std::function<Failure()>& work);
+    bool server() const { return where_.engine == ArchiveLocation::Engine::Postgres; }
+    Failure storeOnDesk(const OrderEntry& entry, const QString& now, qint64* versionId);
+    Failure stepOnDesk(qint64 versionId, Step step, const QString& comment);
+    Failure removeOnDesk(const QString& where, const QVariant& key);
 
     ArchiveLocation where_;
     QString connection_;
     bool upgradeDue_ = false;
+    int schemaVersion_ = 0;  // as found when opened, or after the upgrade
+    QString author_;         // SQLite
 };
 
 }  // namespace ei::archive

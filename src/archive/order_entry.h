@@ -33,7 +33,9 @@ struct OrderEntry {
     QString u1, windings, p2, core;
     QString verdict, rise, quote;
     std::optional<double> u1Value, p2Value;
-    QString searchText;  // every field text of both sheets, case-folded
+    QString searchText;          // every field text of both sheets, case-folded
+    QString reason;              // 变更说明
+    std::optional<qint64> base;  // the stored version the order was opened from
 };
 
 // Gives `info` a new order id unless it has one.

@@ -130,7 +130,7 @@ Check checkUnwritable(QSqlDatabase& db, const ArchiveLocation& where, Access acc
                                "没有写入任何东西")
                     .arg(where.display(), QFileInfo(where.path).fileName()),
                 check.code};
-    if (!check.failure && access == Access::Write)
+    if (!check.failure && access != Access::Read)
         return {QStringLiteral("档案文件 %1 只能读：它或它所在的文件夹不让写，没有写入任何东西").arg(where.display()),
                 0};
     return check;

@@ -275,7 +275,10 @@ void Order::setFile(const QString& path, DesignFileInfo info) {
 }
 
 void Order::markChanged(bool modified) {
-    if (filling_ || modified_ == modified) return;
+    if (filling_) return;
+    // A stored version's documents say when the order no longer is it.
+    if (modified && revision_.stored) revision_.editedSinceOpen = true;
+    if (modified_ == modified) return;
     modified_ = modified;
     emit fileChanged();
 }
@@ -286,7 +289,16 @@ void Order::setDocumentSettings(const DocumentSettings& settings) {
     markChanged();
 }
 
+void Order::openedFromArchive(qint64 versionId, DocumentRevision revision) {
+    archiveVersion_ = versionId;
+    revision_ = std::move(revision);
+    revision_.editedSinceOpen = modified_;
+}
+
 void Order::startNew() {
+    revision_ = {};
+    archiveVersion_.reset();
+    draftReason_.clear();
     filling_ = true;
     const QDate today = QDate::currentDate();
     copyRecord(

@@ -168,6 +168,14 @@ public:
     // was opened from or last stored as (none for a new order or a file).
     const DocumentRevision& revision() const { return revision_; }
     void setRevision(DocumentRevision revision) { revision_ = std::move(revision); }
+    // The stored version the order was opened from or last stored as, with
+    // its revision: the base of the next store. A new order or file has none.
+    void openedFromArchive(qint64 versionId, DocumentRevision revision);
+    std::optional<qint64> archiveVersion() const { return archiveVersion_; }
+    // The reason (变更说明) the next stores give, kept until another order
+    // is taken; after the order's first release a store needs one.
+    const QString& draftReason() const { return draftReason_; }
+    void setDraftReason(const QString& reason) { draftReason_ = reason; }
 
     // Both sheets, Module1 and the results as at program start, without a file.
     void startNew();
@@ -194,9 +202,10 @@ public:
     // Writes the order to `path` (atomically) and makes it the order's file;
     // the reason, in Chinese, when it cannot be written: nothing changed then.
     std::optional<QString> saveTo(const QString& path);
-    // Stores both sheets as a version of the order in the archive at
-    // `location` (a path or a postgresql:// URL), with the order's file; an
-    // order without an id gets one.
+    // Stores both sheets as a new draft of the order in the archive at
+    // `location` (a path or a postgresql:// URL), with the order's file, the
+    // draft's reason and the version it is based on; an order without an id
+    // gets one. The new version is then the order's revision.
     archive::StoreOutcome store(const QString& location);
     // What the archive takes from the order when storing: the last verdict,
     // the temperature rise, the quote if the cost sheet was computed, and
@@ -311,6 +320,8 @@ private:
     std::optional<int> newerVersion_;
     std::vector<FieldId> editedPrices_;
     DocumentRevision revision_;
+    std::optional<qint64> archiveVersion_;
+    QString draftReason_;
 };
 
 struct Order::State {

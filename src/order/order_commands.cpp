@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "archive/archive_location.h"
 #include "design/apply_press.h"
 #include "files/text_file.h"
 #include "order/order.h"
@@ -100,9 +101,14 @@ archive::StoreOutcome Order::store(const QString& location) {
     // The version's file carries the order's state; the order keeps the id
     // that storing gives it.
     DesignFileInfo info = withOrderState(info_);
-    const archive::StoreOutcome outcome = archive::storeOrder(location, design_, cost_, info, path_, archiveState());
+    const archive::StoreOutcome outcome = archive::storeOrder(location, design_, cost_, info, path_, archiveState(),
+                                                              {draftReason_, archive::deskAuthor(), archiveVersion_});
     info_.orderId = info.orderId;
-    if (outcome.ok) emit stored();
+    if (outcome.ok) {
+        openedFromArchive(outcome.versionId, archive::documentRevision(outcome.record));
+        revision_.editedSinceOpen = false;
+        emit stored();
+    }
     return outcome;
 }
 

@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 
 #include "archive/archive_csv.h"
+#include "archive/archive_schema.h"
 #include "archive/desk_data_sets.h"
 #include "archive/driver_reason.h"
 #include "archive/order_archive.h"
@@ -103,7 +104,7 @@ TEST(SqliteFile, HotJournalOfACrashIsRolledBack) {
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA cache_size = 1")));
         ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
-        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE versions SET design_file = design_file || hex(randomblob(20000))")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE versions SET revision = hex(randomblob(20000))")));
         ASSERT_TRUE(QFile::copy(live + QStringLiteral("-journal"), crashed + QStringLiteral("-journal")));
         ASSERT_TRUE(QFile::copy(live, crashed));
         q.exec(QStringLiteral("ROLLBACK"));
@@ -150,6 +151,7 @@ void makeSchemaOne(const QString& path, int orders) {
         db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
+        for (const QString& sql : schemaThreeUndone(false)) ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
         for (const char* table : {"data_set_files", "data_set_versions", "data_sets"})
             ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))));
         ASSERT_TRUE(q.exec(QStringLiteral("UPDATE schema_version SET version = 1")));
@@ -191,7 +193,7 @@ TEST(SqliteFile, SchemaOneIsReadInPlaceAndUpgradedAtTheFirstStore) {
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_EQ(valueOn(path, QStringLiteral("SELECT version FROM schema_version")), 1);
     storeOrders(path, 1);
-    EXPECT_EQ(valueOn(path, QStringLiteral("SELECT version FROM schema_version")), 2);
+    EXPECT_EQ(valueOn(path, QStringLiteral("SELECT version FROM schema_version")), kSchemaVersion);
     EXPECT_EQ(valueOn(path, QStringLiteral("SELECT count(*) FROM versions")), 3);
 }
 
@@ -320,6 +322,9 @@ TEST(ArchiveCsv, EveryTextColumnGuarded) {
         {"verdict", &ArchiveRow::verdict},
         {"rise", &ArchiveRow::rise},
         {"quote", &ArchiveRow::quote},
+        {"revision", &ArchiveRow::revision},
+        {"author", &ArchiveRow::author},
+        {"reason", &ArchiveRow::reason},
     };
     for (const auto& c : columns) {
         for (const char* start : {"=", "+", "-", "@", "\t"}) {
@@ -327,8 +332,9 @@ TEST(ArchiveCsv, EveryTextColumnGuarded) {
             r.*c.column = QString::fromLatin1(start) + QStringLiteral("1+1");
             const QByteArray csv = archiveCsv({r});
             const QList<QByteArray> cells = csv.split('\n').at(1).chopped(1).split(',');
-            ASSERT_EQ(cells.size(), 15) << c.name;
-            const int at = int(&c - columns) + 1;  // after id
+            ASSERT_EQ(cells.size(), 19) << c.name;
+            const int index = int(&c - columns);
+            const int at = index + 1 + (index >= 14 ? 1 : 0);  // after id, and after status from revision on
             const std::string guarded = std::string("'").append(start).append("1+1");
             EXPECT_EQ(cells[at].toStdString(), guarded) << c.name << " " << start;
         }
@@ -362,7 +368,7 @@ TEST(ServerMessages, EachServerMessageHasItsReason) {
         {"FATAL:  role \"clerk\" does not exist", "", "服务器上没有这个用户：请检查"},
         {"ERROR:  relation \"versions\" does not exist", "42P01", "缺少一张表（可能被人删除了）：请从备份恢复它"},
         {"ERROR:  no schema has been selected to create in", "3F000", "GRANT USAGE, CREATE ON SCHEMA eicalc"},
-        {"ERROR:  permission denied for table orders", "42501", "GRANT SELECT, INSERT, DELETE ON ALL TABLES"},
+        {"ERROR:  permission denied for table orders", "42501", "GRANT eicalc_engineer TO 这个用户"},
         {"FATAL:  terminating connection due to administrator command", "57P01", "服务器结束了这次连接：请再试一次"},
     };
     for (const auto& c : cases) {
@@ -394,22 +400,26 @@ protected:
 TEST_F(PostgresSchema, TablesLiveInASchemaOfTheirOwn) {
     onServer(QStringLiteral("CREATE TABLE customers (name TEXT)"), database);
     storeOrders(location, 2);
-    EXPECT_EQ(tablesIn("eicalc"), 6);
+    EXPECT_EQ(tablesIn("eicalc"), 7);
     EXPECT_EQ(tablesIn("public"), 1);
 }
 
 // An archive of schema 1 in public: moved and upgraded in one go.
 TEST_F(PostgresSchema, ArchiveInPublicIsMovedThere) {
     storeOrders(location, 2);
+    for (const QString& sql : schemaThreeUndone(true)) onServer(sql, database);
     for (const char* table : {"data_set_files", "data_set_versions", "data_sets"})
         onServer(QStringLiteral("DROP TABLE eicalc.%1").arg(table), database);
     onServer(QStringLiteral("UPDATE eicalc.schema_version SET version = 1"), database);
     for (const char* table : {"schema_version", "orders", "versions"})
         onServer(QStringLiteral("ALTER TABLE eicalc.%1 SET SCHEMA public").arg(table), database);
     onServer(QStringLiteral("DROP SCHEMA eicalc"), database);
+    QString error;
+    EXPECT_TRUE(OrderArchive::open(*parseArchiveLocation(location).location, error, Access::Upgrade))
+        << error.toStdString();
     storeOrders(location, 1);
     EXPECT_EQ(tablesIn("public"), 0);
-    EXPECT_EQ(tablesIn("eicalc"), 6);
+    EXPECT_EQ(tablesIn("eicalc"), 7);
     auto q = onServer(QStringLiteral("SELECT count(*) FROM eicalc.versions"), database);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 3);

@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include "archive/archive_location.h"
+#include "archive/archive_schema.h"
 #include "archive/order_archive.h"
 #include "archive/store_order.h"
 #include "archive_test_support.h"
@@ -88,7 +89,7 @@ TEST_P(ForeignTablesLeftAlone, ByListingAndByStoring) {
     EXPECT_EQ(stored.exitCode, 0) << stored.err.toStdString();
     EXPECT_EQ(contents("public"), before);
     EXPECT_EQ(values(QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = 'eicalc'")),
-              QStringList{QStringLiteral("6")});
+              QStringList{QStringLiteral("7")});
     EXPECT_EQ(listed(list()), 1);
 }
 
@@ -129,28 +130,41 @@ void makeFirstArchive(const QString& database) {
              database);
 }
 
-// Listed where it is, moved and upgraded by the first store.
-TEST_F(PostgresShared, OldArchiveReadInPlaceAndUpgradedAtFirstStore) {
+// Listed where it is; a desk's store leaves it as it is and names the
+// administrator's command, which moves and upgrades it.
+TEST_F(PostgresShared, OldArchiveReadInPlaceAndUpgradedByTheAdministrator) {
     makeFirstArchive(database);
     const QStringList before = contents("public");
 
     const RunResult read = list();
     EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
     EXPECT_TRUE(read.err.isEmpty()) << read.err.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(read.out).contains(QStringLiteral("老客户")));
+    EXPECT_TRUE(QString::fromUtf8(read.out).contains(QStringLiteral("老客户,,,,5,220,10,,,,,草稿,,未记录,")))
+        << read.out.toStdString();
     EXPECT_EQ(contents("public"), before);
     EXPECT_TRUE(values(QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname = 'eicalc'")).isEmpty());
 
+    const RunResult refused = store();
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(QString::fromUtf8(refused.err).contains(QStringLiteral("eicalc --archive %1 --upgrade").arg(location)))
+        << refused.err.toStdString();
+    EXPECT_EQ(contents("public"), before);
+
+    const RunResult upgraded = runEicalc({QStringLiteral("--archive"), location, QStringLiteral("--upgrade")});
+    EXPECT_EQ(upgraded.exitCode, 0) << upgraded.err.toStdString();
+    EXPECT_TRUE(contents("public").isEmpty());
+    EXPECT_EQ(values(QStringLiteral("SELECT version FROM eicalc.schema_version")),
+              QStringList{QString::number(kSchemaVersion)});
+    EXPECT_EQ(values(QStringLiteral("SELECT author || ' ' || status FROM eicalc.versions")),
+              QStringList{QStringLiteral("未记录 draft")});
     const RunResult stored = store();
     EXPECT_EQ(stored.exitCode, 0) << stored.err.toStdString();
-    EXPECT_TRUE(contents("public").isEmpty());
-    EXPECT_EQ(values(QStringLiteral("SELECT version FROM eicalc.schema_version")), QStringList{QStringLiteral("2")});
     EXPECT_EQ(listed(list()), 2);
 }
 
-// Opened for reading, as 档案 opens it: listed in place; a removal is its
-// first write and upgrades it first.
-TEST_F(PostgresShared, OldArchiveOpenForReadingIsUpgradedByItsFirstWrite) {
+// Opened for reading, as 档案 opens it: listed in place; a removal is a
+// write, which a desk does not do on an older archive on the server.
+TEST_F(PostgresShared, OldArchiveOpenForReadingIsNotWrittenByADesk) {
     makeFirstArchive(database);
     QString error;
     auto archive = OrderArchive::open(*parseArchiveLocation(location).location, error, Access::Read);
@@ -159,13 +173,12 @@ TEST_F(PostgresShared, OldArchiveOpenForReadingIsUpgradedByItsFirstWrite) {
     ASSERT_FALSE(archive->list({}, rows));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].customer, QStringLiteral("老客户"));
-    EXPECT_EQ(contents("public").size(), 6);  // three tables, a row in each
+    EXPECT_EQ(rows[0].author, QStringLiteral("未记录"));
+    const QStringList before = contents("public");
     const Failure removed = archive->removeOrder(QStringLiteral("o1"));
-    EXPECT_FALSE(removed) << removed->toStdString();
-    EXPECT_TRUE(contents("public").isEmpty());
-    EXPECT_EQ(values(QStringLiteral("SELECT count(*) FROM eicalc.versions")), QStringList{QStringLiteral("0")});
-    ASSERT_FALSE(archive->list({}, rows));
-    EXPECT_TRUE(rows.empty());
+    ASSERT_TRUE(removed);
+    EXPECT_TRUE(removed->contains(QStringLiteral("--upgrade"))) << removed->toStdString();
+    EXPECT_EQ(contents("public"), before);
 }
 
 // What a failure of the server says: one line in Chinese naming what to do,
@@ -207,16 +220,14 @@ TEST_P(PostgresMessages, OneChineseLineAndExitOne) {
 }
 
 const ServerFailure kServerFailures[] = {
-    {"ListWithoutUsage", "GRANT USAGE ON SCHEMA public TO {role}", true, "", "GRANT USAGE ON SCHEMA eicalc TO {role}"},
-    {"StoreWithoutUsage", "GRANT USAGE ON SCHEMA public TO {role}", false, "",
-     "GRANT USAGE ON SCHEMA eicalc TO {role}"},
-    {"ListWithoutTheTables", "GRANT USAGE ON SCHEMA eicalc TO {role}", true, "",
-     "GRANT SELECT, INSERT, DELETE ON ALL TABLES IN SCHEMA eicalc"},
+    {"ListWithoutUsage", "GRANT USAGE ON SCHEMA public TO {role}", true, "", "GRANT eicalc_engineer TO {role}"},
+    {"StoreWithoutUsage", "GRANT USAGE ON SCHEMA public TO {role}", false, "", "GRANT eicalc_engineer TO {role}"},
+    {"ListWithoutTheTables", "GRANT USAGE ON SCHEMA eicalc TO {role}", true, "", "GRANT eicalc_engineer TO 这个用户"},
     {"StoreWithoutInsert",
      "GRANT USAGE ON SCHEMA eicalc TO {role}; GRANT SELECT ON ALL TABLES IN SCHEMA eicalc TO {role}", false, "",
-     "GRANT SELECT, INSERT, DELETE ON ALL TABLES IN SCHEMA eicalc"},
+     "GRANT eicalc_engineer TO {role}"},
     {"ListWithADroppedTable", "DROP TABLE eicalc.data_set_files", true, "", "缺少表 data_set_files，请从备份恢复它"},
-    {"StoreWithADroppedTable", "DROP TABLE eicalc.versions", false, "", "缺少表 versions，请从备份恢复它"},
+    {"StoreWithADroppedTable", "DROP TABLE eicalc.versions CASCADE", false, "", "缺少表 versions，请从备份恢复它"},
     {"ListWithTheBackendKilled", "", true, "open", "与档案服务器的连接断了"},
     {"StoreWithTheBackendKilled", "", false, "disconnect", "连接在提交时断了"},
 };

@@ -73,6 +73,26 @@ RunResult runEicalc(const QStringList& arguments, int timeoutMs) {
     return result;
 }
 
+QStringList schemaThreeUndone(bool server) {
+    const QString in = server ? QStringLiteral("eicalc.") : QString();
+    QStringList sql;
+    if (server)
+        sql << QStringLiteral(
+            "DO $$ DECLARE f regprocedure; BEGIN FOR f IN SELECT p.oid FROM pg_proc p JOIN pg_namespace n"
+            " ON n.oid = p.pronamespace WHERE n.nspname = 'eicalc' LOOP EXECUTE 'DROP FUNCTION ' || f || ' CASCADE';"
+            " END LOOP; END $$");
+    else
+        for (const char* trigger : {"versions_frozen", "versions_kept", "steps_kept"})
+            sql << QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(trigger));
+    sql << QStringLiteral("DROP TABLE %1version_steps").arg(in);
+    for (const char* index : {"versions_one_release", "versions_revisions"})
+        sql << QStringLiteral("DROP INDEX %1%2").arg(in, QLatin1String(index));
+    for (const char* column : {"author", "reason", "status", "revision", "base_id"})
+        sql << QStringLiteral("ALTER TABLE %1versions DROP COLUMN %2").arg(in, QLatin1String(column));
+    sql << QStringLiteral("UPDATE %1schema_version SET version = 2").arg(in);
+    return sql;
+}
+
 void storeOrders(const QString& location, int orders) {
     DesignSheet design;
     CostSheet cost;

@@ -30,6 +30,12 @@ struct RunResult {
 };
 RunResult runEicalc(const QStringList& arguments, int timeoutMs = 30000);
 
+// The statements that take an archive of today's schema back to schema 2
+// (before the versions kept their author, reason and status), for the
+// tests that make an older archive from a new one; `server`: on PostgreSQL,
+// where the tables are in eicalc.
+QStringList schemaThreeUndone(bool server);
+
 // An SQLite archive of `orders` orders, written through the program.
 void storeOrders(const QString& location, int orders);
 

@@ -499,8 +499,9 @@ TEST(ArchiveCsv, QuotesOnlyWhereNeeded) {
     r.u1 = QStringLiteral("220");
     const QByteArray csv = archiveCsv({r});
     const QByteArray expected =
-        "id,version time,order id,file,定货单位,联系人,定货日期,交货日期,数量,U1,P2,core,verdict,rise,quote\r\n"
-        "7,2025-03-01T08:00:00.000Z,,,\"Li, \"\"Wang\"\"\",\"two\nlines\",,,,220,,,,,\r\n";
+        "id,version time,order id,file,定货单位,联系人,定货日期,交货日期,数量,U1,P2,core,verdict,rise,quote,status,"
+        "revision,author,reason\r\n"
+        "7,2025-03-01T08:00:00.000Z,,,\"Li, \"\"Wang\"\"\",\"two\nlines\",,,,220,,,,,,草稿,,,\r\n";
     EXPECT_EQ(csv.toStdString(), expected.toStdString());
 }
 

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "archive/archive_data_sets.h"
+#include "archive/archive_schema.h"
 #include "archive/order_archive.h"
 #include "archive_test_support.h"
 #include "dataset/data_set_csv.h"
@@ -44,11 +45,11 @@ protected:
         QSqlDatabase::removeDatabase(QStringLiteral("direct"));
     }
 
-    void reopen() {
+    void reopen(Access access = Access::Write) {
         keeper.reset();
         archive.reset();
         QString error;
-        archive = OrderArchive::open(*parseArchiveLocation(location).location, error);
+        archive = OrderArchive::open(*parseArchiveLocation(location).location, error, access);
         ASSERT_TRUE(archive) << error.toStdString();
         keeper = std::make_unique<ArchiveDataSets>(*archive);
     }
@@ -199,17 +200,19 @@ TEST_P(DataSetArchiveTest, ArchiveOfSchemaOneKeepsItsOrders) {
     storeOrders(location, 3);
     keeper.reset();
     archive.reset();
+    for (const QString& sql : schemaThreeUndone(GetParam() == Engine::Postgres)) onArchive(sql);
     for (const char* table : {"data_set_files", "data_set_versions", "data_sets"})
         onArchive(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
     onArchive(QStringLiteral("UPDATE schema_version SET version = 1"));
     if (GetParam() == Engine::Sqlite) QSqlDatabase::database(QStringLiteral("direct")).close();
-    reopen();
+    // On the server the administrator upgrades (eicalc --upgrade).
+    reopen(GetParam() == Engine::Sqlite ? Access::Write : Access::Upgrade);
     std::vector<ArchiveRow> rows;
     ASSERT_FALSE(archive->list({}, rows));
     EXPECT_EQ(rows.size(), 3u);
     QSqlQuery version = onArchive(QStringLiteral("SELECT version FROM schema_version"));
     ASSERT_TRUE(version.next());
-    EXPECT_EQ(version.value(0).toInt(), 2);
+    EXPECT_EQ(version.value(0).toInt(), kSchemaVersion);
     EXPECT_EQ(save(factorySetWithEi30("工厂甲"), 0), 1);
 }
 

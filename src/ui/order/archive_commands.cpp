@@ -1,6 +1,7 @@
 #include "ui/order/archive_commands.h"
 
 #include "archive/archive_location.h"
+#include "archive/store_order.h"
 #include "ui/archive_window/archive_window.h"
 #include "ui/desktop/warning.h"
 #include "ui/order/file_commands.h"
@@ -56,6 +57,13 @@ bool ArchiveCommands::openVersion(const QString& designFile, bool asNewOrder, qi
         design.setText(kDeliveryDate, "");
     }
     files_.takeOrder(design, cost, std::move(info), {}, asNewOrder);
+    if (!asNewOrder && version > 0) {
+        // Unread, the version counts as a draft: its documents say so.
+        archive::VersionRecord record;
+        record.id = version;
+        archive::versionRecordAt(archive::archiveLocationText(), version, record);
+        order_.openedFromArchive(version, archive::documentRevision(record));
+    }
     emit versionOpened();
     return true;
 }
