@@ -65,15 +65,21 @@ std::variant<bool, std::string> QtRunArchive::compare(const std::string& locatio
     const auto opened = openArchive(location, archive::Access::Read, error);
     if (!opened) return error;
     OrderVersion versions[2];
+    archive::VersionRecord records[2];
     const long long ids[2] = {older, newer};
     for (int i = 0; i < 2; ++i) {
         QString text;
         if (auto failed = opened->designFile(ids[i], text))
             return "版本 " + std::to_string(ids[i]) + "：" + failed->toStdString();
+        if (auto failed = opened->record(ids[i], records[i]))
+            return "版本 " + std::to_string(ids[i]) + "：" + failed->toStdString();
         if (auto bad = readOrderVersion(text.toStdString(), versions[i]))
             return "版本 " + std::to_string(ids[i]) + " 的设计文件读不了：" + bad->message;
     }
-    const std::vector<FieldDifference> rows = compareVersions(versions[0], versions[1], false);
+    std::vector<FieldDifference> rows = compareVersions(versions[0], versions[1], false);
+    for (FieldDifference& row :
+         compareRecords(archive::recordedFields(records[0]), archive::recordedFields(records[1]), false))
+        rows.push_back(std::move(row));
     const QByteArray csv = archive::comparisonCsv(rows);
     out.write(csv.constData(), csv.size());
     return anyDifference(rows);

@@ -122,6 +122,27 @@ DocumentRevision documentRevision(const VersionRecord& record) {
     return revision;
 }
 
+std::vector<RecordedField> recordedFields(const VersionRecord& record) {
+    auto field = [](const char* name, const char* caption, const QString& text) {
+        return RecordedField{name, caption, text.toStdString()};
+    };
+    std::vector<RecordedField> fields = {
+        field("status", "状态", statusName(record.status)),
+        field("revision", "版次", record.revision),
+        field("author", "编制", record.author),
+        field("reason", "变更说明", record.reason),
+        field("base", "基于版本", record.base ? QString::number(*record.base) : QString()),
+    };
+    for (const StepWords& w : kStepWords) {
+        const StepRecord* taken = lastStep(record, w.step);
+        QString text;
+        if (taken) text = taken->by + QLatin1Char(' ') + taken->at;
+        if (taken && !taken->comment.isEmpty()) text += QStringLiteral("：") + taken->comment;
+        fields.push_back({w.code, w.name, text.toStdString()});
+    }
+    return fields;
+}
+
 std::optional<QString> stepRefused(const VersionRecord& record, Step step, const Permissions& who) {
     const StepRule* rule = stepRule(record.status, step);
     if (!rule)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "documents/document_revision.h"
+#include "files/version_comparison.h"
 
 namespace ei::archive {
 
@@ -65,6 +66,10 @@ const StepRecord* lastStep(const VersionRecord& record, Step step);
 
 // The documents' revision of a version as the archive holds it.
 DocumentRevision documentRevision(const VersionRecord& record);
+
+// The fields of the section "status" of --compare and 对比: status,
+// revision, author, reason, base, and who took each step when.
+std::vector<RecordedField> recordedFields(const VersionRecord& record);
 
 // What the connected desk may do. SQLite has no users: its one desk is both.
 struct Permissions {

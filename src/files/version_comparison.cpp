@@ -109,6 +109,16 @@ std::vector<FieldDifference> compareVersions(const OrderVersion& older, const Or
     return rows;
 }
 
+std::vector<FieldDifference> compareRecords(const std::vector<RecordedField>& older,
+                                            const std::vector<RecordedField>& newer, bool allFields) {
+    std::vector<FieldDifference> rows;
+    for (std::size_t i = 0; i < older.size(); ++i) {
+        const std::string newText = i < newer.size() ? newer[i].text : std::string();
+        addRow(rows, allFields, {"status", older[i].field, older[i].caption, older[i].text, newText});
+    }
+    return rows;
+}
+
 bool anyDifference(const std::vector<FieldDifference>& rows) {
     for (const FieldDifference& row : rows) {
         if (row.oldText != row.newText) return true;

@@ -35,6 +35,17 @@ std::optional<DesignFileError> readOrderVersion(std::string_view text, OrderVers
 // that differ unless `allFields`.
 std::vector<FieldDifference> compareVersions(const OrderVersion& older, const OrderVersion& newer, bool allFields);
 
+// A field the archive records of a version beside its file (its status,
+// revision, author, reason, base and the steps taken), with its caption.
+struct RecordedField {
+    std::string field, caption, text;
+};
+
+// The section "status": the recorded fields of both versions, field by
+// field as `older` lists them; only those that differ unless `allFields`.
+std::vector<FieldDifference> compareRecords(const std::vector<RecordedField>& older,
+                                            const std::vector<RecordedField>& newer, bool allFields);
+
 // Whether any row differs.
 bool anyDifference(const std::vector<FieldDifference>& rows);
 

@@ -292,7 +292,7 @@ void Order::setDocumentSettings(const DocumentSettings& settings) {
 void Order::openedFromArchive(qint64 versionId, DocumentRevision revision) {
     archiveVersion_ = versionId;
     revision_ = std::move(revision);
-    revision_.editedSinceOpen = modified_;
+    revision_.editedSinceOpen = false;
 }
 
 void Order::startNew() {

@@ -106,7 +106,6 @@ archive::StoreOutcome Order::store(const QString& location) {
     info_.orderId = info.orderId;
     if (outcome.ok) {
         openedFromArchive(outcome.versionId, archive::documentRevision(outcome.record));
-        revision_.editedSinceOpen = false;
         emit stored();
     }
     return outcome;

@@ -93,6 +93,7 @@ private slots:
     void failedSaveChangesNothing();
     void unreadableFileLeavesTheOrder();
     void storeGivesAnIdAndTells();
+    void storeKeepsTheVersionsRevision();
 };
 
 // The default sheet's press: a finished press that fits, on the sheet and in
@@ -394,6 +395,61 @@ void OrderCommandsTest::storeGivesAnIdAndTells() {
     QVERIFY(!refused.ok);
     QVERIFY(!refused.message.isEmpty());
     QCOMPARE(stored.count(), 1);
+}
+
+// The order keeps the revision of the version it was stored as or opened
+// from; a change marks it edited; the next store is a new draft based on
+// it, which after a release needs the draft's reason.
+void OrderCommandsTest::storeKeepsTheVersionsRevision() {
+    QTemporaryDir dir;
+    Order order;
+    pressAndPrice(order);
+    const QString location = dir.filePath(QStringLiteral("archive.sqlite"));
+    QVERIFY(!order.revision().stored);
+    const archive::StoreOutcome first = order.store(location);
+    QVERIFY2(first.ok, qPrintable(first.message));
+    QCOMPARE(order.archiveVersion(), std::optional<qint64>(first.versionId));
+    QVERIFY(order.revision().stored);
+    QCOMPARE(order.revision().status, VersionStatus::Draft);
+    QCOMPARE(order.revision().compiled.name, first.record.author.toStdString());
+    QCOMPARE(order.revision().compiled.date, first.record.storedAt.left(10).toStdString());
+    QVERIFY(!order.revision().compiled.name.empty());
+    QVERIFY(marksDraft(order.revision()));
+
+    QString error;
+    auto opened = archive::OrderArchive::open(*archive::parseArchiveLocation(location).location, error);
+    QVERIFY2(opened, qPrintable(error));
+    for (archive::Step step : {archive::Step::Submit, archive::Step::Approve, archive::Step::Release})
+        QVERIFY(!opened->step(first.versionId, step));
+    archive::VersionRecord released;
+    QVERIFY(!opened->record(first.versionId, released));
+    order.openedFromArchive(first.versionId, archive::documentRevision(released));
+    QCOMPARE(order.revision().revision, std::string("A"));
+    QVERIFY(!marksDraft(order.revision()));
+    QCOMPARE(order.revision().approved.name, released.steps.back().by.toStdString());
+    order.markChanged();
+    QVERIFY(order.revision().editedSinceOpen);
+    QVERIFY(marksDraft(order.revision()));
+
+    const archive::StoreOutcome unexplained = order.store(location);
+    QVERIFY(!unexplained.ok);
+    QVERIFY2(unexplained.message.contains(QStringLiteral("变更说明")), qPrintable(unexplained.message));
+    QCOMPARE(order.archiveVersion(), std::optional<qint64>(first.versionId));
+    order.setDraftReason(QStringLiteral("改匝数"));
+    const archive::StoreOutcome second = order.store(location);
+    QVERIFY2(second.ok, qPrintable(second.message));
+    QCOMPARE(second.record.base, std::optional<qint64>(first.versionId));
+    QCOMPARE(second.record.reason, QStringLiteral("改匝数"));
+    QCOMPARE(order.revision().status, VersionStatus::Draft);
+    QVERIFY(!order.revision().editedSinceOpen);
+    archive::VersionRecord kept;
+    QVERIFY(!opened->record(first.versionId, kept));
+    QCOMPARE(kept.status, VersionStatus::Released);
+
+    order.startNew();
+    QVERIFY(!order.revision().stored);
+    QVERIFY(!order.archiveVersion());
+    QVERIFY(order.draftReason().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(OrderCommandsTest)
