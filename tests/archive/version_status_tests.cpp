@@ -3,6 +3,8 @@
 // drafts only, and on the server the rules that the server itself keeps.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -418,6 +420,53 @@ TEST_F(ServerRules, ConcurrentReleasesLeaveOneReleased) {
         EXPECT_EQ(released, 1) << (same ? "same version" : "two versions");
         EXPECT_EQ(int(!results[0]) + int(!results[1]), same ? 1 : 2);
     }
+}
+
+// A desk that may not create roles makes an archive of its own; the
+// administrator's --upgrade hands it to eicalc_owner, and from then on the
+// desk stores as a member of eicalc_engineer, nothing more.
+TEST_F(ServerRules, AnArchiveADeskMadeIsHandedOverByTheUpgrade) {
+    const QString desk =
+        QStringLiteral("ei") + QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral("_desk");
+    const QString database = QStringLiteral("d") + QUuid::createUuid().toString(QUuid::Id128);
+    onServer(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(desk, serverFile("password")));
+    onServer(QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(database, desk));
+    const QString url = serverFile("url").replace(QLatin1String("/postgres"), QLatin1Char('/') + database);
+    const QString asDesk = QString(url).replace(QLatin1String("eitest@"), desk + QLatin1Char('@'));
+    const QString sheet = QDir::temp().filePath(desk + QStringLiteral(".sheet"));
+    writeBytes(sheet, "cboU2=12\ncboI2=0.3\n");
+    const RunResult made = runEicalc({QStringLiteral("--archive"), asDesk, sheet});
+    EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
+    auto owner = [&] {
+        return onServer(QStringLiteral("SELECT nspowner::regrole::text FROM pg_namespace"
+                                       " WHERE nspname = 'eicalc'"),
+                        database);
+    };
+    auto q = owner();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), desk);
+
+    const RunResult upgraded = runEicalc({QStringLiteral("--archive"), url, QStringLiteral("--upgrade")});
+    EXPECT_EQ(upgraded.exitCode, 0) << upgraded.err.toStdString();
+    q = owner();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("eicalc_owner"));
+    const RunResult refused = runEicalc({QStringLiteral("--archive"), asDesk, sheet});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(QString::fromUtf8(refused.err).contains(QStringLiteral("GRANT eicalc_engineer TO %1").arg(desk)))
+        << refused.err.toStdString();
+    onServer(QStringLiteral("GRANT eicalc_engineer TO %1").arg(desk));
+    const RunResult stored = runEicalc({QStringLiteral("--archive"), asDesk, sheet});
+    EXPECT_EQ(stored.exitCode, 0) << stored.err.toStdString();
+    auto step = [&](const char* flag) {
+        return runEicalc({QStringLiteral("--archive"), asDesk, QString::fromLatin1(flag), QStringLiteral("2")});
+    };
+    EXPECT_EQ(step("--submit").exitCode, 0);
+    const RunResult approved = step("--approve");
+    EXPECT_EQ(approved.exitCode, 1);
+    EXPECT_TRUE(QString::fromUtf8(approved.err).contains(QStringLiteral("eicalc_approver")))
+        << approved.err.toStdString();
+    QFile::remove(sheet);
 }
 
 }  // namespace
