@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include "archive/archive_schema.h"
+#include "archive/archive_server_rules.h"
 #include "archive/driver_reason.h"
 #include "archive/order_archive.h"
 #include "archive/server_fault.h"
@@ -102,7 +103,7 @@ Failure settleSchema(QSqlDatabase& db, const ArchiveLocation& where, Access acce
         }
         return std::nullopt;
     }
-    if (auto failed = upgradeSchema(db, where, access == Access::Upgrade))
+    if (auto failed = upgradeSchema(db, where, access == Access::Upgrade, setUpServerRules))
         return QStringLiteral("档案 %1 建立或升级失败：%2").arg(where.display(), *failed);
     schema = kSchemaVersion;
     return std::nullopt;

@@ -5,7 +5,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "archive/archive_server_rules.h"
 #include "archive/archive_shape.h"
 #include "archive/driver_reason.h"
 
@@ -262,7 +261,8 @@ std::optional<QString> refuseSchema(int version) {
 
 // The tables and their schema_version row are made in one transaction, so
 // no crash leaves one without the other.
-std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& where, bool rulesAgain) {
+std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& where, bool rulesAgain,
+                                     const ServerRulesStep& serverRules) {
     const Engine engine = where.engine;
     if (auto failed = beginWrite(db, engine)) return failed;
     auto fail = [&](QString message) -> std::optional<QString> {
@@ -301,8 +301,8 @@ std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& wh
     }
     if (auto failed = execute(db, QStringLiteral("UPDATE schema_version SET version = %1").arg(kSchemaVersion)))
         return fail(*failed);
-    if (engine == Engine::Postgres) {
-        if (auto failed = setUpServerRules(db, rulesAgain)) return fail(*failed);
+    if (engine == Engine::Postgres && serverRules) {
+        if (auto failed = serverRules(db, rulesAgain)) return fail(*failed);
     }
     if (auto failed = execute(db, QStringLiteral("COMMIT"))) return fail(*failed);
     return std::nullopt;

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 #include "archive/archive_location.h"
@@ -35,10 +36,13 @@ std::optional<QString> refuseSchema(int version);
 
 // Brings the schema to kSchemaVersion; another program may do the same at
 // the same time, so the version is read again inside the transaction.
-// On PostgreSQL it also sets up the server's roles, owner, grants and
-// functions (archive_server_rules.h); `rulesAgain` does that for an archive
-// already up to date (an administrator taking over one a desk created).
-std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& where, bool rulesAgain = false);
+// On PostgreSQL `serverRules` then sets up the server's roles, owner,
+// grants and functions in the same transaction (archive_server_rules.h);
+// `rulesAgain` does that for an archive already up to date (an
+// administrator taking over one a desk created).
+using ServerRulesStep = std::function<std::optional<QString>(QSqlDatabase& db, bool required)>;
+std::optional<QString> upgradeSchema(QSqlDatabase& db, const ArchiveLocation& where, bool rulesAgain = false,
+                                     const ServerRulesStep& serverRules = {});
 
 // That the archive on the server is older and the administrator must
 // upgrade it, naming the command.

@@ -22,12 +22,14 @@ constexpr StepRule kStepRules[] = {
     {S::Released,  Step::Void,    Role::Approver, S::Void},
 };
 
-struct StatusWords {
-    VersionStatus status;
+// A status or a step with the word the archive keeps and the one shown.
+template <typename Key>
+struct Words {
+    Key key;
     const char* code;  // as the archive keeps it
     const char* name;  // as the user reads it
 };
-constexpr StatusWords kStatusWords[] = {
+constexpr Words<VersionStatus> kStatusWords[] = {
     {S::Draft,      "draft",      "草稿"},
     {S::InReview,   "review",     "待审核"},
     {S::Returned,   "returned",   "已退回"},
@@ -37,12 +39,7 @@ constexpr StatusWords kStatusWords[] = {
     {S::Void,       "void",       "作废"},
 };
 
-struct StepWords {
-    Step step;
-    const char* code;
-    const char* name;
-};
-constexpr StepWords kStepWords[] = {
+constexpr Words<Step> kStepWords[] = {
     {Step::Submit,  "submit",  "提交"},
     {Step::Return,  "return",  "退回"},
     {Step::Approve, "approve", "批准"},
@@ -51,16 +48,18 @@ constexpr StepWords kStepWords[] = {
 };
 // clang-format on
 
-const StatusWords& wordsOf(VersionStatus status) {
-    for (const StatusWords& w : kStatusWords)
-        if (w.status == status) return w;
-    return kStatusWords[0];
+template <typename Key, std::size_t n>
+const Words<Key>& wordsOf(const Words<Key> (&table)[n], Key key) {
+    for (const Words<Key>& w : table)
+        if (w.key == key) return w;
+    return table[0];
 }
 
-const StepWords& wordsOf(Step step) {
-    for (const StepWords& w : kStepWords)
-        if (w.step == step) return w;
-    return kStepWords[0];
+template <typename Key, std::size_t n>
+std::optional<Key> keyOfCode(const Words<Key> (&table)[n], const QString& code) {
+    for (const Words<Key>& w : table)
+        if (code == QLatin1String(w.code)) return w.key;
+    return std::nullopt;
 }
 
 QString date(const QString& isoTime) { return isoTime.left(10); }
@@ -75,25 +74,17 @@ const StepRule* stepRule(VersionStatus from, Step step) {
     return nullptr;
 }
 
-QString statusCode(VersionStatus status) { return QString::fromLatin1(wordsOf(status).code); }
+QString statusCode(VersionStatus status) { return QString::fromLatin1(wordsOf(kStatusWords, status).code); }
 
-std::optional<VersionStatus> statusOfCode(const QString& code) {
-    for (const StatusWords& w : kStatusWords)
-        if (code == QLatin1String(w.code)) return w.status;
-    return std::nullopt;
-}
+std::optional<VersionStatus> statusOfCode(const QString& code) { return keyOfCode(kStatusWords, code); }
 
-QString statusName(VersionStatus status) { return QString::fromUtf8(wordsOf(status).name); }
+QString statusName(VersionStatus status) { return QString::fromUtf8(wordsOf(kStatusWords, status).name); }
 
-QString stepCode(Step step) { return QString::fromLatin1(wordsOf(step).code); }
+QString stepCode(Step step) { return QString::fromLatin1(wordsOf(kStepWords, step).code); }
 
-std::optional<Step> stepOfCode(const QString& code) {
-    for (const StepWords& w : kStepWords)
-        if (code == QLatin1String(w.code)) return w.step;
-    return std::nullopt;
-}
+std::optional<Step> stepOfCode(const QString& code) { return keyOfCode(kStepWords, code); }
 
-QString stepName(Step step) { return QString::fromUtf8(wordsOf(step).name); }
+QString stepName(Step step) { return QString::fromUtf8(wordsOf(kStepWords, step).name); }
 
 QString revisionLetter(int n) {
     QString letters;
@@ -133,8 +124,8 @@ std::vector<RecordedField> recordedFields(const VersionRecord& record) {
         field("reason", "变更说明", record.reason),
         field("base", "基于版本", record.base ? QString::number(*record.base) : QString()),
     };
-    for (const StepWords& w : kStepWords) {
-        const StepRecord* taken = lastStep(record, w.step);
+    for (const Words<Step>& w : kStepWords) {
+        const StepRecord* taken = lastStep(record, w.key);
         QString text;
         if (taken) text = taken->by + QLatin1Char(' ') + taken->at;
         if (taken && !taken->comment.isEmpty()) text += QStringLiteral("：") + taken->comment;
