@@ -331,6 +331,36 @@ TEST_P(Stores, OnlyDraftsAreDeleted) {
 INSTANTIATE_TEST_SUITE_P(Engines, Stores, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Postgres" : "Sqlite"; });
 
+// On the desk the file itself refuses a change to what a version stored
+// and the removal of any version but a draft, whatever program asks.
+TEST(DeskArchive, NoStatementChangesAStoredVersion) {
+    VersionArchive archive(false);
+    const Team& t = team();
+    const qint64 id = archive.store(t.engineerA, QStringLiteral("首版"));
+    archive.reach(id, S::InReview, t.approverB, t.engineerA);
+    const char* const attempts[] = {
+        "UPDATE versions SET design_file = 'x' WHERE id = {id}",
+        "UPDATE versions SET author = 'x' WHERE id = {id}",
+        "DELETE FROM versions WHERE id = {id}",
+        "UPDATE version_steps SET done_by = 'x' WHERE version_id = {id}",
+    };
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw-desk"));
+        db.setDatabaseName(archive.location());
+        ASSERT_TRUE(db.open());
+        for (const char* sql : attempts)
+            EXPECT_FALSE(
+                QSqlQuery(db).exec(QString::fromLatin1(sql).replace(QLatin1String("{id}"), QString::number(id))))
+                << sql;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw-desk"));
+    const VersionRecord after = archive.record(id);
+    EXPECT_EQ(after.status, S::InReview);
+    EXPECT_EQ(after.author, t.engineerA);
+    ASSERT_EQ(after.steps.size(), 1u);
+    EXPECT_EQ(after.steps[0].by, t.approverB);
+}
+
 // ---- the server keeps the rules itself ----
 
 class ServerRules : public ::testing::Test {
