@@ -17,12 +17,14 @@ const char* const kRoles[] = {
 };
 
 // The functions every write of a desk goes through. They run as their
-// owner and check the session's user, which the desk cannot choose.
+// owner and check the session's user, which the desk cannot choose; pg_temp
+// last in their path, so that no temporary table of a session stands in
+// for the archive's.
 const char* const kFunctions[] = {
     // Whether the session's user is a member of `what`, or of the owner of
     // the schema (a desk that created the archive itself may do everything).
     "CREATE OR REPLACE FUNCTION eicalc.may(what text) RETURNS boolean LANGUAGE sql STABLE"
-    " SET search_path = eicalc, pg_catalog AS $$"
+    " SET search_path = eicalc, pg_catalog, pg_temp AS $$"
     " SELECT EXISTS (SELECT 1 FROM pg_namespace n WHERE n.nspname = 'eicalc'"
     "   AND pg_has_role(session_user, n.nspowner, 'MEMBER'))"
     "  OR EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = what AND pg_has_role(session_user, r.oid, 'MEMBER'))"
@@ -42,7 +44,7 @@ const char* const kFunctions[] = {
     " p_order_date text, p_delivery_date text, p_quantity text, p_u1 text, p_windings text, p_p2 text, p_core text,"
     " p_verdict text, p_rise text, p_quote text, p_u1_value double precision, p_p2_value double precision,"
     " p_search text, p_design text, p_reason text, p_base bigint) RETURNS bigint LANGUAGE plpgsql"
-    " SECURITY DEFINER SET search_path = eicalc, pg_catalog AS $$"
+    " SECURITY DEFINER SET search_path = eicalc, pg_catalog, pg_temp AS $$"
     " DECLARE at text := eicalc.now_text(); made bigint; BEGIN"
     "  IF NOT eicalc.may('eicalc_engineer') THEN"
     "   RAISE EXCEPTION '用户 % 不是工程师（eicalc_engineer），不能存档', session_user USING ERRCODE = 'EI001';"
@@ -62,7 +64,7 @@ const char* const kFunctions[] = {
     // One step at a time per order (the order's row locked), so that two
     // approvers releasing at once leave one release.
     "CREATE OR REPLACE FUNCTION eicalc.take_step(p_id bigint, p_step text, p_comment text) RETURNS void"
-    " LANGUAGE plpgsql SECURITY DEFINER SET search_path = eicalc, pg_catalog AS $$"
+    " LANGUAGE plpgsql SECURITY DEFINER SET search_path = eicalc, pg_catalog, pg_temp AS $$"
     " DECLARE v versions%ROWTYPE; approver boolean := eicalc.may('eicalc_approver');"
     "  engineer boolean := eicalc.may('eicalc_engineer'); next_status text; n integer; BEGIN"
     "  SELECT * INTO v FROM versions WHERE id = p_id;"
@@ -94,7 +96,7 @@ const char* const kFunctions[] = {
     "   VALUES (p_id, p_step, session_user, eicalc.now_text(), coalesce(p_comment, ''));"
     "  END $$",
     "CREATE OR REPLACE FUNCTION eicalc.delete_version(p_id bigint) RETURNS void"
-    " LANGUAGE plpgsql SECURITY DEFINER SET search_path = eicalc, pg_catalog AS $$"
+    " LANGUAGE plpgsql SECURITY DEFINER SET search_path = eicalc, pg_catalog, pg_temp AS $$"
     " DECLARE v versions%ROWTYPE; BEGIN"
     "  SELECT * INTO v FROM versions WHERE id = p_id;"
     "  IF NOT FOUND THEN RETURN; END IF;"
@@ -108,7 +110,7 @@ const char* const kFunctions[] = {
     "   AND NOT EXISTS (SELECT 1 FROM versions WHERE order_id = v.order_id);"
     "  END $$",
     "CREATE OR REPLACE FUNCTION eicalc.delete_empty_order(p_order text) RETURNS void"
-    " LANGUAGE plpgsql SECURITY DEFINER SET search_path = eicalc, pg_catalog AS $$ BEGIN"
+    " LANGUAGE plpgsql SECURITY DEFINER SET search_path = eicalc, pg_catalog, pg_temp AS $$ BEGIN"
     "  IF NOT eicalc.may('eicalc_engineer') THEN"
     "   RAISE EXCEPTION '用户 % 不是工程师（eicalc_engineer），不能删除', session_user USING ERRCODE = 'EI001';"
     "  END IF;"

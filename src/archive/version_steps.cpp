@@ -136,6 +136,7 @@ Failure OrderArchive::stepOnDesk(qint64 versionId, Step step, const QString& com
     VersionRecord r;
     if (auto failed = record(versionId, r)) return failed;
     rule = stepRule(r.status, step);
+    if (!rule) return stepRefused(r, step, {author_, true, true, false});
     QString revision = r.revision;
     if (step == Step::Release) {
         if (!runBound(query, QStringLiteral("SELECT count(*) FROM versions WHERE order_id = ? AND revision <> ''"),

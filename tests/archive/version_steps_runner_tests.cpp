@@ -170,6 +170,15 @@ TEST_F(SchemaTwo, ReadInPlaceAndUpgradedByTheFirstStoreLosingNothing) {
     EXPECT_EQ(dataSet.exitCode, 0) << dataSet.err.toStdString();
 }
 
+// --upgrade on the desk is the upgrade of the first store, and nothing else.
+TEST_F(SchemaTwo, UpgradeCommandUpgradesAndStoresNothing) {
+    const RunResult upgraded = runEicalc({"--archive", path, "--upgrade"});
+    EXPECT_EQ(upgraded.exitCode, 0) << upgraded.err.toStdString();
+    EXPECT_TRUE(upgraded.out.isEmpty());
+    EXPECT_EQ(version(), QString::number(kSchemaVersion));
+    EXPECT_EQ(textsOn(path, QStringLiteral("SELECT id || ':' || design_file FROM versions ORDER BY id")), designs);
+}
+
 // The upgrade is one transaction: one that fails half way leaves the
 // archive of schema 2 as it was.
 TEST_F(SchemaTwo, AnUpgradeThatFailsChangesNothing) {
