@@ -87,6 +87,11 @@ private slots:
         QCOMPARE(window.sheet().text(designField("Text15")), std::string("Acme Trafo"));
         QCOMPARE(window.sheet().text(designField("Text3")), std::string());
         QCOMPARE(info.orderId, orderId);
+        // The order is that version now: the base of its next store, a draft on its documents.
+        QCOMPARE(windowOrder.archiveVersion(), std::optional<qint64>(1));
+        QVERIFY(windowOrder.revision().stored);
+        QCOMPARE(windowOrder.revision().status, VersionStatus::Draft);
+        QVERIFY(!windowOrder.revision().compiled.name.empty());
 
         // As a new order: a new id, the order dates emptied.
         QString text;
@@ -99,6 +104,8 @@ private slots:
         QVERIFY(!opened->designFile(rows.front().id, text));
         QVERIFY(!window.files().isModified());
         QVERIFY(commands.openVersion(text, true));
+        QVERIFY(!windowOrder.revision().stored);  // a new order has no version yet
+        QVERIFY(!windowOrder.archiveVersion());
         QVERIFY(window.files().isModified() && window.files().path().isEmpty());
         QVERIFY(info.orderId != orderId);
         QCOMPARE(window.sheet().text(designField("Text29")), std::string());
