@@ -32,6 +32,17 @@ constexpr TakenFlag kExploreFlags[] = {
     {"--archive",   "DB",      "--data-set"},
     {"--data-set",  "NAME",    "--archive"},
 };
+constexpr TakenFlag kOptimiseFlags[] = {
+    {"--limit",     "LIST"},
+    {"--metals",    "LIST"},
+    {"--shapes",    "LIST"},
+    {"--b-min",     "T"},
+    {"--b-step",    "T"},
+    {"--jobs",      "N"},
+    {"--data",      "DIR"},
+    {"--archive",   "DB",      "--data-set"},
+    {"--data-set",  "NAME",    "--archive"},
+};
 constexpr TakenFlag kListFlags[] = {
     {"--archive",   "DB"},
 };
@@ -49,6 +60,7 @@ constexpr RunCommand kCommands[] = {
     {"--import-data", "eicalc --archive DB --import-data DIR", "",      kImportFlags},
     {"--list",        "eicalc --archive DB --list [TEXT]",    "TEXT",  kListFlags},
     {"--compare",     "eicalc --archive DB --compare V1 V2",  "",      kCompareFlags},
+    {"--optimise",    "eicalc --optimise SHEET",              "SHEET", kOptimiseFlags},
     {"--explore",     "eicalc --explore [SHEET]",             "SHEET", kExploreFlags},
     {"",              "eicalc [SHEET]",                       "SHEET", kPressFlags},
 };
