@@ -175,6 +175,7 @@ OptimiseResult optimiseOrder(const OptimiseOrder& order, const OptimiseSpace& sp
         shapeOfOption(order.sheet.text(kSharedWindowBobbin.group)).value_or(OptimiseShape::Equal);
     const std::vector<Candidate> candidates = listCandidates(space, order.catalogue, sheetShape);
     std::vector<Outcome> outcomes(candidates.size());
+    if (control) control->total = candidates.size();
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stopped{false};
     const auto work = [&] {

@@ -71,6 +71,7 @@ struct OptimiseResult {
 
 // Told by the workers as they go; `cancel` ends the search early.
 struct OptimiseControl {
+    std::atomic<std::size_t> total{0};  // candidates of the space, set as the search starts
     std::atomic<std::size_t> done{0};
     std::atomic<bool> cancel{false};
 };
