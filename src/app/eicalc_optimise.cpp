@@ -50,7 +50,9 @@ bool readLimits(const std::string& text, OptimiseRequest& r, std::ostream& err) 
         }
         const auto limit = limitNamed(name);
         if (!limit || *limit == OptimiseLimit::Fit)
-            return refuse(err, "--limit", "“" + item + "” 不是可用的限制（rise、regulation、efficiency、noload、weight、layers、regulation-of）");
+            return refuse(
+                err, "--limit",
+                "“" + item + "” 不是可用的限制（rise、regulation、efficiency、noload、weight、layers、regulation-of）");
         if (*limit == OptimiseLimit::Layers) {
             if (value != "0" && value != "1") return refuse(err, "--limit", "“" + item + "” 应为 layers=1 或 layers=0");
             r.limits.emplace_back(*limit, value == "1" ? std::optional<double>(1) : std::nullopt);
@@ -102,14 +104,27 @@ OptimiseLimits limitsOf(const OptimiseRequest& request, const OptimisedOrder& or
     if (request.regulationOfLoad) limits.regulationOfLoad = *request.regulationOfLoad;
     for (const auto& [limit, value] : request.limits) {
         switch (limit) {
-            case OptimiseLimit::Rise: limits.rise = value; break;
-            case OptimiseLimit::Regulation: limits.regulation = value; break;
-            case OptimiseLimit::Efficiency: limits.efficiency = value; break;
-            case OptimiseLimit::NoLoad: limits.noLoad = value; break;
-            case OptimiseLimit::Weight: limits.weight = value; break;
-            case OptimiseLimit::Layers: limits.layers = value.has_value(); break;
+            case OptimiseLimit::Rise:
+                limits.rise = value;
+                break;
+            case OptimiseLimit::Regulation:
+                limits.regulation = value;
+                break;
+            case OptimiseLimit::Efficiency:
+                limits.efficiency = value;
+                break;
+            case OptimiseLimit::NoLoad:
+                limits.noLoad = value;
+                break;
+            case OptimiseLimit::Weight:
+                limits.weight = value;
+                break;
+            case OptimiseLimit::Layers:
+                limits.layers = value.has_value();
+                break;
             case OptimiseLimit::Fit:
-            case OptimiseLimit::Count: break;
+            case OptimiseLimit::Count:
+                break;
         }
     }
     return limits;
@@ -132,8 +147,10 @@ std::optional<OptimiseRequest> readOptimiseRequest(const std::vector<std::pair<s
         if (flag == "--limit") ok = readLimits(text, r, err);
         else if (flag == "--metals") ok = readNames(flag, text, metalNamed, r.space.metals, err);
         else if (flag == "--shapes") ok = readNames(flag, text, shapeNamed, r.space.shapes, err);
-        else if (flag == "--b-min") ok = readRange(flag, text, kLowestFluxDensity, kHighestFluxDensity, r.space.lowestB, err);
-        else if (flag == "--b-step") ok = readRange(flag, text, kSmallestFluxStep, kLargestFluxStep, r.space.stepB, err);
+        else if (flag == "--b-min")
+            ok = readRange(flag, text, kLowestFluxDensity, kHighestFluxDensity, r.space.lowestB, err);
+        else if (flag == "--b-step")
+            ok = readRange(flag, text, kSmallestFluxStep, kLargestFluxStep, r.space.stepB, err);
         else if (flag == "--jobs") ok = readJobs(text, r.jobs, err);
         if (!ok) return std::nullopt;
     }
@@ -148,15 +165,13 @@ void writeOptimiseCsv(std::ostream& out, const std::vector<OptimiseRow>& rows) {
                           std::string(shapeName(c.shape)), c.section ? std::to_string(*c.section) : "",
                           formatDouble(row.cost), formatDouble(row.loss), formatDouble(row.rise),
                           formatDouble(row.regulation), formatDouble(row.efficiency), formatDouble(row.noLoad),
-                          formatDouble(row.weight), formatDouble(row.K1), formatDouble(row.K2),
-                          row.front ? "1" : "0"});
+                          formatDouble(row.weight), formatDouble(row.K1), formatDouble(row.K2), row.front ? "1" : "0"});
     }
 }
 
-int optimiseSheet(const OptimiseRequest& request, const OptimisedOrder& order, std::ostream& out,
-                  std::ostream& err) {
+int optimiseSheet(const OptimiseRequest& request, const OptimisedOrder& order, std::ostream& out, std::ostream& err) {
     const Module1 module1;
-    const OptimiseOrder searched{order.sheet,   module1,           order.cost, order.catalogue, order.dataSet.prices,
+    const OptimiseOrder searched{order.sheet,        module1,        order.cost, order.catalogue, order.dataSet.prices,
                                  order.editedPrices, order.settings, false,      order.date};
     const OptimiseLimits limits = limitsOf(request, order);
     const OptimiseResult result = optimiseOrder(searched, request.space, limits, request.jobs);

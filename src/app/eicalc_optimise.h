@@ -50,8 +50,7 @@ struct OptimisedOrder {
 
 // Runs the search and writes the rows; the exit status (2 when a price of
 // the cost sheet refuses, told on `err`).
-int optimiseSheet(const OptimiseRequest& request, const OptimisedOrder& order, std::ostream& out,
-                  std::ostream& err);
+int optimiseSheet(const OptimiseRequest& request, const OptimisedOrder& order, std::ostream& out, std::ostream& err);
 
 // The CSV of the rows, header first (UTF-8, RFC 4180, CRLF).
 void writeOptimiseCsv(std::ostream& out, const std::vector<OptimiseRow>& rows);

@@ -595,8 +595,8 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     const Catalogue catalogue = makeCatalogue(order.dataSet);
     const std::string date = o.date.value_or(todayLongDate());
     if (o.optimise) {
-        const OptimisedOrder optimised{order.sheet,     order.cost, order.info.documents, order.editedPrices,
-                                       order.dataSet, catalogue,  date};
+        const OptimisedOrder optimised{order.sheet, order.cost, order.info.documents, order.editedPrices, order.dataSet,
+                                       catalogue,   date};
         return optimiseSheet(*readOptimiseRequest(o.optimiseValues, err), optimised, out, err);
     }
     if (o.explore) return exploreCores(o, order, catalogue, date, out);

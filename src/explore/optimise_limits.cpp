@@ -6,14 +6,22 @@ namespace ei {
 
 bool OptimiseLimits::inForce(OptimiseLimit limit) const {
     switch (limit) {
-        case OptimiseLimit::Fit: return true;
-        case OptimiseLimit::Rise: return rise.has_value();
-        case OptimiseLimit::Regulation: return regulation.has_value();
-        case OptimiseLimit::Efficiency: return efficiency.has_value();
-        case OptimiseLimit::NoLoad: return noLoad.has_value();
-        case OptimiseLimit::Weight: return weight.has_value();
-        case OptimiseLimit::Layers: return layers;
-        case OptimiseLimit::Count: break;
+        case OptimiseLimit::Fit:
+            return true;
+        case OptimiseLimit::Rise:
+            return rise.has_value();
+        case OptimiseLimit::Regulation:
+            return regulation.has_value();
+        case OptimiseLimit::Efficiency:
+            return efficiency.has_value();
+        case OptimiseLimit::NoLoad:
+            return noLoad.has_value();
+        case OptimiseLimit::Weight:
+            return weight.has_value();
+        case OptimiseLimit::Layers:
+            return layers;
+        case OptimiseLimit::Count:
+            break;
     }
     return false;
 }

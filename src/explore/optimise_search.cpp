@@ -62,8 +62,8 @@ bool layersPass(const FinishedPress& done, const DocumentSettings& settings) {
 }
 
 // The figures of a finished press in the row, and the limits they fail.
-void checkLimits(const FinishedPress& done, const OptimiseOrder& order, const OptimiseLimits& limits,
-                 OptimiseRow& row, std::array<bool, kOptimiseLimitCount>& failed) {
+void checkLimits(const FinishedPress& done, const OptimiseOrder& order, const OptimiseLimits& limits, OptimiseRow& row,
+                 std::array<bool, kOptimiseLimitCount>& failed) {
     const PressFigures& f = done.figures;
     row.loss = f.losses.Pm + f.losses.Pc;
     row.rise = f.losses.temperatureRise;
@@ -107,8 +107,8 @@ Outcome evaluate(Worker& w, const Candidate& candidate, std::size_t index, const
     checkLimits(*done, order, limits, row, out.failed);
     if (std::find(out.failed.begin(), out.failed.end(), true) != out.failed.end()) return out;
     const CostFacts facts{done->figures.inputs.wireMetal ? done->figures.inputs.wireMetal->option : "", {}};
-    const CostResult priced = quoteDesign(w.cost, done->module1, order.date, order.catalogue, order.prices,
-                                          order.editedPrices, facts);
+    const CostResult priced =
+        quoteDesign(w.cost, done->module1, order.date, order.catalogue, order.prices, order.editedPrices, facts);
     if (const auto* complaint = std::get_if<FieldComplaint>(&priced)) {
         out.refused = *complaint;
         return out;
@@ -159,7 +159,8 @@ void typeCandidate(DesignSheet& sheet, const Candidate& candidate, bool keepDiam
 }
 
 std::string answerCandidate(const PressQuestion& question, const Candidate& candidate) {
-    if (question.kind == QuestionKind::SectionChoice) return candidate.section ? std::to_string(*candidate.section) : "";
+    if (question.kind == QuestionKind::SectionChoice)
+        return candidate.section ? std::to_string(*candidate.section) : "";
     if (question.kind != QuestionKind::BobbinSize) return {};
     // The size the press showed for the prompt it asks.
     for (auto e = question.surface.rbegin(); e != question.surface.rend(); ++e) {

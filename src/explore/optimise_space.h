@@ -73,7 +73,6 @@ std::vector<double> listFluxDensities(double lowest, double step, double highest
 
 // Every candidate of the space in tie-break order; `sheetShape` stands for
 // an empty list of shapes.
-std::vector<Candidate> listCandidates(const OptimiseSpace& space, const Catalogue& catalogue,
-                                      OptimiseShape sheetShape);
+std::vector<Candidate> listCandidates(const OptimiseSpace& space, const Catalogue& catalogue, OptimiseShape sheetShape);
 
 }  // namespace ei

@@ -51,8 +51,8 @@ double number(const std::string& text) {
 // no copper price typed: priced from the list by the row's wire.
 std::string rowSheet(const std::map<std::string, std::string>& row) {
     std::string sheet = kOrder;
-    for (const char* cleared : {"txtd10", "txtd20", "txtd30", "txtd40", "txtd50", "txtd60", "txtd90", "txtd80",
-                                "txtW1"})
+    for (const char* cleared :
+         {"txtd10", "txtd20", "txtd30", "txtd40", "txtd50", "txtd60", "txtd90", "txtd80", "txtW1"})
         sheet += std::string(cleared) + "=0\n";
     sheet += "TxtEI=" + row.at("size") + "\ntxtH=" + row.at("stack") + "\ntxtB=" + row.at("B") + "\n";
     sheet += "Frame1=" + std::string(metalOption(*metalNamed(row.at("metal")))) + "\n";
@@ -103,7 +103,8 @@ TEST(EicalcOptimise, SampledRowsAreWhatTheCostSheetGivesForThemTyped) {
 TEST(EicalcOptimise, TellsTheCountsAndPrintsTheHeaderAloneWhenNothingIsFeasible) {
     const auto run = eicalc(fromInput({"--optimise", "--metals", "cu", "--limit", "weight=1,efficiency=50"}), kOrder);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "size,stack,B,metal,shape,section,cost,loss,rise,regulation,efficiency,noload,weight,K1,K2,front\r\n");
+    EXPECT_EQ(run.out,
+              "size,stack,B,metal,shape,section,cost,loss,rise,regulation,efficiency,noload,weight,K1,K2,front\r\n");
     std::map<std::string, long> counts;
     std::istringstream lines(run.err);
     for (std::string line; std::getline(lines, line);) {
@@ -114,7 +115,8 @@ TEST(EicalcOptimise, TellsTheCountsAndPrintsTheHeaderAloneWhenNothingIsFeasible)
     EXPECT_EQ(counts.at("feasible"), 0);
     EXPECT_GT(counts.at("tried"), 0);
     EXPECT_EQ(counts.at("failed-weight"), counts.at("tried") - counts.at("failed-fit"));
-    for (const char* limit : {"failed-rise", "failed-regulation", "failed-efficiency"}) EXPECT_TRUE(counts.count(limit)) << limit;
+    for (const char* limit : {"failed-rise", "failed-regulation", "failed-efficiency"})
+        EXPECT_TRUE(counts.count(limit)) << limit;
     EXPECT_FALSE(counts.count("failed-noload"));  // not in force
 }
 

@@ -65,7 +65,9 @@ Search handSpace() {
     return s;
 }
 
-std::string label(const OptimiseRow& r) { return r.candidate.size + "x" + r.candidate.stack + "@" + formatDouble(r.candidate.B); }
+std::string label(const OptimiseRow& r) {
+    return r.candidate.size + "x" + r.candidate.stack + "@" + formatDouble(r.candidate.B);
+}
 
 std::vector<std::string> labels(const OptimiseResult& result) {
     std::vector<std::string> out;
@@ -94,8 +96,7 @@ TEST(Optimise, RanksTheFeasibleCandidatesOfTwoCoresAndMarksTheirFront) {
 }
 
 TEST(Optimise, ListsBUpToTheCoresOwnIncludedInSteps) {
-    EXPECT_EQ(listFluxDensities(1.0, 0.05, 1.27),
-              (std::vector<double>{1.0, 1.05, 1.1, 1.15, 1.2, 1.25, 1.27}));
+    EXPECT_EQ(listFluxDensities(1.0, 0.05, 1.27), (std::vector<double>{1.0, 1.05, 1.1, 1.15, 1.2, 1.25, 1.27}));
     EXPECT_EQ(listFluxDensities(1.0, 0.1, 1.3), (std::vector<double>{1.0, 1.1, 1.2, 1.3}));
     EXPECT_EQ(listFluxDensities(1.5, 0.05, 1.2), std::vector<double>{});
 }
@@ -132,8 +133,7 @@ TEST(Optimise, FrontIsWhatNoOtherFeasibleRowDominates) {
         const OptimiseRow& a = result.rows[i];
         bool dominated = false;
         for (const OptimiseRow& b : result.rows) {
-            dominated = dominated ||
-                        (b.cost <= a.cost && b.loss <= a.loss && (b.cost < a.cost || b.loss < a.loss));
+            dominated = dominated || (b.cost <= a.cost && b.loss <= a.loss && (b.cost < a.cost || b.loss < a.loss));
         }
         EXPECT_EQ(a.front, !dominated) << label(a);
         onFront += a.front ? 1 : 0;
@@ -188,17 +188,18 @@ TEST_P(OptimiseLimitTest, KeepsExactlyTheRowsWithinItsBound) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachLimit, OptimiseLimitTest,
-    ::testing::Values(
-        LimitCase{"Rise", OptimiseLimit::Rise, [](const OptimiseRow& r) { return r.rise; },
-                  [](OptimiseLimits& l, double v) { l.rise = v; }, false},
-        LimitCase{"Regulation", OptimiseLimit::Regulation, [](const OptimiseRow& r) { return r.regulation; },
-                  [](OptimiseLimits& l, double v) { l.regulation = v; }, false},
-        LimitCase{"Efficiency", OptimiseLimit::Efficiency, [](const OptimiseRow& r) { return r.efficiency; },
-                  [](OptimiseLimits& l, double v) { l.efficiency = v; }, true},
-        LimitCase{"NoLoad", OptimiseLimit::NoLoad, [](const OptimiseRow& r) { return r.noLoad; },
-                  [](OptimiseLimits& l, double v) { l.noLoad = v; }, false},
-        LimitCase{"Weight", OptimiseLimit::Weight, [](const OptimiseRow& r) { return r.weight; },
-                  [](OptimiseLimits& l, double v) { l.weight = v; }, false}),
+    ::testing::Values(LimitCase{"Rise", OptimiseLimit::Rise, [](const OptimiseRow& r) { return r.rise; },
+                                [](OptimiseLimits& l, double v) { l.rise = v; }, false},
+                      LimitCase{"Regulation", OptimiseLimit::Regulation,
+                                [](const OptimiseRow& r) { return r.regulation; },
+                                [](OptimiseLimits& l, double v) { l.regulation = v; }, false},
+                      LimitCase{"Efficiency", OptimiseLimit::Efficiency,
+                                [](const OptimiseRow& r) { return r.efficiency; },
+                                [](OptimiseLimits& l, double v) { l.efficiency = v; }, true},
+                      LimitCase{"NoLoad", OptimiseLimit::NoLoad, [](const OptimiseRow& r) { return r.noLoad; },
+                                [](OptimiseLimits& l, double v) { l.noLoad = v; }, false},
+                      LimitCase{"Weight", OptimiseLimit::Weight, [](const OptimiseRow& r) { return r.weight; },
+                                [](OptimiseLimits& l, double v) { l.weight = v; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The regulation of a limit in (U0 − U)/U is above the sheet's (U0 − U)/U0.
@@ -272,8 +273,8 @@ TEST(Optimise, CancelledSearchGivesNoRows) {
 TEST(Optimise, RefusedPriceStopsTheSearch) {
     Search s = handSpace();
     s.cost.setText(kClampPrice, "abc");
-    const OptimiseOrder order{s.sheet, s.module1, s.cost, s.catalogue, factoryDataSet().prices, {kClampPrice}, {},
-                              false,   kDate};
+    const OptimiseOrder order{s.sheet,       s.module1, s.cost, s.catalogue, factoryDataSet().prices,
+                              {kClampPrice}, {},        false,  kDate};
     const OptimiseResult result = optimiseOrder(order, s.space, s.limits, 2);
     ASSERT_TRUE(result.refused);
     EXPECT_EQ(result.refused->field, kClampPrice);

@@ -29,7 +29,8 @@ OptimiserChart::OptimiserChart(QWidget* parent) : QChartView(parent) {
     current_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     current_->setMarkerSize(11);
     current_->setColor(QColor(0x2e, 0x9e, 0x44));
-    for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{candidates_, front_, current_}) chart->addSeries(s);
+    for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{candidates_, front_, current_})
+        chart->addSeries(s);
     auto* x = new QValueAxis;
     x->setTitleText(QStringLiteral("单价(元)"));
     auto* y = new QValueAxis;

@@ -73,17 +73,22 @@ QVariant OptimiserModel::data(const QModelIndex& index, int role) const {
     const Column& column = kColumns[index.column()];
     switch (role) {
         case Qt::DisplayRole:
-            if (index.column() == kMetalColumn) return QString::fromUtf8(kMetalWords[static_cast<int>(row.candidate.metal)]);
+            if (index.column() == kMetalColumn)
+                return QString::fromUtf8(kMetalWords[static_cast<int>(row.candidate.metal)]);
             if (index.column() == kShapeColumn) return shapeText(row.candidate);
             if (index.column() == kFrontColumn) return row.front ? QStringLiteral("●") : QString();
-            if (index.column() == kEfficiencyColumn) return QString::fromStdString(formatDouble(Int(row.efficiency * kEfficiencyDigits + 0.5) / kEfficiencyDigits));
+            if (index.column() == kEfficiencyColumn)
+                return QString::fromStdString(
+                    formatDouble(Int(row.efficiency * kEfficiencyDigits + 0.5) / kEfficiencyDigits));
             return QString::fromStdString(formatDouble(column.figure(row)));
         case Qt::UserRole:
             if (column.figure) return column.figure(row);
-            return index.column() == kMetalColumn ? static_cast<int>(row.candidate.metal)
-                                                  : static_cast<int>(row.candidate.shape) * 2 + row.candidate.section.value_or(0);
+            return index.column() == kMetalColumn
+                       ? static_cast<int>(row.candidate.metal)
+                       : static_cast<int>(row.candidate.shape) * 2 + row.candidate.section.value_or(0);
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(column.figure ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            return QVariant::fromValue(column.figure ? Qt::AlignRight | Qt::AlignVCenter
+                                                     : Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::ForegroundRole:
             if (stale_) return QBrush(QColor(Qt::gray));
             return {};
@@ -93,7 +98,8 @@ QVariant OptimiserModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant OptimiserModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
     return QString::fromUtf8(kColumns[section].header);
 }
 

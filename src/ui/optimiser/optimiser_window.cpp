@@ -103,14 +103,16 @@ OptimiserWindow::OptimiserWindow(const Order& order, QWidget* parent) : QWidget(
     space->addSpacing(12);
     for (int m = 0; m < 3; ++m) {
         metals_[m] = new QCheckBox(QString::fromUtf8(kMetalCaptions[m]));
-        metals_[m]->setObjectName(QStringLiteral("metal_%1").arg(QString::fromUtf8(metalName(static_cast<OptimiseMetal>(m)).data())));
+        metals_[m]->setObjectName(
+            QStringLiteral("metal_%1").arg(QString::fromUtf8(metalName(static_cast<OptimiseMetal>(m)).data())));
         metals_[m]->setChecked(true);
         space->addWidget(metals_[m]);
     }
     space->addSpacing(12);
     for (int s = 0; s < 3; ++s) {
         shapes_[s] = new QCheckBox(QString::fromUtf8(kShapeCaptions[s]));
-        shapes_[s]->setObjectName(QStringLiteral("shape_%1").arg(QString::fromUtf8(shapeName(static_cast<OptimiseShape>(s)).data())));
+        shapes_[s]->setObjectName(
+            QStringLiteral("shape_%1").arg(QString::fromUtf8(shapeName(static_cast<OptimiseShape>(s)).data())));
         space->addWidget(shapes_[s]);
     }
     space->addSpacing(12);
@@ -130,7 +132,8 @@ OptimiserWindow::OptimiserWindow(const Order& order, QWidget* parent) : QWidget(
             limitOn_[l]->setChecked(true);
             limitOn_[l]->setEnabled(false);  // always
         } else if (row.limit != OptimiseLimit::Layers) {
-            limitValue_[l] = numberEdit(QStringLiteral("value_%1").arg(QString::fromUtf8(kOptimiseLimitNames[l].data())));
+            limitValue_[l] =
+                numberEdit(QStringLiteral("value_%1").arg(QString::fromUtf8(kOptimiseLimitNames[l].data())));
             limits->addWidget(limitValue_[l]);
             limits->addWidget(new QLabel(QString::fromUtf8(row.unit)));
         }
@@ -201,8 +204,8 @@ OptimiserWindow::OptimiserWindow(const Order& order, QWidget* parent) : QWidget(
     connect(&progressTimer_, &QTimer::timeout, this, &OptimiserWindow::showProgress);
     progressTimer_.setInterval(kProgressEvery);
     // Any change of the order makes the rows shown stale.
-    for (auto signal : {&Order::statusChanged, &Order::resultsChanged, &Order::taken, &Order::started,
-                        &Order::dataSetChanged})
+    for (auto signal :
+         {&Order::statusChanged, &Order::resultsChanged, &Order::taken, &Order::started, &Order::dataSetChanged})
         connect(&order_, signal, this, &OptimiserWindow::checkStale);
     takeOrderDefaults();
 }
@@ -220,7 +223,8 @@ void OptimiserWindow::takeOrderDefaults() {
     };
     show(OptimiseLimit::Rise, defaults.rise);
     show(OptimiseLimit::Regulation, defaults.regulation);
-    const OptimiseShape shape = shapeOfOption(order_.design().text(kSharedWindowBobbin.group)).value_or(OptimiseShape::Equal);
+    const OptimiseShape shape =
+        shapeOfOption(order_.design().text(kSharedWindowBobbin.group)).value_or(OptimiseShape::Equal);
     for (int s = 0; s < 3; ++s) shapes_[s]->setChecked(s == static_cast<int>(shape));
 }
 
@@ -263,7 +267,7 @@ std::optional<OptimiseLimits> OptimiserWindow::readLimits() {
                                .arg(QString::fromUtf8(row.caption), limitValue_[l]->text()));
             return std::nullopt;
         }
-        std::optional<double>* slot[] = {nullptr, &limits.rise, &limits.regulation, &limits.efficiency,
+        std::optional<double>* slot[] = {nullptr,        &limits.rise,  &limits.regulation, &limits.efficiency,
                                          &limits.noLoad, &limits.weight};
         *slot[l] = value;
     }
@@ -285,10 +289,10 @@ void OptimiserWindow::search() {
         note_->setStyleSheet(QStringLiteral("color: #c00000"));
         return;
     }
-    auto in = std::make_shared<SearchInputs>(SearchInputs{
-        quietCopy(order_.design()), quietCopy(order_.cost()), order_.module1(), order_.catalogue(),
-        order_.dataSet().prices, order_.editedPrices(), order_.info().documents, keepDiameters_->isChecked(),
-        sheetLongDate(QDate::currentDate()).toStdString(), *space, *limits});
+    auto in = std::make_shared<SearchInputs>(
+        SearchInputs{quietCopy(order_.design()), quietCopy(order_.cost()), order_.module1(), order_.catalogue(),
+                     order_.dataSet().prices, order_.editedPrices(), order_.info().documents,
+                     keepDiameters_->isChecked(), sheetLongDate(QDate::currentDate()).toStdString(), *space, *limits});
     control_ = std::make_shared<OptimiseControl>();
     searchedFrom_ = std::make_unique<Snapshot>(snapshot());
     shownLimits_ = *limits;
@@ -299,7 +303,7 @@ void OptimiserWindow::search() {
     cancel_->setEnabled(true);
     progressTimer_.start();
     watcher_.setFuture(QtConcurrent::run([in, control = control_] {
-        const OptimiseOrder order{in->sheet, in->module1, in->cost,     in->catalogue, in->prices,
+        const OptimiseOrder order{in->sheet,  in->module1,  in->cost,          in->catalogue, in->prices,
                                   in->edited, in->settings, in->keepDiameters, in->date};
         return optimiseOrder(order, in->space, in->limits, 0, control.get());
     }));
@@ -324,7 +328,8 @@ void OptimiserWindow::showSearch() {
     const OptimiseResult result = watcher_.result();
     if (result.cancelled) {
         progress_->setValue(0);
-        note_->setText(model_.rows().empty() ? QStringLiteral("已取消。") : QStringLiteral("已取消；表中仍是上一次优化的结果。"));
+        note_->setText(model_.rows().empty() ? QStringLiteral("已取消。")
+                                             : QStringLiteral("已取消；表中仍是上一次优化的结果。"));
         emit searched();
         return;
     }
@@ -340,8 +345,9 @@ void OptimiserWindow::showSearch() {
     model_.setRows(result.rows);
     chart_->setRows(model_.rows(), currentDesign());
     table_->resizeColumnsToContents();
-    note_->setText(result.rows.empty() ? QStringLiteral("没有满足全部限制的方案。")
-                                       : QStringLiteral("按单价排序（相同时按损耗）；● 为单价–损耗前沿。双击一行或按“用于本订单”。"));
+    note_->setText(result.rows.empty()
+                       ? QStringLiteral("没有满足全部限制的方案。")
+                       : QStringLiteral("按单价排序（相同时按损耗）；● 为单价–损耗前沿。双击一行或按“用于本订单”。"));
     showCounts();
     checkStale();
     emit searched();

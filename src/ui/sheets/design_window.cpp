@@ -5,19 +5,19 @@
 
 #include "design/apply_press.h"
 #include "design/press_texts.h"
+#include "explore/optimise_search.h"
 #include "layout/design_layout.h"
 #include "paper/order_document.h"
 #include "sheets/cleared_fields.h"
 #include "ui/card/card_window.h"
 #include "ui/desktop/warning.h"
 #include "ui/documents/winding_window_view.h"
-#include "explore/optimise_search.h"
 #include "ui/explorer/explorer_window.h"
-#include "ui/optimiser/optimiser_window.h"
 #include "ui/factory_data/factory_data_window.h"
 #include "ui/forms/form_builder.h"
 #include "ui/forms/window_keys.h"
 #include "ui/forms/window_place.h"
+#include "ui/optimiser/optimiser_window.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
 #include "ui/order/order_undo.h"
@@ -46,11 +46,11 @@ DesignWindow::DesignWindow(Order& order, Desktop desktop)
     files_->storeWith([this] { return archive_->store(); });
     files_->attach(*this);
     connect(archive_, &ArchiveCommands::versionOpened, this, &DesignWindow::showDesignSheet);
-    menu_ = new SheetMenu({*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); },
-                           [this] { showExplorer(); }, [this] { showWindingWindow(); }, [this] { showWindingCard(); },
-                           [this] { reprice(); }, [this] { showFactoryData(); }, [this] { reselect(); }, *undo_,
-                           [this] { showOptimiser(); }},
-                          this);
+    menu_ = new SheetMenu(
+        {*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); }, [this] { showExplorer(); },
+         [this] { showWindingWindow(); }, [this] { showWindingCard(); }, [this] { reprice(); },
+         [this] { showFactoryData(); }, [this] { reselect(); }, *undo_, [this] { showOptimiser(); }},
+        this);
     menu_->attach(*this);
     setVerdictLines(designVerdictLines());
     connect(this, &SheetForm::recordChanged, &order_, &Order::designChanged);
