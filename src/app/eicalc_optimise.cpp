@@ -3,7 +3,6 @@
 #include <charconv>
 #include <ostream>
 
-#include "app/eicalc_options.h"
 #include "base/number_rules.h"
 #include "dataset/csv.h"
 #include "explore/optimise_search.h"
@@ -35,7 +34,7 @@ std::vector<std::string> splitList(const std::string& text) {
 }
 
 bool refuse(std::ostream& err, const std::string& flag, const std::string& why) {
-    err << "eicalc: " << flag << ": " << why << '\n' << kUsage;
+    err << "eicalc: " << flag << ": " << why << '\n';
     return false;
 }
 

@@ -32,8 +32,8 @@ struct OptimiseRequest {
     unsigned jobs = 0;  // 0: every core
 };
 
-// The request of the flags' texts; none, with the reason in Chinese on `err`,
-// when a text is not one the flag takes.
+// The request of the flags' texts; none, with the reason in Chinese on `err`
+// (one line: the caller adds the usage), when a text is not one the flag takes.
 std::optional<OptimiseRequest> readOptimiseRequest(const std::vector<std::pair<std::string, std::string>>& values,
                                                    std::ostream& err);
 

@@ -156,7 +156,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
         }
     }
     if (!checkOptions(o, err)) return std::nullopt;
-    if (o.optimise && !readOptimiseRequest(o.optimiseValues, err)) return std::nullopt;
+    if (o.optimise && !readOptimiseRequest(o.optimiseValues, err)) {
+        err << kUsage;
+        return std::nullopt;
+    }
     return o;
 }
 

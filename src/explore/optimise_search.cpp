@@ -9,19 +9,12 @@
 #include "design/design_calculation.h"
 #include "documents/winding_card.h"
 #include "explore/cost_front.h"
+#include "explore/silent_words.h"
 #include "sheets/cleared_fields.h"
 
 namespace ei {
 
 namespace {
-
-// The optimiser's presses show nothing, so they have no words to show.
-class QuietWords : public PressWords {
-public:
-    std::string verdictLine(Verdict) const override { return {}; }
-    std::string promptText(const Prompt&) const override { return {}; }
-    std::vector<std::string> listing(const ListingFigures&) const override { return {}; }
-};
 
 constexpr std::size_t kChunk = 8;  // candidates a worker takes at a time
 
@@ -88,7 +81,7 @@ void checkLimits(const FinishedPress& done, const OptimiseOrder& order, const Op
 struct Worker {
     DesignSheet sheet;
     CostSheet cost;
-    QuietWords words;
+    SilentWords words;
 };
 
 Outcome evaluate(Worker& w, const Candidate& candidate, std::size_t index, const OptimiseOrder& order,

@@ -15,6 +15,7 @@
 #include "catalog/catalogue.h"
 #include "dataset/data_set.h"
 #include "design/press_result.h"
+#include "explore/cost_front.h"
 #include "explore/optimise_limits.h"
 #include "explore/optimise_space.h"
 #include "sheets/cost_sheet.h"
@@ -36,21 +37,6 @@ struct OptimiseOrder {
     DocumentSettings settings;          // of the winding card's layer check
     bool keepDiameters = false;         // 保留线径: the diameters on the sheet stay
     std::string date;                   // the long date a finished design writes
-};
-
-// A feasible candidate and its figures, as 计算 and the cost sheet give them.
-struct OptimiseRow {
-    std::size_t index = 0;  // in the list of candidates: the last tie-break
-    Candidate candidate;
-    double cost = 0;        // unit quote txtQ5 [元]
-    double loss = 0;        // Pm + Pc [W]
-    double rise = 0;        // [K]
-    double regulation = 0;  // the largest of the outputs in use, in the limits' definition [%]
-    double efficiency = 0;  // P2 / (P2 + Pm + Pc) [%]
-    double noLoad = 0;      // [mA]
-    double weight = 0;      // core and copper [g]
-    double K1 = 0, K2 = 0;
-    bool front = false;  // on the cost–loss front
 };
 
 struct OptimiseCounts {
