@@ -184,8 +184,9 @@ OptimiseResult optimiseOrder(const OptimiseOrder& order, const OptimiseSpace& sp
                     return;
                 }
                 outcomes[i] = evaluate(w, candidates[i], i, order, limits);
-                if (control) control->done.fetch_add(1, std::memory_order_relaxed);
             }
+            // Told once a chunk: the workers do not share the count's cache line at every candidate.
+            if (control) control->done.fetch_add(end - first, std::memory_order_relaxed);
         }
     };
     if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());

@@ -41,21 +41,6 @@ constexpr const char* kShapeCaptions[] = {"套装", "工字", "王字"};
 
 std::size_t at(OptimiseLimit limit) { return static_cast<std::size_t>(limit); }
 
-// What one search reads, copied on the window thread: the order may change while it runs.
-struct SearchInputs {
-    DesignSheet sheet;
-    CostSheet cost;
-    Module1 module1;
-    Catalogue catalogue;
-    PriceList prices;
-    std::vector<FieldId> edited;
-    DocumentSettings settings;
-    bool keepDiameters = false;
-    std::string date;
-    OptimiseSpace space;
-    OptimiseLimits limits;
-};
-
 template <class Sheet>
 Sheet quietCopy(const Sheet& sheet) {
     Sheet copy = sheet;
@@ -76,6 +61,21 @@ QString limitText(const std::optional<double>& value) {
 }
 
 }  // namespace
+
+// What one search reads, copied on the window thread: the order may change while it runs.
+struct OptimiserWindow::SearchInputs {
+    DesignSheet sheet;
+    CostSheet cost;
+    Module1 module1;
+    Catalogue catalogue;
+    PriceList prices;
+    std::vector<FieldId> edited;
+    DocumentSettings settings;
+    bool keepDiameters = false;
+    std::string date;
+    OptimiseSpace space;
+    OptimiseLimits limits;
+};
 
 // The order as a search read it: its rows are stale once any of it differs.
 struct OptimiserWindow::Snapshot {
@@ -294,8 +294,8 @@ void OptimiserWindow::search() {
                      order_.dataSet().prices, order_.editedPrices(), order_.info().documents,
                      keepDiameters_->isChecked(), sheetLongDate(QDate::currentDate()).toStdString(), *space, *limits});
     control_ = std::make_shared<OptimiseControl>();
+    inputs_ = in;
     searchedFrom_ = std::make_unique<Snapshot>(snapshot());
-    shownLimits_ = *limits;
     note_->setStyleSheet({});
     note_->setText(QStringLiteral("优化中…"));
     progress_->setRange(0, 0);
@@ -342,6 +342,8 @@ void OptimiserWindow::showSearch() {
         return;
     }
     counts_ = result.counts;
+    shownLimits_ = inputs_->limits;
+    searchedKeepDiameters_ = inputs_->keepDiameters;
     model_.setRows(result.rows);
     chart_->setRows(model_.rows(), currentDesign());
     table_->resizeColumnsToContents();
@@ -381,7 +383,8 @@ std::optional<QPointF> OptimiserWindow::currentDesign() const {
 void OptimiserWindow::applySelected() {
     const QModelIndex index = sorted_.mapToSource(table_->currentIndex());
     if (!index.isValid() || model_.isStale()) return;
-    emit applyCandidate(model_.rows()[static_cast<std::size_t>(index.row())].candidate, keepDiameters_->isChecked());
+    // The rows were pressed with the diameters as that search kept them.
+    emit applyCandidate(model_.rows()[static_cast<std::size_t>(index.row())].candidate, searchedKeepDiameters_);
 }
 
 void OptimiserWindow::finishSearch() {

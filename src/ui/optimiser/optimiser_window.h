@@ -58,6 +58,7 @@ signals:
 
 private:
     struct Snapshot;
+    struct SearchInputs;
     std::optional<OptimiseSpace> readSpace();
     std::optional<OptimiseLimits> readLimits();
     void showSearch();
@@ -89,9 +90,11 @@ private:
     OptimiserChart* chart_;
     QFutureWatcher<OptimiseResult> watcher_;
     std::shared_ptr<OptimiseControl> control_;
+    std::shared_ptr<const SearchInputs> inputs_;  // of the search running or last run
     QTimer progressTimer_;
     OptimiseCounts counts_;
     OptimiseLimits shownLimits_;
+    bool searchedKeepDiameters_ = false;      // 保留线径 of the search whose rows are shown
     std::unique_ptr<Snapshot> searchedFrom_;  // the order as the rows shown were searched from
 };
 
