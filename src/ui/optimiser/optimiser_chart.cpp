@@ -12,8 +12,10 @@ constexpr double kMargin = 0.05;  // of each axis's span, beyond the outermost p
 
 }  // namespace
 
-OptimiserChart::OptimiserChart(QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart;
+// Given to the view when it is made: a chart set later leaves the view's
+// first one to nobody.
+OptimiserChart::OptimiserChart(QWidget* parent) : QChartView(new QChart, parent) {
+    QChart* chart = this->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
     candidates_ = new QScatterSeries;
     candidates_->setName(QStringLiteral("可行方案"));
@@ -41,7 +43,6 @@ OptimiserChart::OptimiserChart(QWidget* parent) : QChartView(parent) {
         s->attachAxis(x);
         s->attachAxis(y);
     }
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
 }
 
