@@ -134,6 +134,7 @@ OptimiserWindow::OptimiserWindow(const Order& order, QWidget* parent) : QWidget(
         } else if (row.limit != OptimiseLimit::Layers) {
             limitValue_[l] =
                 numberEdit(QStringLiteral("value_%1").arg(QString::fromUtf8(kOptimiseLimitNames[l].data())));
+            limitValue_[l]->setPlaceholderText(QStringLiteral("不限"));
             limits->addWidget(limitValue_[l]);
             limits->addWidget(new QLabel(QString::fromUtf8(row.unit)));
         }
