@@ -34,6 +34,17 @@ constexpr TakenFlag kExploreFlags[] = {
     {"--archive",   "DB",      "--data-set"},
     {"--data-set",  "NAME",    "--archive"},
 };
+constexpr TakenFlag kOptimiseFlags[] = {
+    {"--limit",     "LIST"},
+    {"--metals",    "LIST"},
+    {"--shapes",    "LIST"},
+    {"--b-min",     "T"},
+    {"--b-step",    "T"},
+    {"--jobs",      "N"},
+    {"--data",      "DIR"},
+    {"--archive",   "DB",      "--data-set"},
+    {"--data-set",  "NAME",    "--archive"},
+};
 constexpr TakenFlag kListFlags[] = {
     {"--archive",   "DB"},
 };
@@ -66,6 +77,7 @@ constexpr RunCommand kCommands[] = {
     {"--approve",     "eicalc --archive DB --approve V",      "",      kStepFlags},
     {"--release",     "eicalc --archive DB --release V",      "",      kStepFlags},
     {"--void",        "eicalc --archive DB --void V",         "",      kStepFlags},
+    {"--optimise",    "eicalc --optimise SHEET",              "SHEET", kOptimiseFlags},
     {"--explore",     "eicalc --explore [SHEET]",             "SHEET", kExploreFlags},
     {"",              "eicalc [SHEET]",                       "SHEET", kPressFlags},
 };

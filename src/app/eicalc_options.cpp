@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/eicalc_commands.h"
+#include "app/eicalc_optimise.h"
 #include "sheets/text_rules.h"
 
 namespace ei {
@@ -168,6 +169,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             o.documents = true;
         } else if (a == "--explore") {
             o.explore = true;
+        } else if (a == "--optimise") {
+            o.optimise = true;
+        } else if (isOptimiseFlag(a)) {
+            const auto v = value();
+            if (!v) {
+                err << "eicalc: " << a << " needs a value\n" << kUsage;
+                return std::nullopt;
+            }
+            o.optimiseValues.emplace_back(a, *v);
         } else if (a.size() > 1 && a.front() == '-' && a != "-") {
             err << "eicalc: unknown option " << a << "\n" << kUsage;
             return std::nullopt;
@@ -180,6 +190,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
         }
     }
     if (!checkOptions(o, err)) return std::nullopt;
+    if (o.optimise && !readOptimiseRequest(o.optimiseValues, err)) {
+        err << kUsage;
+        return std::nullopt;
+    }
     return o;
 }
 

@@ -38,6 +38,8 @@ struct Options {
     std::optional<std::string> comment;                      // the reason of --return
     bool upgrade = false;                                    // upgrade the archive (PostgreSQL: the administrator)
     std::vector<std::string> flags;                          // every flag given, in order
+    bool optimise = false;                                   // search the cheapest design within the limits
+    std::vector<std::pair<std::string, std::string>> optimiseValues;  // --limit, --metals, … with their texts
 };
 
 // The lines of usage every refused command line ends with.
@@ -50,7 +52,9 @@ inline constexpr const char* kUsage =
     "       eicalc --archive DB --upgrade\n"
     "       eicalc --export-data DIR\n"
     "       eicalc --archive DB --data-set NAME [...] SHEET\n"
-    "       eicalc --archive DB --import-data DIR [--note TEXT]\n";
+    "       eicalc --archive DB --import-data DIR [--note TEXT]\n"
+    "       eicalc --optimise [--limit LIST] [--metals LIST] [--shapes LIST] [--b-min T] [--b-step T] [--jobs N] "
+    "SHEET\n";
 
 // The options of `args`; none, with the reason and the usage on `err`, when
 // the command line is refused.

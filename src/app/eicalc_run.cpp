@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "app/eicalc_archive_steps.h"
+#include "app/eicalc_optimise.h"
 #include "app/eicalc_options.h"
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
@@ -599,6 +600,11 @@ int runEicalc(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (!openOrder(o, in, archive, order, err)) return 2;
     const Catalogue catalogue = makeCatalogue(order.dataSet);
     const std::string date = o.date.value_or(todayLongDate());
+    if (o.optimise) {
+        const OptimisedOrder optimised{order.sheet, order.cost, order.info.documents, order.editedPrices, order.dataSet,
+                                       catalogue,   date};
+        return optimiseSheet(*readOptimiseRequest(o.optimiseValues, err), optimised, out, err);
+    }
     if (o.explore) return exploreCores(o, order, catalogue, date, out);
     return pressOrder(o, order, catalogue, date, writePdf, archive, out, err);
 }

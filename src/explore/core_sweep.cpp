@@ -5,19 +5,12 @@
 #include "design/apply_press.h"
 #include "design/design_calculation.h"
 #include "explore/catalogue_cores.h"
+#include "explore/silent_words.h"
 #include "sheets/cleared_fields.h"
 
 namespace ei {
 
 namespace {
-
-// A sweep press shows nothing, so it has no words to show.
-class SweepWords : public PressWords {
-public:
-    std::string verdictLine(Verdict) const override { return {}; }
-    std::string promptText(const Prompt&) const override { return {}; }
-    std::vector<std::string> listing(const ListingFigures&) const override { return {}; }
-};
 
 SweepCell cellOf(std::string text) {
     SweepCell cell{std::move(text), std::nullopt};
@@ -149,7 +142,7 @@ SweepOutcome sweepOrAsk(const DesignSheet& sheet, const Module1& module1, const 
     std::vector<SweepRow> rows;
     rows.reserve(cores.size() + 1);  // a row is large: not moved again as the table grows
     // The automatic choice always sets a stack height: no core answers for it.
-    const SweepWords words;
+    const SilentWords words;
     const PressInputs inputs{base, module1, options.date, &catalogue, &words};
     const PressResult automatic = press(inputs, options, {});
     if (const auto* question = std::get_if<PressQuestion>(&automatic)) return *question;

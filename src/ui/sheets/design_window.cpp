@@ -5,6 +5,7 @@
 
 #include "design/apply_press.h"
 #include "design/press_texts.h"
+#include "explore/optimise_search.h"
 #include "layout/design_layout.h"
 #include "paper/order_document.h"
 #include "sheets/cleared_fields.h"
@@ -16,6 +17,7 @@
 #include "ui/forms/form_builder.h"
 #include "ui/forms/window_keys.h"
 #include "ui/forms/window_place.h"
+#include "ui/optimiser/optimiser_window.h"
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
 #include "ui/order/order_undo.h"
@@ -44,10 +46,11 @@ DesignWindow::DesignWindow(Order& order, Desktop desktop)
     files_->storeWith([this] { return archive_->store(); });
     files_->attach(*this);
     connect(archive_, &ArchiveCommands::versionOpened, this, &DesignWindow::showDesignSheet);
-    menu_ = new SheetMenu({*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); },
-                           [this] { showExplorer(); }, [this] { showWindingWindow(); }, [this] { showWindingCard(); },
-                           [this] { reprice(); }, [this] { showFactoryData(); }, [this] { reselect(); }, *undo_},
-                          this);
+    menu_ = new SheetMenu(
+        {*files_, *archive_, [this] { exportPdf(); }, [this] { printDocuments(); }, [this] { showExplorer(); },
+         [this] { showWindingWindow(); }, [this] { showWindingCard(); }, [this] { reprice(); },
+         [this] { showFactoryData(); }, [this] { reselect(); }, *undo_, [this] { showOptimiser(); }},
+        this);
     menu_->attach(*this);
     setVerdictLines(designVerdictLines());
     connect(this, &SheetForm::recordChanged, &order_, &Order::designChanged);
@@ -75,7 +78,7 @@ void DesignWindow::command(const QString& button) {
     else if (button == QLatin1String("cmdexit")) endProgram();
 }
 
-void DesignWindow::compute() {
+void DesignWindow::compute(const AnswerQuestion& answer) {
     // The dialog asks over what the press wrote and drew before the question;
     // that is taken away again, and the finished press shows it once.
     const auto ask = [this](const PressQuestion& question) {
@@ -91,7 +94,7 @@ void DesignWindow::compute() {
     holdFields(true);
     std::optional<PressResult> pressed;
     undo_->run(QStringLiteral("计算"), [&] {
-        pressed = order_.compute(services_, ask, [this] { holdFields(false); });
+        pressed = order_.compute(services_, answer ? answer : AnswerQuestion(ask), [this] { holdFields(false); });
         return true;
     });
     const PressResult& result = *pressed;
@@ -206,6 +209,28 @@ void DesignWindow::showExplorer() {
     explorer_->show();
     explorer_->raise();
     explorer_->activateWindow();
+}
+
+void DesignWindow::showOptimiser() {
+    if (!optimiser_) {
+        optimiser_ = std::make_unique<OptimiserWindow>(order_);
+        closeOnKeys(*optimiser_);
+        connect(optimiser_.get(), &OptimiserWindow::applyCandidate, this, &DesignWindow::applyCandidate);
+    }
+    optimiser_->show();
+    optimiser_->raise();
+    optimiser_->activateWindow();
+}
+
+void DesignWindow::applyCandidate(const Candidate& candidate, bool keepDiameters) {
+    undo_->run(QStringLiteral("优化"), [&] {
+        services_.clearSurface();
+        typeCandidate(sheet(), candidate, keepDiameters);
+        order_.inputsCleared();
+        compute([&candidate](const PressQuestion& q) { return answerCandidate(q, candidate); });
+        return true;
+    });
+    showDesignSheet();
 }
 
 void DesignWindow::showWindingWindow() {

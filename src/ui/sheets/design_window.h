@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include "explore/optimise_space.h"
 #include "order/order.h"
 #include "paper/pdf_document.h"
 #include "sheets/design_sheet.h"
@@ -26,6 +27,7 @@ class ArchiveCommands;
 class CardWindow;
 class CostWindow;
 class ExplorerWindow;
+class OptimiserWindow;
 class FactoryDataWindow;
 class WindingWindowView;
 class FileCommands;
@@ -52,7 +54,8 @@ public:
     SheetMenu& menu() { return *menu_; }
     ArchiveCommands& archiveCommands() const { return *archive_; }
 
-    void compute();
+    // With `answer`, its questions are answered by it instead of the dialog.
+    void compute(const AnswerQuestion& answer = {});
     void clear();
     // 重新选择: the program's choices back to 0, one step.
     void reselect();
@@ -72,6 +75,11 @@ public:
     // 选型 (Ctrl+F): every core of the catalogue for this sheet.
     void showExplorer();
     ExplorerWindow* explorer() const { return explorer_.get(); }
+    void showOptimiser();
+    OptimiserWindow* optimiser() const { return optimiser_.get(); }
+    // 用于本订单 of 优化: the candidate typed (清零's fields at 0) and computed
+    // with its answers, as one step "优化".
+    void applyCandidate(const Candidate& candidate, bool keepDiameters);
     // 绕线窗口 (Ctrl+I): the winding window of the last calculation that fitted.
     void showWindingWindow();
     WindingWindowView* windingWindow() const { return windingView_.get(); }
@@ -118,6 +126,7 @@ private:
     QtWindowServices services_;
     std::unique_ptr<CostWindow> cost_;
     std::unique_ptr<ExplorerWindow> explorer_;
+    std::unique_ptr<OptimiserWindow> optimiser_;
     std::unique_ptr<WindingWindowView> windingView_;
     std::unique_ptr<CardWindow> card_;
     std::unique_ptr<FactoryDataWindow> factoryData_;

@@ -41,6 +41,7 @@ constexpr MenuRow kMenu[] = {
     {"档案…",          "Ctrl+Shift+A", [](MenuTargets& w) { w.archive.showArchive(); }},
     {nullptr,          "",             nullptr},
     {"选型…",          "Ctrl+F",       [](MenuTargets& w) { w.showExplorer(); }},
+    {"优化…",          "Ctrl+Shift+O", [](MenuTargets& w) { w.showOptimiser(); }},
     {"绕线窗口…",      "Ctrl+I",       [](MenuTargets& w) { w.showWindingWindow(); }},
     {"绕线工艺单…",    "Ctrl+Shift+W", [](MenuTargets& w) { w.showWindingCard(); }},
     {"重新选择",       kReselectKeys,  [](MenuTargets& w) { w.reselect(); }},

@@ -1,6 +1,6 @@
 // The background menu of both sheets and the keys of its commands, from one
 // table, below 撤销 and 重做 of the order's undo: the order's file, its PDF and printed documents, the archive, then
-// the design sheet's own windows (选型, 绕线窗口, 绕线工艺单), which the cost
+// the design sheet's own windows (选型, 优化, 绕线窗口, 绕线工艺单), which the cost
 // sheet reaches too, 重新选择 of the design sheet's chosen fields, and the
 // cost sheet's 重新计价 and 工厂资料, which the
 // design sheet reaches too. Each window gets one action per command, so that every key
@@ -38,6 +38,7 @@ struct MenuTargets {
     std::function<void()> showFactoryData;
     std::function<void()> reselect;  // 重新选择: the program's choices back to 0
     OrderUndo& undo;
+    std::function<void()> showOptimiser;  // 优化: the cheapest designs within the limits
 };
 
 class SheetMenu : public QObject {

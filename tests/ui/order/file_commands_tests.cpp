@@ -710,6 +710,7 @@ void FileCommandsTest::rightClickShowsTheCommands() {
                                     "档案… Ctrl+Shift+A",
                                     "—",
                                     "选型… Ctrl+F",
+                                    "优化… Ctrl+Shift+O",
                                     "绕线窗口… Ctrl+I",
                                     "绕线工艺单… Ctrl+Shift+W",
                                     "重新选择 Ctrl+Shift+R",
@@ -853,7 +854,7 @@ void FileCommandsTest::eachKeyHasOneCommand() {
             ++keyed;
             QCOMPARE(owners[a->shortcut().toString()], QList<QObject*>{a});
         }
-        QCOMPARE(keyed, 15);
+        QCOMPARE(keyed, 16);
     }
     w.showCostSheet();
     QVERIFY(QTest::qWaitForWindowActive(w.costWindow()));
