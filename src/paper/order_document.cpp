@@ -43,6 +43,9 @@ DocumentSources orderDocumentSources(const Order& order, const std::string& date
     sources.orderId = order.info().orderId;
     sources.date = date;
     sources.edited = sources.press && order.editedSince(*sources.press);
+    sources.revision = order.revision();
+    // A stored version changed in the window is no longer the one stored.
+    if (sources.revision.stored && order.isModified()) sources.revision.editedSinceOpen = true;
     return sources;
 }
 
