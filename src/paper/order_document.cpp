@@ -44,8 +44,6 @@ DocumentSources orderDocumentSources(const Order& order, const std::string& date
     sources.date = date;
     sources.edited = sources.press && order.editedSince(*sources.press);
     sources.revision = order.revision();
-    // A stored version changed in the window is no longer the one stored.
-    if (sources.revision.stored && order.isModified()) sources.revision.editedSinceOpen = true;
     return sources;
 }
 
