@@ -1,8 +1,5 @@
 #include "paper/page_frame.h"
 
-#include <cmath>
-#include <numbers>
-
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -15,25 +12,24 @@ namespace ei::gui {
 namespace {
 
 constexpr qreal kFootPoints = 8;
-const QColor kMarkColour{232, 190, 190};  // light: the figures stay readable over it
-constexpr qreal kMarkShare = 0.8;         // of the page's diagonal the mark spans
+const QColor kMarkColour{210, 40, 40, 60};  // light and see-through: the figures stay readable under it
+constexpr qreal kMarkShare = 0.8;           // of the page's width the mark spans
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The mark along the page's diagonal, from bottom left to top right.
+// The mark across the middle of the page, level, as wide as most of it.
 void paintDraftMark(QPainter& painter, const QRectF& page) {
     const QString mark = qs(revisionWords().draftMark);
     QFont font = pageFont(72);
     const QFontMetricsF sample(font, painter.device());
-    const qreal diagonal = std::hypot(page.width(), page.height());
-    font.setPointSizeF(72 * kMarkShare * diagonal / sample.horizontalAdvance(mark));
+    font.setPointSizeF(72 * kMarkShare * page.width() / sample.horizontalAdvance(mark));
     const QFontMetricsF metrics(font, painter.device());
     painter.save();
-    painter.translate(page.center());
-    painter.rotate(-std::atan2(page.height(), page.width()) * 180 / std::numbers::pi);
     painter.setFont(font);
     painter.setPen(kMarkColour);
-    painter.drawText(QPointF(-metrics.horizontalAdvance(mark) / 2, (metrics.ascent() - metrics.descent()) / 2), mark);
+    painter.drawText(QPointF(page.center().x() - metrics.horizontalAdvance(mark) / 2,
+                             page.center().y() + (metrics.ascent() - metrics.descent()) / 2),
+                     mark);
     painter.restore();
 }
 
@@ -44,7 +40,6 @@ PdfPage framedPage(PdfPage page, const DocumentRevision& revision) {
     const bool draft = marksDraft(revision);
     const QString foot = qs(revisionLine(revision));
     return {page.orientation, [paint = std::move(page.paint), draft, foot](QPainter& painter, const QRectF& area) {
-                if (draft) paintDraftMark(painter, area);
                 const QFont font = pageFont(kFootPoints);
                 const QFontMetricsF metrics(font, painter.device());
                 // The content above the foot's line.
@@ -55,6 +50,7 @@ PdfPage framedPage(PdfPage page, const DocumentRevision& revision) {
                 painter.setPen(Qt::black);
                 painter.drawText(
                     QPointF(area.right() - metrics.horizontalAdvance(foot), area.bottom() - metrics.descent()), foot);
+                if (draft) paintDraftMark(painter, area);
             }};
 }
 

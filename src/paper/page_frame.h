@@ -1,6 +1,6 @@
 // The frame every document page is drawn in: the revision and status of the
-// order's version at the foot of the page, and "草稿 — 未发布" large and light
-// across it, under the figures, while the version is no release (or a
+// order's version at the foot of the page, and "草稿 — 未发布" large, light and
+// see-through across its middle, over the figures, while the version is no release (or a
 // release edited since). A design never stored has neither.
 #pragma once
 
