@@ -58,6 +58,7 @@ private slots:
     void markAndFoot();
     void signatureBoxes_data();
     void signatureBoxes();
+    void inspectionFigures();
 
 private:
     QTemporaryDir dir_;
@@ -121,6 +122,25 @@ void DocumentFrameTests::signatureBoxes() {
     const QStringList pages = documentTexts(order_, dir_.filePath(QStringLiteral("signed.pdf")));
     QCOMPARE(pages.size(), 3);
     for (const QString& line : expected)
+        QVERIFY2(pages[1].contains(line), qPrintable(line + QStringLiteral(" not in: ") + pages[1]));
+}
+
+// The part numbers, the core pack's outline (EI-35: 35 × 29.5 of the
+// catalogue, the press's 13.5 mm stack) and P1's 1980 Ω at 20 °C with
+// ±10 %: 1782 to 2178 Ω (出厂资料 states copper at 20 °C).
+void DocumentFrameTests::inspectionFigures() {
+    DocumentSettings settings = order_.info().documents;
+    settings.partNumber = "EI35-0012";
+    settings.customerPartNumber = "客-778";
+    order_.setDocumentSettings(settings);
+    order_.setRevision({});
+    const QStringList pages = documentTexts(order_, dir_.filePath(QStringLiteral("inspection.pdf")));
+    order_.setDocumentSettings({});
+    QCOMPARE(pages.size(), 3);
+    for (const QString& line :
+         {QStringLiteral("本厂料号：EI35-0012 客户料号：客-778"),
+          QStringLiteral("外形尺寸（叠片宽 × 高 × 叠厚）：35 × 29.5 × 13.5 mm"),
+          QStringLiteral("P1 1980 20 1980 1782 2178"), QStringLiteral("导线 铜，k = 234.5；公差 ±10 %")})
         QVERIFY2(pages[1].contains(line), qPrintable(line + QStringLiteral(" not in: ") + pages[1]));
 }
 
