@@ -38,6 +38,7 @@ constexpr PrintChoice kQuoteOnly{false, false, false, false, true};
 }  // namespace
 
 Q_DECLARE_METATYPE(PrintChoice)
+Q_DECLARE_METATYPE(ei::VersionStatus)
 
 class DocumentsPreviewTest : public QObject {
     Q_OBJECT
@@ -47,6 +48,8 @@ private slots:
     void pagesOfChoice();
     void quoteOnlyAfterAFit_data();
     void quoteOnlyAfterAFit();
+    void draftMarkOnThePreviewsPages_data();
+    void draftMarkOnThePreviewsPages();
 
 private:
     RecordingDesktop recorder_;
@@ -171,6 +174,44 @@ void DocumentsPreviewTest::quoteOnlyAfterAFit() {
     if (!expected.startsWith(QStringLiteral("没有"))) return;
     for (const QString& priced : {QStringLiteral("单价"), QStringLiteral("总价"), QStringLiteral("材料成本")})
         QVERIFY2(!quote.contains(plain(priced)), qPrintable(quote));
+}
+
+void DocumentsPreviewTest::draftMarkOnThePreviewsPages_data() {
+    QTest::addColumn<ei::VersionStatus>("status");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("a stored draft") << VersionStatus::Draft << true;
+    QTest::newRow("a release") << VersionStatus::Released << false;
+}
+
+// The three documents as the preview prints them carry the version's mark.
+void DocumentsPreviewTest::draftMarkOnThePreviewsPages() {
+    QFETCH(ei::VersionStatus, status);
+    QFETCH(bool, marked);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preview.pdf"));
+    Desktop desktop = recorder_.desktop();
+    desktop.showPrintPreview = [&](DocumentsPreview& preview) {
+        preview.setChoice(kDocumentsOnly);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        emit preview.paintRequested(&printer);
+    };
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop);
+    window.compute();
+    DocumentRevision revision;
+    revision.stored = true;
+    revision.status = status;
+    revision.revision = status == VersionStatus::Released ? "A" : "";
+    windowOrder.setRevision(revision);
+    window.printDocuments();
+    const PdfFacts pdf = readPdf(path);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QCOMPARE(pdf.texts.size(), 3);
+    const auto plain = [](const QString& text) { return text.normalized(QString::NormalizationForm_KC); };
+    for (const QString& page : pdf.texts)
+        QVERIFY2(plain(page).contains(plain(QStringLiteral("草稿 — 未发布"))) == marked, qPrintable(page));
 }
 
 QTEST_MAIN(DocumentsPreviewTest)
