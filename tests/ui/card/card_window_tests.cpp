@@ -51,6 +51,19 @@ QString newestVersion(const QString& path) {
     return text;
 }
 
+// The default design pressed in a window and saved to its file.
+struct SavedOrder {
+    Files f;
+    ei::Order order;
+    DesignWindow w{order, f.desktop()};
+    QString path = f.path("order.eis");
+    bool saved = false;
+    SavedOrder() {
+        w.compute();
+        saved = w.files().saveTo(path);
+    }
+};
+
 // Why the settings as typed are no settings; empty when they are.
 QString faultText(CardWindow& card) {
     auto* label = qobject_cast<QLabel*>(child(card, "settingsFault"));
@@ -240,12 +253,11 @@ void CardWindowTest::badValueAppliesNothing() {
 // again, the file and the archived version carry the line and reopen with
 // it; 恢复默认 takes the line out again.
 void CardWindowTest::goodValueIsTheOrders() {
-    Files f;
-    ei::Order wOrder;
-    DesignWindow w(wOrder, f.desktop());
-    w.compute();
-    const QString path = f.path("order.eis");
-    QVERIFY(w.files().saveTo(path));
+    SavedOrder saved;
+    QVERIFY(saved.saved);
+    Files& f = saved.f;
+    DesignWindow& w = saved.w;
+    const QString& path = saved.path;
     CardWindow& card = openCard(w);
     type(card, "margin", "0.5");
     QCOMPARE(faultText(card), QString());
@@ -281,12 +293,10 @@ void CardWindowTest::goodValueIsTheOrders() {
 // 本厂料号 and 客户料号 typed and applied are the order's, in its file; 恢复默认
 // leaves them as typed.
 void CardWindowTest::partNumbersAreTheOrders() {
-    Files f;
-    ei::Order wOrder;
-    DesignWindow w(wOrder, f.desktop());
-    w.compute();
-    const QString path = f.path("order.eis");
-    QVERIFY(w.files().saveTo(path));
+    SavedOrder saved;
+    QVERIFY(saved.saved);
+    DesignWindow& w = saved.w;
+    const QString& path = saved.path;
     CardWindow& card = openCard(w);
     type(card, "partNumber", "  EI48-0012 ");
     type(card, "customerPartNumber", QStringLiteral("客-778"));

@@ -35,6 +35,18 @@ constexpr PrintChoice kDocumentsOnly{false, false, true, true, true};
 constexpr PrintChoice kCardAndQuote{false, false, true, false, true};
 constexpr PrintChoice kQuoteOnly{false, false, false, false, true};
 
+// The pages of `choice` printed to a PDF file at `path` as the preview's
+// print button prints them; the pages the preview showed.
+int printToPdf(DocumentsPreview& preview, const PrintChoice& choice, const QString& path) {
+    preview.setChoice(choice);
+    const int shown = preview.previewPageCount();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    emit preview.paintRequested(&printer);
+    return shown;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(PrintChoice)
@@ -138,14 +150,7 @@ void DocumentsPreviewTest::quoteOnlyAfterAFit() {
     const QString path = dir.filePath(QStringLiteral("preview.pdf"));
     Desktop desktop = recorder_.desktop();
     int shown = -1;
-    desktop.showPrintPreview = [&](DocumentsPreview& preview) {
-        preview.setChoice(kQuoteOnly);
-        shown = preview.previewPageCount();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        emit preview.paintRequested(&printer);
-    };
+    desktop.showPrintPreview = [&](DocumentsPreview& preview) { shown = printToPdf(preview, kQuoteOnly, path); };
     ei::Order windowOrder;
     DesignWindow window(windowOrder, desktop);
     for (const QString& line : sheet) {
@@ -190,13 +195,7 @@ void DocumentsPreviewTest::draftMarkOnThePreviewsPages() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("preview.pdf"));
     Desktop desktop = recorder_.desktop();
-    desktop.showPrintPreview = [&](DocumentsPreview& preview) {
-        preview.setChoice(kDocumentsOnly);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        emit preview.paintRequested(&printer);
-    };
+    desktop.showPrintPreview = [&](DocumentsPreview& preview) { printToPdf(preview, kDocumentsOnly, path); };
     ei::Order windowOrder;
     DesignWindow window(windowOrder, desktop);
     window.compute();
