@@ -1,6 +1,30 @@
 #include "documents/datasheet.h"
 
+#include "documents/resistance_at_20.h"
+
 namespace ei {
+
+namespace {
+
+// P1's and each secondary's resistance in use, at 20 °C within the tolerance.
+std::vector<DatasheetResistance> resistancesOf(const PressFigures& f, double tolerance) {
+    std::vector<DatasheetResistance> rows;
+    const WireMetal* metal = f.inputs.wireMetal;
+    if (!metal) return rows;  // a finished press always read its metal
+    for (std::size_t w = 0; w <= f.inputs.secondariesInUse; ++w) {
+        DatasheetResistance r;
+        r.winding = w;
+        r.resistance = f.windings.result[w].resistance;
+        r.statedAt = metal->statedAt;
+        r.at20 = resistanceAt20(r.resistance, r.statedAt, metal->material);
+        r.low = r.at20 * (1 - tolerance);
+        r.high = r.at20 * (1 + tolerance);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+}  // namespace
 
 Datasheet datasheetOf(const FinishedPress& press, const DocumentSettings& settings, const std::string& orderId,
                       const std::string& date) {
@@ -12,6 +36,14 @@ Datasheet datasheetOf(const FinishedPress& press, const DocumentSettings& settin
     s.date = date;
     s.coreSize = press.module1.EI;
     s.stackHeight = press.module1.H;
+    s.partNumber = settings.partNumber;
+    s.customerPartNumber = settings.customerPartNumber;
+    s.laminationWidth = f.core.dimensions.overallWidth;
+    s.laminationHeight = f.core.dimensions.overallHeight;
+    if (f.inputs.wireMetal) {
+        s.metal = f.inputs.wireMetal->name;
+        s.metalConstant = temperatureConstantOf(f.inputs.wireMetal->material);
+    }
     s.bobbin = press.window.sections;
     s.inputVoltage = f.inputs.U1.value;
     s.frequency = f.inputs.F.value;
@@ -43,6 +75,8 @@ Datasheet datasheetOf(const FinishedPress& press, const DocumentSettings& settin
     s.coreWeight = press.module1.Gc;
     if (f.windings.filledByGrade) s.fillGrade = f.inputs.notes.wireGrade;
     for (std::size_t w = 0; w <= f.inputs.secondariesInUse; ++w) s.copperWeight += f.windings.result[w].weight;
+    s.resistanceTolerance = kResistanceTolerance;
+    s.resistances = resistancesOf(f, s.resistanceTolerance);
     return s;
 }
 

@@ -1,7 +1,9 @@
 // The datasheet (规格书) for the customer: the order, the core and
 // bobbin, the rated input and every output with the computed voltages, both
 // forms of the regulation, the losses and the efficiency they give, the
-// temperature rise against the insulation class, no-load current, weights.
+// temperature rise against the insulation class, no-load current, weights;
+// for incoming inspection the part numbers, the outline of the core pack and
+// each winding's DC resistance at 20 °C with its tolerance.
 // Only figures the press computed, figures derived from them as stated here,
 // or texts the user typed; the words layer makes its text.
 #pragma once
@@ -27,10 +29,25 @@ struct DatasheetOutput {
     double regulationOfLoad = 0;  // (U0 − U)/U [%]
 };
 
+// A winding's DC resistance: as the press computed it (阻值, at the
+// temperature the metal's coefficient is stated at) and at 20 °C.
+struct DatasheetResistance {
+    std::size_t winding = 0;   // 0 for P1, k for Sk
+    double resistance = 0;     // [Ω] at `statedAt`
+    double statedAt = 0;       // [°C]
+    double at20 = 0;           // [Ω]
+    double low = 0, high = 0;  // at20 less and more the tolerance [Ω]
+};
+
 struct Datasheet {
     std::string orderId, customer, orderDate, date;
+    std::string partNumber, customerPartNumber;        // 本厂料号, 客户料号; empty: none
     double coreSize = 0;                               // EI [mm]
     double stackHeight = 0;                            // [mm]
+    double laminationWidth = 0;                        // the outline of the core pack [mm]
+    double laminationHeight = 0;                       // [mm]
+    std::string metal;                                 // the wire's metal as the data set names it
+    double metalConstant = 0;                          // its k [°C] (documents/resistance_at_20.h)
     WindowSections bobbin = WindowSections::Separate;  // 套装, 工字 or 王字
     double inputVoltage = 0;                           // [V]
     double frequency = 0;                              // [Hz]
@@ -45,10 +62,12 @@ struct Datasheet {
     double ambient = 0;  // [°C]
     double hottest = 0;  // ambient + rise [°C]
     bool withinClass = false;
-    double noLoadCurrent = 0;  // [mA]
-    double coreWeight = 0;     // [kg]
-    double copperWeight = 0;   // [g]
-    std::string fillGrade;     // 导线牌号 as typed when its overall diameters filled the window; else empty
+    double noLoadCurrent = 0;                      // [mA]
+    double coreWeight = 0;                         // [kg]
+    double copperWeight = 0;                       // [g]
+    std::vector<DatasheetResistance> resistances;  // P1, then S1…Sk
+    double resistanceTolerance = 0;                // ± of the nominal, a fraction
+    std::string fillGrade;  // 导线牌号 as typed when its overall diameters filled the window; else empty
 };
 
 // The sheet of a press that ended "能绕下", of the inputs and notes the press

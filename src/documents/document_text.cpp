@@ -16,4 +16,9 @@ std::string shown(double x, int places) {
     return formatDouble(rounded == 0 ? 0.0 : rounded);  // no "-0"
 }
 
+std::string shownResistance(double ohms) {
+    const double size = std::fabs(ohms);
+    return shown(ohms, size < 10 ? 3 : size < 100 ? 2 : size < 1000 ? 1 : 0);
+}
+
 }  // namespace ei

@@ -25,6 +25,8 @@ constexpr std::string_view kCostSection = "[cost]";
 
 constexpr std::string_view kClassKey = "# insulation class: ";
 constexpr std::string_view kDataSetKey = "# data-set: ";
+constexpr std::string_view kPartNumberKey = "# part number: ";
+constexpr std::string_view kCustomerPartNumberKey = "# customer part number: ";
 constexpr std::string_view kVersionOpen = " (version ";
 constexpr int kVersionWithoutDataSet = 3;  // a file without a data-set or typed line is one of version 3
 constexpr int kVersionWithoutChoices = 4;  // one without a chosen or results line, of version 4 at most
@@ -74,6 +76,33 @@ std::string settingLines(const DocumentSettings& settings) {
         settings.insulationClass < std::size(kInsulationClasses))
         t.append(kClassKey).append(kInsulationClasses[settings.insulationClass].name).append("\n");
     return t;
+}
+
+// A part number as a header line, when there is one: the key, where the
+// settings keep it and what the user calls it.
+struct PartNumberLine {
+    std::string_view key;
+    std::string DocumentSettings::*member;
+    std::string_view what;
+};
+
+// clang-format off
+constexpr PartNumberLine kPartNumberLines[] = {
+    {kPartNumberKey,         &DocumentSettings::partNumber,         "本厂料号"},
+    {kCustomerPartNumberKey, &DocumentSettings::customerPartNumber, "客户料号"},
+};
+// clang-format on
+
+// The part number lines of `settings`, or why one cannot be written.
+std::optional<DesignFileError> appendPartNumbers(std::string& t, const DocumentSettings& settings) {
+    for (const PartNumberLine& p : kPartNumberLines) {
+        const std::string& text = settings.*p.member;
+        if (text.empty()) continue;
+        if (const auto fault = fieldTextFault(text))
+            return DesignFileError{0, std::string(p.what) + " 的内容" + *fault + "，无法保存。请改正后再保存。"};
+        t.append(p.key).append(text).append("\n");
+    }
+    return std::nullopt;
 }
 
 // The data set of a data-set line's text "<name> (version <v>)"; the version
@@ -193,6 +222,11 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
             } else if (startsWith(line, kDataSetKey)) {
                 read.dataSet = dataSetOf(line.substr(kDataSetKey.size()));
                 if (!read.dataSet) return lineError(number, line, "的资料不是 “名称 (version 版本)” 的形式");
+            } else if (const auto* part =
+                           std::find_if(std::begin(kPartNumberLines), std::end(kPartNumberLines),
+                                        [&](const PartNumberLine& p) { return startsWith(line, p.key); });
+                       part != std::end(kPartNumberLines)) {
+                read.documents.*part->member = std::string(line.substr(part->key.size()));
             } else if (startsWith(line, kClassKey)) {
                 const std::string_view name = line.substr(kClassKey.size());
                 const auto* found = std::find_if(std::begin(kInsulationClasses), std::end(kInsulationClasses),
@@ -280,6 +314,7 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
     appendNames(t, kChosenKey, design, info.chosen);
     if (info.resultsCurrent) t.append(kResultsCurrentLine).append("\n");
     t += settingLines(info.documents);
+    if (auto fault = appendPartNumbers(t, info.documents)) return {{}, std::move(fault)};
     if (info.dataSet) {
         const std::string line = dataSetLine(*info.dataSet);
         if (info.dataSet->name.empty() || info.dataSet->version.empty() ||

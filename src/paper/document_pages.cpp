@@ -6,11 +6,13 @@
 #include "documents/datasheet.h"
 #include "documents/document_text.h"
 #include "documents/quote.h"
+#include "paper/page_frame.h"
 #include "paper/page_writer.h"
 #include "paper/section_drawing.h"
 #include "words/document_words.h"
 #include "words/listing_words.h"
 #include "words/page_words.h"
+#include "words/revision_words.h"
 
 namespace ei::gui {
 
@@ -142,11 +144,48 @@ void writeOutputs(PageWriter& page, const Datasheet& s) {
     page.line(qs(w.regulationOfLoad));
 }
 
+// Each winding's resistance as the press computed it and at 20 °C within
+// the tolerance, and how the one gives the other.
+void writeResistances(PageWriter& page, const Datasheet& s) {
+    const DatasheetPageWords& w = datasheetPageWords();
+    page.heading(qs(w.resistances));
+    QList<QStringList> rows;
+    for (const DatasheetResistance& r : s.resistances) {
+        rows << QStringList{qs(windingName(r.winding)),   qs(shownResistance(r.resistance)),
+                            qs(formatDouble(r.statedAt)), qs(shownResistance(r.at20)),
+                            qs(shownResistance(r.low)),   qs(shownResistance(r.high))};
+    }
+    page.table(columnsOf(w.resistanceColumns), rows);
+    page.line(
+        qs(w.resistanceRule).arg(qs(s.metal), qs(formatDouble(s.metalConstant)), num(s.resistanceTolerance * 100, 1)));
+}
+
+// The version's revision and status, and who compiled, reviewed and
+// approved it; the boxes stay empty until signed.
+void writeSignatures(PageWriter& page, const DocumentRevision& revision) {
+    const RevisionWords& w = revisionWords();
+    page.heading(qs(w.signatures));
+    page.line(qs(revisionLine(revision)));
+    const Signature* signatures[] = {&revision.compiled, &revision.reviewed, &revision.approved};
+    QStringList names{qs(w.name)}, dates{qs(w.date)};
+    for (const Signature* signature : signatures) {
+        names << qs(signature->name);
+        dates << qs(signature->date);
+    }
+    page.table({QString(), qs(w.compiled), qs(w.reviewed), qs(w.approved)}, {names, dates});
+}
+
 void writeDatasheet(PageWriter& page, const Datasheet& s) {
     const DatasheetPageWords& w = datasheetPageWords();
+    if (!s.partNumber.empty() || !s.customerPartNumber.empty()) {
+        page.items({qs(w.partNumber) + QStringLiteral("：") + qs(s.partNumber),
+                    qs(w.customerPartNumber) + QStringLiteral("：") + qs(s.customerPartNumber)});
+    }
     page.line(qs(w.core) + QStringLiteral("：EI-") + num(s.coreSize, 2) + QStringLiteral("，") + qs(w.stack) +
               QLatin1Char(' ') + num(s.stackHeight, 2) + QStringLiteral(" mm；") + qs(w.bobbin) + QStringLiteral("：") +
               qs(bobbinName(s.bobbin)));
+    page.line(qs(w.outline) + QStringLiteral("：") + num(s.laminationWidth, 2) + QStringLiteral(" × ") +
+              num(s.laminationHeight, 2) + QStringLiteral(" × ") + num(s.stackHeight, 2) + QStringLiteral(" mm"));
     page.line(qs(w.ratedInput) + QStringLiteral("：") + num(s.inputVoltage, 2) + QStringLiteral(" V，") +
               num(s.frequency, 2) + QStringLiteral(" Hz"));
     writeOutputs(page, s);
@@ -170,6 +209,7 @@ void writeDatasheet(PageWriter& page, const Datasheet& s) {
     page.line(qs(w.noLoadCurrent) + QLatin1Char(' ') + num(s.noLoadCurrent, 1) + QStringLiteral(" mA"));
     page.line(qs(w.coreWeight) + QLatin1Char(' ') + num(s.coreWeight, 3) + QStringLiteral(" kg，") +
               qs(w.copperWeight) + QLatin1Char(' ') + num(s.copperWeight, 1) + QStringLiteral(" g"));
+    writeResistances(page, s);
     if (!s.fillGrade.empty()) page.line(qs(fillByGradeLine(s.fillGrade)));
 }
 
@@ -224,12 +264,14 @@ PdfPage datasheetPage(const DocumentSources& sources) {
     const Datasheet sheet = datasheetOf(*sources.press, sources.settings, sources.orderId, sources.date);
     const QStringList header = headerLine(sheet.orderId, sheet.customer, sheet.orderDate, sheet.date);
     const QString edited = editedNote(sources);
-    return {QPageLayout::Portrait, [title, header, edited, sheet](QPainter& painter, const QRectF& area) {
+    const DocumentRevision revision = sources.revision;
+    return {QPageLayout::Portrait, [title, header, edited, sheet, revision](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
                 page.items(header);
                 if (!edited.isEmpty()) page.line(edited, Qt::red);
                 writeDatasheet(page, sheet);
+                writeSignatures(page, revision);
             }};
 }
 
@@ -251,7 +293,9 @@ PdfPage quotePage(const DocumentSources& sources) {
 }
 
 std::vector<PdfPage> documentPages(const DocumentSources& sources) {
-    return {windingCardPage(sources), datasheetPage(sources), quotePage(sources)};
+    std::vector<PdfPage> pages{windingCardPage(sources), datasheetPage(sources), quotePage(sources)};
+    for (PdfPage& page : pages) page = framedPage(std::move(page), sources.revision);
+    return pages;
 }
 
 }  // namespace ei::gui

@@ -14,6 +14,7 @@
 
 #include "cost/priced_result.h"
 #include "design/press_result.h"
+#include "documents/document_revision.h"
 #include "documents/winding_card.h"
 #include "paper/pdf_document.h"
 #include "report/verdict.h"
@@ -35,8 +36,9 @@ struct DocumentSources {
     const Module1* module1 = nullptr;    // after the last press
     DocumentSettings settings;
     std::string orderId;
-    std::string date;     // today's
-    bool edited = false;  // an input or a printed note changed since the press
+    std::string date;           // today's
+    bool edited = false;        // an input or a printed note changed since the press
+    DocumentRevision revision;  // of the order's version in the archive; none stored: no mark
 };
 
 // The card's page draws its sections to scale in the room below its tables.
@@ -44,7 +46,8 @@ PdfPage windingCardPage(const DocumentSources& sources);
 PdfPage datasheetPage(const DocumentSources& sources);
 PdfPage quotePage(const DocumentSources& sources);
 
-// The card, the datasheet and the quote, in that order.
+// The card, the datasheet and the quote, in that order, each in the frame
+// of the revision (paper/page_frame.h).
 std::vector<PdfPage> documentPages(const DocumentSources& sources);
 
 }  // namespace ei::gui

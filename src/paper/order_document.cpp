@@ -43,6 +43,7 @@ DocumentSources orderDocumentSources(const Order& order, const std::string& date
     sources.orderId = order.info().orderId;
     sources.date = date;
     sources.edited = sources.press && order.editedSince(*sources.press);
+    sources.revision = order.revision();
     return sources;
 }
 

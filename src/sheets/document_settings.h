@@ -1,10 +1,12 @@
 // What the documents of an order are set to: the winding card's tapes,
 // margin, winding tightness and build limit, the insulation class and the
-// ambient of the datasheet, the quote's validity. The design file
-// keeps each one that differs from its default.
+// ambient of the datasheet, the quote's validity, the part numbers the
+// datasheet prints. The design file keeps each one that differs from its
+// default.
 #pragma once
 
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "base/number_rules.h"
@@ -39,6 +41,8 @@ struct DocumentSettings {
     std::size_t insulationClass = kDefaultInsulationClass;  // index into kInsulationClasses
     double ambient = 40;                                    // [°C]
     double validityDays = 30;                               // of the quote [days]
+    std::string partNumber;                                 // 本厂料号; empty: none
+    std::string customerPartNumber;                         // 客户料号; empty: none
 
     bool operator==(const DocumentSettings&) const = default;
 };

@@ -148,9 +148,16 @@ std::vector<std::string> datasheetLines(const Datasheet& s, Language language) {
         "规格书",
         "订单号：" + s.orderId + "　定货单位：" + s.customer + "　定货日期：" + s.orderDate + "　日期：" + s.date,
         "铁心：EI-" + shown(s.coreSize, 2) + "，迭厚 " + shown(s.stackHeight, 2) + " mm；胶芯：" +
-            bobbinName(s.bobbin, language),
-        "额定输入：" + shown(s.inputVoltage, 2) + " V，" + shown(s.frequency, 2) + " Hz",
-        "输出：额定电压(V) 额定电流(A) 空载电压 U0(V) 负载电压 U(V) 调整率 (U0−U)/U0(%) 调整率 (U0−U)/U(%)"};
+            bobbinName(s.bobbin, language)};
+    if (!s.partNumber.empty() || !s.customerPartNumber.empty())
+        lines.insert(lines.begin() + 2, "本厂料号：" + s.partNumber + "　客户料号：" + s.customerPartNumber);
+    if (s.laminationWidth > 0) {
+        lines.push_back("外形尺寸（叠片宽 × 高 × 叠厚）：" + shown(s.laminationWidth, 2) + " × " +
+                        shown(s.laminationHeight, 2) + " × " + shown(s.stackHeight, 2) + " mm");
+    }
+    lines.insert(lines.end(),
+                 {"额定输入：" + shown(s.inputVoltage, 2) + " V，" + shown(s.frequency, 2) + " Hz",
+                  "输出：额定电压(V) 额定电流(A) 空载电压 U0(V) 负载电压 U(V) 调整率 (U0−U)/U0(%) 调整率 (U0−U)/U(%)"});
     for (const DatasheetOutput& o : s.outputs) {
         lines.push_back("  " + windingName(o.winding, language) + "：" + shown(o.ratedVoltage, 2) + " " +
                         shown(o.ratedCurrent, 3) + " " + shown(o.noLoadVoltage, 2) + " " + shown(o.loadVoltage, 2) +
@@ -166,6 +173,16 @@ std::vector<std::string> datasheetLines(const Datasheet& s, Language language) {
                     "绝缘等级温度");
     lines.push_back("空载电流 " + shown(s.noLoadCurrent, 1) + " mA；铁心重量 " + shown(s.coreWeight, 3) +
                     " kg；铜线重量 " + shown(s.copperWeight, 1) + " g");
+    if (!s.resistances.empty()) {
+        lines.push_back("直流电阻：阻值(Ω) 计算温度(℃) 20 ℃ 阻值(Ω) 下限(Ω) 上限(Ω)");
+        for (const DatasheetResistance& r : s.resistances) {
+            lines.push_back("  " + windingName(r.winding, language) + "：" + shownResistance(r.resistance) + " " +
+                            formatDouble(r.statedAt) + " " + shownResistance(r.at20) + " " + shownResistance(r.low) +
+                            " " + shownResistance(r.high));
+        }
+        lines.push_back("20 ℃ 阻值 = 阻值 × (k + 20) / (k + 计算温度)，导线 " + s.metal + "，k = " +
+                        formatDouble(s.metalConstant) + "；公差 ±" + shown(s.resistanceTolerance * 100, 1) + " %");
+    }
     if (!s.fillGrade.empty()) lines.push_back(fillByGradeLine(s.fillGrade, language));
     return lines;
 }

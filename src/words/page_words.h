@@ -34,6 +34,9 @@ struct DatasheetPageWords {
     std::string_view losses, outputPower, copperLoss, ironLoss, efficiency, efficiencyDerived;
     std::string_view rise, hotTest, coldTest, insulation, ambient, hottest, within, over;
     std::string_view noLoadCurrent, coreWeight, copperWeight;
+    std::string_view partNumber, customerPartNumber, outline, resistances;
+    std::vector<std::string_view> resistanceColumns;  // one per column of the resistances' table
+    std::string_view resistanceRule;                  // %1 the metal, %2 its k, %3 the tolerance [%]
 };
 
 struct QuotePageWords {

@@ -118,3 +118,97 @@ TEST(Datasheet, SaysWhenTheGradeFilledTheWindow) {
 
 }  // namespace
 }  // namespace ei::testing
+
+namespace ei::testing {
+namespace {
+
+struct ResistanceCase {
+    const char* name;
+    const char* metal;  // option of 导线种类
+    double statedAt;    // the data set's stated_at [°C]
+    double k;           // the metal's constant, as published [°C]
+};
+
+void PrintTo(const ResistanceCase& c, std::ostream* os) { *os << c.name; }
+
+class DatasheetResistances : public ::testing::TestWithParam<ResistanceCase> {};
+
+// Each winding's 阻值 as the sheet shows it, and at 20 °C by the metal's
+// straight line from the temperature its data set states the coefficient at,
+// within ±10 %.
+TEST_P(DatasheetResistances, AreThePressesAt20Degrees) {
+    const ResistanceCase& c = GetParam();
+    DataSet set = factoryDataSet();
+    std::string metalName;
+    for (WireMetal& metal : set.wireMetals) {
+        if (metal.option != c.metal) continue;
+        metal.statedAt = c.statedAt;
+        metalName = metal.name;
+    }
+    ASSERT_FALSE(metalName.empty());
+    const Catalogue catalogue = makeCatalogue(set);
+    SheetRun run;
+    run.apply({"cboU3=12", "cboI3=0.2", c.metal});
+    const PressResult result = pressAnswering({run.sheet, run.module1, kTestDate, &catalogue, &pressWording()},
+                                              [](const PressQuestion&) { return std::string(); });
+    ASSERT_TRUE(std::holds_alternative<FinishedPress>(result));
+    const auto& press = std::get<FinishedPress>(result);
+    const Datasheet sheet = datasheetOf(press, DocumentSettings{}, "", kTestDate);
+    applyPress(press, run.sheet, run.module1, run.services);
+    EXPECT_EQ(sheet.metal, metalName);
+    EXPECT_EQ(sheet.metalConstant, c.k);
+    ASSERT_EQ(sheet.resistances.size(), 3u);  // P1, S1, S2
+    const char* fields[] = {"TextR1", "TextR2", "TextR3"};
+    for (std::size_t w = 0; w < 3; ++w) {
+        const DatasheetResistance& r = sheet.resistances[w];
+        const double typed = run.number(fields[w]);
+        ASSERT_GT(typed, 0) << fields[w];
+        EXPECT_EQ(r.winding, w);
+        EXPECT_NEAR(r.resistance, typed, 1e-6 * typed) << fields[w];
+        EXPECT_EQ(r.statedAt, c.statedAt);
+        const double at20 = typed * (c.k + 20) / (c.k + c.statedAt);
+        EXPECT_NEAR(r.at20, at20, 1e-6 * at20) << fields[w];
+        EXPECT_NEAR(r.low, 0.9 * at20, 1e-6 * at20) << fields[w];
+        EXPECT_NEAR(r.high, 1.1 * at20, 1e-6 * at20) << fields[w];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Metals, DatasheetResistances,
+                         ::testing::Values(ResistanceCase{"CopperStatedAt20", "opt14", 20, 234.5},
+                                           ResistanceCase{"CopperStatedAt75", "opt14", 75, 234.5},
+                                           ResistanceCase{"CladAluminiumStatedAt75", "opt15", 75, 229},
+                                           ResistanceCase{"AluminiumStatedAt60", "opt16", 60, 225}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OutlineCase {
+    const char* name;
+    const char* core;  // TxtEI
+    double width;      // of the lamination, as the catalogue prints it [mm]
+    double height;     // [mm]
+};
+
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+
+class DatasheetOutline : public ::testing::TestWithParam<OutlineCase> {};
+
+// The core pack's outline: the lamination's width and height, the stack the
+// press used.
+TEST_P(DatasheetOutline, IsTheLaminationAndTheStack) {
+    SheetRun run;
+    run.apply({(std::string("TxtEI=") + GetParam().core).c_str(), "txtH=20", "cboI2=0.2"});
+    const PressResult result = pressAnswering({run.sheet, run.module1, kTestDate, &builtInCatalogue(), &pressWording()},
+                                              [](const PressQuestion&) { return std::string(); });
+    ASSERT_TRUE(std::holds_alternative<FinishedPress>(result));
+    const Datasheet sheet = datasheetOf(std::get<FinishedPress>(result), DocumentSettings{}, "", kTestDate);
+    EXPECT_EQ(sheet.laminationWidth, GetParam().width);
+    EXPECT_EQ(sheet.laminationHeight, GetParam().height);
+    EXPECT_EQ(sheet.stackHeight, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cores, DatasheetOutline,
+                         ::testing::Values(OutlineCase{"EI41", "41", 41, 33}, OutlineCase{"EI48", "48", 48, 40},
+                                           OutlineCase{"EI76", "76.2", 76.2, 63.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ei::testing

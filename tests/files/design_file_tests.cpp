@@ -3,6 +3,7 @@
 // the sheets as they were.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,57 @@ TEST(DesignFile, DocumentSettingsRoundTripWhenNotTheirDefault) {
     expectSame(a, b);
     ASSERT_FALSE(readDesignFile("# ei-design 2\ncboU2=12\n", b.design, b.cost, b.info));
     EXPECT_TRUE(b.info.documents == DocumentSettings{});
+}
+
+struct PartNumbers {
+    const char* name;
+    std::string part, customer;
+    std::vector<std::string> lines;  // the header lines written
+};
+
+void PrintTo(const PartNumbers& c, std::ostream* os) { *os << c.name; }
+
+class DesignFilePartNumbers : public ::testing::TestWithParam<PartNumbers> {};
+
+// 本厂料号 and 客户料号 come back as typed, each written only when not empty.
+TEST_P(DesignFilePartNumbers, RoundTripWhenTyped) {
+    Sheets a;
+    a.info.documents.partNumber = GetParam().part;
+    a.info.documents.customerPartNumber = GetParam().customer;
+    const std::string text = fileText(a);
+    std::vector<std::string> written;
+    for (std::size_t at = 0; (at = text.find("part number: ", at)) != std::string::npos; ++at) {
+        const std::size_t start = text.rfind('\n', at) + 1;
+        written.push_back(text.substr(start, text.find('\n', at) - start));
+    }
+    EXPECT_EQ(written, GetParam().lines);
+    Sheets b;
+    b.info.documents.partNumber = "earlier";
+    const auto error = readDesignFile(text, b.design, b.cost, b.info);
+    ASSERT_FALSE(error) << error->message;
+    EXPECT_EQ(b.info.documents.partNumber, GetParam().part);
+    EXPECT_EQ(b.info.documents.customerPartNumber, GetParam().customer);
+    expectSame(a, b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, DesignFilePartNumbers,
+                         ::testing::Values(PartNumbers{"None", "", "", {}},
+                                           PartNumbers{"OursOnly", "EI48-0012", "", {"# part number: EI48-0012"}},
+                                           PartNumbers{"TheirsOnly", "", "C 778", {"# customer part number: C 778"}},
+                                           PartNumbers{
+                                               "BothWithSigns",
+                                               "变压器-48/A # 1",
+                                               " x: y ",
+                                               {"# part number: 变压器-48/A # 1", "# customer part number:  x: y "}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFile, APartNumberWithALineBreakIsNotWritten) {
+    Sheets s;
+    s.info.documents.customerPartNumber = "C-1\n# order: x";
+    const DesignFileText t = designFileText(s.design, s.cost, s.info);
+    ASSERT_TRUE(t.error);
+    EXPECT_NE(t.error->message.find("客户料号"), std::string::npos) << t.error->message;
+    EXPECT_TRUE(t.text.empty());
 }
 
 TEST(DesignFile, ALineBreakInAFieldIsNotWritten) {

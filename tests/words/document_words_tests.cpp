@@ -183,6 +183,30 @@ TEST(DocumentWords, DatasheetLines) {
               "温升 24.6 K（冷态测试）；绝缘等级 A（105 ℃），环境温度 40 ℃，环境温度+温升 64.6 ℃，超过绝缘等级温度");
 }
 
+// The inspection's lines: part numbers below the header, the outline after
+// the core, the resistances at 20 °C last.
+TEST(DocumentWords, DatasheetLinesForInspection) {
+    Datasheet s;
+    s.coreSize = 48;
+    s.stackHeight = 23.5;
+    s.partNumber = "EI48-0012";
+    s.laminationWidth = 48;
+    s.laminationHeight = 40;
+    s.metal = "铝";
+    s.metalConstant = 225;
+    s.resistanceTolerance = 0.1;
+    s.resistances.push_back({0, 1234.56, 75, 1037.53, 933.777, 1141.28});
+    s.resistances.push_back({1, 0.51234, 75, 0.43058, 0.38752, 0.47364});
+    const Lines lines = datasheetLines(s);
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[2], "本厂料号：EI48-0012　客户料号：");
+    EXPECT_EQ(lines[4], "外形尺寸（叠片宽 × 高 × 叠厚）：48 × 40 × 23.5 mm");
+    EXPECT_EQ(Lines(lines.end() - 4, lines.end()),
+              (Lines{"直流电阻：阻值(Ω) 计算温度(℃) 20 ℃ 阻值(Ω) 下限(Ω) 上限(Ω)", "  P1：1235 75 1038 933.8 1141",
+                     "  S1：0.512 75 0.431 0.388 0.474",
+                     "20 ℃ 阻值 = 阻值 × (k + 20) / (k + 计算温度)，导线 铝，k = 225；公差 ±10 %"}));
+}
+
 struct QuoteCase {
     const char* name;
     Quote quote;

@@ -4,7 +4,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <tuple>
+#include <utility>
+
 #include "base/number_rules.h"
+#include "sheets/text_rules.h"
 
 namespace ei::gui {
 
@@ -46,6 +50,14 @@ QString fieldFault(const SettingField& field, const QString& text, double& value
         .arg(QString::fromUtf8(f.what), text, range, f.whole ? QStringLiteral("整数") : QStringLiteral("数"));
 }
 
+// Why a part number cannot be kept; empty when it can (then in `kept`).
+QString partNumberFault(const QString& what, const QString& text, std::string& kept) {
+    const std::string typed = text.trimmed().toStdString();
+    if (const auto fault = fieldTextFault(typed)) return what + QStringLiteral(" 的内容") + qs(*fault);
+    kept = typed;
+    return {};
+}
+
 }  // namespace
 
 SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* parent)
@@ -65,6 +77,14 @@ SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* 
         insulation_->addItem(QStringLiteral("%1（%2 ℃）").arg(qs(std::string(c.name))).arg(c.temperature));
     connect(insulation_, &QComboBox::activated, this, &SettingsForm::check);
     form->insertRow(5, QStringLiteral("绝缘等级"), insulation_);
+    for (auto [edit, name, label] : {std::tuple{&partNumber_, "partNumber", "本厂料号"},
+                                     std::tuple{&customerPartNumber_, "customerPartNumber", "客户料号"}}) {
+        *edit = new QLineEdit(this);
+        (*edit)->setObjectName(QString::fromLatin1(name));
+        connect(*edit, &QLineEdit::textEdited, this, &SettingsForm::check);
+        connect(*edit, &QLineEdit::returnPressed, this, &SettingsForm::apply);
+        form->addRow(QString::fromUtf8(label), *edit);
+    }
 
     fault_ = new QLabel(this);
     fault_->setObjectName(QStringLiteral("settingsFault"));
@@ -97,6 +117,8 @@ void SettingsForm::showSettings(const DocumentSettings& settings) {
     shown_ = settings;
     for (std::size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(textOf(settings, i));
     insulation_->setCurrentIndex(static_cast<int>(settings.insulationClass));
+    partNumber_->setText(qs(settings.partNumber));
+    customerPartNumber_->setText(qs(settings.customerPartNumber));
     check();
 }
 
@@ -107,6 +129,12 @@ ReadSettings SettingsForm::read() const {
         if (!fault.isEmpty()) return {std::nullopt, fault};
     }
     settings.insulationClass = static_cast<std::size_t>(std::max(0, insulation_->currentIndex()));
+    for (auto [edit, member, what] :
+         {std::tuple{partNumber_, &DocumentSettings::partNumber, "本厂料号"},
+          std::tuple{customerPartNumber_, &DocumentSettings::customerPartNumber, "客户料号"}}) {
+        const QString fault = partNumberFault(QString::fromUtf8(what), edit->text(), settings.*member);
+        if (!fault.isEmpty()) return {std::nullopt, fault};
+    }
     return {settings, {}};
 }
 
@@ -114,7 +142,8 @@ bool SettingsForm::isUntouched() const {
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         if (edits_[i]->text() != textOf(shown_, i)) return false;
     }
-    return insulation_->currentIndex() == static_cast<int>(shown_.insulationClass);
+    return insulation_->currentIndex() == static_cast<int>(shown_.insulationClass) &&
+           partNumber_->text() == qs(shown_.partNumber) && customerPartNumber_->text() == qs(shown_.customerPartNumber);
 }
 
 void SettingsForm::check() {
@@ -130,8 +159,15 @@ void SettingsForm::apply() {
     emit applied(*typed.settings);
 }
 
+// The part numbers are the order's, not settings with a default: they stay
+// as typed (as last shown while a typed one cannot be kept).
 void SettingsForm::restoreDefaults() {
-    showSettings(defaults_());
+    DocumentSettings defaults = defaults_();
+    for (auto [edit, member] : {std::pair{partNumber_, &DocumentSettings::partNumber},
+                                std::pair{customerPartNumber_, &DocumentSettings::customerPartNumber}}) {
+        if (!partNumberFault({}, edit->text(), defaults.*member).isEmpty()) defaults.*member = shown_.*member;
+    }
+    showSettings(defaults);
     emit applied(shown_);
 }
 

@@ -1,6 +1,7 @@
 // The settings of an order's documents as a form: the winding card's tapes,
 // margin, winding tightness and build limit, the insulation class and the
-// ambient of the datasheet, the quote's validity. Each text is checked as it
+// ambient of the datasheet, the quote's validity, the part numbers the
+// datasheet prints. Each text is checked as it
 // is typed; while one is bad the form says why in Chinese and applies
 // nothing. 应用 (or Enter) hands the settings on; 恢复默认 shows the defaults
 // and hands them on.
@@ -55,6 +56,8 @@ private:
 
     std::vector<QLineEdit*> edits_;  // in the order of the form's table
     QComboBox* insulation_ = nullptr;
+    QLineEdit* partNumber_ = nullptr;          // 本厂料号
+    QLineEdit* customerPartNumber_ = nullptr;  // 客户料号
     QLabel* fault_ = nullptr;
     QPushButton* apply_ = nullptr;
     std::function<DocumentSettings()> defaults_;

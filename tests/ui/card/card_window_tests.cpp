@@ -51,6 +51,19 @@ QString newestVersion(const QString& path) {
     return text;
 }
 
+// The default design pressed in a window and saved to its file.
+struct SavedOrder {
+    Files f;
+    ei::Order order;
+    DesignWindow w{order, f.desktop()};
+    QString path = f.path("order.eis");
+    bool saved = false;
+    SavedOrder() {
+        w.compute();
+        saved = w.files().saveTo(path);
+    }
+};
+
 // Why the settings as typed are no settings; empty when they are.
 QString faultText(CardWindow& card) {
     auto* label = qobject_cast<QLabel*>(child(card, "settingsFault"));
@@ -82,6 +95,7 @@ private slots:
     void badValueAppliesNothing_data();
     void badValueAppliesNothing();
     void goodValueIsTheOrders();
+    void partNumbersAreTheOrders();
 
 private:
     QTemporaryDir settings_;
@@ -207,6 +221,8 @@ void CardWindowTest::badValueAppliesNothing_data() {
     QTest::newRow("part of a day") << "validityDays"
                                    << "2.5"
                                    << "报价有效期(天) “2.5” 不是 1 至 3650 的整数";
+    QTest::newRow("a part number too long")
+        << "partNumber" << QString(4097, QLatin1Char('x')) << "本厂料号 的内容超过 4096 字节（栏目最长 4 KiB）";
 }
 
 // The reason shows as typed; neither 应用 nor Enter changes the order.
@@ -237,12 +253,11 @@ void CardWindowTest::badValueAppliesNothing() {
 // again, the file and the archived version carry the line and reopen with
 // it; 恢复默认 takes the line out again.
 void CardWindowTest::goodValueIsTheOrders() {
-    Files f;
-    ei::Order wOrder;
-    DesignWindow w(wOrder, f.desktop());
-    w.compute();
-    const QString path = f.path("order.eis");
-    QVERIFY(w.files().saveTo(path));
+    SavedOrder saved;
+    QVERIFY(saved.saved);
+    Files& f = saved.f;
+    DesignWindow& w = saved.w;
+    const QString& path = saved.path;
     CardWindow& card = openCard(w);
     type(card, "margin", "0.5");
     QCOMPARE(faultText(card), QString());
@@ -273,6 +288,33 @@ void CardWindowTest::goodValueIsTheOrders() {
     QVERIFY(w.files().isModified());
     QVERIFY(w.files().save());
     QVERIFY(!fileBytes(path).contains("# margin"));
+}
+
+// 本厂料号 and 客户料号 typed and applied are the order's, in its file; 恢复默认
+// leaves them as typed.
+void CardWindowTest::partNumbersAreTheOrders() {
+    SavedOrder saved;
+    QVERIFY(saved.saved);
+    DesignWindow& w = saved.w;
+    const QString& path = saved.path;
+    CardWindow& card = openCard(w);
+    type(card, "partNumber", "  EI48-0012 ");
+    type(card, "customerPartNumber", QStringLiteral("客-778"));
+    click(card, "applySettings");
+    QCOMPARE(w.order().info().documents.partNumber, std::string("EI48-0012"));
+    QCOMPARE(w.order().info().documents.customerPartNumber, std::string("客-778"));
+    QCOMPARE(shownText(card, "partNumber"), QStringLiteral("EI48-0012"));
+    QVERIFY(w.files().save());
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY(bytes.contains("\n# part number: EI48-0012\n"));
+    QVERIFY(bytes.contains(QStringLiteral("\n# customer part number: 客-778\n").toUtf8()));
+
+    type(card, "margin", "0.5");
+    click(card, "applySettings");
+    click(card, "restoreDefaults");
+    QCOMPARE(w.order().info().documents.margin, 0.2);
+    QCOMPARE(w.order().info().documents.partNumber, std::string("EI48-0012"));
+    QCOMPARE(w.order().info().documents.customerPartNumber, std::string("客-778"));
 }
 
 QTEST_MAIN(CardWindowTest)

@@ -35,9 +35,22 @@ constexpr PrintChoice kDocumentsOnly{false, false, true, true, true};
 constexpr PrintChoice kCardAndQuote{false, false, true, false, true};
 constexpr PrintChoice kQuoteOnly{false, false, false, false, true};
 
+// The pages of `choice` printed to a PDF file at `path` as the preview's
+// print button prints them; the pages the preview showed.
+int printToPdf(DocumentsPreview& preview, const PrintChoice& choice, const QString& path) {
+    preview.setChoice(choice);
+    const int shown = preview.previewPageCount();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    emit preview.paintRequested(&printer);
+    return shown;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(PrintChoice)
+Q_DECLARE_METATYPE(ei::VersionStatus)
 
 class DocumentsPreviewTest : public QObject {
     Q_OBJECT
@@ -47,6 +60,8 @@ private slots:
     void pagesOfChoice();
     void quoteOnlyAfterAFit_data();
     void quoteOnlyAfterAFit();
+    void draftMarkOnThePreviewsPages_data();
+    void draftMarkOnThePreviewsPages();
 
 private:
     RecordingDesktop recorder_;
@@ -135,14 +150,7 @@ void DocumentsPreviewTest::quoteOnlyAfterAFit() {
     const QString path = dir.filePath(QStringLiteral("preview.pdf"));
     Desktop desktop = recorder_.desktop();
     int shown = -1;
-    desktop.showPrintPreview = [&](DocumentsPreview& preview) {
-        preview.setChoice(kQuoteOnly);
-        shown = preview.previewPageCount();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        emit preview.paintRequested(&printer);
-    };
+    desktop.showPrintPreview = [&](DocumentsPreview& preview) { shown = printToPdf(preview, kQuoteOnly, path); };
     ei::Order windowOrder;
     DesignWindow window(windowOrder, desktop);
     for (const QString& line : sheet) {
@@ -171,6 +179,38 @@ void DocumentsPreviewTest::quoteOnlyAfterAFit() {
     if (!expected.startsWith(QStringLiteral("没有"))) return;
     for (const QString& priced : {QStringLiteral("单价"), QStringLiteral("总价"), QStringLiteral("材料成本")})
         QVERIFY2(!quote.contains(plain(priced)), qPrintable(quote));
+}
+
+void DocumentsPreviewTest::draftMarkOnThePreviewsPages_data() {
+    QTest::addColumn<ei::VersionStatus>("status");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("a stored draft") << VersionStatus::Draft << true;
+    QTest::newRow("a release") << VersionStatus::Released << false;
+}
+
+// The three documents as the preview prints them carry the version's mark.
+void DocumentsPreviewTest::draftMarkOnThePreviewsPages() {
+    QFETCH(ei::VersionStatus, status);
+    QFETCH(bool, marked);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preview.pdf"));
+    Desktop desktop = recorder_.desktop();
+    desktop.showPrintPreview = [&](DocumentsPreview& preview) { printToPdf(preview, kDocumentsOnly, path); };
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop);
+    window.compute();
+    DocumentRevision revision;
+    revision.stored = true;
+    revision.status = status;
+    revision.revision = status == VersionStatus::Released ? "A" : "";
+    windowOrder.setRevision(revision);
+    window.printDocuments();
+    const PdfFacts pdf = readPdf(path);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QCOMPARE(pdf.texts.size(), 3);
+    const auto plain = [](const QString& text) { return text.normalized(QString::NormalizationForm_KC); };
+    for (const QString& page : pdf.texts)
+        QVERIFY2(plain(page).contains(plain(QStringLiteral("草稿 — 未发布"))) == marked, qPrintable(page));
 }
 
 QTEST_MAIN(DocumentsPreviewTest)
