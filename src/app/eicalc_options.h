@@ -17,8 +17,10 @@ struct Options {
     std::optional<std::string> date;
     bool cost = false;
     bool trace = false;
-    bool card = false;                   // print the winding card of the last press
-    std::vector<std::string> thenEdits;  // sheet files typed in before each further press
+    bool card = false;                        // print the winding card of the last press
+    bool tests = false;                       // print the test specification of the last press
+    std::optional<std::string> testsCsvPath;  // write its tests as the tester's CSV
+    std::vector<std::string> thenEdits;       // sheet files typed in before each further press
     bool explore = false;
     std::optional<std::string> pdfPath;
     bool documents = false;  // --pdf also writes the card, the datasheet and the quote
@@ -37,7 +39,8 @@ struct Options {
 
 // The lines of usage every refused command line ends with.
 inline constexpr const char* kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--tests] [--tests-csv "
+    "FILE] [--then EDITS]... [--pdf "
     "FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
     "       eicalc --archive DB --compare V1 V2\n"

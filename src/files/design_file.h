@@ -11,6 +11,7 @@
 //   # quote: earlier design            the cost sheet's quote priced another design
 //   # layer tape: 0.05                 a setting of the documents, when not its default
 //   # insulation class: B              (sheets/document_settings.h; one line each)
+//   # insulation: 加强绝缘              the insulation type, when not 基本绝缘
 //   # data-set: 厂甲 (version 3)        the data set and price-list version that priced it
 //   # typed: txtV3                     prices the user typed as the fresh sheet's text (a 0
 //                                      over the fresh "0"), which no price list fills

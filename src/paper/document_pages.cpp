@@ -6,11 +6,14 @@
 #include "documents/datasheet.h"
 #include "documents/document_text.h"
 #include "documents/quote.h"
+#include "documents/test_specification.h"
 #include "paper/page_writer.h"
 #include "paper/section_drawing.h"
+#include "paper/test_pages.h"
 #include "words/document_words.h"
 #include "words/listing_words.h"
 #include "words/page_words.h"
+#include "words/test_words.h"
 
 namespace ei::gui {
 
@@ -250,8 +253,27 @@ PdfPage quotePage(const DocumentSources& sources) {
             }};
 }
 
+PdfPage testSpecificationPage(const DocumentSources& sources) {
+    if (!hasFittedPress(sources)) return noDocumentPage(testPageWords().title, sources);
+    const TestSpecification spec = testSpecificationOf(*sources.press, sources.settings, sources.testRules);
+    return testPage(spec, headerOf(sources), editedNote(sources));
+}
+
+// The cover, then the datasheet, the test specification and the card's section drawing.
+std::vector<PdfPage> approvalPages(const DocumentSources& sources) {
+    if (!hasFittedPress(sources)) return {noDocumentPage(approvalPageWords().title, sources)};
+    const ApprovalCover cover = approvalCoverOf(*sources.press, sources.revision, sources.date);
+    const QStringList header = headerOf(sources);
+    const QString edited = editedNote(sources);
+    return {approvalCoverPage(cover, header, edited), datasheetPage(sources), testSpecificationPage(sources),
+            sectionDrawingPage(windingCardOf(*sources.press, sources.settings), header, edited)};
+}
+
 std::vector<PdfPage> documentPages(const DocumentSources& sources) {
-    return {windingCardPage(sources), datasheetPage(sources), quotePage(sources)};
+    std::vector<PdfPage> pages{windingCardPage(sources), datasheetPage(sources), testSpecificationPage(sources),
+                               quotePage(sources)};
+    for (PdfPage& page : approvalPages(sources)) pages.push_back(std::move(page));
+    return pages;
 }
 
 }  // namespace ei::gui

@@ -13,7 +13,9 @@
 #include <QRectF>
 
 #include "cost/priced_result.h"
+#include "dataset/test_rules.h"
 #include "design/press_result.h"
+#include "documents/document_revision.h"
 #include "documents/winding_card.h"
 #include "paper/pdf_document.h"
 #include "report/verdict.h"
@@ -35,16 +37,23 @@ struct DocumentSources {
     const Module1* module1 = nullptr;    // after the last press
     DocumentSettings settings;
     std::string orderId;
-    std::string date;     // today's
-    bool edited = false;  // an input or a printed note changed since the press
+    std::string date;                                      // today's
+    bool edited = false;                                   // an input or a printed note changed since the press
+    std::vector<TestRule> testRules = builtInTestRules();  // of the order's data set
+    DocumentRevision revision;                             // of the archived version the order is
 };
 
 // The card's page draws its sections to scale in the room below its tables.
 PdfPage windingCardPage(const DocumentSources& sources);
 PdfPage datasheetPage(const DocumentSources& sources);
 PdfPage quotePage(const DocumentSources& sources);
+PdfPage testSpecificationPage(const DocumentSources& sources);
+// The sample approval (承认书): its cover, the datasheet, the test
+// specification with its empty measured column, the card's section drawing.
+std::vector<PdfPage> approvalPages(const DocumentSources& sources);
 
-// The card, the datasheet and the quote, in that order.
+// The card, the datasheet, the test specification, the quote and the
+// sample approval's pages, in that order.
 std::vector<PdfPage> documentPages(const DocumentSources& sources);
 
 }  // namespace ei::gui

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/number_rules.h"
+#include "dataset/test_rules.h"
 
 namespace ei {
 
@@ -39,6 +40,7 @@ struct DocumentSettings {
     std::size_t insulationClass = kDefaultInsulationClass;  // index into kInsulationClasses
     double ambient = 40;                                    // [°C]
     double validityDays = 30;                               // of the quote [days]
+    InsulationType insulationType = InsulationType::Basic;  // between primary and secondaries: the hi-pot tests
 
     bool operator==(const DocumentSettings&) const = default;
 };

@@ -180,8 +180,7 @@ void CardWindowTest::windingNotLaidSaysWhy() {
     QVERIFY(w.writePdf(path).ok);
     const PdfFacts pdf = readPdf(path);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QVERIFY(pdf.texts.size() > 3);
-    const QString page = pdf.texts[pdf.texts.size() - 3];
+    const QString page = documentPageText(pdf.texts, DocumentPage::Card);
     QVERIFY2(page.contains(QStringLiteral("S1：") + note), qPrintable(note + QStringLiteral("\nnot in: ") + page));
 }
 

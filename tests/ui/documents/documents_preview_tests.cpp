@@ -28,12 +28,15 @@ void makeNoFit(DesignSheet& sheet) {
     sheet.setText(designField("txtd20"), "0.45");
 }
 
-constexpr PrintChoice kAll{true, true, true, true, true};
-constexpr PrintChoice kSheetOnly{true, false, false, false, false};
-constexpr PrintChoice kListingOnly{false, true, false, false, false};
-constexpr PrintChoice kDocumentsOnly{false, false, true, true, true};
-constexpr PrintChoice kCardAndQuote{false, false, true, false, true};
-constexpr PrintChoice kQuoteOnly{false, false, false, false, true};
+// By PrintedDocument: sheet, listing, card, datasheet, test specification, quote, approval.
+constexpr PrintChoice kAll{true, true, true, true, true, true, true};
+constexpr PrintChoice kSheetOnly{true, false, false, false, false, false, false};
+constexpr PrintChoice kListingOnly{false, true, false, false, false, false, false};
+constexpr PrintChoice kDocumentsOnly{false, false, true, true, true, true, false};
+constexpr PrintChoice kCardAndQuote{false, false, true, false, false, true, false};
+constexpr PrintChoice kQuoteOnly{false, false, false, false, false, true, false};
+constexpr PrintChoice kApprovalOnly{false, false, false, false, false, false, true};
+constexpr PrintChoice kTestsOnly{false, false, false, false, true, false, false};
 
 }  // namespace
 
@@ -58,14 +61,19 @@ void DocumentsPreviewTest::pagesOfChoice_data() {
     QTest::addColumn<PrintChoice>("choice");
     QTest::addColumn<int>("pages");
     // The default design's listing takes one page.
-    QTest::newRow("all") << true << false << kAll << 5;
-    QTest::newRow("all, from the cost sheet") << true << true << kAll << 5;
+    // The approval's four pages after a fit: cover, datasheet, tests, section drawing.
+    QTest::newRow("all") << true << false << kAll << 10;
+    QTest::newRow("all, from the cost sheet") << true << true << kAll << 10;
     QTest::newRow("the data sheet") << true << false << kSheetOnly << 1;
     QTest::newRow("the listing") << true << false << kListingOnly << 1;
-    QTest::newRow("the three documents") << true << false << kDocumentsOnly << 3;
+    QTest::newRow("the four documents") << true << false << kDocumentsOnly << 4;
     QTest::newRow("card and quote") << true << false << kCardAndQuote << 2;
-    // No listing before a press that fits: its box cannot be ticked.
-    QTest::newRow("all, 绕不下") << false << false << kAll << 4;
+    QTest::newRow("the test specification") << true << false << kTestsOnly << 1;
+    QTest::newRow("the approval") << true << false << kApprovalOnly << 4;
+    // No listing before a press that fits: its box cannot be ticked; the
+    // approval is one page saying why there is none.
+    QTest::newRow("all, 绕不下") << false << false << kAll << 6;
+    QTest::newRow("the approval, 绕不下") << false << false << kApprovalOnly << 1;
     // Nothing to print: one page that says so.
     QTest::newRow("the listing, 绕不下") << false << false << kListingOnly << 1;
 }
