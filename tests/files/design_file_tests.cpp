@@ -238,14 +238,16 @@ TEST(DesignFile, AVersionOneFileOpensWithoutAVerdict) {
 TEST(DesignFile, DocumentSettingsRoundTripWhenNotTheirDefault) {
     Sheets a;
     EXPECT_EQ(fileText(a).find("# layer tape"), std::string::npos);
+    EXPECT_EQ(fileText(a).find("# insulation: "), std::string::npos);
     a.info.documents.layerTape = 0.03;
     a.info.documents.tightness = 0.8;
     a.info.documents.insulationClass = 3;  // F
     a.info.documents.ambient = 55;
     a.info.documents.validityDays = 60;
+    a.info.documents.insulationType = InsulationType::Reinforced;
     const std::string text = fileText(a);
     for (const char* line : {"# layer tape: 0.03\n", "# tightness: 0.8\n", "# insulation class: F\n", "# ambient: 55\n",
-                             "# validity: 60\n"})
+                             "# validity: 60\n", "# insulation: 加强绝缘\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("# margin"), std::string::npos);
     Sheets b;
@@ -291,28 +293,28 @@ const std::string kGoodHead = "# ei-design 1\ncboU2=12\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DesignFileRefused,
-    ::testing::Values(BadFile{"UnknownField", kGoodHead + "cboU99=1\n", 3},
-                      BadFile{"CostFieldInDesignPart", kGoodHead + "txtX1=5\n", 3},
-                      BadFile{"DesignFieldInCostPart", kGoodHead + "[cost]\ncboU2=5\n", 4},
-                      BadFile{"OptionNotInItsGroup", kGoodHead + "FrameS11=opt12\n", 3},
-                      BadFile{"NoEqualsSign", kGoodHead + "cboU3 12\n", 3},
-                      BadFile{"EmptyName", kGoodHead + "=12\n", 3},
-                      BadFile{"SecondCostSection", kGoodHead + "[cost]\n[cost]\n", 4},
-                      BadFile{"NewerVersion", "# ei-design 6\ncboU2=12\n", 1},
-                      BadFile{"ChosenResult", "# ei-design 5\n# chosen: TxtEI txtPm\n", 2},
-                      BadFile{"ChosenUnknown", "# ei-design 5\n# chosen: txtZZ\n", 2},
-                      BadFile{"DataSetWithoutVersion", "# ei-design 4\n# data-set: 厂甲\n", 2},
-                      BadFile{"DataSetEmptyVersion", "# ei-design 4\n# data-set: 厂甲 (version )\n", 2},
-                      BadFile{"DataSetWithoutName", "# ei-design 4\n# data-set:  (version 3)\n", 2},
-                      BadFile{"UnknownTypedPrice", "# ei-design 4\n# typed: txtV3 txtZZ\n", 2},
-                      BadFile{"LayerTapeNoNumber", "# ei-design 3\n# layer tape: 厚\n", 2},
-                      BadFile{"TightnessAboveOne", "# ei-design 3\n# tightness: 1.2\n", 2},
-                      BadFile{"BuildLimitZero", "# ei-design 3\n# build limit: 0\n", 2},
-                      BadFile{"ValidityNotWhole", "# ei-design 3\n# validity: 7.5\n", 2},
-                      BadFile{"UnknownClass", "# ei-design 3\n# insulation class: C\n", 2},
-                      BadFile{"UnknownFilledPrice", "# ei-design 1\n# filled: txtX1 txtZZ\n", 2},
-                      BadFile{"OverOneMebibyte", kGoodHead + "Text15=" + std::string(kDesignFileMaxSize, 'x') + "\n",
-                              0}),
+    ::testing::Values(
+        BadFile{"UnknownField", kGoodHead + "cboU99=1\n", 3},
+        BadFile{"CostFieldInDesignPart", kGoodHead + "txtX1=5\n", 3},
+        BadFile{"DesignFieldInCostPart", kGoodHead + "[cost]\ncboU2=5\n", 4},
+        BadFile{"OptionNotInItsGroup", kGoodHead + "FrameS11=opt12\n", 3},
+        BadFile{"NoEqualsSign", kGoodHead + "cboU3 12\n", 3}, BadFile{"EmptyName", kGoodHead + "=12\n", 3},
+        BadFile{"SecondCostSection", kGoodHead + "[cost]\n[cost]\n", 4},
+        BadFile{"NewerVersion", "# ei-design 6\ncboU2=12\n", 1},
+        BadFile{"ChosenResult", "# ei-design 5\n# chosen: TxtEI txtPm\n", 2},
+        BadFile{"ChosenUnknown", "# ei-design 5\n# chosen: txtZZ\n", 2},
+        BadFile{"DataSetWithoutVersion", "# ei-design 4\n# data-set: 厂甲\n", 2},
+        BadFile{"DataSetEmptyVersion", "# ei-design 4\n# data-set: 厂甲 (version )\n", 2},
+        BadFile{"DataSetWithoutName", "# ei-design 4\n# data-set:  (version 3)\n", 2},
+        BadFile{"UnknownTypedPrice", "# ei-design 4\n# typed: txtV3 txtZZ\n", 2},
+        BadFile{"LayerTapeNoNumber", "# ei-design 3\n# layer tape: 厚\n", 2},
+        BadFile{"TightnessAboveOne", "# ei-design 3\n# tightness: 1.2\n", 2},
+        BadFile{"BuildLimitZero", "# ei-design 3\n# build limit: 0\n", 2},
+        BadFile{"ValidityNotWhole", "# ei-design 3\n# validity: 7.5\n", 2},
+        BadFile{"UnknownClass", "# ei-design 3\n# insulation class: C\n", 2},
+        BadFile{"UnknownInsulationType", "# ei-design 3\n# layer tape: 0.03\n# insulation: 双重绝缘\n", 3},
+        BadFile{"UnknownFilledPrice", "# ei-design 1\n# filled: txtX1 txtZZ\n", 2},
+        BadFile{"OverOneMebibyte", kGoodHead + "Text15=" + std::string(kDesignFileMaxSize, 'x') + "\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The rules every text keeps on its way into a sheet. A refused file names

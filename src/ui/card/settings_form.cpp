@@ -65,6 +65,12 @@ SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* 
         insulation_->addItem(QStringLiteral("%1（%2 ℃）").arg(qs(std::string(c.name))).arg(c.temperature));
     connect(insulation_, &QComboBox::activated, this, &SettingsForm::check);
     form->insertRow(5, QStringLiteral("绝缘等级"), insulation_);
+    // Between the primary and the secondaries: the 测试规范's hi-pot and insulation figures.
+    insulationType_ = new QComboBox(this);
+    insulationType_->setObjectName(QStringLiteral("insulationType"));
+    for (const std::string_view name : kInsulationTypeNames) insulationType_->addItem(qs(std::string(name)));
+    connect(insulationType_, &QComboBox::activated, this, &SettingsForm::check);
+    form->insertRow(6, QStringLiteral("绝缘类型"), insulationType_);
 
     fault_ = new QLabel(this);
     fault_->setObjectName(QStringLiteral("settingsFault"));
@@ -97,6 +103,7 @@ void SettingsForm::showSettings(const DocumentSettings& settings) {
     shown_ = settings;
     for (std::size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(textOf(settings, i));
     insulation_->setCurrentIndex(static_cast<int>(settings.insulationClass));
+    insulationType_->setCurrentIndex(static_cast<int>(settings.insulationType));
     check();
 }
 
@@ -107,6 +114,7 @@ ReadSettings SettingsForm::read() const {
         if (!fault.isEmpty()) return {std::nullopt, fault};
     }
     settings.insulationClass = static_cast<std::size_t>(std::max(0, insulation_->currentIndex()));
+    settings.insulationType = InsulationType(std::max(0, insulationType_->currentIndex()));
     return {settings, {}};
 }
 
@@ -114,7 +122,8 @@ bool SettingsForm::isUntouched() const {
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         if (edits_[i]->text() != textOf(shown_, i)) return false;
     }
-    return insulation_->currentIndex() == static_cast<int>(shown_.insulationClass);
+    return insulation_->currentIndex() == static_cast<int>(shown_.insulationClass) &&
+           insulationType_->currentIndex() == static_cast<int>(shown_.insulationType);
 }
 
 void SettingsForm::check() {

@@ -55,6 +55,7 @@ private:
 
     std::vector<QLineEdit*> edits_;  // in the order of the form's table
     QComboBox* insulation_ = nullptr;
+    QComboBox* insulationType_ = nullptr;
     QLabel* fault_ = nullptr;
     QPushButton* apply_ = nullptr;
     std::function<DocumentSettings()> defaults_;

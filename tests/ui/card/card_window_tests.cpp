@@ -3,6 +3,7 @@
 // to the order, saved in its design file and its archived version, and
 // taken back to the defaults.
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,7 @@ private slots:
     void badValueAppliesNothing_data();
     void badValueAppliesNothing();
     void goodValueIsTheOrders();
+    void insulationTypeIsTheOrders();
 
 private:
     QTemporaryDir settings_;
@@ -272,6 +274,26 @@ void CardWindowTest::goodValueIsTheOrders() {
     QVERIFY(w.files().isModified());
     QVERIFY(w.files().save());
     QVERIFY(!fileBytes(path).contains("# margin"));
+}
+
+// 加强绝缘 chosen and applied is the order's, and its design file says so.
+void CardWindowTest::insulationTypeIsTheOrders() {
+    Files f;
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
+    w.compute();
+    const QString path = f.path("insulation.eis");
+    QVERIFY(w.files().saveTo(path));
+    QVERIFY(!fileBytes(path).contains("# insulation: "));
+    CardWindow& card = openCard(w);
+    auto* type = card.findChild<QComboBox*>(QStringLiteral("insulationType"));
+    QVERIFY(type);
+    QCOMPARE(type->currentText(), QStringLiteral("基本绝缘"));
+    type->setCurrentIndex(type->findText(QStringLiteral("加强绝缘")));
+    click(card, "applySettings");
+    QCOMPARE(w.order().info().documents.insulationType, InsulationType::Reinforced);
+    QVERIFY(w.files().save());
+    QVERIFY(fileBytes(path).contains("\n# insulation: 加强绝缘\n"));
 }
 
 QTEST_MAIN(CardWindowTest)

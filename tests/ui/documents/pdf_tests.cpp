@@ -145,6 +145,7 @@ private slots:
     void runnerNoQuoteWithoutFit_data();
     void runnerNoQuoteWithoutFit();
     void runnerHeaderKeepsItsItemsWhole();
+    void approvalNamesTheRevision();
     void runnerDocumentsAfterOldPages_data();
     void runnerDocumentsAfterOldPages();
     void everyTextDrawn_data();
@@ -558,6 +559,57 @@ void PdfTests::runnerDocuments_data() {
                                          << QStringList{"没有规格书：结论是 “绕不下”，不是 “能绕下”"};
     QTest::newRow("card of a stop") << goldenOrder("100") + "cboF1=0\n"
                                     << Document::Card << QStringList{"没有绕线工艺单：计算停止："};
+    // The golden design's 阻值 268.003 and 0.894 Ω (copper, stated at 20 ℃)
+    // ± 10 %, U0 14.65 V ± 5 %, 31.6 mA and 1.994 W + 20 %; 出厂资料's
+    // insulation tests for 基本绝缘.
+    QTest::newRow("test specification") << order << Document::Tests
+                                        << QStringList{"测试规范",
+                                                       "绝缘类型：基本绝缘",
+                                                       "R20 = R × (234.5 + 20) / (234.5 + 20)",
+                                                       "公差：直流电阻 ±10 %，空载电压 ±5 %",
+                                                       "1 直流电阻（20 ℃） P1",
+                                                       "268.003 Ω",
+                                                       "241.203 Ω",
+                                                       "294.803 Ω",
+                                                       "0.805 Ω",
+                                                       "0.983 Ω",
+                                                       "13.92 V",
+                                                       "15.38 V",
+                                                       "37.9 mA",
+                                                       "2.39 W",
+                                                       "同名端一致",
+                                                       "7 耐压",
+                                                       "2.1 kV",
+                                                       "9 耐压",
+                                                       "S1-core 0.5 kV",
+                                                       "5 mA",
+                                                       "11 绝缘电阻",
+                                                       "P1-core 500 V",
+                                                       "2 MΩ",
+                                                       "实测",
+                                                       "测试员："};
+    QTest::newRow("approval's cover") << order << Document::Approval
+                                      << QStringList{"承认书",
+                                                     "本厂料号 客户料号",
+                                                     "华光变压器厂",
+                                                     "（未发布）",
+                                                     "品名：EI-48 × 23.5 mm，输入 220 V 50 Hz，输出 S1 12 V 1 A",
+                                                     "1 规格书",
+                                                     "2 测试规范（实测栏空白）",
+                                                     "3 绕组截面图",
+                                                     "供方 姓名 日期",
+                                                     "编制",
+                                                     "审核",
+                                                     "批准",
+                                                     "客户承认",
+                                                     "承认结论 □ 承认 □ 有条件承认 □ 不承认",
+                                                     "签名"};
+    QTest::newRow("approval's drawing") << order << DocumentPage(int(Document::Approval) + 3)
+                                        << QStringList{"绕组截面图", "初级槽", "次级槽", "叠厚 6.55 mm，为深度的 1.13"};
+    QTest::newRow("tests of 绕不下") << noFit << Document::Tests
+                                     << QStringList{"没有测试规范：结论是 “绕不下”，不是 “能绕下”"};
+    QTest::newRow("approval of 绕不下") << noFit << Document::Approval
+                                        << QStringList{"没有承认书：结论是 “绕不下”，不是 “能绕下”"};
 }
 
 // --pdf --documents: the documents' pages hold the golden design's figures
@@ -658,6 +710,29 @@ void PdfTests::runnerHeaderKeepsItsItemsWhole() {
                                     QStringLiteral("定货日期：03/04/08"), QStringLiteral("日期：") + date})
             QVERIFY2(text.contains(item), qPrintable(item + QStringLiteral("\nnot in: ") + text));
     }
+}
+
+// The approval's cover gives the archived version's revision and who
+// compiled, reviewed and approved it.
+void PdfTests::approvalNamesTheRevision() {
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop_.desktop());
+    window.compute();
+    DocumentRevision revision;
+    revision.stored = true;
+    revision.status = VersionStatus::Released;
+    revision.revision = "B";
+    revision.compiled = {"王工", "2026-12-01"};
+    revision.reviewed = {"李工", "2026-12-02"};
+    revision.approved = {"赵厂长", "2026-12-03"};
+    windowOrder.setRevision(revision);
+    const QString path = dir_.filePath(QStringLiteral("approval.pdf"));
+    QVERIFY(window.writePdf(path).ok);
+    const QString cover = documentPageText(readPdf(path).texts, DocumentPage::Approval);
+    for (const QString& text : {QStringLiteral("承认书"), QStringLiteral("编制 王工 2026-12-01"),
+                                QStringLiteral("审核 李工 2026-12-02"), QStringLiteral("批准 赵厂长 2026-12-03")})
+        QVERIFY2(cover.contains(text), qPrintable(text + QStringLiteral("\nnot in: ") + cover));
+    QVERIFY2(cover.contains(QStringLiteral(" B ")) && !cover.contains(QStringLiteral("未发布")), qPrintable(cover));
 }
 
 void PdfTests::runnerDocumentsAfterOldPages_data() {
