@@ -18,15 +18,9 @@ using I = TestRuleItem;
 
 // 出厂资料's file with `rows` in place of its own rows of `test`.
 std::string withRows(std::string_view test, const std::string& rows) {
-    std::string text = "test,insulation,value,unit\r\n";
-    for (const TestRule& rule : builtInTestRules()) {
-        const TestRuleKey& key = testRuleKeyOf(rule.item);
-        if (key.key == test) continue;
-        text += std::string(key.key) + "," +
-                (rule.insulation ? std::string(insulationTypeName(*rule.insulation)) : std::string()) + "," +
-                formatDoubleExactly(rule.value) + "," + std::string(key.unit) + "\r\n";
-    }
-    return text + rows;
+    DataSet set = factoryDataSet();
+    std::erase_if(set.testRules, [test](const TestRule& rule) { return testRuleKeyOf(rule.item).key == test; });
+    return testRulesText(set) + rows;
 }
 
 struct BadRules {
