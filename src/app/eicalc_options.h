@@ -17,10 +17,11 @@ struct Options {
     std::optional<std::string> date;
     bool cost = false;
     bool trace = false;
-    bool card = false;                        // print the winding card of the last press
-    bool tests = false;                       // print the test specification of the last press
-    std::optional<std::string> testsCsvPath;  // write its tests as the tester's CSV
-    std::vector<std::string> thenEdits;       // sheet files typed in before each further press
+    bool card = false;  // print the winding card of the last press
+    // --tests prints the test specification of the last press, --tests-csv writes its tests for a tester.
+    bool tests = false;
+    std::optional<std::string> testsCsvPath;
+    std::vector<std::string> thenEdits;  // sheet files typed in before each further press
     bool explore = false;
     std::optional<std::string> pdfPath;
     bool documents = false;  // --pdf also writes the card, the datasheet and the quote

@@ -37,10 +37,11 @@ struct DocumentSources {
     const Module1* module1 = nullptr;    // after the last press
     DocumentSettings settings;
     std::string orderId;
-    std::string date;                                      // today's
-    bool edited = false;                                   // an input or a printed note changed since the press
-    std::vector<TestRule> testRules = builtInTestRules();  // of the order's data set
-    DocumentRevision revision;                             // of the archived version the order is
+    std::string date;     // today's
+    bool edited = false;  // an input or a printed note changed since the press
+    // The order's data set's test rules, and the revision of the archived version the order is.
+    std::vector<TestRule> testRules = builtInTestRules();
+    DocumentRevision revision;
 };
 
 // The card's page draws its sections to scale in the room below its tables.

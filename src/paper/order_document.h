@@ -41,12 +41,13 @@ DocumentSources orderDocumentSources(const Order& order, const std::string& date
 
 // What besides the order goes on paper.
 struct OrderPaper {
-    const SheetSurface* designSurface = nullptr;     // the lines on the design sheet; none: a clean sheet
-    bool costPage = false;                           // the cost sheet's page
-    bool documents = true;                           // the card, the datasheet and the quote, last
-    std::string date;                                // the documents' date
-    std::optional<std::vector<PdfPage>> morePages;   // none: the winding window of the last press that fitted
-    std::optional<std::vector<TestRule>> testRules;  // none: the order's data set's
+    const SheetSurface* designSurface = nullptr;    // the lines on the design sheet; none: a clean sheet
+    bool costPage = false;                          // the cost sheet's page
+    bool documents = true;                          // the card, the datasheet and the quote, last
+    std::string date;                               // the documents' date
+    std::optional<std::vector<PdfPage>> morePages;  // none: the winding window of the last press that fitted
+    // The test specification's rules; none: the order's data set's.
+    std::optional<std::vector<TestRule>> testRules;
 };
 
 OrderDocument orderDocument(const Order& order, const OrderPaper& paper);
