@@ -25,8 +25,7 @@ inline constexpr std::size_t kPrintedDocuments = 7;
 struct PrintableDocuments {
     std::optional<SheetPicture> designSheet;  // none: not printable
     QStringList listing;                      // empty: none to print
-    std::vector<PdfPage>
-        documents;  // the card, the datasheet, the test specification, the quote, then the approval's pages
+    std::vector<PdfPage> documents;           // the card, the datasheet, the tests, the quote, the approval's
 };
 
 using PrintChoice = std::array<bool, kPrintedDocuments>;  // by PrintedDocument
