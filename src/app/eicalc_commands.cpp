@@ -17,6 +17,8 @@ constexpr TakenFlag kPressFlags[] = {
     {"--cost",      ""},
     {"--trace",     ""},
     {"--card",      ""},
+    {"--tests",     ""},
+    {"--tests-csv", "FILE"},
     {"--then",      "EDITS"},
     {"--pdf",       "FILE"},
     {"--documents", "",        "--pdf"},

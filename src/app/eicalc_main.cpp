@@ -1,6 +1,6 @@
 // eicalc: computes a saved design sheet from a script.
 //
-//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]
+//   eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--tests] [--tests-csv FILE] [--then EDITS]... [--pdf FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]
 //   eicalc --archive DB --list [TEXT]
 //   eicalc --export-data DIR
 //   eicalc --archive DB --data-set NAME [...] SHEET
@@ -28,7 +28,8 @@ namespace {
 
 // One line per flag; data/man/eicalc.1 lists the same flags.
 const char* const kHelp =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--tests] [--tests-csv "
+    "FILE] [--then EDITS]... [--pdf "
     "FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
     "       eicalc --archive DB --submit V | --approve V | --release V | --void V | --return V --comment TEXT\n"
@@ -41,7 +42,7 @@ const char* const kHelp =
     "\n"
     "Computes the design sheet SHEET (standard input when SHEET is \"-\" or not given)\n"
     "and prints the results in sections: [outcome], [prompts], [surface], [sheet],\n"
-    "[module1], [listing], [writes], [cost], [prices], [card]. SHEET may be a design file\n"
+    "[module1], [listing], [writes], [cost], [prices], [card], [tests]. SHEET may be a design file\n"
     "(.eis): its [cost] part fills the cost sheet.\n"
     "\n"
     "  --presses N     press the compute command N times on the same sheet (1 to 1000,\n"
@@ -53,6 +54,10 @@ const char* const kHelp =
     "  --trace         list every field write\n"
     "  --card          print the winding card of the last press, last, in [card]\n"
     "                  (one line saying why there is none when it did not fit)\n"
+    "  --tests         print the test plan of the last press in [tests], after\n"
+    "                  [card] (one line saying why there is none when it did not fit)\n"
+    "  --tests-csv FILE  write its tests as CSV for an automatic tester (none, and exit\n"
+    "                  status 1, when the last press did not fit)\n"
     "  --then EDITS    then type the fields of the sheet file EDITS and press once more;\n"
     "                  repeatable, in order (with --cost, priced after every step)\n"
     "  --explore       instead of pressing: every core of the catalogue as CSV rows\n"
@@ -71,8 +76,9 @@ const char* const kHelp =
     "  --pdf FILE      after the presses, write the order as a PDF document to FILE:\n"
     "                  the design sheet, the listing of the last press that fitted\n"
     "                  and, with --cost, the cost sheet (needs no display)\n"
-    "  --documents     with --pdf: then the winding card, the datasheet and the quote,\n"
-    "                  one A4 page each\n"
+    "  --documents     with --pdf: then the winding card, the datasheet, the test\n"
+    "                  plan and the quote, one A4 page each, and the sample\n"
+    "                  approval (承认书) with its pages\n"
     "  --save OUT.eis  after the presses (and the cost sheet's compute), write both\n"
     "                  sheets to the design file OUT.eis\n"
     "  --archive DB    store the sheet after the presses as one version of its order in\n"

@@ -152,19 +152,21 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::o
             if (a == "--answer") o.answers.push_back(*v);
             else if (a == "--then") o.thenEdits.push_back(*v);
             else o.date = *v;
-        } else if (a == "--pdf" || a == "--save") {
+        } else if (a == "--pdf" || a == "--save" || a == "--tests-csv") {
             const auto v = value();
             if (!v || v->empty()) {
                 err << "eicalc: " << a << " needs a file name\n" << kUsage;
                 return std::nullopt;
             }
-            (a == "--pdf" ? o.pdfPath : o.savePath) = *v;
+            (a == "--pdf" ? o.pdfPath : a == "--save" ? o.savePath : o.testsCsvPath) = *v;
         } else if (a == "--cost") {
             o.cost = true;
         } else if (a == "--trace") {
             o.trace = true;
         } else if (a == "--card") {
             o.card = true;
+        } else if (a == "--tests") {
+            o.tests = true;
         } else if (a == "--documents") {
             o.documents = true;
         } else if (a == "--explore") {

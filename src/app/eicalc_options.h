@@ -17,7 +17,10 @@ struct Options {
     std::optional<std::string> date;
     bool cost = false;
     bool trace = false;
-    bool card = false;                   // print the winding card of the last press
+    bool card = false;  // print the winding card of the last press
+    // --tests prints the test plan of the last press, --tests-csv writes its tests for a tester.
+    bool tests = false;
+    std::optional<std::string> testsCsvPath;
     std::vector<std::string> thenEdits;  // sheet files typed in before each further press
     bool explore = false;
     std::optional<std::string> pdfPath;
@@ -44,7 +47,8 @@ struct Options {
 
 // The lines of usage every refused command line ends with.
 inline constexpr const char* kUsage =
-    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--then EDITS]... [--pdf "
+    "usage: eicalc [--presses N] [--answer TEXT]... [--date TEXT] [--cost] [--trace] [--card] [--tests] [--tests-csv "
+    "FILE] [--then EDITS]... [--pdf "
     "FILE [--documents]] [--save OUT.eis] [--explore] [--archive DB] [--data DIR] [SHEET]\n"
     "       eicalc --archive DB --list [TEXT]\n"
     "       eicalc --archive DB --compare V1 V2\n"

@@ -50,6 +50,7 @@ OrderDocument runOrderDocument(const RunDocument& run, Order& order) {
     paper.designSurface = &surface;
     paper.costPage = run.cost != nullptr;
     paper.documents = run.documents;
+    paper.testRules = run.testRules;
     paper.date = run.date;
     return orderDocument(order, paper);
 }

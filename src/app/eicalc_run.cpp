@@ -19,6 +19,7 @@
 #include "app/eicalc_archive_steps.h"
 #include "app/eicalc_optimise.h"
 #include "app/eicalc_options.h"
+#include "app/eicalc_tests.h"
 #include "base/number_rules.h"
 #include "cost/cost_calculation.h"
 #include "cost/priced_design.h"
@@ -457,6 +458,12 @@ std::string tableOwner(const DataSet& dataSet, bool ownTable) {
     return ownTable ? dataSet.name : std::string(kFactoryDataSetName);
 }
 
+// What the test plan of the last press is made of.
+RunTests runTestsOf(const PressRun& run, const RunOrder& order) {
+    return {run.lastPress ? &*run.lastPress : nullptr, run.verdict, stopTextOf(run), order.info.documents,
+            &order.dataSet.testRules};
+}
+
 // The sections of standard output, in their order.
 void printSections(const Options& o, const PressRun& run, const RunOrder& order, std::ostream& out) {
     const std::string outcomeLine =
@@ -486,6 +493,7 @@ void printSections(const Options& o, const PressRun& run, const RunOrder& order,
                      fits ? windingCardLines(windingCardOf(*run.lastPress, order.info.documents))
                           : std::vector<std::string>{none});
     }
+    if (o.tests) printSection(out, "tests", testsSection(runTestsOf(run, order)));
 }
 
 // --pdf: the order's document; false when it could not be written.
@@ -506,6 +514,7 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
     document.priced = run.priced;
     document.module1 = &run.module1;
     document.settings = order.info.documents;
+    document.testRules = order.dataSet.testRules;
     document.orderId = order.info.orderId;
     document.date = date;
     document.documents = o.documents;
@@ -545,6 +554,7 @@ int writeOutputs(const Options& o, const PressRun& run, RunOrder& order, const s
             failed = true;
         }
     }
+    if (o.testsCsvPath && !writeTestsCsv(*o.testsCsvPath, runTestsOf(run, order), err)) failed = true;
     return failed ? 1 : 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/eicalc_archive.h"
 #include "cost/priced_result.h"
+#include "dataset/test_rules.h"
 #include "design/press_result.h"
 #include "design/winding_window_figures.h"
 #include "report/verdict.h"
@@ -46,6 +47,7 @@ struct RunDocument {
     std::optional<PricedDesign> priced;    // what the quote is made of: the last cost compute, or the file's
     const Module1* module1 = nullptr;
     DocumentSettings settings;
+    std::vector<TestRule> testRules = builtInTestRules();  // of the run's data set, for the test plan
     std::string orderId;
     std::string date;
     // Every press of the run, in turn: the PDF's order takes them as the

@@ -13,6 +13,7 @@
 #include "catalog/catalogue.h"
 #include "dataset/design_rules.h"
 #include "dataset/new_order.h"
+#include "dataset/test_rules.h"
 
 namespace ei {
 
@@ -101,6 +102,8 @@ struct DataSet {
     DesignRules designRules;
     // What 新建 fills the head of the sheet with.
     NewOrderTexts newOrder;
+    // The routine tests' tolerances and insulation tests (test_rules.csv).
+    std::vector<TestRule> testRules = builtInTestRules();
 
     bool operator==(const DataSet&) const = default;
 };

@@ -69,6 +69,11 @@ enum class DataSetCheck {
     NotASwitch,           // `value` is neither 1 nor 0
     NewOrderRows,         // new_order.csv has not exactly one row
     BadDayOffset,         // `value` starts with today but is neither today nor today+N
+    UnknownTest,          // `value` is no test of test_rules.csv
+    UnknownInsulation,    // `value` is neither 基本绝缘 nor 加强绝缘
+    WrongUnit,            // the test is given in the unit `value`
+    RepeatedTest,         // the test `value` given twice for one insulation type
+    MissingTest,          // the test and insulation type `value` have no row
 };
 
 // Where a fault lies and what it is. `line` 0: the file as a whole.

@@ -9,6 +9,7 @@
 #include "dataset/data_set_table.h"
 #include "dataset/grades_rules_order_csv.h"
 #include "dataset/steel_curve_tables.h"
+#include "dataset/test_rules_csv.h"
 #include "dataset/wire_metal_tables.h"
 
 namespace ei {
@@ -244,6 +245,7 @@ std::variant<DataSet, DataSetFault> parseDataSet(const DataSetFiles& files, cons
         readEnamelGrades(files, set, newRules);
         readDesignRules(files, set, newRules);
         readNewOrder(files, set, newRules);
+        readTestRules(files, set, newRules);
         return set;
     } catch (const DataSetFault& fault) {
         return fault;

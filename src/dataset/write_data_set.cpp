@@ -6,6 +6,7 @@
 #include "dataset/data_set_csv.h"
 #include "dataset/grades_rules_order_csv.h"
 #include "dataset/steel_curve_tables.h"
+#include "dataset/test_rules_csv.h"
 #include "dataset/wire_metal_tables.h"
 
 namespace ei {
@@ -84,6 +85,7 @@ DataSetFiles dataSetFiles(const DataSet& dataSet) {
         {std::string(kEnamelGradesFile), enamelGradesText(dataSet)},
         {std::string(kDesignRulesFile), designRulesText(dataSet)},
         {std::string(kNewOrderFile), newOrderText(dataSet)},
+        {std::string(kTestRulesFile), testRulesText(dataSet)},
     };
     if (dataSet.coreChoices) files[std::string(kCoreChoicesFile)] = coreChoicesText(*dataSet.coreChoices);
     if (dataSet.curveGroups) {

@@ -24,6 +24,7 @@ constexpr std::string_view kResultsCurrentLine = "# results: current";
 constexpr std::string_view kCostSection = "[cost]";
 
 constexpr std::string_view kClassKey = "# insulation class: ";
+constexpr std::string_view kInsulationTypeKey = "# insulation: ";
 constexpr std::string_view kDataSetKey = "# data-set: ";
 constexpr std::string_view kPartNumberKey = "# part number: ";
 constexpr std::string_view kCustomerPartNumberKey = "# customer part number: ";
@@ -75,6 +76,8 @@ std::string settingLines(const DocumentSettings& settings) {
     if (settings.insulationClass != defaults.insulationClass &&
         settings.insulationClass < std::size(kInsulationClasses))
         t.append(kClassKey).append(kInsulationClasses[settings.insulationClass].name).append("\n");
+    if (settings.insulationType != defaults.insulationType)
+        t.append(kInsulationTypeKey).append(insulationTypeName(settings.insulationType)).append("\n");
     return t;
 }
 
@@ -234,6 +237,12 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                 if (found == std::end(kInsulationClasses))
                     return lineError(number, line, "的绝缘等级 “" + std::string(name) + "” 不是 A、E、B、F、H 之一");
                 read.documents.insulationClass = static_cast<std::size_t>(found - std::begin(kInsulationClasses));
+            } else if (startsWith(line, kInsulationTypeKey)) {
+                const std::string_view name = line.substr(kInsulationTypeKey.size());
+                const auto type = insulationTypeNamed(name);
+                if (!type)
+                    return lineError(number, line, "的绝缘类型 “" + std::string(name) + "” 不是基本绝缘或加强绝缘");
+                read.documents.insulationType = *type;
             } else if (const auto* setting =
                            std::find_if(std::begin(kSettingLines), std::end(kSettingLines),
                                         [&](const SettingLine& s) { return startsWith(line, s.key); });

@@ -13,6 +13,7 @@
 //   # insulation class: B              (sheets/document_settings.h; one line each)
 //   # part number: EI48-0012           本厂料号 and 客户料号 the datasheet prints,
 //   # customer part number: C-778      each when not empty
+//   # insulation: 加强绝缘              the insulation type, when not 基本绝缘
 //   # data-set: 厂甲 (version 3)        the data set and price-list version that priced it
 //   # typed: txtV3                     prices the user typed as the fresh sheet's text (a 0
 //                                      over the fresh "0"), which no price list fills

@@ -106,6 +106,9 @@ std::vector<FieldDifference> compareVersions(const OrderVersion& older, const Or
     addRow(rows, allFields,
            {"documents", "insulation class", "绝缘等级", insulationClassText(oldDocs.insulationClass),
             insulationClassText(newDocs.insulationClass)});
+    addRow(rows, allFields,
+           {"documents", "insulation", "绝缘类型", std::string(insulationTypeName(oldDocs.insulationType)),
+            std::string(insulationTypeName(newDocs.insulationType))});
     return rows;
 }
 

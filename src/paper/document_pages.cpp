@@ -6,13 +6,16 @@
 #include "documents/datasheet.h"
 #include "documents/document_text.h"
 #include "documents/quote.h"
+#include "documents/test_plan.h"
 #include "paper/page_frame.h"
 #include "paper/page_writer.h"
 #include "paper/section_drawing.h"
+#include "paper/test_pages.h"
 #include "words/document_words.h"
 #include "words/listing_words.h"
 #include "words/page_words.h"
 #include "words/revision_words.h"
+#include "words/test_words.h"
 
 namespace ei::gui {
 
@@ -292,8 +295,26 @@ PdfPage quotePage(const DocumentSources& sources) {
             }};
 }
 
+PdfPage testPlanPage(const DocumentSources& sources) {
+    if (!hasFittedPress(sources)) return noDocumentPage(testPageWords().title, sources);
+    const TestPlan tests = testPlanOf(*sources.press, sources.settings, sources.testRules);
+    return testPage(tests, headerOf(sources), editedNote(sources));
+}
+
+// The cover, then the datasheet, the test plan and the card's section drawing.
+std::vector<PdfPage> approvalPages(const DocumentSources& sources) {
+    if (!hasFittedPress(sources)) return {noDocumentPage(approvalPageWords().title, sources)};
+    const ApprovalCover cover = approvalCoverOf(*sources.press, sources.settings, sources.revision, sources.date);
+    const QStringList header = headerOf(sources);
+    const QString edited = editedNote(sources);
+    return {approvalCoverPage(cover, header, edited), datasheetPage(sources), testPlanPage(sources),
+            sectionDrawingPage(windingCardOf(*sources.press, sources.settings), header, edited)};
+}
+
 std::vector<PdfPage> documentPages(const DocumentSources& sources) {
-    std::vector<PdfPage> pages{windingCardPage(sources), datasheetPage(sources), quotePage(sources)};
+    std::vector<PdfPage> pages{windingCardPage(sources), datasheetPage(sources), testPlanPage(sources),
+                               quotePage(sources)};
+    for (PdfPage& page : approvalPages(sources)) pages.push_back(std::move(page));
     for (PdfPage& page : pages) page = framedPage(std::move(page), sources.revision);
     return pages;
 }

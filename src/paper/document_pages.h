@@ -13,6 +13,7 @@
 #include <QRectF>
 
 #include "cost/priced_result.h"
+#include "dataset/test_rules.h"
 #include "design/press_result.h"
 #include "documents/document_revision.h"
 #include "documents/winding_card.h"
@@ -36,8 +37,10 @@ struct DocumentSources {
     const Module1* module1 = nullptr;    // after the last press
     DocumentSettings settings;
     std::string orderId;
-    std::string date;           // today's
-    bool edited = false;        // an input or a printed note changed since the press
+    std::string date;     // today's
+    bool edited = false;  // an input or a printed note changed since the press
+    // The order's data set's test rules.
+    std::vector<TestRule> testRules = builtInTestRules();
     DocumentRevision revision;  // of the order's version in the archive; none stored: no mark
 };
 
@@ -45,9 +48,14 @@ struct DocumentSources {
 PdfPage windingCardPage(const DocumentSources& sources);
 PdfPage datasheetPage(const DocumentSources& sources);
 PdfPage quotePage(const DocumentSources& sources);
+PdfPage testPlanPage(const DocumentSources& sources);
+// The sample approval (承认书): its cover, the datasheet, the test
+// plan with its empty measured column, the card's section drawing.
+std::vector<PdfPage> approvalPages(const DocumentSources& sources);
 
-// The card, the datasheet and the quote, in that order, each in the frame
-// of the revision (paper/page_frame.h).
+// The card, the datasheet, the test plan, the quote and the
+// sample approval's pages, in that order, each in the frame of the revision
+// (paper/page_frame.h).
 std::vector<PdfPage> documentPages(const DocumentSources& sources);
 
 }  // namespace ei::gui

@@ -46,6 +46,8 @@ struct OrderPaper {
     bool documents = true;                          // the card, the datasheet and the quote, last
     std::string date;                               // the documents' date
     std::optional<std::vector<PdfPage>> morePages;  // none: the winding window of the last press that fitted
+    // The test plan's rules; none: the order's data set's.
+    std::optional<std::vector<TestRule>> testRules;
 };
 
 OrderDocument orderDocument(const Order& order, const OrderPaper& paper);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/number_rules.h"
+#include "dataset/test_rules.h"
 
 namespace ei {
 
@@ -43,6 +44,7 @@ struct DocumentSettings {
     double validityDays = 30;                               // of the quote [days]
     std::string partNumber;                                 // 本厂料号; empty: none
     std::string customerPartNumber;                         // 客户料号; empty: none
+    InsulationType insulationType = InsulationType::Basic;  // between primary and secondaries: the hi-pot tests
 
     bool operator==(const DocumentSettings&) const = default;
 };

@@ -27,6 +27,12 @@ std::string ruleList() {
     return listOf(keys);
 }
 
+std::string testList() {
+    std::vector<std::string_view> keys;
+    for (const TestRuleKey& key : kTestRuleKeys) keys.push_back(key.key);
+    return listOf(keys);
+}
+
 std::string chineseReason(DataSetCheck check, std::string_view value, const std::vector<std::string>& offered = {}) {
     using C = DataSetCheck;
     switch (check) {
@@ -135,6 +141,16 @@ std::string chineseReason(DataSetCheck check, std::string_view value, const std:
         case C::BadDayOffset:
             return quoted(value) + "不是日期写法（today、today+天数（至多 " + std::to_string(kMostDaysAhead) +
                    "），或照写的文字）。";
+        case C::UnknownTest:
+            return "未知的试验" + quoted(value) + "（可用：" + testList() + "）。";
+        case C::UnknownInsulation:
+            return quoted(value) + "不是绝缘类型（须为空、基本绝缘或加强绝缘）。";
+        case C::WrongUnit:
+            return "此试验的单位须为 " + std::string(value) + "。";
+        case C::RepeatedTest:
+            return "试验" + quoted(value) + "对同一绝缘类型给了两次。";
+        case C::MissingTest:
+            return "缺少试验 " + std::string(value) + " 的一行。";
     }
     return {};
 }
@@ -211,6 +227,9 @@ constexpr ColumnCaption kColumnCaptions[] = {
     {"quantity",          "数量"},
     {"order_date",        "定货日期"},
     {"delivery_date",     "交货日期"},
+    {"test",              "试验"},
+    {"insulation",        "绝缘类型"},
+    {"unit",              "单位"},
 };
 // clang-format on
 

@@ -96,7 +96,8 @@ const QuotePageWords& quotePageWords(Language) {
 
 const PrintChoiceWords& printChoiceWords(Language) {
     static const PrintChoiceWords words{
-        "打印文档", "数据单", "计算清单", "绕线工艺单", "规格书", "报价单", "没有选择要打印的文档"};
+        "打印文档", "数据单", "计算清单", "绕线工艺单", "规格书", "报价单", "没有选择要打印的文档",
+        "测试规范", "承认书"};
     return words;
 }
 

@@ -239,14 +239,16 @@ TEST(DesignFile, AVersionOneFileOpensWithoutAVerdict) {
 TEST(DesignFile, DocumentSettingsRoundTripWhenNotTheirDefault) {
     Sheets a;
     EXPECT_EQ(fileText(a).find("# layer tape"), std::string::npos);
+    EXPECT_EQ(fileText(a).find("# insulation: "), std::string::npos);
     a.info.documents.layerTape = 0.03;
     a.info.documents.tightness = 0.8;
     a.info.documents.insulationClass = 3;  // F
     a.info.documents.ambient = 55;
     a.info.documents.validityDays = 60;
+    a.info.documents.insulationType = InsulationType::Reinforced;
     const std::string text = fileText(a);
     for (const char* line : {"# layer tape: 0.03\n", "# tightness: 0.8\n", "# insulation class: F\n", "# ambient: 55\n",
-                             "# validity: 60\n"})
+                             "# validity: 60\n", "# insulation: 加强绝缘\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("# margin"), std::string::npos);
     Sheets b;
@@ -362,6 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"BuildLimitZero", "# ei-design 3\n# build limit: 0\n", 2},
                       BadFile{"ValidityNotWhole", "# ei-design 3\n# validity: 7.5\n", 2},
                       BadFile{"UnknownClass", "# ei-design 3\n# insulation class: C\n", 2},
+                      BadFile{"UnknownInsulation", "# ei-design 3\n# insulation: 双重\n", 2},
                       BadFile{"UnknownFilledPrice", "# ei-design 1\n# filled: txtX1 txtZZ\n", 2},
                       BadFile{"OverOneMebibyte", kGoodHead + "Text15=" + std::string(kDesignFileMaxSize, 'x') + "\n",
                               0}),

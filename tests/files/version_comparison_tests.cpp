@@ -52,7 +52,8 @@ TEST_F(VersionComparison, EqualVersionsHaveNoRowsButAllFieldsListsEveryField) {
     EXPECT_TRUE(compareVersions(older, older, false).empty());
     const auto all = compareVersions(older, older, true);
     EXPECT_FALSE(anyDifference(all));
-    const std::size_t fields = std::size(kDesignFields) + std::size(kCostFields) + 2 + std::size(kSettingRanges) + 1;
+    // The settings: the numeric ones, the insulation class and the insulation type.
+    const std::size_t fields = std::size(kDesignFields) + std::size(kCostFields) + 2 + std::size(kSettingRanges) + 2;
     EXPECT_EQ(all.size(), fields);
     const auto differing = compareVersions(older, newer, true);
     EXPECT_EQ(differing.size(), fields);

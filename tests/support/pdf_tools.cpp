@@ -84,4 +84,16 @@ PdfFacts readPdf(const QString& path) {
     return facts;
 }
 
+qsizetype firstDocumentPage(const QStringList& texts) {
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (texts[i].trimmed().startsWith(QStringLiteral("绕线工艺单"))) return i;
+    }
+    return -1;
+}
+
+QString documentPageText(const QStringList& texts, DocumentPage page) {
+    const qsizetype first = firstDocumentPage(texts);
+    return first < 0 ? QString() : texts.value(first + qsizetype(page));
+}
+
 }  // namespace ei::gui::test

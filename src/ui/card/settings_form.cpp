@@ -85,6 +85,12 @@ SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* 
         connect(*edit, &QLineEdit::returnPressed, this, &SettingsForm::apply);
         form->addRow(QString::fromUtf8(label), *edit);
     }
+    // Between the primary and the secondaries: the 测试规范's hi-pot and insulation figures.
+    insulationType_ = new QComboBox(this);
+    insulationType_->setObjectName(QStringLiteral("insulationType"));
+    for (const std::string_view name : kInsulationTypeNames) insulationType_->addItem(qs(std::string(name)));
+    connect(insulationType_, &QComboBox::activated, this, &SettingsForm::check);
+    form->insertRow(6, QStringLiteral("绝缘类型"), insulationType_);
 
     fault_ = new QLabel(this);
     fault_->setObjectName(QStringLiteral("settingsFault"));
@@ -119,6 +125,7 @@ void SettingsForm::showSettings(const DocumentSettings& settings) {
     insulation_->setCurrentIndex(static_cast<int>(settings.insulationClass));
     partNumber_->setText(qs(settings.partNumber));
     customerPartNumber_->setText(qs(settings.customerPartNumber));
+    insulationType_->setCurrentIndex(static_cast<int>(settings.insulationType));
     check();
 }
 
@@ -135,6 +142,7 @@ ReadSettings SettingsForm::read() const {
         const QString fault = partNumberFault(QString::fromUtf8(what), edit->text(), settings.*member);
         if (!fault.isEmpty()) return {std::nullopt, fault};
     }
+    settings.insulationType = InsulationType(std::max(0, insulationType_->currentIndex()));
     return {settings, {}};
 }
 
@@ -143,7 +151,9 @@ bool SettingsForm::isUntouched() const {
         if (edits_[i]->text() != textOf(shown_, i)) return false;
     }
     return insulation_->currentIndex() == static_cast<int>(shown_.insulationClass) &&
-           partNumber_->text() == qs(shown_.partNumber) && customerPartNumber_->text() == qs(shown_.customerPartNumber);
+           partNumber_->text() == qs(shown_.partNumber) &&
+           customerPartNumber_->text() == qs(shown_.customerPartNumber) &&
+           insulationType_->currentIndex() == static_cast<int>(shown_.insulationType);
 }
 
 void SettingsForm::check() {

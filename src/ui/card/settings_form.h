@@ -58,6 +58,7 @@ private:
     QComboBox* insulation_ = nullptr;
     QLineEdit* partNumber_ = nullptr;          // 本厂料号
     QLineEdit* customerPartNumber_ = nullptr;  // 客户料号
+    QComboBox* insulationType_ = nullptr;
     QLabel* fault_ = nullptr;
     QPushButton* apply_ = nullptr;
     std::function<DocumentSettings()> defaults_;

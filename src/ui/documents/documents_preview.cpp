@@ -1,5 +1,7 @@
 #include "ui/documents/documents_preview.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QPainter>
@@ -42,8 +44,11 @@ std::vector<PdfPage> chosenPages(const PrintableDocuments& documents, const Prin
     if (chosen(PrintedDocument::Listing)) {
         for (PdfPage& page : listingPages(documents.listing, device)) pages.push_back(std::move(page));
     }
+    // One page each, then every page after them is the approval's.
     for (std::size_t i = 0; i < documents.documents.size(); ++i) {
-        if (chosen(PrintedDocument(std::size_t(PrintedDocument::Card) + i))) pages.push_back(documents.documents[i]);
+        const auto document =
+            PrintedDocument(std::min(std::size_t(PrintedDocument::Card) + i, std::size_t(PrintedDocument::Approval)));
+        if (chosen(document)) pages.push_back(documents.documents[i]);
     }
     return pages;
 }
@@ -75,7 +80,8 @@ DocumentsPreview::DocumentsPreview(PrintableDocuments documents, QWidget* parent
     setWindowTitle(qs(words.dialogTitle));
     preview_ = findChild<QPrintPreviewWidget*>();
     auto* row = new QHBoxLayout;
-    const std::string_view names[] = {words.designSheet, words.listing, words.card, words.datasheet, words.quote};
+    const std::string_view names[] = {words.designSheet, words.listing, words.card,    words.datasheet,
+                                      words.testPlan,    words.quote,   words.approval};
     for (std::size_t i = 0; i < kPrintedDocuments; ++i) {
         boxes_[i] = new QCheckBox(qs(names[i]), this);
         boxes_[i]->setChecked(true);

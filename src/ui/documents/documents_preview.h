@@ -19,13 +19,13 @@ class QPrintPreviewWidget;
 
 namespace ei::gui {
 
-enum class PrintedDocument { DesignSheet, Listing, Card, Datasheet, Quote };
-inline constexpr std::size_t kPrintedDocuments = 5;
+enum class PrintedDocument { DesignSheet, Listing, Card, Datasheet, TestPlan, Quote, Approval };
+inline constexpr std::size_t kPrintedDocuments = 7;
 
 struct PrintableDocuments {
     std::optional<SheetPicture> designSheet;  // none: not printable
     QStringList listing;                      // empty: none to print
-    std::vector<PdfPage> documents;           // the card, the datasheet and the quote
+    std::vector<PdfPage> documents;           // the card, the datasheet, the tests, the quote, the approval's
 };
 
 using PrintChoice = std::array<bool, kPrintedDocuments>;  // by PrintedDocument

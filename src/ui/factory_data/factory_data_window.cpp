@@ -1,4 +1,7 @@
 #include "ui/factory_data/factory_data_window.h"
+#include "ui/factory_data/test_rules_table.h"
+
+#include <QTableWidget>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -71,6 +74,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     prices_ = new PriceListPanel(this);
     metals_ = new WireMetalsPanel(this);
     gradesOrder_ = new GradesOrderPanel(this);
+    testRules_ = makeTestRulesTable(this);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("dataSetState"));
     fault_ = new QLabel(this);
@@ -122,6 +126,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     tabs->addTab(steelPanel_, tableCaption(SetTable::SteelGrades));
     tabs->addTab(metals_, QStringLiteral("导线"));
     tabs->addTab(gradesOrder_, QStringLiteral("导线与新订单"));
+    tabs->addTab(testRules_, QStringLiteral("测试规范"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(state_);
@@ -239,6 +244,7 @@ void FactoryDataWindow::showSet(const DataSet& set, const QString& name, int ver
         const QSignalBlocker quietMetals(metals_);
         metals_->setTables(set.wireMetals, set.metalPrices);
         gradesOrder_->setTables(set);
+        showTestRules(*testRules_, set);
     }
     showTables(set);
     modified_ = false;

@@ -27,6 +27,7 @@ class CheckedCellDelegate;
 }
 class QLabel;
 class QTableView;
+class QTableWidget;
 
 namespace ei::gui {
 
@@ -126,6 +127,7 @@ private:
     DataSetTablePanel* steelPanel_;
     WireMetalsPanel* metals_;
     GradesOrderPanel* gradesOrder_;
+    QTableWidget* testRules_;  // read only: they come in by 导入…
     QLabel* state_;
     QLabel* fault_;
     int chosenIndex_ = 0;

@@ -3,6 +3,7 @@
 // to the order, saved in its design file and its archived version, and
 // taken back to the defaults.
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -96,6 +97,7 @@ private slots:
     void badValueAppliesNothing();
     void goodValueIsTheOrders();
     void partNumbersAreTheOrders();
+    void insulationTypeIsTheOrders();
 
 private:
     QTemporaryDir settings_;
@@ -194,8 +196,7 @@ void CardWindowTest::windingNotLaidSaysWhy() {
     QVERIFY(w.writePdf(path).ok);
     const PdfFacts pdf = readPdf(path);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QVERIFY(pdf.texts.size() > 3);
-    const QString page = pdf.texts[pdf.texts.size() - 3];
+    const QString page = documentPageText(pdf.texts, DocumentPage::Card);
     QVERIFY2(page.contains(QStringLiteral("S1：") + note), qPrintable(note + QStringLiteral("\nnot in: ") + page));
 }
 
@@ -315,6 +316,26 @@ void CardWindowTest::partNumbersAreTheOrders() {
     QCOMPARE(w.order().info().documents.margin, 0.2);
     QCOMPARE(w.order().info().documents.partNumber, std::string("EI48-0012"));
     QCOMPARE(w.order().info().documents.customerPartNumber, std::string("客-778"));
+}
+
+// 加强绝缘 chosen and applied is the order's, and its design file says so.
+void CardWindowTest::insulationTypeIsTheOrders() {
+    Files f;
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
+    w.compute();
+    const QString path = f.path("insulation.eis");
+    QVERIFY(w.files().saveTo(path));
+    QVERIFY(!fileBytes(path).contains("# insulation: "));
+    CardWindow& card = openCard(w);
+    auto* type = card.findChild<QComboBox*>(QStringLiteral("insulationType"));
+    QVERIFY(type);
+    QCOMPARE(type->currentText(), QStringLiteral("基本绝缘"));
+    type->setCurrentIndex(type->findText(QStringLiteral("加强绝缘")));
+    click(card, "applySettings");
+    QCOMPARE(w.order().info().documents.insulationType, InsulationType::Reinforced);
+    QVERIFY(w.files().save());
+    QVERIFY(fileBytes(path).contains("\n# insulation: 加强绝缘\n"));
 }
 
 QTEST_MAIN(CardWindowTest)

@@ -36,8 +36,9 @@ QStringList documentTexts(const Order& order, const QString& path) {
     const PrintResult written = writeOrderPdf(orderDocument(order, paper), path);
     if (!written.ok) return {written.message};
     const PdfFacts pdf = readPdf(path);
-    if (!pdf.error.isEmpty() || pdf.texts.size() < 3) return {pdf.error};
-    return pdf.texts.mid(pdf.texts.size() - 3);
+    const qsizetype first = firstDocumentPage(pdf.texts);
+    if (!pdf.error.isEmpty() || first < 0) return {pdf.error};
+    return pdf.texts.mid(first);
 }
 
 }  // namespace
@@ -80,18 +81,19 @@ void DocumentFrameTests::markAndFoot_data() {
                                 << QStringLiteral("版本 A　状态 已替代");
 }
 
-// The card, the datasheet and the quote alike.
+// Every page of the documents alike, the sample approval's included.
 void DocumentFrameTests::markAndFoot() {
     QFETCH(DocumentRevision, revision);
     QFETCH(bool, marked);
     QFETCH(QString, foot);
     order_.setRevision(revision);
     const QStringList pages = documentTexts(order_, dir_.filePath(QStringLiteral("frame.pdf")));
-    QCOMPARE(pages.size(), 3);
-    const QStringList titles{QStringLiteral("绕线工艺单"), QStringLiteral("规格书"), QStringLiteral("报价单")};
-    for (int i = 0; i < 3; ++i) {
+    const QStringList titles{QStringLiteral("绕线工艺单"), QStringLiteral("规格书"), QStringLiteral("测试规范"),
+                             QStringLiteral("报价单"), QStringLiteral("承认书")};
+    QCOMPARE(pages.size(), kFittedDocumentPages);
+    for (int i = 0; i < pages.size(); ++i) {
         const QString& text = pages[i];
-        QVERIFY2(text.contains(titles[i]), qPrintable(text));
+        if (i < titles.size()) QVERIFY2(text.contains(titles[i]), qPrintable(text));
         QVERIFY2(text.contains(kMark) == marked, qPrintable(text));
         if (foot.isEmpty()) QVERIFY2(!text.contains(QStringLiteral("状态 ")), qPrintable(text));
         else QVERIFY2(text.contains(foot.simplified()), qPrintable(foot + QStringLiteral(" not in: ") + text));
@@ -120,7 +122,7 @@ void DocumentFrameTests::signatureBoxes() {
     QFETCH(QStringList, expected);
     order_.setRevision(revision);
     const QStringList pages = documentTexts(order_, dir_.filePath(QStringLiteral("signed.pdf")));
-    QCOMPARE(pages.size(), 3);
+    QCOMPARE(pages.size(), kFittedDocumentPages);
     for (const QString& line : expected)
         QVERIFY2(pages[1].contains(line), qPrintable(line + QStringLiteral(" not in: ") + pages[1]));
 }
@@ -136,12 +138,15 @@ void DocumentFrameTests::inspectionFigures() {
     order_.setRevision({});
     const QStringList pages = documentTexts(order_, dir_.filePath(QStringLiteral("inspection.pdf")));
     order_.setDocumentSettings({});
-    QCOMPARE(pages.size(), 3);
+    QCOMPARE(pages.size(), kFittedDocumentPages);
     for (const QString& line :
          {QStringLiteral("本厂料号：EI35-0012 客户料号：客-778"),
           QStringLiteral("外形尺寸（叠片宽 × 高 × 叠厚）：35 × 29.5 × 13.5 mm"),
           QStringLiteral("P1 1980 20 1980 1782 2178"), QStringLiteral("导线 铜，k = 234.5；公差 ±10 %")})
         QVERIFY2(pages[1].contains(line), qPrintable(line + QStringLiteral(" not in: ") + pages[1]));
+    // The 承认书's cover carries the same part numbers.
+    QVERIFY2(pages[4].contains(QStringLiteral("EI35-0012")) && pages[4].contains(QStringLiteral("客-778")),
+             qPrintable(pages[4]));
 }
 
 QTEST_MAIN(DocumentFrameTests)

@@ -28,12 +28,15 @@ void makeNoFit(DesignSheet& sheet) {
     sheet.setText(designField("txtd20"), "0.45");
 }
 
-constexpr PrintChoice kAll{true, true, true, true, true};
-constexpr PrintChoice kSheetOnly{true, false, false, false, false};
-constexpr PrintChoice kListingOnly{false, true, false, false, false};
-constexpr PrintChoice kDocumentsOnly{false, false, true, true, true};
-constexpr PrintChoice kCardAndQuote{false, false, true, false, true};
-constexpr PrintChoice kQuoteOnly{false, false, false, false, true};
+// By PrintedDocument: sheet, listing, card, datasheet, test plan, quote, approval.
+constexpr PrintChoice kAll{true, true, true, true, true, true, true};
+constexpr PrintChoice kSheetOnly{true, false, false, false, false, false, false};
+constexpr PrintChoice kListingOnly{false, true, false, false, false, false, false};
+constexpr PrintChoice kDocumentsOnly{false, false, true, true, true, true, false};
+constexpr PrintChoice kCardAndQuote{false, false, true, false, false, true, false};
+constexpr PrintChoice kQuoteOnly{false, false, false, false, false, true, false};
+constexpr PrintChoice kApprovalOnly{false, false, false, false, false, false, true};
+constexpr PrintChoice kTestsOnly{false, false, false, false, true, false, false};
 
 // The pages of `choice` printed to a PDF file at `path` as the preview's
 // print button prints them; the pages the preview showed.
@@ -73,14 +76,19 @@ void DocumentsPreviewTest::pagesOfChoice_data() {
     QTest::addColumn<PrintChoice>("choice");
     QTest::addColumn<int>("pages");
     // The default design's listing takes one page.
-    QTest::newRow("all") << true << false << kAll << 5;
-    QTest::newRow("all, from the cost sheet") << true << true << kAll << 5;
+    // The approval's four pages after a fit: cover, datasheet, tests, section drawing.
+    QTest::newRow("all") << true << false << kAll << 10;
+    QTest::newRow("all, from the cost sheet") << true << true << kAll << 10;
     QTest::newRow("the data sheet") << true << false << kSheetOnly << 1;
     QTest::newRow("the listing") << true << false << kListingOnly << 1;
-    QTest::newRow("the three documents") << true << false << kDocumentsOnly << 3;
+    QTest::newRow("the four documents") << true << false << kDocumentsOnly << 4;
     QTest::newRow("card and quote") << true << false << kCardAndQuote << 2;
-    // No listing before a press that fits: its box cannot be ticked.
-    QTest::newRow("all, 绕不下") << false << false << kAll << 4;
+    QTest::newRow("the test plan") << true << false << kTestsOnly << 1;
+    QTest::newRow("the approval") << true << false << kApprovalOnly << 4;
+    // No listing before a press that fits: its box cannot be ticked; the
+    // approval is one page saying why there is none.
+    QTest::newRow("all, 绕不下") << false << false << kAll << 6;
+    QTest::newRow("the approval, 绕不下") << false << false << kApprovalOnly << 1;
     // Nothing to print: one page that says so.
     QTest::newRow("the listing, 绕不下") << false << false << kListingOnly << 1;
 }
@@ -188,7 +196,7 @@ void DocumentsPreviewTest::draftMarkOnThePreviewsPages_data() {
     QTest::newRow("a release") << VersionStatus::Released << false;
 }
 
-// The three documents as the preview prints them carry the version's mark.
+// The documents as the preview prints them carry the version's mark.
 void DocumentsPreviewTest::draftMarkOnThePreviewsPages() {
     QFETCH(ei::VersionStatus, status);
     QFETCH(bool, marked);
@@ -207,7 +215,7 @@ void DocumentsPreviewTest::draftMarkOnThePreviewsPages() {
     window.printDocuments();
     const PdfFacts pdf = readPdf(path);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QCOMPARE(pdf.texts.size(), 3);
+    QCOMPARE(pdf.texts.size(), 4);
     const auto plain = [](const QString& text) { return text.normalized(QString::NormalizationForm_KC); };
     for (const QString& page : pdf.texts)
         QVERIFY2(plain(page).contains(plain(QStringLiteral("草稿 — 未发布"))) == marked, qPrintable(page));

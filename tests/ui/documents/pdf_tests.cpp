@@ -145,6 +145,7 @@ private slots:
     void runnerNoQuoteWithoutFit_data();
     void runnerNoQuoteWithoutFit();
     void runnerHeaderKeepsItsItemsWhole();
+    void approvalNamesTheRevision();
     void runnerDocumentsAfterOldPages_data();
     void runnerDocumentsAfterOldPages();
     void everyTextDrawn_data();
@@ -172,13 +173,15 @@ void PdfTests::pages_data() {
     QTest::addColumn<History>("history");
     QTest::addColumn<Turns>("turns");
     // Last, always: the winding card, the datasheet and the quote, upright.
-    QTest::newRow("nothing computed") << History{} << Turns{L, P, P, P};
-    QTest::newRow("fits") << History{{true}} << Turns{L, P, L, P, P, P};
-    QTest::newRow("fits, cost computed") << History{{true}, true} << Turns{L, P, L, L, P, P, P};
-    QTest::newRow("cost computed only") << History{{}, true} << Turns{L, L, P, P, P};
-    QTest::newRow("only 绕不下") << History{{false}} << Turns{L, P, P, P};
-    QTest::newRow("fits, then 绕不下") << History{{true, false}} << Turns{L, P, L, P, P, P};
-    QTest::newRow("fits, cost, new order") << History{{true}, true, true} << Turns{L, P, P, P};
+    // The documents, upright: eight pages after a fit, five without one.
+    const Turns fitted(kFittedDocumentPages, P), unfitted(kUnfittedDocumentPages, P);
+    QTest::newRow("nothing computed") << History{} << Turns{L} + unfitted;
+    QTest::newRow("fits") << History{{true}} << Turns{L, P, L} + fitted;
+    QTest::newRow("fits, cost computed") << History{{true}, true} << Turns{L, P, L, L} + fitted;
+    QTest::newRow("cost computed only") << History{{}, true} << Turns{L, L} + unfitted;
+    QTest::newRow("only 绕不下") << History{{false}} << Turns{L} + unfitted;
+    QTest::newRow("fits, then 绕不下") << History{{true, false}} << Turns{L, P, L} + unfitted;
+    QTest::newRow("fits, cost, new order") << History{{true}, true, true} << Turns{L} + unfitted;
 }
 
 void PdfTests::pages() {
@@ -220,7 +223,7 @@ void PdfTests::searchableText() {
     const QString path = dir_.filePath(QStringLiteral("text.pdf"));
     QVERIFY(window.writePdf(path).ok);
     const PdfFacts pdf = readPdf(path);
-    QCOMPARE(pdf.texts.size(), 7);
+    QCOMPARE(pdf.texts.size(), 4 + kFittedDocumentPages);
 
     for (const QString& text : pdf.texts) QCOMPARE(radicalIn(text), QString());
     for (const char* word : {"铁心状态", "工字", "铁心重量", "EI 型变压器技术数据单", "能绕下"})
@@ -239,8 +242,12 @@ void PdfTests::searchableText() {
                      QString::fromStdString(window.sheet().text(designField("txtH"))));
     QVERIFY(pdf.texts[4].contains(QStringLiteral("绕线工艺单")) && pdf.texts[4].contains(QStringLiteral("初级槽")));
     QVERIFY(pdf.texts[5].contains(QStringLiteral("规格书")) && pdf.texts[5].contains(QStringLiteral("调整率")));
-    QVERIFY(pdf.texts[6].contains(QStringLiteral("报价单")));
-    QVERIFY2(pdf.texts[6].contains(QStringLiteral("单价 ") + quote), qPrintable(pdf.texts[6]));
+    QVERIFY(pdf.texts[6].contains(QStringLiteral("测试规范")) && pdf.texts[6].contains(QStringLiteral("绝缘电阻")));
+    QVERIFY(pdf.texts[7].contains(QStringLiteral("报价单")));
+    QVERIFY2(pdf.texts[7].contains(QStringLiteral("单价 ") + quote), qPrintable(pdf.texts[7]));
+    QVERIFY(pdf.texts[8].contains(QStringLiteral("承认书")) && pdf.texts[8].contains(QStringLiteral("客户承认")));
+    QVERIFY(pdf.texts[9].contains(QStringLiteral("规格书")) && pdf.texts[10].contains(QStringLiteral("测试规范")));
+    QVERIFY(pdf.texts[11].contains(QStringLiteral("绕组截面图")) && pdf.texts[11].contains(QStringLiteral("初级槽")));
 }
 
 void PdfTests::exportFromEitherSheet_data() {
@@ -273,7 +280,7 @@ void PdfTests::exportFromEitherSheet() {
     QVERIFY(dialog.seen());
     QCOMPARE(dialogParent, &front);
     const PdfFacts pdf = readPdf(base + QStringLiteral(".pdf"));
-    checkPages(pdf, {L, P, P, P});
+    checkPages(pdf, Turns{L} + Turns(kUnfittedDocumentPages, P));
 }
 
 // A file below a regular file cannot be made: the user is told, in Chinese,
@@ -484,7 +491,7 @@ PdfFacts documentsPdf(const QString& path, const QByteArray& sheet,
     return failed.error.isEmpty() ? readPdf(path) : failed;
 }
 
-enum class Document { Card, Datasheet, Quote };
+using Document = DocumentPage;
 Q_DECLARE_METATYPE(Document)
 
 void PdfTests::runnerDocuments_data() {
@@ -552,9 +559,60 @@ void PdfTests::runnerDocuments_data() {
                                          << QStringList{"没有规格书：结论是 “绕不下”，不是 “能绕下”"};
     QTest::newRow("card of a stop") << goldenOrder("100") + "cboF1=0\n"
                                     << Document::Card << QStringList{"没有绕线工艺单：计算停止："};
+    // The golden design's 阻值 268.003 and 0.894 Ω (copper, stated at 20 ℃)
+    // ± 10 %, U0 14.65 V ± 5 %, 31.6 mA and 1.994 W + 20 %; 出厂资料's
+    // insulation tests for 基本绝缘.
+    QTest::newRow("test plan") << order << Document::Tests
+                               << QStringList{"测试规范",
+                                              "绝缘类型：基本绝缘",
+                                              "R20 = R × (234.5 + 20) / (234.5 + 20)",
+                                              "公差：直流电阻 ±10 %，空载电压 ±5 %",
+                                              "1 直流电阻（20 ℃） P1",
+                                              "268.003 Ω",
+                                              "241.203 Ω",
+                                              "294.803 Ω",
+                                              "0.805 Ω",
+                                              "0.983 Ω",
+                                              "13.92 V",
+                                              "15.38 V",
+                                              "37.9 mA",
+                                              "2.39 W",
+                                              "同名端一致",
+                                              "7 耐压",
+                                              "2.1 kV",
+                                              "9 耐压",
+                                              "S1-core 0.5 kV",
+                                              "5 mA",
+                                              "11 绝缘电阻",
+                                              "P1-core 500 V",
+                                              "2 MΩ",
+                                              "实测",
+                                              "测试员："};
+    QTest::newRow("approval's cover") << order << Document::Approval
+                                      << QStringList{"承认书",
+                                                     "本厂料号 客户料号",
+                                                     "华光变压器厂",
+                                                     "（未发布）",
+                                                     "品名：EI-48 × 23.5 mm，输入 220 V 50 Hz，输出 S1 12 V 1 A",
+                                                     "1 规格书",
+                                                     "2 测试规范（实测栏空白）",
+                                                     "3 绕组截面图",
+                                                     "供方 姓名 日期",
+                                                     "编制",
+                                                     "审核",
+                                                     "批准",
+                                                     "客户承认",
+                                                     "承认结论 □ 承认 □ 有条件承认 □ 不承认",
+                                                     "签名"};
+    QTest::newRow("approval's drawing") << order << DocumentPage(int(Document::Approval) + 3)
+                                        << QStringList{"绕组截面图", "初级槽", "次级槽", "叠厚 6.55 mm，为深度的 1.13"};
+    QTest::newRow("tests of 绕不下") << noFit << Document::Tests
+                                     << QStringList{"没有测试规范：结论是 “绕不下”，不是 “能绕下”"};
+    QTest::newRow("approval of 绕不下") << noFit << Document::Approval
+                                        << QStringList{"没有承认书：结论是 “绕不下”，不是 “能绕下”"};
 }
 
-// --pdf --documents: the last three pages hold the golden design's figures
+// --pdf --documents: the documents' pages hold the golden design's figures
 // as searchable text.
 void PdfTests::runnerDocuments() {
     QFETCH(QByteArray, sheet);
@@ -563,8 +621,8 @@ void PdfTests::runnerDocuments() {
     QVERIFY(!sheet.isEmpty());
     const PdfFacts pdf = documentsPdf(dir_.filePath(QStringLiteral("documents.pdf")), sheet);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QVERIFY(pdf.texts.size() > 3);
-    const QString text = pdf.texts[pdf.texts.size() - 3 + int(document)];
+    const QString text = documentPageText(pdf.texts, document);
+    QVERIFY(!text.isEmpty());
     QCOMPARE(radicalIn(text), QString());
     for (const QString& string : expected) QVERIFY2(text.contains(string), qPrintable(string + "\nnot in: " + text));
 }
@@ -599,7 +657,7 @@ void PdfTests::runnerQuoteTellsThePriceList() {
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const PdfFacts pdf = readPdf(path);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    const QString quote = pdf.texts.value(pdf.texts.size() - 1);
+    const QString quote = documentPageText(pdf.texts, DocumentPage::Quote);
     QVERIFY2(quote.contains(QStringLiteral("价格依据 价目表 2025-12-01")), qPrintable(quote));
     QCOMPARE(quote.contains(QStringLiteral("已逾一年")), !mark.isEmpty());
     if (!mark.isEmpty()) QVERIFY2(quote.contains(mark), qPrintable(quote));
@@ -625,9 +683,9 @@ void PdfTests::runnerNoQuoteWithoutFit() {
     QFETCH(QString, why);
     const PdfFacts pdf = documentsPdf(dir_.filePath(QStringLiteral("no-quote.pdf")), sheet);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QVERIFY(pdf.texts.size() > 3);
-    const QString card = pdf.texts[pdf.texts.size() - 3];
-    const QString quote = pdf.texts.back();
+    QCOMPARE(pdf.texts.size() - firstDocumentPage(pdf.texts), kUnfittedDocumentPages);
+    const QString card = documentPageText(pdf.texts, DocumentPage::Card);
+    const QString quote = documentPageText(pdf.texts, DocumentPage::Quote);
     QVERIFY2(card.contains(QStringLiteral("没有绕线工艺单：") + why), qPrintable(card));
     QVERIFY2(quote.contains(QStringLiteral("报价单")), qPrintable(quote));
     QVERIFY2(quote.contains(QStringLiteral("没有报价单：") + why), qPrintable(quote));
@@ -645,8 +703,8 @@ void PdfTests::runnerHeaderKeepsItsItemsWhole() {
         documentsPdf(dir_.filePath(QStringLiteral("header.pdf")),
                      "# ei-design 3\n# order: " + id.toUtf8() + "\nText15=" + customer.toUtf8() + "\n", date);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QVERIFY(pdf.texts.size() > 3);
-    for (qsizetype page = pdf.texts.size() - 3; page < pdf.texts.size(); ++page) {
+    QVERIFY(firstDocumentPage(pdf.texts) > 0);
+    for (qsizetype page = firstDocumentPage(pdf.texts); page < pdf.texts.size(); ++page) {
         const QString& text = pdf.texts[page];
         for (const QString& item : {QStringLiteral("订单号：") + id, QStringLiteral("定货单位：") + customer,
                                     QStringLiteral("定货日期：03/04/08"), QStringLiteral("日期：") + date})
@@ -654,18 +712,45 @@ void PdfTests::runnerHeaderKeepsItsItemsWhole() {
     }
 }
 
+// The approval's cover gives the archived version's revision and who
+// compiled, reviewed and approved it.
+void PdfTests::approvalNamesTheRevision() {
+    ei::Order windowOrder;
+    DesignWindow window(windowOrder, desktop_.desktop());
+    window.compute();
+    DocumentRevision revision;
+    revision.stored = true;
+    revision.status = VersionStatus::Released;
+    revision.revision = "B";
+    revision.compiled = {"王工", "2026-12-01"};
+    revision.reviewed = {"李工", "2026-12-02"};
+    revision.approved = {"赵厂长", "2026-12-03"};
+    windowOrder.setRevision(revision);
+    const QString path = dir_.filePath(QStringLiteral("approval.pdf"));
+    QVERIFY(window.writePdf(path).ok);
+    const QString cover = documentPageText(readPdf(path).texts, DocumentPage::Approval);
+    for (const QString& text : {QStringLiteral("承认书"), QStringLiteral("编制 王工 2026-12-01"),
+                                QStringLiteral("审核 李工 2026-12-02"), QStringLiteral("批准 赵厂长 2026-12-03")})
+        QVERIFY2(cover.contains(text), qPrintable(text + QStringLiteral("\nnot in: ") + cover));
+    QVERIFY2(cover.contains(QStringLiteral(" B ")) && !cover.contains(QStringLiteral("未发布")), qPrintable(cover));
+}
+
 void PdfTests::runnerDocumentsAfterOldPages_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("sheet");
-    QTest::newRow("fits, --cost") << QStringList{QStringLiteral("--cost")} << goldenOrder("100");
-    QTest::newRow("绕不下") << QStringList{} << goldenOrder("100") + "TxtEI=41\ntxtH=16.5\ntxtd20=0.45\n";
+    QTest::addColumn<qsizetype>("pages");
+    QTest::newRow("fits, --cost") << QStringList{QStringLiteral("--cost")} << goldenOrder("100")
+                                  << kFittedDocumentPages;
+    QTest::newRow("绕不下") << QStringList{} << goldenOrder("100") + "TxtEI=41\ntxtH=16.5\ntxtd20=0.45\n"
+                            << kUnfittedDocumentPages;
 }
 
-// The document of --pdf alone, then the three pages upright; standard
+// The document of --pdf alone, then the documents' pages upright; standard
 // output as without either; --documents alone is refused.
 void PdfTests::runnerDocumentsAfterOldPages() {
     QFETCH(QStringList, options);
     QFETCH(QByteArray, sheet);
+    QFETCH(qsizetype, pages);
     const QStringList dated = options + QStringList{QStringLiteral("--date"), QStringLiteral("2026年12月22日")};
     const QString alone = dir_.filePath(QStringLiteral("alone.pdf"));
     const QString with = dir_.filePath(QStringLiteral("with-documents.pdf"));
@@ -679,7 +764,7 @@ void PdfTests::runnerDocumentsAfterOldPages() {
     const PdfFacts after = readPdf(with);
     QVERIFY2(after.error.isEmpty(), qPrintable(after.error));
     QCOMPARE(after.misplacedObjects, 0);
-    QCOMPARE(after.pages.size(), before.pages.size() + 3);
+    QCOMPARE(after.pages.size(), before.pages.size() + pages);
     QCOMPARE(after.pages.mid(0, before.pages.size()), before.pages);
     QCOMPARE(after.texts.mid(0, before.texts.size()), before.texts);
     QCOMPARE(after.title, before.title);
@@ -736,13 +821,13 @@ void PdfTests::documentsOfTheLastPress() {
         const PrintResult result = window.writePdf(path);
         if (!result.ok) qWarning("%s", qPrintable(result.message));
         const QStringList texts = readPdf(path).texts;
-        return texts.mid(texts.size() - 3);
+        return texts.mid(firstDocumentPage(texts));
     };
     const QStringList fresh = documents(false);
     const QStringList edited = documents(true);
-    QCOMPARE(fresh.size(), 3);
-    QCOMPARE(edited.size(), 3);
-    for (int page = 0; page < 3; ++page) {
+    QCOMPARE(fresh.size(), kFittedDocumentPages);
+    QCOMPARE(edited.size(), kFittedDocumentPages);
+    for (int page = 0; page < kFittedDocumentPages; ++page) {
         QVERIFY2(!fresh[page].contains(note), qPrintable(fresh[page]));
         QVERIFY2(edited[page].contains(note), qPrintable(edited[page]));
         QString withoutNote = edited[page];
@@ -767,9 +852,9 @@ void PdfTests::documentsOfAStop() {
     const PrintResult result = window.writePdf(path);
     QVERIFY2(result.ok, qPrintable(result.message));
     const QStringList texts = readPdf(path).texts;
-    QVERIFY(texts.size() >= 3);
+    QCOMPARE(texts.size() - firstDocumentPage(texts), kUnfittedDocumentPages);
     const QString why = QStringLiteral("计算停止：工作频率必须大于 0。");
-    for (qsizetype page = texts.size() - 3; page < texts.size(); ++page)
+    for (qsizetype page = firstDocumentPage(texts); page < texts.size(); ++page)
         QVERIFY2(texts[page].contains(why), qPrintable(texts[page]));
 }
 
@@ -804,7 +889,7 @@ void PdfTests::everyTextDrawn() {
     const PdfFacts pdf = readPdf(path);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     // The sheet, the listing, the cost sheet, the winding window, the documents.
-    QVERIFY(pdf.texts.size() >= 7);
+    QVERIFY(pdf.texts.size() >= 4 + kFittedDocumentPages);
     QCOMPARE(qsizetype(drawn.size()), pdf.texts.size());
     QStringList missing;
     for (qsizetype page = 0; page < pdf.texts.size(); ++page) {
@@ -815,7 +900,7 @@ void PdfTests::everyTextDrawn() {
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     QVERIFY(pdf.texts[0].contains(QStringLiteral("胶心形状")));
-    QVERIFY(pdf.texts[pdf.texts.size() - 5].contains(QStringLiteral("胶心价格")));
+    QVERIFY(pdf.texts[firstDocumentPage(pdf.texts) - 2].contains(QStringLiteral("胶心价格")));
 }
 
 // The window's picture of its sheet is the one eicalc paints from the records

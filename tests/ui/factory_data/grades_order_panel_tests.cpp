@@ -1,5 +1,6 @@
 // 工厂资料's tab of enamel grades, design rules and new-order texts: what a
-// set shows, what an edit takes back, and a bad date named.
+// set shows, what an edit takes back, and a bad date named; the tab of the
+// test rules beside it, read only.
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -8,6 +9,7 @@
 #include "dataset/data_set.h"
 #include "support/gui_test_support.h"
 #include "ui/factory_data/grades_order_panel.h"
+#include "ui/factory_data/test_rules_table.h"
 
 using namespace ei;
 using namespace ei::gui;
@@ -19,6 +21,7 @@ class GradesOrderPanelTest : public QObject {
 private slots:
     void showsAndTakesBackTheTables();
     void aBadDateIsNamed();
+    void testRulesShownReadOnly();
 };
 
 void GradesOrderPanelTest::showsAndTakesBackTheTables() {
@@ -51,6 +54,22 @@ void GradesOrderPanelTest::aBadDateIsNamed() {
     type(panel, QStringLiteral("newOrder_order_date"), QStringLiteral("today-3"));
     const QString fault = panel.firstFault().value_or(QString());
     QVERIFY2(fault.startsWith(QStringLiteral("新订单 定货日期：“today-3”")), qPrintable(fault));
+}
+
+void GradesOrderPanelTest::testRulesShownReadOnly() {
+    QWidget parent;
+    QTableWidget& table = *makeTestRulesTable(&parent);
+    DataSet set = factoryDataSet();
+    set.testRules.back().value = 10;  // insulation_resistance_minimum of 加强绝缘
+    showTestRules(table, set);
+    QCOMPARE(std::size_t(table.rowCount()), set.testRules.size());
+    QCOMPARE(table.horizontalHeaderItem(1)->text(), QStringLiteral("绝缘类型"));
+    const int last = table.rowCount() - 1;
+    const QStringList cells{QStringLiteral("insulation_resistance_minimum"), QStringLiteral("加强绝缘"),
+                            QStringLiteral("10"), QStringLiteral("MΩ")};
+    for (int column = 0; column < 4; ++column) QCOMPARE(table.item(last, column)->text(), cells[column]);
+    QCOMPARE(table.item(0, 1)->text(), QString());  // dcr: both types
+    QCOMPARE(table.editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 QTEST_MAIN(GradesOrderPanelTest)

@@ -191,7 +191,11 @@ void CostWindowTest::quoteKeepsThePricedFigures() {
         return quoteLines(
             quoteOf(order.priced(), order.design().text(kQuantity), order.module1(), order.info().documents));
     };
-    const auto page = [&design] { return drawnPageTexts(design.orderDocument()).back().join(QLatin1Char('\n')); };
+    // The quote's page: the fourth of the documents, before the approval's four.
+    const auto page = [&design] {
+        const std::vector<QStringList> pages = drawnPageTexts(design.orderDocument());
+        return pages[pages.size() - 5].join(QLatin1Char('\n'));
+    };
     const std::vector<std::string> priced = lines();
     const QString pricedPage = page();
     const QString unit = QStringLiteral("单价 %1 元").arg(shownText(cost, "txtQ5"));
