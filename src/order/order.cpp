@@ -276,8 +276,6 @@ void Order::setFile(const QString& path, DesignFileInfo info) {
 
 void Order::markChanged(bool modified) {
     if (filling_) return;
-    // A stored version's documents say when the order no longer is it.
-    if (modified && revision_.stored) revision_.editedSinceOpen = true;
     if (modified_ == modified) return;
     modified_ = modified;
     emit fileChanged();
@@ -293,11 +291,54 @@ void Order::openedFromArchive(qint64 versionId, DocumentRevision revision) {
     archiveVersion_ = versionId;
     revision_ = std::move(revision);
     revision_.editedSinceOpen = false;
+    versionInputs_ = versionInputs();
+}
+
+// A stored version's documents say when the order no longer is it.
+DocumentRevision Order::revision() const {
+    DocumentRevision shown = revision_;
+    if (shown.stored && differsFromVersion()) shown.editedSinceOpen = true;
+    return shown;
+}
+
+Order::VersionInputs Order::versionInputs() const {
+    VersionInputs held;
+    for (std::size_t i = 0; i < design_.fields().size(); ++i) {
+        const FieldSpec& field = design_.fieldSpec(static_cast<FieldId>(i));
+        if (field.kind == FieldKind::OptionGroup || field.role != FieldRole::Result)
+            held.texts.push_back(design_.text(static_cast<FieldId>(i)));
+    }
+    for (std::size_t i = 0; i < cost_.fields().size(); ++i) {
+        const FieldSpec& field = cost_.fieldSpec(static_cast<FieldId>(i));
+        if (field.role == FieldRole::Input || field.role == FieldRole::Note)
+            held.texts.push_back(cost_.text(static_cast<FieldId>(i)));
+    }
+    held.documents = info_.documents;
+    held.dataSetVersion = dataSetVersion_;
+    held.dataSetName = dataSet_.name;
+    return held;
+}
+
+bool Order::differsFromVersion() const {
+    if (!versionInputs_) return false;
+    VersionInputs now = versionInputs();
+    // The fields a press chose where the version held 0 count as the version's.
+    const std::vector<FieldId> chosen = chosenFields();
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < design_.fields().size(); ++i) {
+        const FieldSpec& field = design_.fieldSpec(static_cast<FieldId>(i));
+        if (field.kind != FieldKind::OptionGroup && field.role == FieldRole::Result) continue;
+        if (at < versionInputs_->texts.size() && std::ranges::find(chosen, static_cast<FieldId>(i)) != chosen.end())
+            now.texts[at] = versionInputs_->texts[at];
+        ++at;
+    }
+    return now != *versionInputs_;
 }
 
 void Order::startNew() {
     revision_ = {};
     archiveVersion_.reset();
+    versionInputs_.reset();
     draftReason_.clear();
     filling_ = true;
     const QDate today = QDate::currentDate();

@@ -165,8 +165,11 @@ public:
     // The documents are set to `settings` (the winding card's dialog).
     void setDocumentSettings(const DocumentSettings& settings);
     // The archive's status, revision and signatures of the version the order
-    // was opened from or last stored as (none for a new order or a file).
-    const DocumentRevision& revision() const { return revision_; }
+    // was opened from or last stored as (none for a new order or a file),
+    // edited since when an input, a note, a price typed, a document setting
+    // or the data set differs from the version's (a press choosing what the
+    // version left at 0 is no edit).
+    DocumentRevision revision() const;
     void setRevision(DocumentRevision revision) { revision_ = std::move(revision); }
     // The stored version the order was opened from or last stored as, with
     // its revision: the base of the next store. A new order or file has none.
@@ -320,6 +323,18 @@ private:
     std::optional<int> newerVersion_;
     std::vector<FieldId> editedPrices_;
     DocumentRevision revision_;
+    // What the version opened or stored held: the texts of both sheets'
+    // inputs and notes, its document settings and data set.
+    struct VersionInputs {
+        std::vector<std::string> texts;
+        DocumentSettings documents;
+        int dataSetVersion = 0;
+        std::string dataSetName;
+        bool operator==(const VersionInputs&) const = default;
+    };
+    VersionInputs versionInputs() const;
+    bool differsFromVersion() const;
+    std::optional<VersionInputs> versionInputs_;
     std::optional<qint64> archiveVersion_;
     QString draftReason_;
 };

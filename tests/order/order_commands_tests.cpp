@@ -427,9 +427,18 @@ void OrderCommandsTest::storeKeepsTheVersionsRevision() {
     QCOMPARE(order.revision().revision, std::string("A"));
     QVERIFY(!marksDraft(order.revision()));
     QCOMPARE(order.revision().approved.name, released.steps.back().by.toStdString());
+    // Pressing and pricing the released version again changes none of its inputs.
+    pressAndPrice(order);
+    QVERIFY(!order.revision().editedSinceOpen);
+    QVERIFY(!marksDraft(order.revision()));
+    const std::string u1 = order.design().text(designField("cboU1"));
+    order.design().setText(designField("cboU1"), "230");
     order.markChanged();
     QVERIFY(order.revision().editedSinceOpen);
     QVERIFY(marksDraft(order.revision()));
+    order.design().setText(designField("cboU1"), u1);
+    QVERIFY(!order.revision().editedSinceOpen);
+    order.design().setText(designField("cboU1"), "230");
 
     const archive::StoreOutcome unexplained = order.store(location);
     QVERIFY(!unexplained.ok);
