@@ -13,6 +13,7 @@
 #include "files/typed_prices.h"
 #include "sheets/cleared_fields.h"
 #include "sheets/new_order_sheet.h"
+#include "words/advice_words.h"
 #include "words/data_set_words.h"
 #include "words/document_words.h"
 #include "words/stop_words.h"
@@ -108,6 +109,12 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
     status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
     // The fill ratios as the press found them.
     status_.advice = done ? qs(fillAdvice(verdict, done->window.K1, done->window.K2)) : QString();
+    // What makes a design that fits unfit for use, of the press and the order's settings.
+    QStringList designAdvice;
+    if (done) {
+        for (const std::string& line : adviceLines(adviseDesign(*done, info_.documents))) designAdvice << qs(line);
+    }
+    status_.designAdvice = designAdvice.join(QStringLiteral("；"));
     // A stopped press leaves Module1's design, and so the quote, as it was.
     if (done) quoteEarlier_ = quoteForEarlierDesign(priced_, module1_);
     showStatus();

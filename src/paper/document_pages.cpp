@@ -8,6 +8,7 @@
 #include "documents/quote.h"
 #include "paper/page_writer.h"
 #include "paper/section_drawing.h"
+#include "words/advice_words.h"
 #include "words/document_words.h"
 #include "words/listing_words.h"
 #include "words/page_words.h"
@@ -224,12 +225,15 @@ PdfPage datasheetPage(const DocumentSources& sources) {
     const Datasheet sheet = datasheetOf(*sources.press, sources.settings, sources.orderId, sources.date);
     const QStringList header = headerLine(sheet.orderId, sheet.customer, sheet.orderDate, sheet.date);
     const QString edited = editedNote(sources);
-    return {QPageLayout::Portrait, [title, header, edited, sheet](QPainter& painter, const QRectF& area) {
+    QStringList advice;
+    for (const std::string& line : adviceLines(adviseDesign(*sources.press, sources.settings))) advice << qs(line);
+    return {QPageLayout::Portrait, [title, header, edited, sheet, advice](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
                 page.items(header);
                 if (!edited.isEmpty()) page.line(edited, Qt::red);
                 writeDatasheet(page, sheet);
+                for (const QString& line : advice) page.line(line, Qt::red);
             }};
 }
 
