@@ -51,6 +51,7 @@ OrderDocument runOrderDocument(const RunDocument& run, Order& order) {
     paper.costPage = run.cost != nullptr;
     paper.documents = run.documents;
     paper.date = run.date;
+    paper.company = run.company;
     return orderDocument(order, paper);
 }
 

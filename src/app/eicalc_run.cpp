@@ -510,6 +510,7 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
     document.module1 = &run.module1;
     document.settings = order.info.documents;
     document.orderId = order.info.orderId;
+    document.company = order.dataSet.company;
     document.date = date;
     document.documents = o.documents;
     document.presses = run.presses;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalog/catalogue.h"
+#include "dataset/company.h"
 #include "dataset/design_rules.h"
 #include "dataset/new_order.h"
 
@@ -101,6 +102,8 @@ struct DataSet {
     DesignRules designRules;
     // What 新建 fills the head of the sheet with.
     NewOrderTexts newOrder;
+    // The letterhead, VAT rate and terms of the customer's quote.
+    CompanyTexts company = factoryCompany();
 
     bool operator==(const DataSet&) const = default;
 };

@@ -69,6 +69,8 @@ enum class DataSetCheck {
     NotASwitch,           // `value` is neither 1 nor 0
     NewOrderRows,         // new_order.csv has not exactly one row
     BadDayOffset,         // `value` starts with today but is neither today nor today+N
+    CompanyRows,          // company.csv has not exactly one row
+    VatRateAbove,         // a VAT rate above kHighestVatRate
 };
 
 // Where a fault lies and what it is. `line` 0: the file as a whole.

@@ -28,9 +28,9 @@ struct Advice {
     // Regulation: 调整率 [%]; ClassTemperature: the class's temperature [°C];
     // FluxDensity: where the last step of the curves starts [T].
     double limit = 0;
-    double regulationOfLoad = 0;  // Regulation: (U0 − U)/U [%]
-    double ambient = 0;           // ClassTemperature [°C]
-    double rise = 0;              // ClassTemperature [K]
+    double regulationOfLoad = 0;   // Regulation: (U0 − U)/U [%]
+    double ambient = 0;            // ClassTemperature [°C]
+    double rise = 0;               // ClassTemperature [K]
     InsulationClass insulation{};  // ClassTemperature
 };
 

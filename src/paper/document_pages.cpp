@@ -6,12 +6,14 @@
 #include "documents/datasheet.h"
 #include "documents/document_text.h"
 #include "documents/quote.h"
+#include "documents/quote_customer.h"
 #include "paper/page_writer.h"
 #include "paper/section_drawing.h"
 #include "words/advice_words.h"
 #include "words/document_words.h"
 #include "words/listing_words.h"
 #include "words/page_words.h"
+#include "words/quote_customer_words.h"
 
 namespace ei::gui {
 
@@ -254,8 +256,30 @@ PdfPage quotePage(const DocumentSources& sources) {
             }};
 }
 
+// Of the press that ended "能绕下" and the priced result, as 报价核算.
+PdfPage customerQuotePage(const DocumentSources& sources) {
+    if (!hasFittedPress(sources)) return noDocumentPage(customerQuoteTitle(), sources);
+    const QString title = qs(customerQuoteTitle());
+    const QStringList header = headerOf(sources);
+    const CustomerQuoteText text = customerQuoteText(
+        customerQuoteOf(sources.priced, *sources.press, *sources.module1, sources.settings, sources.company));
+    const QString edited = editedNote(sources);
+    return {QPageLayout::Portrait, [title, header, edited, text](QPainter& painter, const QRectF& area) {
+                PageWriter page(painter, area);
+                for (const std::string& line : text.letterhead) page.heading(qs(line));
+                page.title(title);
+                page.items(header);
+                if (!edited.isEmpty()) page.line(edited, Qt::red);
+                for (const std::string& line : text.notes) page.line(qs(line), Qt::red);
+                for (const auto* lines : {&text.product, &text.price, &text.terms}) {
+                    for (const std::string& line : *lines) page.line(qs(line));
+                    page.gap(1);
+                }
+            }};
+}
+
 std::vector<PdfPage> documentPages(const DocumentSources& sources) {
-    return {windingCardPage(sources), datasheetPage(sources), quotePage(sources)};
+    return {windingCardPage(sources), datasheetPage(sources), quotePage(sources), customerQuotePage(sources)};
 }
 
 }  // namespace ei::gui

@@ -13,6 +13,7 @@
 #include <QRectF>
 
 #include "cost/priced_result.h"
+#include "dataset/company.h"
 #include "design/press_result.h"
 #include "documents/winding_card.h"
 #include "paper/pdf_document.h"
@@ -35,16 +36,20 @@ struct DocumentSources {
     const Module1* module1 = nullptr;    // after the last press
     DocumentSettings settings;
     std::string orderId;
-    std::string date;     // today's
-    bool edited = false;  // an input or a printed note changed since the press
+    std::string date;                         // today's
+    bool edited = false;                      // an input or a printed note changed since the press
+    CompanyTexts company = factoryCompany();  // of the order's data set, for the customer's quote
 };
 
 // The card's page draws its sections to scale in the room below its tables.
 PdfPage windingCardPage(const DocumentSources& sources);
 PdfPage datasheetPage(const DocumentSources& sources);
+// 报价核算: the internal rows, labour factor and price list.
 PdfPage quotePage(const DocumentSources& sources);
+// 报价单: for the customer, with the factory's letterhead and VAT.
+PdfPage customerQuotePage(const DocumentSources& sources);
 
-// The card, the datasheet and the quote, in that order.
+// The card, the datasheet, 报价核算 and 报价单, in that order.
 std::vector<PdfPage> documentPages(const DocumentSources& sources);
 
 }  // namespace ei::gui

@@ -43,6 +43,7 @@ DocumentSources orderDocumentSources(const Order& order, const std::string& date
     sources.orderId = order.info().orderId;
     sources.date = date;
     sources.edited = sources.press && order.editedSince(*sources.press);
+    sources.company = order.dataSet().company;
     return sources;
 }
 
@@ -61,7 +62,11 @@ OrderDocument orderDocument(const Order& order, const OrderPaper& paper) {
     if (paper.morePages) document.morePages = *paper.morePages;
     else if (order.lastFigures().valid)
         document.morePages.push_back(windingWindowPage(order.lastFigures(), order.lastCaption()));
-    if (paper.documents) document.documents = documentPages(orderDocumentSources(order, paper.date));
+    if (paper.documents) {
+        DocumentSources sources = orderDocumentSources(order, paper.date);
+        if (paper.company) sources.company = *paper.company;
+        document.documents = documentPages(sources);
+    }
     return document;
 }
 

@@ -46,6 +46,7 @@ struct OrderPaper {
     bool documents = true;                          // the card, the datasheet and the quote, last
     std::string date;                               // the documents' date
     std::optional<std::vector<PdfPage>> morePages;  // none: the winding window of the last press that fitted
+    std::optional<CompanyTexts> company;            // of the customer's quote; none: the order's data set's
 };
 
 OrderDocument orderDocument(const Order& order, const OrderPaper& paper);

@@ -13,8 +13,8 @@ std::string adviceLine(const Advice& a, Language language) {
                    " %（(U0 − U)/U0；按 (U0 − U)/U 为 " + shown(a.regulationOfLoad, 2) + " %），超过调整率 " +
                    formatDouble(a.limit) + " %";
         case AdviceKind::ClassTemperature:
-            return "建议：环境温度 " + shown(a.ambient, 1) + " ℃ + 温升 " + shown(a.rise, 1) + " K = " +
-                   shown(a.figure, 1) + " ℃，超过 " + std::string(a.insulation.name) + " 级绝缘温度 " +
+            return "建议：环境温度 " + shown(a.ambient, 1) + " ℃ + 温升 " + shown(a.rise, 1) +
+                   " K = " + shown(a.figure, 1) + " ℃，超过 " + std::string(a.insulation.name) + " 级绝缘温度 " +
                    formatDouble(a.limit) + " ℃";
         case AdviceKind::FluxDensity:
             return "建议：磁通密度 B " + shown(a.figure, 3) + " T，超过铁心曲线最后一级 " + formatDouble(a.limit) +

@@ -132,6 +132,10 @@ std::string chineseReason(DataSetCheck check, std::string_view value, const std:
             return quoted(value) + "不是开关（须为 1 或 0）。";
         case C::NewOrderRows:
             return "新订单资料须有且只有一行。";
+        case C::CompanyRows:
+            return "公司资料须有且只有一行。";
+        case C::VatRateAbove:
+            return "增值税率（%）不能大于 " + formatDouble(kHighestVatRate) + "。";
         case C::BadDayOffset:
             return quoted(value) + "不是日期写法（today、today+天数（至多 " + std::to_string(kMostDaysAhead) +
                    "），或照写的文字）。";

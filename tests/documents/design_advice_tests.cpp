@@ -58,9 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdviceCase{"RegulationUnder", [](P p, S) { p.figures.regulation.regulationOf[1] = 14.99; }, {}},
         AdviceCase{"RegulationAt", [](P p, S) { p.figures.regulation.regulationOf[1] = 15; }, {}},
         AdviceCase{"RegulationOver", [](P p, S) { p.figures.regulation.regulationOf[1] = 15.01; }, {R}},
-        AdviceCase{"RegulationOfAnOutputNotInUse",
-                   [](P p, S) { p.figures.regulation.regulationOf[2] = 40; },
-                   {}},
+        AdviceCase{"RegulationOfAnOutputNotInUse", [](P p, S) { p.figures.regulation.regulationOf[2] = 40; }, {}},
         AdviceCase{"SecondOutputOver",
                    [](P p, S) {
                        p.figures.inputs.secondariesInUse = 2;
@@ -72,10 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         AdviceCase{"ClassOver", [](P p, S) { p.figures.losses.temperatureRise = 90.1; }, {T}},
         AdviceCase{"AmbientOver", [](P, S s) { s.ambient = 50.1; }, {T}},
         AdviceCase{"ClassAOver", [](P, S s) { s.insulationClass = 0; }, {T}},
-        AdviceCase{"ClassHAt", [](P p, S s) {
+        AdviceCase{"ClassHAt",
+                   [](P p, S s) {
                        s.insulationClass = 4;
                        p.figures.losses.temperatureRise = 140;
-                   }, {}},
+                   },
+                   {}},
         AdviceCase{"FluxUnder", [](P p, S) { p.figures.turns.B = 1.899; }, {}},
         AdviceCase{"FluxAt", [](P p, S) { p.figures.turns.B = 1.9; }, {}},
         AdviceCase{"FluxAtAsTheSheetWorksIt", [](P p, S) { p.figures.turns.B = 0.001 * 1900; }, {}},

@@ -19,13 +19,13 @@ class QPrintPreviewWidget;
 
 namespace ei::gui {
 
-enum class PrintedDocument { DesignSheet, Listing, Card, Datasheet, Quote };
-inline constexpr std::size_t kPrintedDocuments = 5;
+enum class PrintedDocument { DesignSheet, Listing, Card, Datasheet, Quote, CustomerQuote };
+inline constexpr std::size_t kPrintedDocuments = 6;
 
 struct PrintableDocuments {
     std::optional<SheetPicture> designSheet;  // none: not printable
     QStringList listing;                      // empty: none to print
-    std::vector<PdfPage> documents;           // the card, the datasheet and the quote
+    std::vector<PdfPage> documents;           // the card, the datasheet, 报价核算 and 报价单
 };
 
 using PrintChoice = std::array<bool, kPrintedDocuments>;  // by PrintedDocument

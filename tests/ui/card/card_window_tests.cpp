@@ -180,8 +180,9 @@ void CardWindowTest::windingNotLaidSaysWhy() {
     QVERIFY(w.writePdf(path).ok);
     const PdfFacts pdf = readPdf(path);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QVERIFY(pdf.texts.size() > 3);
-    const QString page = pdf.texts[pdf.texts.size() - 3];
+    // The card, the datasheet, 报价核算 and 报价单 last.
+    QVERIFY(pdf.texts.size() > 4);
+    const QString page = pdf.texts[pdf.texts.size() - 4];
     QVERIFY2(page.contains(QStringLiteral("S1：") + note), qPrintable(note + QStringLiteral("\nnot in: ") + page));
 }
 

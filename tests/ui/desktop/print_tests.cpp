@@ -552,8 +552,8 @@ void PrintTest::cupsDefaultPrinter() {
     checkSheetOnPage(page.transformed(QTransform().rotate(90)));
 }
 
-// 打印文档…'s pages of the card, the datasheet and the quote through the
-// queue: one job, three pages.
+// 打印文档…'s pages of the card, the datasheet, 报价核算 and 报价单 through
+// the queue: one job, four pages.
 void PrintTest::cupsDocuments() {
     if (const QString missing = cupsdMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
     const auto before = queueJobs(CUPS_WHICHJOBS_ALL);
@@ -572,7 +572,7 @@ void PrintTest::cupsDocuments() {
     QCOMPARE(jobs->back().state, IPP_JSTATE_COMPLETED);
     const QString pdf = cupsPdfOf(jobs->back().id);
     QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the documents");
-    QCOMPARE(pdfPages(pdf), 3);
+    QCOMPARE(pdfPages(pdf), 4);
 }
 
 void PrintTest::cupsStoppedQueue() {

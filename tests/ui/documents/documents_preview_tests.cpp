@@ -28,12 +28,13 @@ void makeNoFit(DesignSheet& sheet) {
     sheet.setText(designField("txtd20"), "0.45");
 }
 
-constexpr PrintChoice kAll{true, true, true, true, true};
-constexpr PrintChoice kSheetOnly{true, false, false, false, false};
-constexpr PrintChoice kListingOnly{false, true, false, false, false};
-constexpr PrintChoice kDocumentsOnly{false, false, true, true, true};
-constexpr PrintChoice kCardAndQuote{false, false, true, false, true};
-constexpr PrintChoice kQuoteOnly{false, false, false, false, true};
+constexpr PrintChoice kAll{true, true, true, true, true, true};
+constexpr PrintChoice kSheetOnly{true, false, false, false, false, false};
+constexpr PrintChoice kListingOnly{false, true, false, false, false, false};
+constexpr PrintChoice kDocumentsOnly{false, false, true, true, true, true};
+constexpr PrintChoice kCardAndQuote{false, false, true, false, true, false};
+constexpr PrintChoice kQuoteOnly{false, false, false, false, true, false};
+constexpr PrintChoice kCustomerQuoteOnly{false, false, false, false, false, true};
 
 }  // namespace
 
@@ -58,14 +59,15 @@ void DocumentsPreviewTest::pagesOfChoice_data() {
     QTest::addColumn<PrintChoice>("choice");
     QTest::addColumn<int>("pages");
     // The default design's listing takes one page.
-    QTest::newRow("all") << true << false << kAll << 5;
-    QTest::newRow("all, from the cost sheet") << true << true << kAll << 5;
+    QTest::newRow("all") << true << false << kAll << 6;
+    QTest::newRow("all, from the cost sheet") << true << true << kAll << 6;
     QTest::newRow("the data sheet") << true << false << kSheetOnly << 1;
     QTest::newRow("the listing") << true << false << kListingOnly << 1;
-    QTest::newRow("the three documents") << true << false << kDocumentsOnly << 3;
+    QTest::newRow("the four documents") << true << false << kDocumentsOnly << 4;
     QTest::newRow("card and quote") << true << false << kCardAndQuote << 2;
+    QTest::newRow("the customer's quote") << true << false << kCustomerQuoteOnly << 1;
     // No listing before a press that fits: its box cannot be ticked.
-    QTest::newRow("all, 绕不下") << false << false << kAll << 4;
+    QTest::newRow("all, 绕不下") << false << false << kAll << 5;
     // Nothing to print: one page that says so.
     QTest::newRow("the listing, 绕不下") << false << false << kListingOnly << 1;
 }
@@ -120,9 +122,9 @@ void DocumentsPreviewTest::quoteOnlyAfterAFit_data() {
     QTest::addColumn<QStringList>("sheet");
     QTest::addColumn<QString>("expected");
     QTest::newRow("能绕下") << QStringList{} << QStringLiteral("单价");
-    QTest::newRow("a stop") << QStringList{"cboF1=0"} << QStringLiteral("没有报价单：计算停止：工作频率必须大于 0。");
+    QTest::newRow("a stop") << QStringList{"cboF1=0"} << QStringLiteral("没有报价核算：计算停止：工作频率必须大于 0。");
     QTest::newRow("温升超过150度") << QStringList{"Opt22", "TxtEI=35", "txtH=11.5", "cboU2=12", "cboI2=0.5"}
-                                   << QStringLiteral("没有报价单：结论是 “温升超过150度计算停止”，不是 “能绕下”");
+                                   << QStringLiteral("没有报价核算：结论是 “温升超过150度计算停止”，不是 “能绕下”");
 }
 
 // The quote page the preview shows, printed to a PDF file as its print
@@ -167,7 +169,7 @@ void DocumentsPreviewTest::quoteOnlyAfterAFit() {
     // shape; compatibility forms read both as the ideographs.
     const auto plain = [](const QString& text) { return text.normalized(QString::NormalizationForm_KC); };
     const QString quote = plain(pdf.texts[0]);
-    QVERIFY2(quote.contains(plain(QStringLiteral("报价单"))) && quote.contains(plain(expected)), qPrintable(quote));
+    QVERIFY2(quote.contains(plain(QStringLiteral("报价核算"))) && quote.contains(plain(expected)), qPrintable(quote));
     if (!expected.startsWith(QStringLiteral("没有"))) return;
     for (const QString& priced : {QStringLiteral("单价"), QStringLiteral("总价"), QStringLiteral("材料成本")})
         QVERIFY2(!quote.contains(plain(priced)), qPrintable(quote));

@@ -171,14 +171,14 @@ Q_DECLARE_METATYPE(History)
 void PdfTests::pages_data() {
     QTest::addColumn<History>("history");
     QTest::addColumn<Turns>("turns");
-    // Last, always: the winding card, the datasheet and the quote, upright.
-    QTest::newRow("nothing computed") << History{} << Turns{L, P, P, P};
-    QTest::newRow("fits") << History{{true}} << Turns{L, P, L, P, P, P};
-    QTest::newRow("fits, cost computed") << History{{true}, true} << Turns{L, P, L, L, P, P, P};
-    QTest::newRow("cost computed only") << History{{}, true} << Turns{L, L, P, P, P};
-    QTest::newRow("only 绕不下") << History{{false}} << Turns{L, P, P, P};
-    QTest::newRow("fits, then 绕不下") << History{{true, false}} << Turns{L, P, L, P, P, P};
-    QTest::newRow("fits, cost, new order") << History{{true}, true, true} << Turns{L, P, P, P};
+    // Last, always: the winding card, the datasheet, 报价核算 and 报价单, upright.
+    QTest::newRow("nothing computed") << History{} << Turns{L, P, P, P, P};
+    QTest::newRow("fits") << History{{true}} << Turns{L, P, L, P, P, P, P};
+    QTest::newRow("fits, cost computed") << History{{true}, true} << Turns{L, P, L, L, P, P, P, P};
+    QTest::newRow("cost computed only") << History{{}, true} << Turns{L, L, P, P, P, P};
+    QTest::newRow("only 绕不下") << History{{false}} << Turns{L, P, P, P, P};
+    QTest::newRow("fits, then 绕不下") << History{{true, false}} << Turns{L, P, L, P, P, P, P};
+    QTest::newRow("fits, cost, new order") << History{{true}, true, true} << Turns{L, P, P, P, P};
 }
 
 void PdfTests::pages() {
@@ -220,7 +220,7 @@ void PdfTests::searchableText() {
     const QString path = dir_.filePath(QStringLiteral("text.pdf"));
     QVERIFY(window.writePdf(path).ok);
     const PdfFacts pdf = readPdf(path);
-    QCOMPARE(pdf.texts.size(), 7);
+    QCOMPARE(pdf.texts.size(), 8);
 
     for (const QString& text : pdf.texts) QCOMPARE(radicalIn(text), QString());
     for (const char* word : {"铁心状态", "工字", "铁心重量", "EI 型变压器技术数据单", "能绕下"})
@@ -239,8 +239,10 @@ void PdfTests::searchableText() {
                      QString::fromStdString(window.sheet().text(designField("txtH"))));
     QVERIFY(pdf.texts[4].contains(QStringLiteral("绕线工艺单")) && pdf.texts[4].contains(QStringLiteral("初级槽")));
     QVERIFY(pdf.texts[5].contains(QStringLiteral("规格书")) && pdf.texts[5].contains(QStringLiteral("调整率")));
-    QVERIFY(pdf.texts[6].contains(QStringLiteral("报价单")));
+    QVERIFY(pdf.texts[6].contains(QStringLiteral("报价核算")));
     QVERIFY2(pdf.texts[6].contains(QStringLiteral("单价 ") + quote), qPrintable(pdf.texts[6]));
+    QVERIFY(pdf.texts[7].contains(QStringLiteral("报价单")));
+    QVERIFY2(pdf.texts[7].contains(QStringLiteral("单价（不含税）：") + quote), qPrintable(pdf.texts[7]));
 }
 
 void PdfTests::exportFromEitherSheet_data() {
@@ -273,7 +275,7 @@ void PdfTests::exportFromEitherSheet() {
     QVERIFY(dialog.seen());
     QCOMPARE(dialogParent, &front);
     const PdfFacts pdf = readPdf(base + QStringLiteral(".pdf"));
-    checkPages(pdf, {L, P, P, P});
+    checkPages(pdf, {L, P, P, P, P});
 }
 
 // A file below a regular file cannot be made: the user is told, in Chinese,
@@ -484,7 +486,7 @@ PdfFacts documentsPdf(const QString& path, const QByteArray& sheet,
     return failed.error.isEmpty() ? readPdf(path) : failed;
 }
 
-enum class Document { Card, Datasheet, Quote };
+enum class Document { Card, Datasheet, Quote, CustomerQuote };
 Q_DECLARE_METATYPE(Document)
 
 void PdfTests::runnerDocuments_data() {
@@ -530,7 +532,7 @@ void PdfTests::runnerDocuments_data() {
     // 11.8 / (1 + 1.5) = 4.72 of material; 100 × 11.8 = 1180; the rows
     // 0.68 + 0.73 + 2.26 + 1 = 4.67 and the cost rule's 0.05 make the 4.72.
     QTest::newRow("quote of 100") << order << Document::Quote
-                                  << QStringList{"报价单",
+                                  << QStringList{"报价核算",
                                                  "P1 铜线价(元) 0.68",
                                                  "S1 铜线价(元) 0.73",
                                                  "铁心总价(元) 2.26",
@@ -543,6 +545,21 @@ void PdfTests::runnerDocuments_data() {
                                                  "总价 1180 元",
                                                  "报价日期 2026年12月22日，有效期 30 天",
                                                  "价格依据 出厂价目表（旧价，请按本厂价目更新）"};
+    // 11.8 × 1.13 = 13.334 → 13.33 元 with VAT; × 100 = 1333.00 元.
+    QTest::newRow("customer quote of 100")
+        << order << Document::CustomerQuote
+        << QStringList{"本厂名称（请在工厂资料中填写）",
+                       "报价单",
+                       "致：" + kUnit,
+                       "产品：电源变压器，输入 220 V 50 Hz，S1 12 V 1 A，12 VA，铁心 EI-48 × 23.5 mm",
+                       "单价（不含税）：11.8 元",
+                       "单价（含税 13 %）：13.33 元",
+                       "数量：100",
+                       "含税总价：1333.00 元",
+                       "大写金额：人民币壹仟叁佰叁拾叁元整",
+                       "交货：收到订单后 30 天内交货",
+                       "付款：预付 30 %",
+                       "报价日期 2026年12月22日，有效期 30 天"};
     QTest::newRow("quote of no number") << goldenOrder("一百") << Document::Quote
                                         << QStringList{"单价 11.8 元", "数量 一百", "数量不是数字"};
     const QByteArray noFit = goldenOrder("100") + "TxtEI=41\ntxtH=16.5\ncboU2=12\ncboI2=0.4\ntxtd20=0.45\n";
@@ -554,7 +571,7 @@ void PdfTests::runnerDocuments_data() {
                                     << Document::Card << QStringList{"没有绕线工艺单：计算停止："};
 }
 
-// --pdf --documents: the last three pages hold the golden design's figures
+// --pdf --documents: the last four pages hold the golden design's figures
 // as searchable text.
 void PdfTests::runnerDocuments() {
     QFETCH(QByteArray, sheet);
@@ -563,8 +580,8 @@ void PdfTests::runnerDocuments() {
     QVERIFY(!sheet.isEmpty());
     const PdfFacts pdf = documentsPdf(dir_.filePath(QStringLiteral("documents.pdf")), sheet);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QVERIFY(pdf.texts.size() > 3);
-    const QString text = pdf.texts[pdf.texts.size() - 3 + int(document)];
+    QVERIFY(pdf.texts.size() > 4);
+    const QString text = pdf.texts[pdf.texts.size() - 4 + int(document)];
     QCOMPARE(radicalIn(text), QString());
     for (const QString& string : expected) QVERIFY2(text.contains(string), qPrintable(string + "\nnot in: " + text));
 }
@@ -599,10 +616,16 @@ void PdfTests::runnerQuoteTellsThePriceList() {
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const PdfFacts pdf = readPdf(path);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    const QString quote = pdf.texts.value(pdf.texts.size() - 1);
+    const QString quote = pdf.texts.value(pdf.texts.size() - 2);
     QVERIFY2(quote.contains(QStringLiteral("价格依据 价目表 2025-12-01")), qPrintable(quote));
     QCOMPARE(quote.contains(QStringLiteral("已逾一年")), !mark.isEmpty());
     if (!mark.isEmpty()) QVERIFY2(quote.contains(mark), qPrintable(quote));
+    // The customer's 报价单 shows neither the list nor the costs behind the price.
+    const QString customer = pdf.texts.back();
+    QVERIFY2(customer.contains(QStringLiteral("大写金额")), qPrintable(customer));
+    for (const QString& inside : {QStringLiteral("价格依据"), QStringLiteral("已逾一年"), QStringLiteral("人工系数"),
+                                  QStringLiteral("取整"), QStringLiteral("材料成本"), QStringLiteral("铜线价")})
+        QVERIFY2(!customer.contains(inside), qPrintable(inside + QStringLiteral(" in: ") + customer));
 }
 
 void PdfTests::runnerNoQuoteWithoutFit_data() {
@@ -625,8 +648,8 @@ void PdfTests::runnerNoQuoteWithoutFit() {
     QFETCH(QString, why);
     const PdfFacts pdf = documentsPdf(dir_.filePath(QStringLiteral("no-quote.pdf")), sheet);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QVERIFY(pdf.texts.size() > 3);
-    const QString card = pdf.texts[pdf.texts.size() - 3];
+    QVERIFY(pdf.texts.size() > 4);
+    const QString card = pdf.texts[pdf.texts.size() - 4];
     const QString quote = pdf.texts.back();
     QVERIFY2(card.contains(QStringLiteral("没有绕线工艺单：") + why), qPrintable(card));
     QVERIFY2(quote.contains(QStringLiteral("报价单")), qPrintable(quote));
@@ -645,8 +668,8 @@ void PdfTests::runnerHeaderKeepsItsItemsWhole() {
         documentsPdf(dir_.filePath(QStringLiteral("header.pdf")),
                      "# ei-design 3\n# order: " + id.toUtf8() + "\nText15=" + customer.toUtf8() + "\n", date);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QVERIFY(pdf.texts.size() > 3);
-    for (qsizetype page = pdf.texts.size() - 3; page < pdf.texts.size(); ++page) {
+    QVERIFY(pdf.texts.size() > 4);
+    for (qsizetype page = pdf.texts.size() - 4; page < pdf.texts.size(); ++page) {
         const QString& text = pdf.texts[page];
         for (const QString& item : {QStringLiteral("订单号：") + id, QStringLiteral("定货单位：") + customer,
                                     QStringLiteral("定货日期：03/04/08"), QStringLiteral("日期：") + date})
@@ -679,7 +702,7 @@ void PdfTests::runnerDocumentsAfterOldPages() {
     const PdfFacts after = readPdf(with);
     QVERIFY2(after.error.isEmpty(), qPrintable(after.error));
     QCOMPARE(after.misplacedObjects, 0);
-    QCOMPARE(after.pages.size(), before.pages.size() + 3);
+    QCOMPARE(after.pages.size(), before.pages.size() + 4);
     QCOMPARE(after.pages.mid(0, before.pages.size()), before.pages);
     QCOMPARE(after.texts.mid(0, before.texts.size()), before.texts);
     QCOMPARE(after.title, before.title);
@@ -736,13 +759,13 @@ void PdfTests::documentsOfTheLastPress() {
         const PrintResult result = window.writePdf(path);
         if (!result.ok) qWarning("%s", qPrintable(result.message));
         const QStringList texts = readPdf(path).texts;
-        return texts.mid(texts.size() - 3);
+        return texts.mid(texts.size() - 4);
     };
     const QStringList fresh = documents(false);
     const QStringList edited = documents(true);
-    QCOMPARE(fresh.size(), 3);
-    QCOMPARE(edited.size(), 3);
-    for (int page = 0; page < 3; ++page) {
+    QCOMPARE(fresh.size(), 4);
+    QCOMPARE(edited.size(), 4);
+    for (int page = 0; page < 4; ++page) {
         QVERIFY2(!fresh[page].contains(note), qPrintable(fresh[page]));
         QVERIFY2(edited[page].contains(note), qPrintable(edited[page]));
         QString withoutNote = edited[page];
@@ -767,9 +790,9 @@ void PdfTests::documentsOfAStop() {
     const PrintResult result = window.writePdf(path);
     QVERIFY2(result.ok, qPrintable(result.message));
     const QStringList texts = readPdf(path).texts;
-    QVERIFY(texts.size() >= 3);
+    QVERIFY(texts.size() >= 4);
     const QString why = QStringLiteral("计算停止：工作频率必须大于 0。");
-    for (qsizetype page = texts.size() - 3; page < texts.size(); ++page)
+    for (qsizetype page = texts.size() - 4; page < texts.size(); ++page)
         QVERIFY2(texts[page].contains(why), qPrintable(texts[page]));
 }
 
@@ -804,7 +827,7 @@ void PdfTests::everyTextDrawn() {
     const PdfFacts pdf = readPdf(path);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     // The sheet, the listing, the cost sheet, the winding window, the documents.
-    QVERIFY(pdf.texts.size() >= 7);
+    QVERIFY(pdf.texts.size() >= 8);
     QCOMPARE(qsizetype(drawn.size()), pdf.texts.size());
     QStringList missing;
     for (qsizetype page = 0; page < pdf.texts.size(); ++page) {
@@ -815,7 +838,7 @@ void PdfTests::everyTextDrawn() {
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     QVERIFY(pdf.texts[0].contains(QStringLiteral("胶心形状")));
-    QVERIFY(pdf.texts[pdf.texts.size() - 5].contains(QStringLiteral("胶心价格")));
+    QVERIFY(pdf.texts[pdf.texts.size() - 6].contains(QStringLiteral("胶心价格")));
 }
 
 // The window's picture of its sheet is the one eicalc paints from the records

@@ -191,7 +191,11 @@ void CostWindowTest::quoteKeepsThePricedFigures() {
         return quoteLines(
             quoteOf(order.priced(), order.design().text(kQuantity), order.module1(), order.info().documents));
     };
-    const auto page = [&design] { return drawnPageTexts(design.orderDocument()).back().join(QLatin1Char('\n')); };
+    // 报价核算, before the customer's 报价单.
+    const auto page = [&design] {
+        const auto pages = drawnPageTexts(design.orderDocument());
+        return pages.at(pages.size() - 2).join(QLatin1Char('\n'));
+    };
     const std::vector<std::string> priced = lines();
     const QString pricedPage = page();
     const QString unit = QStringLiteral("单价 %1 元").arg(shownText(cost, "txtQ5"));
