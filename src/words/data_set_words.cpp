@@ -215,6 +215,10 @@ constexpr ColumnCaption kColumnCaptions[] = {
     {"quantity",          "数量"},
     {"order_date",        "定货日期"},
     {"delivery_date",     "交货日期"},
+    {"address",           "地址"},
+    {"vat_rate",          "增值税率(%)"},
+    {"delivery_terms",    "交货条件"},
+    {"payment_terms",     "付款条件"},
 };
 // clang-format on
 

@@ -71,6 +71,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     prices_ = new PriceListPanel(this);
     metals_ = new WireMetalsPanel(this);
     gradesOrder_ = new GradesOrderPanel(this);
+    company_ = new CompanyPanel(this);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("dataSetState"));
     fault_ = new QLabel(this);
@@ -122,6 +123,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     tabs->addTab(steelPanel_, tableCaption(SetTable::SteelGrades));
     tabs->addTab(metals_, QStringLiteral("导线"));
     tabs->addTab(gradesOrder_, QStringLiteral("导线与新订单"));
+    tabs->addTab(company_, QStringLiteral("公司资料"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(state_);
@@ -145,6 +147,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     connect(prices_, &PriceListPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(metals_, &WireMetalsPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(gradesOrder_, &GradesOrderPanel::edited, this, &FactoryDataWindow::markEdited);
+    connect(company_, &CompanyPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(chooser_, &QComboBox::activated, this, &FactoryDataWindow::chosen);
 
     reloadChoices();
@@ -239,6 +242,7 @@ void FactoryDataWindow::showSet(const DataSet& set, const QString& name, int ver
         const QSignalBlocker quietMetals(metals_);
         metals_->setTables(set.wireMetals, set.metalPrices);
         gradesOrder_->setTables(set);
+        company_->setCompany(set.company);
     }
     showTables(set);
     modified_ = false;
@@ -353,6 +357,7 @@ DataSet FactoryDataWindow::shownDataSet() const {
     set.wireMetals = metals_->metals();
     set.metalPrices = metals_->prices();
     gradesOrder_->takeInto(set);
+    company_->takeInto(set);
     // The tabs beside the cores as typed; as loaded while they do not pass.
     readEditedTables(set, editedTables());
     return set;
@@ -368,6 +373,7 @@ std::optional<QString> FactoryDataWindow::firstFault() const {
     if (auto fault = prices_->firstFault()) return fault;
     if (auto fault = metals_->firstFault()) return fault;
     if (auto fault = gradesOrder_->firstFault()) return fault;
+    if (auto fault = company_->firstFault()) return fault;
     // 自动选芯表, the curves and the steel grades as typed, and as they fit
     // the cores as edited here.
     if (const auto fault = tablesFault(editedTables())) return tablesFaultMessage(*fault);

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "archive/data_set_keeper.h"
+#include "ui/factory_data/company_panel.h"
 #include "ui/factory_data/core_table_model.h"
 #include "ui/factory_data/data_set_tables_panel.h"
 #include "ui/factory_data/edited_tables.h"
@@ -126,6 +127,7 @@ private:
     DataSetTablePanel* steelPanel_;
     WireMetalsPanel* metals_;
     GradesOrderPanel* gradesOrder_;
+    CompanyPanel* company_;
     QLabel* state_;
     QLabel* fault_;
     int chosenIndex_ = 0;
