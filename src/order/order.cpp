@@ -25,6 +25,14 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// What makes a design that fits unfit for use, of the press and the order's settings.
+QString designAdviceOf(const std::optional<FinishedPress>& press, const DocumentSettings& settings) {
+    if (!press) return {};
+    QStringList lines;
+    for (const std::string& line : adviceLines(adviseDesign(*press, settings))) lines << qs(line);
+    return lines.join(QStringLiteral("；"));
+}
+
 const QString kNoPressYet = QStringLiteral("尚未计算");
 
 // The ratings of the order: while one differs from the last press, the
@@ -109,12 +117,7 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
     status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
     // The fill ratios as the press found them.
     status_.advice = done ? qs(fillAdvice(verdict, done->window.K1, done->window.K2)) : QString();
-    // What makes a design that fits unfit for use, of the press and the order's settings.
-    QStringList designAdvice;
-    if (done) {
-        for (const std::string& line : adviceLines(adviseDesign(*done, info_.documents))) designAdvice << qs(line);
-    }
-    status_.designAdvice = designAdvice.join(QStringLiteral("；"));
+    status_.designAdvice = designAdviceOf(lastPress_, info_.documents);
     // A stopped press leaves Module1's design, and so the quote, as it was.
     if (done) quoteEarlier_ = quoteForEarlierDesign(priced_, module1_);
     showStatus();
@@ -290,6 +293,9 @@ void Order::markChanged(bool modified) {
 void Order::setDocumentSettings(const DocumentSettings& settings) {
     if (info_.documents == settings) return;
     info_.documents = settings;
+    // The ambient and the class are the order's: the press's advice follows them.
+    status_.designAdvice = designAdviceOf(lastPress_, info_.documents);
+    showStatus();
     markChanged();
 }
 
