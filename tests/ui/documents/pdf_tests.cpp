@@ -528,7 +528,9 @@ void PdfTests::runnerDocuments_data() {
                        "温升 25.8 K（热态测试）",
                        "绝缘等级 B（130 ℃），环境温度 40 ℃，环境温度 + 温升 = 65.8 ℃，不超过绝缘等级温度 130 ℃",
                        "空载电流 31.6 mA",
-                       "铁心重量 0.283 kg，铜线重量 48.8 g"};
+                       "铁心重量 0.283 kg，铜线重量 48.8 g",
+                       // 18.29 % against 调整率 15, in red at the foot
+                       "建议：S1 调整率 18.29 %（(U0 − U)/U0；按 (U0 − U)/U 为 22.39 %），超过调整率 15 %"};
     // 11.8 / (1 + 1.5) = 4.72 of material; 100 × 11.8 = 1180; the rows
     // 0.68 + 0.73 + 2.26 + 1 = 4.67 and the cost rule's 0.05 make the 4.72.
     QTest::newRow("quote of 100") << order << Document::Quote
