@@ -515,14 +515,24 @@ void PdfTests::runnerDocuments_data() {
     // Efficiency 12 / (12 + 2.8 + 1.994) = 71.5 %; 40 ℃ + 25.8 K = 65.8 ℃.
     QTest::newRow("datasheet")
         << order << Document::Datasheet
-        << QStringList{"规格书", "定货日期：" + kDate, "日期：2026年12月22日", "铁心：EI-48，迭厚 23.5 mm；胶芯：套装",
-                       "额定输入：220 V，50 Hz", "S1 12 1 14.65 11.97 18.29 22.39", "调整率 ① = (U0 − U) / U0",
-                       "调整率 ② = (U0 − U) / U", "输出功率 P2 12 W，铜损 Pm 2.8 W，铁损 Pc 1.99 W",
-                       "效率 71.5 %（由上列数值算出：效率 = P2 / (P2 + Pm + Pc)）", "温升 25.8 K（热态测试）",
+        << QStringList{"规格书",
+                       "定货日期：" + kDate,
+                       "日期：2026年12月22日",
+                       "铁心：EI-48，迭厚 23.5 mm；胶芯：套装",
+                       "额定输入：220 V，50 Hz",
+                       "S1 12 1 14.65 11.97 18.29 22.39",
+                       "调整率 ① = (U0 − U) / U0",
+                       "调整率 ② = (U0 − U) / U",
+                       "输出功率 P2 12 W，铜损 Pm 2.8 W，铁损 Pc 1.99 W",
+                       "效率 71.5 %（由上列数值算出：效率 = P2 / (P2 + Pm + Pc)）",
+                       "温升 25.8 K（热态测试）",
                        "绝缘等级 B（130 ℃），环境温度 40 ℃，环境温度 + 温升 = 65.8 ℃，不超过绝缘等级温度 130 ℃",
-                       "空载电流 31.6 mA", "铁心重量 0.283 kg，铜线重量 48.8 g",
-                       // 18.29 % against 调整率 15, in red at the foot
-                       "建议：S1 调整率 18.29 %（(U0 − U)/U0；按 (U0 − U)/U 为 22.39 %），超过调整率 15 %"};
+                       "空载电流 31.6 mA",
+                       "铁心重量 0.283 kg，铜线重量 48.8 g"};
+    // 18.29 % against 调整率 15: the advice at the foot.
+    QTest::newRow("datasheet's advice")
+        << order << Document::Datasheet
+        << QStringList{"建议：S1 调整率 18.29 %（(U0 − U)/U0；按 (U0 − U)/U 为 22.39 %），超过调整率 15 %"};
     // 11.8 / (1 + 1.5) = 4.72 of material; 100 × 11.8 = 1180; the rows
     // 0.68 + 0.73 + 2.26 + 1 = 4.67 and the cost rule's 0.05 make the 4.72.
     QTest::newRow("quote of 100") << order << Document::Quote
