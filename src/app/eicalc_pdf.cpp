@@ -52,6 +52,7 @@ OrderDocument runOrderDocument(const RunDocument& run, Order& order) {
     paper.documents = run.documents;
     paper.testRules = run.testRules;
     paper.date = run.date;
+    paper.company = run.company;
     return orderDocument(order, paper);
 }
 

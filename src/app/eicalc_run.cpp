@@ -40,6 +40,7 @@
 #include "sheets/design_sheet.h"
 #include "sheets/scripted_services.h"
 #include "sheets/text_rules.h"
+#include "words/advice_words.h"
 #include "words/data_set_words.h"
 #include "words/document_words.h"
 #include "words/field_words.h"
@@ -475,6 +476,10 @@ void printSections(const Options& o, const PressRun& run, const RunOrder& order,
     out << "[module1]\n";
     for (const Module1Entry& e : module1Entries(run.module1)) out << e.name << '=' << formatSingle(e.value) << '\n';
     if (!run.services.printed.empty()) printSection(out, "listing", run.services.printed);
+    if (run.lastPress) {
+        const std::vector<std::string> advice = adviceLines(adviseDesign(*run.lastPress, order.info.documents));
+        if (!advice.empty()) printSection(out, "advice", advice);
+    }
     if (o.trace) printSection(out, "writes", run.writes);
     if (o.cost) printRecord(out, "cost", order.cost);
     if (o.cost && order.dataSet != factoryDataSet()) {
@@ -516,6 +521,7 @@ bool writeDocument(const Options& o, const PressRun& run, const RunOrder& order,
     document.settings = order.info.documents;
     document.testRules = order.dataSet.testRules;
     document.orderId = order.info.orderId;
+    document.company = order.dataSet.company;
     document.date = date;
     document.documents = o.documents;
     document.presses = run.presses;

@@ -9,6 +9,7 @@
 
 #include "app/eicalc_archive.h"
 #include "cost/priced_result.h"
+#include "dataset/company.h"
 #include "dataset/test_rules.h"
 #include "design/press_result.h"
 #include "design/winding_window_figures.h"
@@ -50,6 +51,7 @@ struct RunDocument {
     std::vector<TestRule> testRules = builtInTestRules();  // of the run's data set, for the test plan
     std::string orderId;
     std::string date;
+    CompanyTexts company = factoryCompany();  // of the run's data set
     // Every press of the run, in turn: the PDF's order takes them as the
     // window's order takes its presses.
     std::vector<RunPress> presses;

@@ -154,13 +154,17 @@ const CurveGroup* Catalogue::findSteelCurves(std::string_view material, std::str
     return nullptr;
 }
 
+const CurveGroup* Catalogue::curveGroupFor(float size, const CurveGroup* steel) const {
+    if (steel) return steel;
+    for (const CurveGroup& group : curveGroups) {
+        if (group.everySizeAbove ? size > group.size : sameSingle(size, group.size)) return &group;
+    }
+    return nullptr;
+}
+
 void Catalogue::findCurves(float size, const CurveGroup* steel, double fluxDensity, CoreCurveLookup& lookup) const {
     ++lookup.curveLookupCount;
-    if (steel) return readCurve(*steel, fluxDensity, lookup);
-    for (const CurveGroup& group : curveGroups) {
-        if (group.everySizeAbove ? !(size > group.size) : !sameSingle(size, group.size)) continue;
-        return readCurve(group, fluxDensity, lookup);
-    }
+    if (const CurveGroup* group = curveGroupFor(size, steel)) readCurve(*group, fluxDensity, lookup);
 }
 
 double Catalogue::largestBound(std::size_t classIndex) const {

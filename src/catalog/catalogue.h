@@ -100,6 +100,9 @@ struct Catalogue {
     // The group of the sheet's steel, when the steel grades hold its pair;
     // none: the group of the core's size.
     const CurveGroup* findSteelCurves(std::string_view material, std::string_view thickness) const;
+    // The group a lookup of `size` reads: `steel` when given, else the
+    // size's; none for a size of no group.
+    const CurveGroup* curveGroupFor(float size, const CurveGroup* steel) const;
     // As findCurves, with the steel's group in place of the size's when given.
     void findCurves(float size, const CurveGroup* steel, double fluxDensity, CoreCurveLookup& lookup) const;
     // The largest bound of a regulation class [W]; 0 when the class takes no choice.

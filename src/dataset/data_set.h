@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalog/catalogue.h"
+#include "dataset/company.h"
 #include "dataset/design_rules.h"
 #include "dataset/new_order.h"
 #include "dataset/test_rules.h"
@@ -104,6 +105,8 @@ struct DataSet {
     NewOrderTexts newOrder;
     // The routine tests' tolerances and insulation tests (test_rules.csv).
     std::vector<TestRule> testRules = builtInTestRules();
+    // The letterhead, VAT rate and terms of the customer's quote.
+    CompanyTexts company = factoryCompany();
 
     bool operator==(const DataSet&) const = default;
 };

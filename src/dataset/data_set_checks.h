@@ -74,6 +74,8 @@ enum class DataSetCheck {
     WrongUnit,            // the test is given in the unit `value`
     RepeatedTest,         // the test `value` given twice for one insulation type
     MissingTest,          // the test and insulation type `value` have no row
+    CompanyRows,          // company.csv has not exactly one row
+    VatRateAbove,         // a VAT rate above kHighestVatRate
 };
 
 // Where a fault lies and what it is. `line` 0: the file as a whole.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/number_rules.h"
+#include "dataset/company_csv.h"
 #include "dataset/core_choice_table.h"
 #include "dataset/csv.h"
 #include "dataset/data_set_checks.h"
@@ -246,6 +247,7 @@ std::variant<DataSet, DataSetFault> parseDataSet(const DataSetFiles& files, cons
         readDesignRules(files, set, newRules);
         readNewOrder(files, set, newRules);
         readTestRules(files, set, newRules);
+        readCompany(files, set, newRules);
         return set;
     } catch (const DataSetFault& fault) {
         return fault;

@@ -1,4 +1,5 @@
 #include "base/number_rules.h"
+#include "dataset/company_csv.h"
 #include "dataset/core_choice_table.h"
 #include "dataset/csv.h"
 #include "dataset/data_set_checks.h"
@@ -86,6 +87,7 @@ DataSetFiles dataSetFiles(const DataSet& dataSet) {
         {std::string(kDesignRulesFile), designRulesText(dataSet)},
         {std::string(kNewOrderFile), newOrderText(dataSet)},
         {std::string(kTestRulesFile), testRulesText(dataSet)},
+        {std::string(kCompanyFile), companyText(dataSet)},
     };
     if (dataSet.coreChoices) files[std::string(kCoreChoicesFile)] = coreChoicesText(*dataSet.coreChoices);
     if (dataSet.curveGroups) {

@@ -30,6 +30,8 @@ void lookUpCurves(Calculation& c) {
     const CurveGroup* steel =
         c.catalogue.findSteelCurves(c.sheet.text(kCoreMaterial), c.sheet.text(kLaminationThickness));
     c.catalogue.findCurves(c.module1.EI, steel, l.lookupFluxDensity, l.curves);
+    const CurveGroup* group = c.catalogue.curveGroupFor(c.module1.EI, steel);
+    l.curvesEnd = group && !group->steps.empty() ? group->steps.back().fromB : 0;
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ struct LossFigures {
     CoreCurveLookup curves;           // the core curves' last lookup and their count
     double reflectedLoadCurrent = 0;  // [A]
     double lookupFluxDensity = 0;     // [T]
+    double curvesEnd = 0;             // [T] where the last step of the group looked up starts; 0: no group
     double Pc = 0;                    // iron loss [W]
     double primaryCurrent = 0;        // [A]
     double magnetisingCurrent = 0;    // [A]

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "dataset/company_csv.h"
 #include "dataset/core_choice_table.h"
 #include "dataset/data_set_columns.h"
 #include "dataset/grades_rules_order_csv.h"
@@ -24,8 +25,8 @@ constexpr std::string_view kFileNames[] = {kCoresFile, kPriceListFile, kCopperPr
                                            kStackOnlySizesFile};
 // Files a folder may lack: the set then has none of their rows, or 出厂资料's.
 constexpr std::string_view kOptionalFileNames[] = {
-    kCoreChoicesFile, kCurveGroupsFile,  kCurveStepsFile,  kSteelGradesFile, kWireMetalsFile,
-    kWirePricesFile,  kEnamelGradesFile, kDesignRulesFile, kNewOrderFile,    kTestRulesFile};
+    kCoreChoicesFile,  kCurveGroupsFile, kCurveStepsFile, kSteelGradesFile, kWireMetalsFile, kWirePricesFile,
+    kEnamelGradesFile, kDesignRulesFile, kNewOrderFile,   kTestRulesFile,   kCompanyFile};
 
 // The first line, from 1, that is not UTF-8 text; none when all are.
 std::optional<int> firstNonUtf8Line(std::string_view text) {

@@ -13,6 +13,7 @@
 #include "files/typed_prices.h"
 #include "sheets/cleared_fields.h"
 #include "sheets/new_order_sheet.h"
+#include "words/advice_words.h"
 #include "words/data_set_words.h"
 #include "words/document_words.h"
 #include "words/stop_words.h"
@@ -23,6 +24,14 @@ namespace ei {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// What makes a design that fits unfit for use, of the press and the order's settings.
+QString designAdviceOf(const std::optional<FinishedPress>& press, const DocumentSettings& settings) {
+    if (!press) return {};
+    QStringList lines;
+    for (const std::string& line : adviceLines(adviseDesign(*press, settings))) lines << qs(line);
+    return lines.join(QStringLiteral("；"));
+}
 
 const QString kNoPressYet = QStringLiteral("尚未计算");
 
@@ -108,6 +117,7 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
     status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
     // The fill ratios as the press found them.
     status_.advice = done ? qs(fillAdvice(verdict, done->window.K1, done->window.K2)) : QString();
+    status_.designAdvice = designAdviceOf(lastPress_, info_.documents);
     // A stopped press leaves Module1's design, and so the quote, as it was.
     if (done) quoteEarlier_ = quoteForEarlierDesign(priced_, module1_);
     showStatus();
@@ -284,6 +294,9 @@ void Order::markChanged(bool modified) {
 void Order::setDocumentSettings(const DocumentSettings& settings) {
     if (info_.documents == settings) return;
     info_.documents = settings;
+    // The ambient and the class are the order's: the press's advice follows them.
+    status_.designAdvice = designAdviceOf(lastPress_, info_.documents);
+    showStatus();
     markChanged();
 }
 

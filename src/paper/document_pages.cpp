@@ -6,14 +6,17 @@
 #include "documents/datasheet.h"
 #include "documents/document_text.h"
 #include "documents/quote.h"
+#include "documents/quote_customer.h"
 #include "documents/test_plan.h"
 #include "paper/page_frame.h"
 #include "paper/page_writer.h"
 #include "paper/section_drawing.h"
 #include "paper/test_pages.h"
+#include "words/advice_words.h"
 #include "words/document_words.h"
 #include "words/listing_words.h"
 #include "words/page_words.h"
+#include "words/quote_customer_words.h"
 #include "words/revision_words.h"
 #include "words/test_words.h"
 
@@ -268,12 +271,16 @@ PdfPage datasheetPage(const DocumentSources& sources) {
     const QStringList header = headerLine(sheet.orderId, sheet.customer, sheet.orderDate, sheet.date);
     const QString edited = editedNote(sources);
     const DocumentRevision revision = sources.revision;
-    return {QPageLayout::Portrait, [title, header, edited, sheet, revision](QPainter& painter, const QRectF& area) {
+    QStringList advice;
+    for (const std::string& line : adviceLines(adviseDesign(*sources.press, sources.settings))) advice << qs(line);
+    return {QPageLayout::Portrait,
+            [title, header, edited, sheet, revision, advice](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
                 page.items(header);
                 if (!edited.isEmpty()) page.line(edited, Qt::red);
                 writeDatasheet(page, sheet);
+                for (const QString& line : advice) page.line(line, Qt::red);
                 writeSignatures(page, revision);
             }};
 }
@@ -301,6 +308,28 @@ PdfPage testPlanPage(const DocumentSources& sources) {
     return testPage(tests, headerOf(sources), editedNote(sources));
 }
 
+// Of the press that ended "能绕下" and the priced result, as 报价核算.
+PdfPage customerQuotePage(const DocumentSources& sources) {
+    if (!hasFittedPress(sources)) return noDocumentPage(customerQuoteTitle(), sources);
+    const QString title = qs(customerQuoteTitle());
+    const QStringList header = headerOf(sources);
+    const CustomerQuoteText text = customerQuoteText(
+        customerQuoteOf(sources.priced, *sources.press, *sources.module1, sources.settings, sources.company));
+    const QString edited = editedNote(sources);
+    return {QPageLayout::Portrait, [title, header, edited, text](QPainter& painter, const QRectF& area) {
+                PageWriter page(painter, area);
+                for (const std::string& line : text.letterhead) page.heading(qs(line));
+                page.title(title);
+                page.items(header);
+                if (!edited.isEmpty()) page.line(edited, Qt::red);
+                for (const std::string& line : text.notes) page.line(qs(line), Qt::red);
+                for (const auto* lines : {&text.product, &text.price, &text.terms}) {
+                    for (const std::string& line : *lines) page.line(qs(line));
+                    page.gap(1);
+                }
+            }};
+}
+
 // The cover, then the datasheet, the test plan and the card's section drawing.
 std::vector<PdfPage> approvalPages(const DocumentSources& sources) {
     if (!hasFittedPress(sources)) return {noDocumentPage(approvalPageWords().title, sources)};
@@ -313,7 +342,7 @@ std::vector<PdfPage> approvalPages(const DocumentSources& sources) {
 
 std::vector<PdfPage> documentPages(const DocumentSources& sources) {
     std::vector<PdfPage> pages{windingCardPage(sources), datasheetPage(sources), testPlanPage(sources),
-                               quotePage(sources)};
+                               quotePage(sources), customerQuotePage(sources)};
     for (PdfPage& page : approvalPages(sources)) pages.push_back(std::move(page));
     for (PdfPage& page : pages) page = framedPage(std::move(page), sources.revision);
     return pages;

@@ -13,6 +13,7 @@
 #include <QRectF>
 
 #include "cost/priced_result.h"
+#include "dataset/company.h"
 #include "dataset/test_rules.h"
 #include "design/press_result.h"
 #include "documents/document_revision.h"
@@ -41,20 +42,24 @@ struct DocumentSources {
     bool edited = false;  // an input or a printed note changed since the press
     // The order's data set's test rules.
     std::vector<TestRule> testRules = builtInTestRules();
-    DocumentRevision revision;  // of the order's version in the archive; none stored: no mark
+    CompanyTexts company = factoryCompany();  // of the order's data set, for the customer's quote
+    DocumentRevision revision;                // of the order's version in the archive; none stored: no mark
 };
 
 // The card's page draws its sections to scale in the room below its tables.
 PdfPage windingCardPage(const DocumentSources& sources);
 PdfPage datasheetPage(const DocumentSources& sources);
+// 报价核算: the internal rows, labour factor and price list.
 PdfPage quotePage(const DocumentSources& sources);
 PdfPage testPlanPage(const DocumentSources& sources);
+// 报价单: for the customer, with the factory's letterhead and VAT.
+PdfPage customerQuotePage(const DocumentSources& sources);
 // The sample approval (承认书): its cover, the datasheet, the test
 // plan with its empty measured column, the card's section drawing.
 std::vector<PdfPage> approvalPages(const DocumentSources& sources);
 
-// The card, the datasheet, the test plan, the quote and the
-// sample approval's pages, in that order, each in the frame of the revision
+// The card, the datasheet, the test plan, 报价核算, 报价单 and the sample
+// approval's pages, in that order, each in the frame of the revision
 // (paper/page_frame.h).
 std::vector<PdfPage> documentPages(const DocumentSources& sources);
 

@@ -45,6 +45,7 @@ DocumentSources orderDocumentSources(const Order& order, const std::string& date
     sources.edited = sources.press && order.editedSince(*sources.press);
     sources.testRules = order.dataSet().testRules;
     sources.revision = order.revision();
+    sources.company = order.dataSet().company;
     return sources;
 }
 
@@ -66,6 +67,7 @@ OrderDocument orderDocument(const Order& order, const OrderPaper& paper) {
     if (paper.documents) {
         DocumentSources sources = orderDocumentSources(order, paper.date);
         if (paper.testRules) sources.testRules = *paper.testRules;
+        if (paper.company) sources.company = *paper.company;
         document.documents = documentPages(sources);
     }
     return document;

@@ -48,6 +48,7 @@ struct OrderPaper {
     std::optional<std::vector<PdfPage>> morePages;  // none: the winding window of the last press that fitted
     // The test plan's rules; none: the order's data set's.
     std::optional<std::vector<TestRule>> testRules;
+    std::optional<CompanyTexts> company;  // of the customer's quote; none: the order's data set's
 };
 
 OrderDocument orderDocument(const Order& order, const OrderPaper& paper);

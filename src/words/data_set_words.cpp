@@ -138,6 +138,10 @@ std::string chineseReason(DataSetCheck check, std::string_view value, const std:
             return quoted(value) + "不是开关（须为 1 或 0）。";
         case C::NewOrderRows:
             return "新订单资料须有且只有一行。";
+        case C::CompanyRows:
+            return "公司资料须有且只有一行。";
+        case C::VatRateAbove:
+            return "增值税率（%）不能大于 " + formatDouble(kHighestVatRate) + "。";
         case C::BadDayOffset:
             return quoted(value) + "不是日期写法（today、today+天数（至多 " + std::to_string(kMostDaysAhead) +
                    "），或照写的文字）。";
@@ -230,6 +234,10 @@ constexpr ColumnCaption kColumnCaptions[] = {
     {"test",              "试验"},
     {"insulation",        "绝缘类型"},
     {"unit",              "单位"},
+    {"address",           "地址"},
+    {"vat_rate",          "增值税率(%)"},
+    {"delivery_terms",    "交货条件"},
+    {"payment_terms",     "付款条件"},
 };
 // clang-format on
 

@@ -74,7 +74,7 @@ const DatasheetPageWords& datasheetPageWords(Language) {
 
 const QuotePageWords& quotePageWords(Language) {
     static const QuotePageWords words{
-        "报价单",
+        "报价核算",
         "注意：此报价为先前的设计所作，与设计表现在的设计不符",
         "成本表尚未计算，没有报价",
         "项目",
@@ -95,9 +95,9 @@ const QuotePageWords& quotePageWords(Language) {
 }
 
 const PrintChoiceWords& printChoiceWords(Language) {
-    static const PrintChoiceWords words{
-        "打印文档", "数据单", "计算清单", "绕线工艺单", "规格书", "报价单", "没有选择要打印的文档",
-        "测试规范", "承认书"};
+    static const PrintChoiceWords words{"打印文档", "数据单",   "计算清单", "绕线工艺单",
+                                        "规格书",   "报价核算", "报价单",   "没有选择要打印的文档",
+                                        "测试规范", "承认书"};
     return words;
 }
 

@@ -51,7 +51,7 @@ const QuotePageWords& quotePageWords(Language language = Language::Chinese);
 
 // The documents 打印文档… offers, in the order printed.
 struct PrintChoiceWords {
-    std::string_view dialogTitle, designSheet, listing, card, datasheet, quote, noneChosen;
+    std::string_view dialogTitle, designSheet, listing, card, datasheet, quote, customerQuote, noneChosen;
     std::string_view testPlan, approval;
 };
 const PrintChoiceWords& printChoiceWords(Language language = Language::Chinese);

@@ -104,6 +104,19 @@ def stext(x):
     return s
 
 
+def rounded(x, places):
+    """x to `places` decimals, halves away from zero (on the double)."""
+    scale = 10.0 ** places
+    v = x * scale
+    r = math.floor(v + 0.5) if v >= 0 else -math.floor(-v + 0.5)
+    return r / scale
+
+
+def shown(x, places):
+    """x rounded to `places` decimals, as the documents write it."""
+    return dtext(rounded(x, places) or 0.0)
+
+
 def item(x, single=False):
     """A number item of the listing: one space (or the minus sign) before, one after."""
     t = stext(x) if single else dtext(x)
@@ -767,6 +780,7 @@ class Design:
                 for f, fresh in ((r.res, ''), (r.weight, ''), (r.u0, '0'), (r.ul, '0')):
                     s.set(f, fresh)
         self.Upct = self.n('cboE5')
+        self.typed_reg = self.Upct
         self.Upct_text = s.get('cboE5')
         self.F = self.n('cboF1')
         self.B = self.n('txtB')
@@ -914,6 +928,18 @@ class Design:
     # -- lookups ------------------------------------------------------
     def curves(self, B):
         self.lookups += 1
+        key = self.curve_key()
+        if key is None:
+            return
+        loss, steps = T.curve_groups[key]
+        self.sil = loss
+        for st in steps:
+            strict = len(st) > 2 and st[2]
+            if (B > st[0]) if strict else (B >= st[0]):
+                self.mf = float(st[1])
+
+    def curve_key(self):
+        """The curve group of the core's size, or of the sheet's steel."""
         EI = self.m['EI']
         key = None
         if T.curve_keys is not None:
@@ -927,14 +953,7 @@ class Design:
         steel = self.steel_key()
         if steel is not None:
             key = steel
-        if key is None:
-            return
-        loss, steps = T.curve_groups[key]
-        self.sil = loss
-        for st in steps:
-            strict = len(st) > 2 and st[2]
-            if (B > st[0]) if strict else (B >= st[0]):
-                self.mf = float(st[1])
+        return key
 
     def steel_key(self):
         """The group of the sheet's 铁心材料 and 心片厚度 in the steel grades."""
@@ -1344,6 +1363,30 @@ class Design:
             P(" 导线外径按导线牌号 " + self.s.get('Combo25') +
               " 的最大外径计算（槽满率、匝长、电阻、铜损、温升）")
 
+    # -- advice -------------------------------------------------------
+    def advice(self):
+        """The lines of [advice] after "能绕下": regulation above cboE5 (both
+        definitions), ambient 40 + rise above class B's 130, B (to the
+        sheet's 0.001 T) above where the last step of its curves starts."""
+        lines = []
+        for k in sorted(self.volt):
+            U0, lv, reg = self.volt[k]
+            if reg > self.typed_reg:
+                of_load = (U0 - lv) / lv * 100 if lv > 0 else 0.0
+                lines.append('建议：S%d 调整率 %s %%（(U0 − U)/U0；按 (U0 − U)/U 为 %s %%），超过调整率 %s %%'
+                             % (k, shown(reg, 2), shown(of_load, 2), dtext(self.typed_reg)))
+        ambient, limit = 40.0, 130
+        if ambient + self.tr > limit:
+            lines.append('建议：环境温度 %s ℃ + 温升 %s K = %s ℃，超过 B 级绝缘温度 %d ℃'
+                         % (shown(ambient, 1), shown(self.tr, 1), shown(ambient + self.tr, 1), limit))
+        key = self.curve_key()
+        if key is not None:
+            last = T.curve_groups[key][1][-1][0]
+            if rounded(self.B, 3) > last:
+                lines.append('建议：磁通密度 B %s T，超过铁心曲线最后一级 %s T：曲线达不到，铁损与空载电流在此不可信'
+                             % (shown(self.B, 3), dtext(last)))
+        return lines
+
     # -- the press ----------------------------------------------------
     def run(self):
         self.lookups = 0
@@ -1455,13 +1498,15 @@ def run_sheet(path, args, log=None):
         except Stop as e:
             print('cost: %s' % e, file=sys.stderr)
 
-    outcome = None
+    outcome, design = None, None
     for _ in range(presses):
-        outcome = Design(sheet, module1, svc, log).run()
+        design = Design(sheet, module1, svc, log)
+        outcome = design.run()
     price()
     for edits in thens:
         sheet.load(os.path.join(os.path.dirname(path), edits))
-        outcome = Design(sheet, module1, svc, log).run()
+        design = Design(sheet, module1, svc, log)
+        outcome = design.run()
         price()
     out = ['[outcome]', outcome, '[prompts]'] + svc.prompts
     out += ['[surface]'] + svc.surface
@@ -1469,6 +1514,9 @@ def run_sheet(path, args, log=None):
     out += ['[module1]'] + ['%s=%s' % (k, stext(module1[k])) for k in MODULE1_ORDER]
     if svc.listing:
         out += ['[listing]'] + svc.listing
+    advice = design.advice() if outcome == '能绕下' else []
+    if advice:
+        out += ['[advice]'] + advice
     if cost is not None:
         out += ['[cost]'] + cost.lines()
     return '\n'.join(out) + '\n'

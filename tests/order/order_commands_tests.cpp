@@ -86,6 +86,7 @@ private slots:
     void editMakesTheResultsStale();
     void captionAndAdviceAreThePress_data();
     void captionAndAdviceAreThePress();
+    void designAdviceFollowsTheOrdersClass();
     void costComputeQuotesTheDesign();
     void refusedPriceLeavesNoQuote();
     void newOrderForgetsTheResults();
@@ -208,6 +209,27 @@ void OrderCommandsTest::editMakesTheResultsStale() {
     QCOMPARE(order.resultsCurrent(), !input);
     QVERIFY(order.editedSince(*order.lastPress()));
     QVERIFY(!order.shownPress());  // the sheet may no longer show the press's results
+}
+
+// The advice beside the verdict is of the press and the order's ambient and
+// class: hot_test's 25.8 K is within B at 40 ℃, past A at 80 ℃.
+void OrderCommandsTest::designAdviceFollowsTheOrdersClass() {
+    Order order;
+    copyRecord(goldenSheet(QStringLiteral("hot_test")), order.design());
+    ScriptedServices services({}, kDate);
+    QVERIFY(std::holds_alternative<FinishedPress>(order.compute(services, usualAnswer)));
+    QVERIFY2(order.status().designAdvice.startsWith(QStringLiteral("建议：S1 调整率 18.29 %")),
+             qPrintable(order.status().designAdvice));
+    QVERIFY(!order.status().designAdvice.contains(QStringLiteral("环境温度")));
+    DocumentSettings hot = order.info().documents;
+    hot.insulationClass = 0;
+    hot.ambient = 80;
+    QSignalSpy status(&order, &Order::statusChanged);
+    order.setDocumentSettings(hot);
+    QVERIFY(status.count() >= 1);
+    QVERIFY2(order.status().designAdvice.contains(
+                 QStringLiteral("建议：环境温度 80 ℃ + 温升 25.8 K = 105.8 ℃，超过 A 级绝缘温度 105 ℃")),
+             qPrintable(order.status().designAdvice));
 }
 
 // The fill advice and the caption, on sheets of every kind.

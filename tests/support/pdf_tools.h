@@ -23,12 +23,12 @@ struct PdfFacts {
 PdfFacts readPdf(const QString& path);
 
 // The documents come after the other pages: the card, the datasheet, the test
-// plan, the quote, then the approval's pages (its cover, the
+// plan, 报价核算, 报价单, then the approval's pages (its cover, the
 // datasheet, the test plan and the section drawing after a fit; one
 // page saying why there is none otherwise).
-enum class DocumentPage { Card, Datasheet, Tests, Quote, Approval };
-inline constexpr qsizetype kFittedDocumentPages = 8;
-inline constexpr qsizetype kUnfittedDocumentPages = 5;
+enum class DocumentPage { Card, Datasheet, Tests, Quote, CustomerQuote, Approval };
+inline constexpr qsizetype kFittedDocumentPages = 9;
+inline constexpr qsizetype kUnfittedDocumentPages = 6;
 
 // The index of the card's page, the first of the documents; -1 without one.
 qsizetype firstDocumentPage(const QStringList& texts);

@@ -80,8 +80,8 @@ DocumentsPreview::DocumentsPreview(PrintableDocuments documents, QWidget* parent
     setWindowTitle(qs(words.dialogTitle));
     preview_ = findChild<QPrintPreviewWidget*>();
     auto* row = new QHBoxLayout;
-    const std::string_view names[] = {words.designSheet, words.listing, words.card,    words.datasheet,
-                                      words.testPlan,    words.quote,   words.approval};
+    const std::string_view names[] = {words.designSheet, words.listing, words.card,          words.datasheet,
+                                      words.testPlan,    words.quote,   words.customerQuote, words.approval};
     for (std::size_t i = 0; i < kPrintedDocuments; ++i) {
         boxes_[i] = new QCheckBox(qs(names[i]), this);
         boxes_[i]->setChecked(true);

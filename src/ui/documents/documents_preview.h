@@ -19,13 +19,13 @@ class QPrintPreviewWidget;
 
 namespace ei::gui {
 
-enum class PrintedDocument { DesignSheet, Listing, Card, Datasheet, TestPlan, Quote, Approval };
-inline constexpr std::size_t kPrintedDocuments = 7;
+enum class PrintedDocument { DesignSheet, Listing, Card, Datasheet, TestPlan, Quote, CustomerQuote, Approval };
+inline constexpr std::size_t kPrintedDocuments = 8;
 
 struct PrintableDocuments {
     std::optional<SheetPicture> designSheet;  // none: not printable
     QStringList listing;                      // empty: none to print
-    std::vector<PdfPage> documents;           // the card, the datasheet, the tests, the quote, the approval's
+    std::vector<PdfPage> documents;  // the card, the datasheet, the tests, 报价核算, 报价单, the approval's
 };
 
 using PrintChoice = std::array<bool, kPrintedDocuments>;  // by PrintedDocument

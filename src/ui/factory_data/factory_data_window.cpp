@@ -75,6 +75,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     metals_ = new WireMetalsPanel(this);
     gradesOrder_ = new GradesOrderPanel(this);
     testRules_ = makeTestRulesTable(this);
+    company_ = new CompanyPanel(this);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("dataSetState"));
     fault_ = new QLabel(this);
@@ -127,6 +128,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     tabs->addTab(metals_, QStringLiteral("导线"));
     tabs->addTab(gradesOrder_, QStringLiteral("导线与新订单"));
     tabs->addTab(testRules_, QStringLiteral("测试规范"));
+    tabs->addTab(company_, QStringLiteral("公司资料"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(state_);
@@ -150,6 +152,7 @@ FactoryDataWindow::FactoryDataWindow(archive::DataSetKeeper* keeper, const QStri
     connect(prices_, &PriceListPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(metals_, &WireMetalsPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(gradesOrder_, &GradesOrderPanel::edited, this, &FactoryDataWindow::markEdited);
+    connect(company_, &CompanyPanel::edited, this, &FactoryDataWindow::markEdited);
     connect(chooser_, &QComboBox::activated, this, &FactoryDataWindow::chosen);
 
     reloadChoices();
@@ -245,6 +248,7 @@ void FactoryDataWindow::showSet(const DataSet& set, const QString& name, int ver
         metals_->setTables(set.wireMetals, set.metalPrices);
         gradesOrder_->setTables(set);
         showTestRules(*testRules_, set);
+        company_->setCompany(set.company);
     }
     showTables(set);
     modified_ = false;
@@ -359,6 +363,7 @@ DataSet FactoryDataWindow::shownDataSet() const {
     set.wireMetals = metals_->metals();
     set.metalPrices = metals_->prices();
     gradesOrder_->takeInto(set);
+    company_->takeInto(set);
     // The tabs beside the cores as typed; as loaded while they do not pass.
     readEditedTables(set, editedTables());
     return set;
@@ -374,6 +379,7 @@ std::optional<QString> FactoryDataWindow::firstFault() const {
     if (auto fault = prices_->firstFault()) return fault;
     if (auto fault = metals_->firstFault()) return fault;
     if (auto fault = gradesOrder_->firstFault()) return fault;
+    if (auto fault = company_->firstFault()) return fault;
     // 自动选芯表, the curves and the steel grades as typed, and as they fit
     // the cores as edited here.
     if (const auto fault = tablesFault(editedTables())) return tablesFaultMessage(*fault);

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "archive/data_set_keeper.h"
+#include "ui/factory_data/company_panel.h"
 #include "ui/factory_data/core_table_model.h"
 #include "ui/factory_data/data_set_tables_panel.h"
 #include "ui/factory_data/edited_tables.h"
@@ -128,6 +129,7 @@ private:
     WireMetalsPanel* metals_;
     GradesOrderPanel* gradesOrder_;
     QTableWidget* testRules_;  // read only: they come in by 导入…
+    CompanyPanel* company_;
     QLabel* state_;
     QLabel* fault_;
     int chosenIndex_ = 0;

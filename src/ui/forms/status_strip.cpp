@@ -15,6 +15,7 @@ QString statusText(const OrderStatus& status) {
     QStringList parts;
     if (!status.outcome.isEmpty()) parts << status.outcome;
     if (!status.advice.isEmpty()) parts << status.advice;
+    if (!status.designAdvice.isEmpty()) parts << status.designAdvice;
     if (status.inputsChanged) parts << QStringLiteral("输入已改动，请重新计算");
     if (status.quoteEarlier) parts << QStringLiteral("报价是较早设计的报价，请在成本单上按“计算”重新计价");
     if (!status.dataSet.isEmpty()) parts << status.dataSet;

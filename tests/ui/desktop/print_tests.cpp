@@ -552,8 +552,8 @@ void PrintTest::cupsDefaultPrinter() {
     checkSheetOnPage(page.transformed(QTransform().rotate(90)));
 }
 
-// 打印文档…'s pages of the card, the datasheet, the test plan, the
-// quote and the approval's four through the queue: one job, eight pages.
+// 打印文档…'s pages of the card, the datasheet, the test plan, 报价核算,
+// 报价单 and the approval's four through the queue: one job, nine pages.
 void PrintTest::cupsDocuments() {
     if (const QString missing = cupsdMissing(); !missing.isEmpty()) QSKIP(qPrintable(missing));
     const auto before = queueJobs(CUPS_WHICHJOBS_ALL);
@@ -572,7 +572,7 @@ void PrintTest::cupsDocuments() {
     QCOMPARE(jobs->back().state, IPP_JSTATE_COMPLETED);
     const QString pdf = cupsPdfOf(jobs->back().id);
     QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the documents");
-    QCOMPARE(pdfPages(pdf), 8);
+    QCOMPARE(pdfPages(pdf), 9);
 }
 
 void PrintTest::cupsStoppedQueue() {

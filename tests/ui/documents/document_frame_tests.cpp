@@ -89,7 +89,7 @@ void DocumentFrameTests::markAndFoot() {
     order_.setRevision(revision);
     const QStringList pages = documentTexts(order_, dir_.filePath(QStringLiteral("frame.pdf")));
     const QStringList titles{QStringLiteral("绕线工艺单"), QStringLiteral("规格书"), QStringLiteral("测试规范"),
-                             QStringLiteral("报价单"), QStringLiteral("承认书")};
+                             QStringLiteral("报价核算"),   QStringLiteral("报价单"), QStringLiteral("承认书")};
     QCOMPARE(pages.size(), kFittedDocumentPages);
     for (int i = 0; i < pages.size(); ++i) {
         const QString& text = pages[i];
@@ -144,9 +144,10 @@ void DocumentFrameTests::inspectionFigures() {
           QStringLiteral("外形尺寸（叠片宽 × 高 × 叠厚）：35 × 29.5 × 13.5 mm"),
           QStringLiteral("P1 1980 20 1980 1782 2178"), QStringLiteral("导线 铜，k = 234.5；公差 ±10 %")})
         QVERIFY2(pages[1].contains(line), qPrintable(line + QStringLiteral(" not in: ") + pages[1]));
-    // The 承认书's cover carries the same part numbers.
-    QVERIFY2(pages[4].contains(QStringLiteral("EI35-0012")) && pages[4].contains(QStringLiteral("客-778")),
-             qPrintable(pages[4]));
+    // The customer's 报价单 and the 承认书's cover carry the same part numbers.
+    for (const int page : {4, 5})
+        QVERIFY2(pages[page].contains(QStringLiteral("EI35-0012")) && pages[page].contains(QStringLiteral("客-778")),
+                 qPrintable(pages[page]));
 }
 
 QTEST_MAIN(DocumentFrameTests)

@@ -28,15 +28,17 @@ void makeNoFit(DesignSheet& sheet) {
     sheet.setText(designField("txtd20"), "0.45");
 }
 
-// By PrintedDocument: sheet, listing, card, datasheet, test plan, quote, approval.
-constexpr PrintChoice kAll{true, true, true, true, true, true, true};
-constexpr PrintChoice kSheetOnly{true, false, false, false, false, false, false};
-constexpr PrintChoice kListingOnly{false, true, false, false, false, false, false};
-constexpr PrintChoice kDocumentsOnly{false, false, true, true, true, true, false};
-constexpr PrintChoice kCardAndQuote{false, false, true, false, false, true, false};
-constexpr PrintChoice kQuoteOnly{false, false, false, false, false, true, false};
-constexpr PrintChoice kApprovalOnly{false, false, false, false, false, false, true};
-constexpr PrintChoice kTestsOnly{false, false, false, false, true, false, false};
+// By PrintedDocument: sheet, listing, card, datasheet, test plan, 报价核算,
+// 报价单, approval.
+constexpr PrintChoice kAll{true, true, true, true, true, true, true, true};
+constexpr PrintChoice kSheetOnly{true, false, false, false, false, false, false, false};
+constexpr PrintChoice kListingOnly{false, true, false, false, false, false, false, false};
+constexpr PrintChoice kDocumentsOnly{false, false, true, true, true, true, true, false};
+constexpr PrintChoice kCardAndQuote{false, false, true, false, false, true, false, false};
+constexpr PrintChoice kQuoteOnly{false, false, false, false, false, true, false, false};
+constexpr PrintChoice kCustomerQuoteOnly{false, false, false, false, false, false, true, false};
+constexpr PrintChoice kApprovalOnly{false, false, false, false, false, false, false, true};
+constexpr PrintChoice kTestsOnly{false, false, false, false, true, false, false, false};
 
 // The pages of `choice` printed to a PDF file at `path` as the preview's
 // print button prints them; the pages the preview showed.
@@ -77,17 +79,18 @@ void DocumentsPreviewTest::pagesOfChoice_data() {
     QTest::addColumn<int>("pages");
     // The default design's listing takes one page.
     // The approval's four pages after a fit: cover, datasheet, tests, section drawing.
-    QTest::newRow("all") << true << false << kAll << 10;
-    QTest::newRow("all, from the cost sheet") << true << true << kAll << 10;
+    QTest::newRow("all") << true << false << kAll << 11;
+    QTest::newRow("all, from the cost sheet") << true << true << kAll << 11;
     QTest::newRow("the data sheet") << true << false << kSheetOnly << 1;
     QTest::newRow("the listing") << true << false << kListingOnly << 1;
-    QTest::newRow("the four documents") << true << false << kDocumentsOnly << 4;
+    QTest::newRow("the five documents") << true << false << kDocumentsOnly << 5;
     QTest::newRow("card and quote") << true << false << kCardAndQuote << 2;
+    QTest::newRow("the customer's quote") << true << false << kCustomerQuoteOnly << 1;
     QTest::newRow("the test plan") << true << false << kTestsOnly << 1;
     QTest::newRow("the approval") << true << false << kApprovalOnly << 4;
     // No listing before a press that fits: its box cannot be ticked; the
     // approval is one page saying why there is none.
-    QTest::newRow("all, 绕不下") << false << false << kAll << 6;
+    QTest::newRow("all, 绕不下") << false << false << kAll << 7;
     QTest::newRow("the approval, 绕不下") << false << false << kApprovalOnly << 1;
     // Nothing to print: one page that says so.
     QTest::newRow("the listing, 绕不下") << false << false << kListingOnly << 1;
@@ -143,9 +146,9 @@ void DocumentsPreviewTest::quoteOnlyAfterAFit_data() {
     QTest::addColumn<QStringList>("sheet");
     QTest::addColumn<QString>("expected");
     QTest::newRow("能绕下") << QStringList{} << QStringLiteral("单价");
-    QTest::newRow("a stop") << QStringList{"cboF1=0"} << QStringLiteral("没有报价单：计算停止：工作频率必须大于 0。");
+    QTest::newRow("a stop") << QStringList{"cboF1=0"} << QStringLiteral("没有报价核算：计算停止：工作频率必须大于 0。");
     QTest::newRow("温升超过150度") << QStringList{"Opt22", "TxtEI=35", "txtH=11.5", "cboU2=12", "cboI2=0.5"}
-                                   << QStringLiteral("没有报价单：结论是 “温升超过150度计算停止”，不是 “能绕下”");
+                                   << QStringLiteral("没有报价核算：结论是 “温升超过150度计算停止”，不是 “能绕下”");
 }
 
 // The quote page the preview shows, printed to a PDF file as its print
@@ -183,7 +186,7 @@ void DocumentsPreviewTest::quoteOnlyAfterAFit() {
     // shape; compatibility forms read both as the ideographs.
     const auto plain = [](const QString& text) { return text.normalized(QString::NormalizationForm_KC); };
     const QString quote = plain(pdf.texts[0]);
-    QVERIFY2(quote.contains(plain(QStringLiteral("报价单"))) && quote.contains(plain(expected)), qPrintable(quote));
+    QVERIFY2(quote.contains(plain(QStringLiteral("报价核算"))) && quote.contains(plain(expected)), qPrintable(quote));
     if (!expected.startsWith(QStringLiteral("没有"))) return;
     for (const QString& priced : {QStringLiteral("单价"), QStringLiteral("总价"), QStringLiteral("材料成本")})
         QVERIFY2(!quote.contains(plain(priced)), qPrintable(quote));
@@ -215,7 +218,7 @@ void DocumentsPreviewTest::draftMarkOnThePreviewsPages() {
     window.printDocuments();
     const PdfFacts pdf = readPdf(path);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    QCOMPARE(pdf.texts.size(), 4);
+    QCOMPARE(pdf.texts.size(), 5);
     const auto plain = [](const QString& text) { return text.normalized(QString::NormalizationForm_KC); };
     for (const QString& page : pdf.texts)
         QVERIFY2(plain(page).contains(plain(QStringLiteral("草稿 — 未发布"))) == marked, qPrintable(page));

@@ -172,8 +172,7 @@ Q_DECLARE_METATYPE(History)
 void PdfTests::pages_data() {
     QTest::addColumn<History>("history");
     QTest::addColumn<Turns>("turns");
-    // Last, always: the winding card, the datasheet and the quote, upright.
-    // The documents, upright: eight pages after a fit, five without one.
+    // The documents, upright: nine pages after a fit, six without one.
     const Turns fitted(kFittedDocumentPages, P), unfitted(kUnfittedDocumentPages, P);
     QTest::newRow("nothing computed") << History{} << Turns{L} + unfitted;
     QTest::newRow("fits") << History{{true}} << Turns{L, P, L} + fitted;
@@ -243,11 +242,13 @@ void PdfTests::searchableText() {
     QVERIFY(pdf.texts[4].contains(QStringLiteral("绕线工艺单")) && pdf.texts[4].contains(QStringLiteral("初级槽")));
     QVERIFY(pdf.texts[5].contains(QStringLiteral("规格书")) && pdf.texts[5].contains(QStringLiteral("调整率")));
     QVERIFY(pdf.texts[6].contains(QStringLiteral("测试规范")) && pdf.texts[6].contains(QStringLiteral("绝缘电阻")));
-    QVERIFY(pdf.texts[7].contains(QStringLiteral("报价单")));
+    QVERIFY(pdf.texts[7].contains(QStringLiteral("报价核算")));
     QVERIFY2(pdf.texts[7].contains(QStringLiteral("单价 ") + quote), qPrintable(pdf.texts[7]));
-    QVERIFY(pdf.texts[8].contains(QStringLiteral("承认书")) && pdf.texts[8].contains(QStringLiteral("客户承认")));
-    QVERIFY(pdf.texts[9].contains(QStringLiteral("规格书")) && pdf.texts[10].contains(QStringLiteral("测试规范")));
-    QVERIFY(pdf.texts[11].contains(QStringLiteral("绕组截面图")) && pdf.texts[11].contains(QStringLiteral("初级槽")));
+    QVERIFY(pdf.texts[8].contains(QStringLiteral("报价单")));
+    QVERIFY2(pdf.texts[8].contains(QStringLiteral("单价（不含税）：") + quote), qPrintable(pdf.texts[8]));
+    QVERIFY(pdf.texts[9].contains(QStringLiteral("承认书")) && pdf.texts[9].contains(QStringLiteral("客户承认")));
+    QVERIFY(pdf.texts[10].contains(QStringLiteral("规格书")) && pdf.texts[11].contains(QStringLiteral("测试规范")));
+    QVERIFY(pdf.texts[12].contains(QStringLiteral("绕组截面图")) && pdf.texts[12].contains(QStringLiteral("初级槽")));
 }
 
 void PdfTests::exportFromEitherSheet_data() {
@@ -534,10 +535,14 @@ void PdfTests::runnerDocuments_data() {
                        "绝缘等级 B（130 ℃），环境温度 40 ℃，环境温度 + 温升 = 65.8 ℃，不超过绝缘等级温度 130 ℃",
                        "空载电流 31.6 mA",
                        "铁心重量 0.283 kg，铜线重量 48.8 g"};
+    // 18.29 % against 调整率 15: the advice at the foot.
+    QTest::newRow("datasheet's advice")
+        << order << Document::Datasheet
+        << QStringList{"建议：S1 调整率 18.29 %（(U0 − U)/U0；按 (U0 − U)/U 为 22.39 %），超过调整率 15 %"};
     // 11.8 / (1 + 1.5) = 4.72 of material; 100 × 11.8 = 1180; the rows
     // 0.68 + 0.73 + 2.26 + 1 = 4.67 and the cost rule's 0.05 make the 4.72.
     QTest::newRow("quote of 100") << order << Document::Quote
-                                  << QStringList{"报价单",
+                                  << QStringList{"报价核算",
                                                  "P1 铜线价(元) 0.68",
                                                  "S1 铜线价(元) 0.73",
                                                  "铁心总价(元) 2.26",
@@ -550,6 +555,21 @@ void PdfTests::runnerDocuments_data() {
                                                  "总价 1180 元",
                                                  "报价日期 2026年12月22日，有效期 30 天",
                                                  "价格依据 出厂价目表（旧价，请按本厂价目更新）"};
+    // 11.8 × 1.13 = 13.334 → 13.33 元 with VAT; × 100 = 1333.00 元.
+    QTest::newRow("customer quote of 100")
+        << order << Document::CustomerQuote
+        << QStringList{"本厂名称（请在工厂资料中填写）",
+                       "报价单",
+                       "致：" + kUnit,
+                       "产品：电源变压器，输入 220 V 50 Hz，S1 12 V 1 A，12 VA，铁心 EI-48 × 23.5 mm",
+                       "单价（不含税）：11.8 元",
+                       "单价（含税 13 %）：13.33 元",
+                       "数量：100",
+                       "含税总价：1333.00 元",
+                       "大写金额：人民币壹仟叁佰叁拾叁元整",
+                       "交货：收到订单后 30 天内交货",
+                       "付款：预付 30 %",
+                       "报价日期 2026年12月22日，有效期 30 天"};
     QTest::newRow("quote of no number") << goldenOrder("一百") << Document::Quote
                                         << QStringList{"单价 11.8 元", "数量 一百", "数量不是数字"};
     const QByteArray noFit = goldenOrder("100") + "TxtEI=41\ntxtH=16.5\ncboU2=12\ncboI2=0.4\ntxtd20=0.45\n";
@@ -661,6 +681,12 @@ void PdfTests::runnerQuoteTellsThePriceList() {
     QVERIFY2(quote.contains(QStringLiteral("价格依据 价目表 2025-12-01")), qPrintable(quote));
     QCOMPARE(quote.contains(QStringLiteral("已逾一年")), !mark.isEmpty());
     if (!mark.isEmpty()) QVERIFY2(quote.contains(mark), qPrintable(quote));
+    // The customer's 报价单 shows neither the list nor the costs behind the price.
+    const QString customer = documentPageText(pdf.texts, DocumentPage::CustomerQuote);
+    QVERIFY2(customer.contains(QStringLiteral("大写金额")), qPrintable(customer));
+    for (const QString& inside : {QStringLiteral("价格依据"), QStringLiteral("已逾一年"), QStringLiteral("人工系数"),
+                                  QStringLiteral("取整"), QStringLiteral("材料成本"), QStringLiteral("铜线价")})
+        QVERIFY2(!customer.contains(inside), qPrintable(inside + QStringLiteral(" in: ") + customer));
 }
 
 void PdfTests::runnerNoQuoteWithoutFit_data() {
@@ -687,10 +713,14 @@ void PdfTests::runnerNoQuoteWithoutFit() {
     const QString card = documentPageText(pdf.texts, DocumentPage::Card);
     const QString quote = documentPageText(pdf.texts, DocumentPage::Quote);
     QVERIFY2(card.contains(QStringLiteral("没有绕线工艺单：") + why), qPrintable(card));
-    QVERIFY2(quote.contains(QStringLiteral("报价单")), qPrintable(quote));
-    QVERIFY2(quote.contains(QStringLiteral("没有报价单：") + why), qPrintable(quote));
-    for (const QString& priced : {QStringLiteral("单价"), QStringLiteral("总价"), QStringLiteral("材料成本")})
-        QVERIFY2(!quote.contains(priced), qPrintable(quote));
+    const QString customer = documentPageText(pdf.texts, DocumentPage::CustomerQuote);
+    for (const auto& [page, title] :
+         {std::pair{quote, QStringLiteral("报价核算")}, std::pair{customer, QStringLiteral("报价单")}}) {
+        QVERIFY2(page.contains(title), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("没有") + title + QStringLiteral("：") + why), qPrintable(page));
+        for (const QString& priced : {QStringLiteral("单价"), QStringLiteral("总价"), QStringLiteral("材料成本")})
+            QVERIFY2(!page.contains(priced), qPrintable(page));
+    }
 }
 
 // An order id, a long customer and a long date do not fit one line: the

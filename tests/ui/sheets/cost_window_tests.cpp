@@ -191,10 +191,10 @@ void CostWindowTest::quoteKeepsThePricedFigures() {
         return quoteLines(
             quoteOf(order.priced(), order.design().text(kQuantity), order.module1(), order.info().documents));
     };
-    // The quote's page: the fourth of the documents, before the approval's four.
+    // 报价核算: before the customer's 报价单 and the approval's four pages.
     const auto page = [&design] {
         const std::vector<QStringList> pages = drawnPageTexts(design.orderDocument());
-        return pages[pages.size() - 5].join(QLatin1Char('\n'));
+        return pages.at(pages.size() - 6).join(QLatin1Char('\n'));
     };
     const std::vector<std::string> priced = lines();
     const QString pricedPage = page();
