@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/number_rules.h"
+#include "files/card_header_lines.h"
 #include "sheets/cleared_fields.h"
 #include "sheets/text_rules.h"
 
@@ -200,6 +201,8 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                 if (found == std::end(kInsulationClasses))
                     return lineError(number, line, "的绝缘等级 “" + std::string(name) + "” 不是 A、E、B、F、H 之一");
                 read.documents.insulationClass = static_cast<std::size_t>(found - std::begin(kInsulationClasses));
+            } else if (const CardHeaderRead card = readCardHeaderLine(line, read.documents); card.matched) {
+                if (card.fault) return lineError(number, line, *card.fault);
             } else if (const auto* setting =
                            std::find_if(std::begin(kSettingLines), std::end(kSettingLines),
                                         [&](const SettingLine& s) { return startsWith(line, s.key); });
@@ -280,6 +283,8 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
     appendNames(t, kChosenKey, design, info.chosen);
     if (info.resultsCurrent) t.append(kResultsCurrentLine).append("\n");
     t += settingLines(info.documents);
+    if (const auto fault = cardHeaderFault(info.documents)) return {{}, DesignFileError{0, *fault}};
+    t += cardHeaderLines(info.documents);
     if (info.dataSet) {
         const std::string line = dataSetLine(*info.dataSet);
         if (info.dataSet->name.empty() || info.dataSet->version.empty() ||

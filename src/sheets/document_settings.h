@@ -4,10 +4,14 @@
 // keeps each one that differs from its default.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "base/number_rules.h"
+#include "sheets/design_sheet.h"
 
 namespace ei {
 
@@ -30,15 +34,30 @@ inline constexpr InsulationClass kInsulationClasses[] = {
 
 inline constexpr std::size_t kDefaultInsulationClass = 2;  // B: polyester enamel (QZ, PEW) and film
 
+// How a winding is laid: 自动 chooses by the bare diameter (kCloseBelowBare).
+enum class WindingStyle : std::uint8_t { Auto, Layered, Close };  // 自动, 层绕, 密绕
+
+// Nested layers sit in the grooves of the layer below: one layer more adds
+// √3/2 of a diameter (the rows of circles packed hexagonally).
+inline constexpr double kDefaultClosePacking = 0.866;
+// 自动 winds a wire thinner than this [mm bare] close, without tape between
+// layers (fine wire, wound at speed, sinks into the grooves of the layer
+// below), and a thicker one in layers with tape.
+inline constexpr double kCloseBelowBare = 0.3;
+
 struct DocumentSettings {
-    double layerTape = 0.025;                               // between two layers of a winding [mm]
-    double windingTape = 0.1;                               // after each winding [mm]
-    double margin = 0.2;                                    // at each flange of a section [mm]
-    double tightness = 0.95;                                // turns a layer takes / turns its width would take
-    double buildLimit = 0.9;                                // build / section depth above which the card warns
-    std::size_t insulationClass = kDefaultInsulationClass;  // index into kInsulationClasses
-    double ambient = 40;                                    // [°C]
-    double validityDays = 30;                               // of the quote [days]
+    double layerTape = 0.025;                                // between two layers of a winding [mm]
+    double windingTape = 0.1;                                // after each winding [mm]
+    double margin = 0.2;                                     // at each flange of a section [mm]
+    double tightness = 0.95;                                 // turns a layer takes / turns its width would take
+    double buildLimit = 0.9;                                 // build / section depth above which the card warns
+    std::size_t insulationClass = kDefaultInsulationClass;   // index into kInsulationClasses
+    double ambient = 40;                                     // [°C]
+    double validityDays = 30;                                // of the quote [days]
+    std::array<WindingStyle, kWindingCount> styles{};        // by winding, P1 first
+    double closePacking = kDefaultClosePacking;              // a 密绕 layer over the one below / diameter
+    bool counterClockwise = false;                           // winding direction, seen from the start flange
+    std::array<std::string, kWindingCount> finishColours{};  // of each winding's finish lead; empty: as its start
 
     bool operator==(const DocumentSettings&) const = default;
 };
@@ -72,6 +91,10 @@ inline constexpr SettingRange kSettingRanges[] = {
     {&DocumentSettings::validityDays, "报价有效期(天)",     1,   false,  3650,  true},
 };
 // clang-format on
+
+// The close packing is kept apart from the table, which the comparison of
+// versions lists whole.
+inline constexpr SettingRange kClosePackingRange = {&DocumentSettings::closePacking, "密绕系数", 0.5, false, 1, false};
 
 // No member has two rows.
 static_assert([] {

@@ -1,10 +1,12 @@
 #include "ui/card/settings_form.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "base/number_rules.h"
+#include "sheets/text_rules.h"
 
 namespace ei::gui {
 
@@ -15,6 +17,7 @@ namespace {
 struct SettingField {
     const char* name;  // objectName of its text box
     const SettingRange& range;
+    const char* label = nullptr;  // when not the range's own word
 };
 
 // clang-format off
@@ -23,13 +26,32 @@ constexpr SettingField kFields[] = {
     {"windingTape",  settingRange(&DocumentSettings::windingTape)},
     {"margin",       settingRange(&DocumentSettings::margin)},
     {"tightness",    settingRange(&DocumentSettings::tightness)},
-    {"buildLimit",   settingRange(&DocumentSettings::buildLimit)},
+    {"buildLimit",   settingRange(&DocumentSettings::buildLimit), "厚度限度"},
     {"ambient",      settingRange(&DocumentSettings::ambient)},
     {"validityDays", settingRange(&DocumentSettings::validityDays)},
+    {"closePacking", kClosePackingRange},
 };
 // clang-format on
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QString labelOf(const SettingField& field) { return QString::fromUtf8(field.label ? field.label : field.range.what); }
+
+// By WindingStyle.
+const QStringList kStyleItems = {QStringLiteral("自动"), QStringLiteral("层绕"), QStringLiteral("密绕")};
+
+QString windingKey(std::size_t winding) {
+    return winding == 0 ? QStringLiteral("P1") : QStringLiteral("S%1").arg(winding);
+}
+
+// Why a finish colour cannot be kept; empty when it can (empty: as the start).
+QString colourFault(std::size_t winding, const QString& colour) {
+    if (colour.contains(QLatin1Char(',')) || colour.contains(QLatin1Char('=')))
+        return QStringLiteral("%1 止端引线颜色 “%2” 不能含有逗号或 “=”").arg(windingKey(winding), colour);
+    if (const auto fault = fieldTextFault(colour.toStdString()))
+        return QStringLiteral("%1 止端引线颜色%2").arg(windingKey(winding), qs(*fault));
+    return {};
+}
 
 // Why `text` is no value of the field; empty when it is one (then in `value`).
 QString fieldFault(const SettingField& field, const QString& text, double& value) {
@@ -43,7 +65,7 @@ QString fieldFault(const SettingField& field, const QString& text, double& value
     const QString range =
         f.lowOpen ? QStringLiteral("大于 %1、至多 %2 ").arg(low, high) : QStringLiteral(" %1 至 %2 ").arg(low, high);
     return QStringLiteral("%1 “%2” 不是%3的%4")
-        .arg(QString::fromUtf8(f.what), text, range, f.whole ? QStringLiteral("整数") : QStringLiteral("数"));
+        .arg(labelOf(field), text, range, f.whole ? QStringLiteral("整数") : QStringLiteral("数"));
 }
 
 }  // namespace
@@ -56,7 +78,7 @@ SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* 
         edit->setObjectName(QString::fromLatin1(f.name));
         connect(edit, &QLineEdit::textEdited, this, &SettingsForm::check);
         connect(edit, &QLineEdit::returnPressed, this, &SettingsForm::apply);
-        form->addRow(QString::fromUtf8(f.range.what), edit);
+        form->addRow(labelOf(f), edit);
         edits_.push_back(edit);
     }
     insulation_ = new QComboBox(this);
@@ -65,6 +87,33 @@ SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* 
         insulation_->addItem(QStringLiteral("%1（%2 ℃）").arg(qs(std::string(c.name))).arg(c.temperature));
     connect(insulation_, &QComboBox::activated, this, &SettingsForm::check);
     form->insertRow(5, QStringLiteral("绝缘等级"), insulation_);
+    direction_ = new QComboBox(this);
+    direction_->setObjectName(QStringLiteral("windingDirection"));
+    direction_->addItems({QStringLiteral("顺时针"), QStringLiteral("逆时针")});
+    connect(direction_, &QComboBox::activated, this, &SettingsForm::check);
+    form->addRow(QStringLiteral("绕向"), direction_);
+
+    // Each winding's style and the colour of its finish lead.
+    auto* windings = new QGridLayout;
+    windings->addWidget(new QLabel(QStringLiteral("绕组"), this), 0, 0);
+    windings->addWidget(new QLabel(QStringLiteral("绕法"), this), 0, 1);
+    windings->addWidget(new QLabel(QStringLiteral("止端引线颜色（空：同起端）"), this), 0, 2);
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        const int row = static_cast<int>(w) + 1;
+        windings->addWidget(new QLabel(windingKey(w), this), row, 0);
+        auto* style = new QComboBox(this);
+        style->setObjectName(QStringLiteral("style%1").arg(windingKey(w)));
+        style->addItems(kStyleItems);
+        connect(style, &QComboBox::activated, this, &SettingsForm::check);
+        windings->addWidget(style, row, 1);
+        styles_.push_back(style);
+        auto* finish = new QLineEdit(this);
+        finish->setObjectName(QStringLiteral("finish%1").arg(windingKey(w)));
+        connect(finish, &QLineEdit::textEdited, this, &SettingsForm::check);
+        connect(finish, &QLineEdit::returnPressed, this, &SettingsForm::apply);
+        windings->addWidget(finish, row, 2);
+        finishes_.push_back(finish);
+    }
 
     fault_ = new QLabel(this);
     fault_->setObjectName(QStringLiteral("settingsFault"));
@@ -83,6 +132,7 @@ SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* 
     buttons->addWidget(apply_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addLayout(windings);
     layout->addWidget(fault_);
     layout->addLayout(buttons);
     layout->addStretch();
@@ -97,6 +147,11 @@ void SettingsForm::showSettings(const DocumentSettings& settings) {
     shown_ = settings;
     for (std::size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(textOf(settings, i));
     insulation_->setCurrentIndex(static_cast<int>(settings.insulationClass));
+    direction_->setCurrentIndex(settings.counterClockwise ? 1 : 0);
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        styles_[w]->setCurrentIndex(static_cast<int>(settings.styles[w]));
+        finishes_[w]->setText(qs(settings.finishColours[w]));
+    }
     check();
 }
 
@@ -107,6 +162,13 @@ ReadSettings SettingsForm::read() const {
         if (!fault.isEmpty()) return {std::nullopt, fault};
     }
     settings.insulationClass = static_cast<std::size_t>(std::max(0, insulation_->currentIndex()));
+    settings.counterClockwise = direction_->currentIndex() == 1;
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        const QString colour = finishes_[w]->text().trimmed();
+        if (const QString fault = colourFault(w, colour); !fault.isEmpty()) return {std::nullopt, fault};
+        settings.finishColours[w] = colour.toStdString();
+        settings.styles[w] = static_cast<WindingStyle>(std::max(0, styles_[w]->currentIndex()));
+    }
     return {settings, {}};
 }
 
@@ -114,7 +176,13 @@ bool SettingsForm::isUntouched() const {
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         if (edits_[i]->text() != textOf(shown_, i)) return false;
     }
-    return insulation_->currentIndex() == static_cast<int>(shown_.insulationClass);
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        if (styles_[w]->currentIndex() != static_cast<int>(shown_.styles[w]) ||
+            finishes_[w]->text() != qs(shown_.finishColours[w]))
+            return false;
+    }
+    return insulation_->currentIndex() == static_cast<int>(shown_.insulationClass) &&
+           direction_->currentIndex() == (shown_.counterClockwise ? 1 : 0);
 }
 
 void SettingsForm::check() {

@@ -1,5 +1,6 @@
 // The settings of an order's documents as a form: the winding card's tapes,
-// margin, winding tightness and build limit, the insulation class and the
+// margin, winding tightness, build limit and close packing, the winding
+// direction, each winding's style and finish lead colour, the insulation class and the
 // ambient of the datasheet, the quote's validity. Each text is checked as it
 // is typed; while one is bad the form says why in Chinese and applies
 // nothing. 应用 (or Enter) hands the settings on; 恢复默认 shows the defaults
@@ -55,6 +56,9 @@ private:
 
     std::vector<QLineEdit*> edits_;  // in the order of the form's table
     QComboBox* insulation_ = nullptr;
+    QComboBox* direction_ = nullptr;
+    std::vector<QComboBox*> styles_;    // by winding, P1 first
+    std::vector<QLineEdit*> finishes_;  // by winding, P1 first
     QLabel* fault_ = nullptr;
     QPushButton* apply_ = nullptr;
     std::function<DocumentSettings()> defaults_;
