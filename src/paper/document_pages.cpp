@@ -8,6 +8,7 @@
 #include "documents/quote.h"
 #include "paper/page_writer.h"
 #include "paper/section_drawing.h"
+#include "paper/winding_diagram.h"
 #include "words/document_words.h"
 #include "words/listing_words.h"
 #include "words/page_words.h"
@@ -73,11 +74,12 @@ QStringList windingRow(const CardWinding& w, int order) {
             num(w.strands, 0),
             num(w.turns, 0),
             num(w.usableWidth, 2),
+            qs(windingStyleName(w.style)),
             w.laid() ? QString::number(w.turnsPerLayer) : none,
             w.laid() ? QString::number(w.layers) : none,
             w.laid() ? num(w.build, 2) : none,
             num(w.tapeAfter, 3),
-            qs(w.leadColour)};
+            qs(w.leadColour) + QLatin1Char('/') + qs(w.finishColour.empty() ? w.leadColour : w.finishColour)};
 }
 
 // Below a section's table: partly filled last layers, widths too narrow, the
@@ -87,6 +89,7 @@ void writeSectionNotes(PageWriter& page, const CardSection& section, const Docum
     for (const CardWinding& winding : section.windings) {
         const QString name = qs(windingName(winding.winding)) + QStringLiteral("：");
         if (winding.gradeLacked) page.line(name + qs(cardDiameterNote(winding)));
+        else page.line(name + QStringLiteral("外径为") + qs(cardDiameterSource(winding)));
         if (!winding.laid()) page.line(name + qs(cardLayingProblem(winding, settings)), Qt::red);
         else if (winding.lastLayerTurns < winding.turnsPerLayer)
             page.line(name + qs(w.partlyFilled).arg(num(winding.lastLayerTurns, 0)));
@@ -102,8 +105,12 @@ void writeSectionNotes(PageWriter& page, const CardSection& section, const Docum
     if (section.overLimit) {
         page.line(qs(cardSectionName(section.kind, section.size)) + qs(w.overLimit).arg(num(settings.buildLimit, 3)),
                   Qt::red);
-        page.line(qs(w.advice), Qt::red);
     }
+}
+
+// The card's layers against the verdict, when they disagree.
+void writeLayerCheck(PageWriter& page, const WindingCard& card) {
+    if (const std::string line = layerDisagreementLine(card); !line.empty()) page.line(qs(line), Qt::red);
 }
 
 void writeCard(PageWriter& page, const WindingCard& card) {
@@ -124,7 +131,10 @@ void writeCard(PageWriter& page, const WindingCard& card) {
               QStringLiteral(" mm，") + qs(w.windingTape) + QLatin1Char(' ') + num(s.windingTape, 3) +
               QStringLiteral(" mm，") + qs(w.margin) + QLatin1Char(' ') + num(s.margin, 2) + QStringLiteral(" mm，") +
               qs(w.tightness) + QLatin1Char(' ') + num(s.tightness, 3) + QStringLiteral("，") + qs(w.buildLimit) +
-              QLatin1Char(' ') + num(s.buildLimit, 3));
+              QLatin1Char(' ') + num(s.buildLimit, 3) + QStringLiteral("，") + qs(w.closePacking) + QLatin1Char(' ') +
+              num(s.closePacking, 3) + QStringLiteral("，") + qs(w.direction) + QLatin1Char(' ') +
+              qs(windingDirectionName(s.counterClockwise)));
+    writeLayerCheck(page, card);
     page.gap(2);
 }
 
@@ -224,12 +234,15 @@ PdfPage datasheetPage(const DocumentSources& sources) {
     const Datasheet sheet = datasheetOf(*sources.press, sources.settings, sources.orderId, sources.date);
     const QStringList header = headerLine(sheet.orderId, sheet.customer, sheet.orderDate, sheet.date);
     const QString edited = editedNote(sources);
-    return {QPageLayout::Portrait, [title, header, edited, sheet](QPainter& painter, const QRectF& area) {
+    const WindingCard card = windingCardOf(*sources.press, sources.settings);
+    return {QPageLayout::Portrait, [title, header, edited, sheet, card](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
                 page.items(header);
                 if (!edited.isEmpty()) page.line(edited, Qt::red);
                 writeDatasheet(page, sheet);
+                writeLayerCheck(page, card);
+                paintWindingDiagram(painter, page.rest(), card);
             }};
 }
 

@@ -41,9 +41,9 @@ enum class WindingStyle : std::uint8_t { Auto, Layered, Close };  // 自动, 层
 // √3/2 of a diameter (the rows of circles packed hexagonally).
 inline constexpr double kDefaultClosePacking = 0.866;
 // 自动 winds a wire thinner than this [mm bare] close, without tape between
-// layers (fine wire, wound at speed, sinks into the grooves of the layer
-// below), and a thicker one in layers with tape.
-inline constexpr double kCloseBelowBare = 0.3;
+// layers: fine wire settles into the grooves of the layer below at winding
+// tension; stiffer wire does not, and is laid in layers with tape between.
+inline constexpr double kCloseBelowBare = 0.5;
 
 struct DocumentSettings {
     double layerTape = 0.025;                                // between two layers of a winding [mm]

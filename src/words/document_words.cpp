@@ -25,8 +25,8 @@ std::string windingName(std::size_t winding, Language) {
 }
 
 std::string cardDiameterSource(const CardWinding& w, Language) {
-    if (w.gradeLacked) return "（设计表绝缘外径）";
-    return w.grade.empty() ? "（漆包线外径）" : "（" + w.grade + " 漆包线外径）";
+    if (w.gradeLacked) return "设计表的绝缘外径";
+    return w.grade.empty() ? "漆包线外径" : w.grade + " 漆包线外径";
 }
 
 std::string cardDiameterNote(const CardWinding& w, Language) {
@@ -111,7 +111,7 @@ std::vector<std::string> windingCardLines(const WindingCard& card, Language lang
         for (const CardWinding& w : section.windings) {
             std::string line = "  " + std::to_string(++order) + ". " + windingName(w.winding, language) + " " +
                                w.material + "，裸径 " + shown(w.bareDiameter, 3) + " mm，外径 " +
-                               shown(w.insulatedDiameter, 3) + " mm" + cardDiameterSource(w, language) + "，" +
+                               shown(w.insulatedDiameter, 3) + " mm（" + cardDiameterSource(w, language) + "），" +
                                shown(w.strands, 0) + " 股，" + shown(w.turns, 0) + " 匝，可绕宽度 " +
                                shown(w.usableWidth, 2) + " mm：";
             if (!w.laid()) {

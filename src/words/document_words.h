@@ -27,7 +27,7 @@ std::string cardLayingProblem(const CardWinding& winding, const DocumentSettings
 std::string cardLayingShort(const CardWinding& winding, Language language = Language::Chinese);
 // The note of a winding whose grade's table lacks its wire, so that the
 // sheet's insulated diameter lays it; empty for any other.
-// Where the insulated diameter comes from: "（QZ-1 漆包线外径）" or the sheet's table.
+// Where the insulated diameter comes from: "QZ-1 漆包线外径" or the sheet's table.
 std::string cardDiameterSource(const CardWinding& winding, Language language = Language::Chinese);
 std::string cardDiameterNote(const CardWinding& winding, Language language = Language::Chinese);
 // "绕组厚度无法算出：…" for a section with a winding that is not laid.
