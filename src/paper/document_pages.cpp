@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "base/number_rules.h"
 #include "documents/datasheet.h"
 #include "documents/document_text.h"
@@ -89,7 +91,6 @@ void writeSectionNotes(PageWriter& page, const CardSection& section, const Docum
     for (const CardWinding& winding : section.windings) {
         const QString name = qs(windingName(winding.winding)) + QStringLiteral("：");
         if (winding.gradeLacked) page.line(name + qs(cardDiameterNote(winding)));
-        else page.line(name + QStringLiteral("外径为") + qs(cardDiameterSource(winding)));
         if (!winding.laid()) page.line(name + qs(cardLayingProblem(winding, settings)), Qt::red);
         else if (winding.lastLayerTurns < winding.turnsPerLayer)
             page.line(name + qs(w.partlyFilled).arg(num(winding.lastLayerTurns, 0)));
@@ -134,6 +135,14 @@ void writeCard(PageWriter& page, const WindingCard& card) {
               QLatin1Char(' ') + num(s.buildLimit, 3) + QStringLiteral("，") + qs(w.closePacking) + QLatin1Char(' ') +
               num(s.closePacking, 3) + QStringLiteral("，") + qs(w.direction) + QLatin1Char(' ') +
               qs(windingDirectionName(s.counterClockwise)));
+    // The grade whose overall diameter the layers are laid at, once.
+    for (const CardSection& section : card.sections) {
+        const auto graded = std::find_if(section.windings.begin(), section.windings.end(),
+                                         [](const CardWinding& winding) { return !winding.gradeLacked; });
+        if (graded == section.windings.end()) continue;
+        page.line(QStringLiteral("外径为") + qs(cardDiameterSource(*graded)));
+        break;
+    }
     writeLayerCheck(page, card);
     page.gap(2);
 }

@@ -113,6 +113,8 @@ DrawnSection laySection(const CardSection& s, const DocumentSettings& settings, 
         dw.labelAt = QPointF(d.outline.right() + line / 2, labelY);
         d.windings.push_back(std::move(dw));
     }
+    // The ratio and the warning run under the labels: below the last one.
+    d.ratioAt.setY(std::max(d.ratioAt.y(), labelY + line * 2.25));
     return d;
 }
 

@@ -36,7 +36,8 @@ QStringList rowOf(const CardSection& s, const CardWinding& w, const DocumentSett
     for (const std::string& note : cardTapNotes(w.taps)) notes << qs(note);
     if (!laid) notes.prepend(qs(cardLayingProblem(w, settings)));
     else if (w.lastLayerTurns < w.turnsPerLayer) notes.prepend(QStringLiteral("末层未绕满"));
-    notes << (w.gradeLacked ? qs(cardDiameterNote(w)) : QStringLiteral("外径为") + qs(cardDiameterSource(w)));
+    if (w.gradeLacked) notes << qs(cardDiameterNote(w));
+    else notes.prepend(QStringLiteral("外径为") + qs(cardDiameterSource(w)));
     return {qs(cardSectionName(s.kind, s.size)),
             qs(windingName(w.winding)),
             qs(w.material),

@@ -110,7 +110,8 @@ void CardWindowTest::showsTheLastFitOrWhyNone() {
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("P1"));
-    QCOMPARE(table->item(0, 9)->text(), QString::number(card.card().sections[0].windings[0].layers));
+    QCOMPARE(table->item(0, 8)->text(), QStringLiteral("密绕（系数 0.866）"));  // 0.063 mm, 自动
+    QCOMPARE(table->item(0, 10)->text(), QString::number(card.card().sections[0].windings[0].layers));
 
     w.sheet().setText(designField("TxtEI"), "41");
     w.sheet().setText(designField("txtH"), "16.5");
@@ -172,8 +173,8 @@ void CardWindowTest::windingNotLaidSaysWhy() {
     for (int row = 0; row < table->rowCount(); ++row)
         if (table->item(row, 1)->text() == QStringLiteral("S1")) s1 = row;
     QVERIFY(s1 >= 0);
-    QCOMPARE(table->item(s1, 9)->text(), QString());  // no layers
-    const QString note = table->item(s1, 14)->text();
+    QCOMPARE(table->item(s1, 10)->text(), QString());  // no layers
+    const QString note = table->item(s1, 15)->text();
     QVERIFY2(note.contains(why) && note.endsWith(QStringLiteral("无法排层")), qPrintable(note));
 
     const QString path = f.path(QStringLiteral("card.pdf"));
@@ -197,7 +198,7 @@ void CardWindowTest::badValueAppliesNothing_data() {
                                         << "排线系数 “1.2” 不是大于 0、至多 1 的数";
     QTest::newRow("a build limit of 0") << "buildLimit"
                                         << "0"
-                                        << "叠厚限度 “0” 不是大于 0、至多 2 的数";
+                                        << "厚度限度 “0” 不是大于 0、至多 2 的数";
     QTest::newRow("no tape") << "layerTape"
                              << ""
                              << "层间胶带厚度(mm) “” 不是 0 至 5 的数";

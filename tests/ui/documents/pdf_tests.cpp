@@ -494,22 +494,26 @@ void PdfTests::runnerDocuments_data() {
     const QByteArray order = goldenOrder("100");
     // Worked by hand: 8.6 mm usable (9 less two 0.2 margins). P1 0.13 mm QZ-1
     // is laid as the next size, 0.14 mm, 0.16 mm overall: 8.6 × 0.95 / 0.16
-    // = 51 turns a layer, 1771 / 51 → 35 layers, the last 37 turns; build
-    // 35 × 0.16 + 34 × 0.025 + 0.1 = 6.55 mm, 1.13 of the 5.8 mm depth.
+    // = 51 turns a layer, 1771 / 51 → 35 layers, the last 37 turns; 自动
+    // winds 0.13 mm close: 0.16 × (1 + 34 × 0.866) + 0.1 = 4.97 mm, 0.86 of
+    // the 5.8 mm depth.
     QTest::newRow("card, primary") << order << Document::Card
                                    << QStringList{"绕线工艺单",
                                                   "定货单位：" + kUnit,
                                                   "初级槽：宽 9 mm，深 5.8 mm",
-                                                  "1 P1 铜 QZ-1 0.13 0.16 1 1771 8.6 51 35 6.55 0.1 红",
+                                                  "1 P1 铜 QZ-1 0.13 0.16 1 1771 8.6 密绕 51 35 4.97 0.1 红/红",
+                                                  "外径为QZ-1 漆包线外径",
                                                   "P1：末层 37 匝，未绕满",
-                                                  "初级槽叠厚 6.55 mm，为深度的 1.13",
-                                                  "初级槽警告：叠厚超过限度 0.9，按层绕不下"};
+                                                  "初级槽绕组厚度 4.97 mm，为深度的 0.86"};
     // S1 0.57 mm QZ-1 as 0.63 mm, 0.679 mm overall: 8.6 × 0.95 / 0.679 = 12.03
     // → 12 a layer, 118 / 12 → 10 layers; 10 × 0.679 + 9 × 0.025 + 0.1 = 7.115 mm.
     QTest::newRow("card, secondary and settings")
         << order << Document::Card
-        << QStringList{"2 S1 铜 QZ-1 0.57 0.679 1 118 8.6 12 10 7.12 0.1 红", "次级槽叠厚 7.12 mm，为深度的 1.23",
-                       "设定：层间胶带 0.025 mm，绕组间胶带 0.1 mm，边距 0.2 mm，排线系数 0.95，叠厚限度 0.9"};
+        << QStringList{"2 S1 铜 QZ-1 0.57 0.679 1 118 8.6 层绕 12 10 7.12 0.1 红/红",
+                       "次级槽绕组厚度 7.12 mm，为深度的 1.23", "次级槽警告：绕组厚度超过限度 0.9，按层绕不下",
+                       "设定：层间胶带 0.025 mm，绕组间胶带 0.1 mm，边距（挡墙） 0.2 mm，排线系数 0.95，厚度限度 0.9，"
+                       "密绕系数 0.866，绕向 顺时针",
+                       "按槽满率能绕下，按层次级槽绕组厚度为深度的 1.23（限度 0.9），需改线径或骨架"};
     // Efficiency 12 / (12 + 2.8 + 1.994) = 71.5 %; 40 ℃ + 25.8 K = 65.8 ℃.
     QTest::newRow("datasheet")
         << order << Document::Datasheet

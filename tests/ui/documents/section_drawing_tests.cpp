@@ -170,13 +170,13 @@ void SectionDrawingTest::labelsAndSizesAreText() {
     QCOMPARE(facts.texts.size(), 1);
     const QString text = facts.texts[0];
     for (const char* expected :
-         {"初级槽", "次级槽", "P1 9 层（末层 4 匝）", "S1 4 层", "S2 2 层", "宽 7.4 mm", "深 5.5 mm", "宽 12 mm",
-          "深 5 mm", "叠厚 4.8 mm", "为深度的 0.87", "叠厚 3.38 mm", "叠厚 1.33 mm", "为深度的 0.94",
-          "超过叠厚限度 0.9", "S3 可绕宽度绕不下一匝", "叠厚无法算出：有绕组绕不下一匝", "S4 层数超过 10000",
-          "叠厚无法算出：有绕组无法排层"}) {
+         {"初级槽", "次级槽", "P1 层绕 9 层（末层 4 匝）", "S1 层绕 4 层", "S2 层绕 2 层", "宽 7.4 mm", "深 5.5 mm",
+          "宽 12 mm", "深 5 mm", "绕组厚度 4.8 mm", "为深度的 0.87", "绕组厚度 3.38 mm", "绕组厚度 1.33 mm",
+          "为深度的 0.94", "超过厚度限度 0.9", "S3 可绕宽度绕不下一匝", "绕组厚度无法算出：有绕组绕不下一匝",
+          "S4 层数超过 10000", "绕组厚度无法算出：有绕组无法排层"}) {
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " in " + text));
     }
-    QCOMPARE(text.count(QStringLiteral("超过叠厚限度")), 1);
+    QCOMPARE(text.count(QStringLiteral("超过厚度限度")), 1);
 }
 
 QTEST_MAIN(SectionDrawingTest)
