@@ -37,7 +37,6 @@ QStringList rowOf(const CardSection& s, const CardWinding& w, const DocumentSett
     if (!laid) notes.prepend(qs(cardLayingProblem(w, settings)));
     else if (w.lastLayerTurns < w.turnsPerLayer) notes.prepend(QStringLiteral("末层未绕满"));
     if (w.gradeLacked) notes << qs(cardDiameterNote(w));
-    else notes.prepend(QStringLiteral("外径为") + qs(cardDiameterSource(w)));
     return {qs(cardSectionName(s.kind, s.size)),
             qs(windingName(w.winding)),
             qs(w.material),

@@ -3,10 +3,12 @@
 // to the order, saved in its design file and its archived version, and
 // taken back to the defaults.
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +84,7 @@ private slots:
     void badValueAppliesNothing_data();
     void badValueAppliesNothing();
     void goodValueIsTheOrders();
+    void windingSettingsAreTheOrders();
 
 private:
     QTemporaryDir settings_;
@@ -208,6 +211,12 @@ void CardWindowTest::badValueAppliesNothing_data() {
     QTest::newRow("part of a day") << "validityDays"
                                    << "2.5"
                                    << "报价有效期(天) “2.5” 不是 1 至 3650 的整数";
+    QTest::newRow("a loose close packing") << "closePacking"
+                                           << "0.3"
+                                           << "密绕系数 “0.3” 不是 0.5 至 1 的数";
+    QTest::newRow("two finish colours") << "finishS1"
+                                        << "黑,白"
+                                        << "S1 止端引线颜色 “黑,白” 不能含有逗号或 “=”";
 }
 
 // The reason shows as typed; neither 应用 nor Enter changes the order.
@@ -274,6 +283,49 @@ void CardWindowTest::goodValueIsTheOrders() {
     QVERIFY(w.files().isModified());
     QVERIFY(w.files().save());
     QVERIFY(!fileBytes(path).contains("# margin"));
+}
+
+// S1 of the start sheet set 层绕, its finish lead black and the direction
+// counter-clockwise: the card, its disagreement with the verdict, the sheet's
+// advice line and the saved file follow.
+void CardWindowTest::windingSettingsAreTheOrders() {
+    Files f;
+    ei::Order wOrder;
+    DesignWindow w(wOrder, f.desktop());
+    w.compute();
+    const QString path = f.path("order.eis");
+    QVERIFY(w.files().saveTo(path));
+    CardWindow& card = openCard(w);
+    QCOMPARE(card.disagreementText(), QString());
+    auto* style = qobject_cast<QComboBox*>(child(card, "styleS1"));
+    auto* direction = qobject_cast<QComboBox*>(child(card, "windingDirection"));
+    QVERIFY(style && direction);
+    style->setCurrentIndex(1);
+    emit style->activated(1);
+    direction->setCurrentIndex(1);
+    emit direction->activated(1);
+    type(card, "finishS1", "黑");
+    QCOMPARE(faultText(card), QString());
+    click(card, "applySettings");
+
+    const DocumentSettings& settings = w.order().info().documents;
+    QCOMPARE(settings.styles[1], WindingStyle::Layered);
+    QCOMPARE(settings.styles[0], WindingStyle::Auto);
+    QVERIFY(settings.counterClockwise);
+    QCOMPARE(settings.finishColours[1], std::string("黑"));
+    auto* table = qobject_cast<QTableWidget*>(child(card, "cardTable"));
+    QVERIFY(table && table->rowCount() == 2);
+    QCOMPARE(table->item(1, 8)->text(), QStringLiteral("层绕"));
+    QCOMPARE(table->item(1, 14)->text(), QStringLiteral("起 红，止 黑"));
+    const QString line = QStringLiteral("按槽满率能绕下，按层次级槽绕组厚度为深度的 1.08（限度 0.9），需改线径或骨架");
+    QCOMPARE(card.disagreementText(), line);
+    QVERIFY2(w.order().status().advice.contains(line), qPrintable(w.order().status().advice));
+
+    QVERIFY(w.files().save());
+    const QByteArray saved = fileBytes(path);
+    for (const char* header :
+         {"\n# winding style: S1=层绕\n", "\n# winding direction: 逆时针\n", "\n# finish colour: S1=黑\n"})
+        QVERIFY2(saved.contains(header), header);
 }
 
 QTEST_MAIN(CardWindowTest)
