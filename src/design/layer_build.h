@@ -57,17 +57,20 @@ struct LaidWinding {
 enum class CardSectionKind : std::uint8_t { SharedWindow, Primary, Secondary };
 enum class CardSectionSize : std::uint8_t { Whole, Big, Small };
 
-struct LaidSection {
+// A section and its windings as laid (LaidWinding, or the card's own).
+template <class Winding>
+struct SectionOf {
     CardSectionKind kind = CardSectionKind::SharedWindow;
     CardSectionSize size = CardSectionSize::Whole;
     double width = 0;  // [mm]
     double depth = 0;  // [mm]
-    std::vector<LaidWinding> windings;
+    std::vector<Winding> windings;
     bool complete = true;  // every winding is laid
     double build = 0;      // [mm]
     double ratio = 0;      // build / depth
     bool overLimit = false;
 };
+using LaidSection = SectionOf<LaidWinding>;
 
 // The style a winding is laid in: its own, or by its bare diameter when 自动.
 WindingStyle styleOf(const DocumentSettings& settings, std::size_t winding, float bareDiameter);

@@ -29,17 +29,7 @@ struct CardWinding : LaidWinding {
     CardTaps taps;             // of the primary; empty for a secondary
 };
 
-struct CardSection {
-    CardSectionKind kind = CardSectionKind::SharedWindow;
-    CardSectionSize size = CardSectionSize::Whole;
-    double width = 0;  // [mm]
-    double depth = 0;  // [mm]
-    std::vector<CardWinding> windings;
-    bool complete = true;  // every winding is laid
-    double build = 0;      // [mm]
-    double ratio = 0;      // build / depth
-    bool overLimit = false;
-};
+using CardSection = SectionOf<CardWinding>;
 
 struct WindingCard {
     DocumentSettings settings;

@@ -38,6 +38,18 @@ struct Files {
     QString path(const QString& name) const { return dir.filePath(name); }
 };
 
+// The start sheet pressed and saved to order.eis.
+struct SavedOrder {
+    Files f;
+    ei::Order order;
+    DesignWindow w{order, f.desktop()};
+    QString path = f.path("order.eis");
+    SavedOrder() {
+        w.compute();
+        QVERIFY(w.files().saveTo(path));
+    }
+};
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -247,12 +259,10 @@ void CardWindowTest::badValueAppliesNothing() {
 // again, the file and the archived version carry the line and reopen with
 // it; 恢复默认 takes the line out again.
 void CardWindowTest::goodValueIsTheOrders() {
-    Files f;
-    ei::Order wOrder;
-    DesignWindow w(wOrder, f.desktop());
-    w.compute();
-    const QString path = f.path("order.eis");
-    QVERIFY(w.files().saveTo(path));
+    SavedOrder saved;
+    Files& f = saved.f;
+    DesignWindow& w = saved.w;
+    const QString& path = saved.path;
     CardWindow& card = openCard(w);
     type(card, "margin", "0.5");
     QCOMPARE(faultText(card), QString());
@@ -289,12 +299,8 @@ void CardWindowTest::goodValueIsTheOrders() {
 // counter-clockwise: the card, its disagreement with the verdict, the sheet's
 // advice line and the saved file follow.
 void CardWindowTest::windingSettingsAreTheOrders() {
-    Files f;
-    ei::Order wOrder;
-    DesignWindow w(wOrder, f.desktop());
-    w.compute();
-    const QString path = f.path("order.eis");
-    QVERIFY(w.files().saveTo(path));
+    SavedOrder saved;
+    DesignWindow& w = saved.w;
     CardWindow& card = openCard(w);
     QCOMPARE(card.disagreementText(), QString());
     auto* style = qobject_cast<QComboBox*>(child(card, "styleS1"));
@@ -322,10 +328,10 @@ void CardWindowTest::windingSettingsAreTheOrders() {
     QVERIFY2(w.order().status().advice.contains(line), qPrintable(w.order().status().advice));
 
     QVERIFY(w.files().save());
-    const QByteArray saved = fileBytes(path);
+    const QByteArray file = fileBytes(saved.path);
     for (const char* header :
          {"\n# winding style: S1=层绕\n", "\n# winding direction: 逆时针\n", "\n# finish colour: S1=黑\n"})
-        QVERIFY2(saved.contains(header), header);
+        QVERIFY2(file.contains(header), header);
 }
 
 QTEST_MAIN(CardWindowTest)
