@@ -531,6 +531,16 @@ void PdfTests::runnerDocuments_data() {
                        "绝缘等级 B（130 ℃），环境温度 40 ℃，环境温度 + 温升 = 65.8 ℃，不超过绝缘等级温度 130 ℃",
                        "空载电流 31.6 mA",
                        "铁心重量 0.283 kg，铜线重量 48.8 g"};
+    // The card's S1 at 1.23 of its depth (above), and the lead diagram (its
+    // "起 红" comes out of the text as "起红").
+    QTest::newRow("datasheet, layers and leads")
+        << order << Document::Datasheet
+        << QStringList{"按槽满率能绕下，按层次级槽绕组厚度为深度的 1.23（限度 0.9），需改线径或骨架",
+                       "引线图（绕向 顺时针；● 为起端，各绕组同名端）",
+                       "P1 1771 匝",
+                       "S1 118 匝",
+                       "起红",
+                       "止红"};
     // 11.8 / (1 + 1.5) = 4.72 of material; 100 × 11.8 = 1180; the rows
     // 0.68 + 0.73 + 2.26 + 1 = 4.67 and the cost rule's 0.05 make the 4.72.
     QTest::newRow("quote of 100") << order << Document::Quote
