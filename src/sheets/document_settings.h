@@ -1,5 +1,6 @@
 // What the documents of an order are set to: the winding card's tapes,
-// margin, winding tightness and build limit, the insulation class and the
+// margin, winding tightness and build limit, each winding's style and finish
+// lead colour, the close packing and the winding direction, the insulation class and the
 // ambient of the datasheet, the quote's validity. The design file
 // keeps each one that differs from its default.
 #pragma once
