@@ -385,7 +385,8 @@ void PressRun::pressAll(const std::vector<SheetFileEntries>& edits) {
 
 void PressRun::press() {
     const SheetRecord::Texts before = order_.sheet.texts();
-    const PressInputs inputs{order_.sheet, module1, date_, &catalogue_, &pressWording(Language::Chinese)};
+    const PressInputs inputs{order_.sheet,          module1, date_, &catalogue_, &pressWording(Language::Chinese),
+                             &order_.info.documents};
     const PressResult result = pressAnswering(
         inputs, [this, &inputs](const PressQuestion& q) { return services.answer(questionPrompt(q, *inputs.words)); });
     notePress(result, before);

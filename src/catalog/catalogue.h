@@ -148,6 +148,7 @@ struct Catalogue {
     std::vector<MetalPriceRow> metalPrices;     // of CCA and aluminium, by metal
     std::vector<EnamelGradeRow> enamelGrades;   // the overall diameters by grade
     bool fillByGrade = false;                   // the press takes the grade's diameter for the sheet's table
+    bool verdictByLayers = false;               // the layer check is part of the verdict
 };
 
 // The catalogue of the built-in tables.

@@ -194,6 +194,7 @@ Catalogue makeCatalogue(const DataSet& dataSet) {
     }
     catalogue.enamelGrades = dataSet.enamelGrades;
     catalogue.fillByGrade = dataSet.designRules.fillByGrade;
+    catalogue.verdictByLayers = dataSet.designRules.verdictByLayers;
     return catalogue;
 }
 

@@ -11,6 +11,9 @@ struct DesignRules {
     // insulated-diameter table wherever the press uses it: fill, build, mean
     // turn, and so resistance, copper loss and rise.
     bool fillByGrade = false;
+    // A design that fits by area but whose layers the winding card cannot lay
+    // within the build limit ends "绕不下".
+    bool verdictByLayers = false;
 
     bool operator==(const DesignRules&) const = default;
 };
@@ -23,6 +26,7 @@ struct DesignRuleKey {
 
 inline constexpr DesignRuleKey kDesignRuleKeys[] = {
     {"fill_by_grade", &DesignRules::fillByGrade},
+    {"verdict_by_layers", &DesignRules::verdictByLayers},
 };
 
 }  // namespace ei

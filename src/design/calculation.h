@@ -17,6 +17,7 @@
 #include "design/press_words.h"
 #include "design/stop_reason.h"
 #include "sheets/design_sheet.h"
+#include "sheets/document_settings.h"
 #include "sheets/module1.h"
 
 namespace ei {
@@ -34,6 +35,7 @@ struct Calculation : PressFigures {
     Module1 module1;
     const Catalogue& catalogue;         // every table the steps look up
     const PressWords& words;            // handed on with the result; the steps make no text
+    DocumentSettings documents;         // the winding card's, for the layer check of the verdict
     std::string date;                   // the long date a finished design writes
     std::vector<FieldWrite> writes;     // in the order made
     std::vector<SurfaceEvent> surface;  // in the order made

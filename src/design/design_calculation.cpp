@@ -35,7 +35,8 @@ Halt runDesign(Calculation& c) {
     }
 }
 
-// The windows the passes used and the fill of every winding in them.
+}  // namespace
+
 WindingWindowFigures windingWindowOf(const Calculation& c) {
     WindingWindowFigures f;
     f.valid = true;
@@ -73,6 +74,8 @@ WindingWindowFigures windingWindowOf(const Calculation& c) {
     return f;
 }
 
+namespace {
+
 // Made in place in the result (one return, so no copy and no move of the figures).
 PressResult finish(Calculation& c, Verdict verdict) {
     PressResult result(std::in_place_type<FinishedPress>);
@@ -94,6 +97,7 @@ PressResult finish(Calculation& c, Verdict verdict) {
 PressResult pressDesign(const PressInputs& inputs, const std::vector<std::string>& answers) {
     if (!inputs.words) throw std::invalid_argument("pressDesign: no words given");
     Calculation c(inputs.sheet, inputs.module1, *inputs.words, answers, inputs.date, *inputs.catalogue);
+    if (inputs.documents) c.documents = *inputs.documents;
     const Halt end = runDesign(c);
     if (const Verdict* verdict = end.verdict()) return finish(c, *verdict);
     if (const Question* asked = end.question()) {

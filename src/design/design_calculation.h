@@ -11,6 +11,7 @@
 #include "design/press_result.h"
 #include "design/press_words.h"
 #include "sheets/design_sheet.h"
+#include "sheets/document_settings.h"
 #include "sheets/module1.h"
 
 namespace ei {
@@ -27,6 +28,9 @@ struct PressInputs {
     // gives them (the words layer is above the press). Must be set, and
     // outlive the finished press, which makes its listing with them.
     const PressWords* words = nullptr;
+    // The order's winding card settings, which lay the layers when the
+    // catalogue makes them part of the verdict; none: the defaults.
+    const DocumentSettings* documents = nullptr;
 };
 
 // Runs one press with the answers given so far (raw texts; empty means

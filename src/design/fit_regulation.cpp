@@ -115,6 +115,7 @@ Halt checkFitAndRegulation(Calculation& c) {
     ++r.regulationCount;
     if (r.regulationCount > kMaxRegulationPasses ||
         (c.losses.curves.curveLookupCount >= kSettledLookupCount && difference <= kRegulationTolerance)) {
+        if (Halt h = checkLayerBuild(c)) return h;
         c.showVerdict(Verdict::Fits);
         return Verdict::Fits;
     }

@@ -11,6 +11,7 @@
 #include "catalog/ei_core_catalogue.h"
 #include "catalog/wire_materials.h"
 #include "catalog/wire_tables.h"
+#include "design/layer_build.h"
 #include "sheets/design_sheet.h"
 
 namespace ei {
@@ -41,6 +42,9 @@ struct WindingResult {
     double resistance = 0;         // [Ω]
     float weight = 0;              // [g]
     double gradeDiameter = 0;      // [mm] the overall diameter of 导线牌号's grade; 0 where its table has none
+
+    // The diameter its layers are laid at: the grade's, else the sheet's table's [mm].
+    double layingDiameter() const { return gradeDiameter > 0 ? gradeDiameter : insulatedDiameter; }
 };
 
 // An input of the sheet: its text as typed and the number it reads as.
@@ -162,6 +166,18 @@ struct RegulationFigures {
     int fitCheckCount = 0;
 };
 
+// The layer check the verdict took (verdict_by_layers on): the section the
+// layers could not take, when it ended the design "绕不下".
+struct LayerVerdictFigures {
+    bool checked = false;  // the data set made the layer check part of the verdict
+    bool tooFull = false;
+    CardSectionKind kind = CardSectionKind::SharedWindow;
+    CardSectionSize size = CardSectionSize::Whole;
+    bool complete = true;  // every winding of the section could be laid
+    double ratio = 0;      // its build / depth
+    double limit = 0;      // the build limit
+};
+
 struct PressFigures {
     DesignInputs inputs;
     CoreFigures core;
@@ -170,6 +186,7 @@ struct PressFigures {
     WindingFigures windings;
     LossFigures losses;
     RegulationFigures regulation;
+    LayerVerdictFigures layerVerdict;
 };
 
 }  // namespace ei

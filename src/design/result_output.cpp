@@ -29,6 +29,7 @@ ListingFigures listingFigures(const Calculation& c, const std::string& date) {
     f.Gc = c.module1.Gc;
     f.Pc = c.losses.Pc;
     if (c.windings.filledByGrade) f.fillGrade = c.inputs.notes.wireGrade;
+    f.verdictByLayers = c.layerVerdict.checked;
     return f;
 }
 

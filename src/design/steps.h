@@ -35,6 +35,12 @@ Halt computeTemperature(Calculation& c);
 Halt checkFitAndRegulation(Calculation& c);
 // What a winding takes of its window [mm²]: turns × strands × outer diameter².
 double windingFill(const Calculation& c, std::size_t winding);
+// The windows the passes used and the fill of every winding in them.
+WindingWindowFigures windingWindowOf(const Calculation& c);
+// With the catalogue's verdictByLayers, after the area fill found "能绕下":
+// ends the passes with Verdict::DoesNotFit when the layers of a section
+// cannot be laid within the build limit.
+Halt checkLayerBuild(Calculation& c);
 
 // After "能绕下": the date, and the listing's figures, printed or not; a
 // listing to be printed sets the surface font size.

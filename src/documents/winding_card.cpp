@@ -1,8 +1,6 @@
 #include "documents/winding_card.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "base/number_rules.h"
@@ -18,94 +16,46 @@ std::string materialOf(const DesignInputs& inputs) {
     return inputs.wireMetal->name + " " + grade;
 }
 
-CardWinding cardWinding(const FinishedPress& press, std::size_t w, double width, const DocumentSettings& settings) {
-    const WindingFill& fill = press.window.windings[w];
-    CardWinding c;
-    c.winding = w;
-    const DesignInputs& inputs = press.figures.inputs;
-    c.material = materialOf(inputs);
-    c.bareDiameter = fill.bareDiameter;
-    // The grade's overall diameter lays the turns; a grade without a table
-    // falls back to the sheet's insulated diameter.
-    const WindingResult& result = press.figures.windings.result[w];
-    c.grade = inputs.notes.wireGrade;
-    c.gradeLacked = !(result.gradeDiameter > 0);
-    c.insulatedDiameter = c.gradeLacked ? result.insulatedDiameter : result.gradeDiameter;
-    c.strands = fill.strands;
-    c.turns = fill.turns;
-    c.usableWidth = width - 2 * settings.margin;
-    c.leadColour = inputs.notes.leadColour[w];
-    if (w == 0) c.taps = inputs.notes.taps;
-    layWinding(c, settings);
-    return c;
+// The diameter that lays each winding: the grade's overall diameter, or
+// the sheet's insulated diameter where the grade's table has none.
+std::array<double, kWindingCount> layingDiameters(const FinishedPress& press) {
+    std::array<double, kWindingCount> d{};
+    for (std::size_t w = 0; w < kWindingCount; ++w) d[w] = press.figures.windings.result[w].layingDiameter();
+    return d;
 }
 
-// Adds the section's windings' builds and sets its ratio against the depth.
-void addUpBuild(CardSection& s, const DocumentSettings& settings) {
-    for (const CardWinding& w : s.windings) {
-        s.complete = s.complete && w.laid();
-        s.build += w.build;
-    }
-    s.ratio = s.depth > 0 ? s.build / s.depth : 0;
-    s.overLimit = s.complete && (s.depth <= 0 || s.ratio > settings.buildLimit);
+CardWinding cardWinding(const FinishedPress& press, const LaidWinding& laid, const DocumentSettings& settings) {
+    CardWinding c;
+    static_cast<LaidWinding&>(c) = laid;
+    const std::size_t w = laid.winding;
+    const DesignInputs& inputs = press.figures.inputs;
+    c.material = materialOf(inputs);
+    c.grade = inputs.notes.wireGrade;
+    c.gradeLacked = !(press.figures.windings.result[w].gradeDiameter > 0);
+    c.leadColour = inputs.notes.leadColour[w];
+    c.finishColour = settings.finishColours[w].empty() ? c.leadColour : settings.finishColours[w];
+    if (w == 0) c.taps = inputs.notes.taps;
+    return c;
 }
 
 }  // namespace
 
-void layWinding(CardWinding& w, const DocumentSettings& settings) {
-    w.tapeAfter = settings.windingTape;
-    const double turnWidth = w.turnWidth();
-    w.turnsAcross = turnWidth > 0 ? w.usableWidth * settings.tightness / turnWidth : 0;
-    const double perLayer = Int(w.turnsAcross);
-    if (!(perLayer >= 1)) {
-        w.laying = turnWidth > 0 && w.usableWidth >= turnWidth ? CardLaying::TooLoose : CardLaying::TooNarrow;
-        return;
+const CardSection* WindingCard::disagreement() const {
+    for (const CardSection& s : sections) {
+        if (s.overLimit) return &s;
     }
-    if (!(perLayer <= kMostTurnsPerLayer)) {
-        w.laying = CardLaying::TooManyPerLayer;
-        return;
-    }
-    w.layersNeeded = std::ceil(w.turns / perLayer);
-    if (!(w.layersNeeded <= kMostLayers)) {
-        w.laying = CardLaying::TooManyLayers;
-        return;
-    }
-    w.laying = CardLaying::Laid;
-    w.turnsPerLayer = static_cast<int>(perLayer);
-    w.layers = static_cast<int>(w.layersNeeded);
-    w.lastLayerTurns = w.turns - (w.layers - 1) * perLayer;
-    w.build = w.layers * w.insulatedDiameter + (w.layers - 1) * settings.layerTape + settings.windingTape;
+    return nullptr;
 }
 
 WindingCard windingCardOf(const FinishedPress& press, const DocumentSettings& settings) {
     WindingCard card;
     card.settings = settings;
-    const WindingWindowFigures& f = press.window;
-    const bool shared = f.sections == WindowSections::Shared;
-    const auto section = [&](bool primary) {
-        CardSection s;
-        s.kind = shared    ? CardSectionKind::SharedWindow
-                 : primary ? CardSectionKind::Primary
-                           : CardSectionKind::Secondary;
-        const WindowSize& own = primary ? f.primaryWindow : f.secondaryWindow;
-        const WindowSize& other = primary ? f.secondaryWindow : f.primaryWindow;
-        if (!shared && f.sections == WindowSections::BigSmall)
-            s.size = own.width >= other.width ? CardSectionSize::Big : CardSectionSize::Small;
-        s.width = own.width;
-        s.depth = own.depth;
-        return s;
-    };
-    CardSection primary = section(true);
-    CardSection secondary = section(false);
-    for (std::size_t w = 0; w < kWindingCount; ++w) {
-        if (!f.windings[w].inUse || !(f.windings[w].turns > 0)) continue;
-        CardSection& s = w == 0 || shared ? primary : secondary;
-        s.windings.push_back(cardWinding(press, w, s.width, settings));
-    }
-    for (CardSection* s : {&primary, &secondary}) {
-        if (s->windings.empty()) continue;
-        addUpBuild(*s, settings);
-        card.sections.push_back(std::move(*s));
+    card.bobbin = press.window.sections;
+    for (const LaidSection& laid : laySections(press.window, layingDiameters(press), settings)) {
+        CardSection s{laid.kind,     laid.size,  laid.width, laid.depth,    {},
+                      laid.complete, laid.build, laid.ratio, laid.overLimit};
+        for (const LaidWinding& w : laid.windings) s.windings.push_back(cardWinding(press, w, settings));
+        card.sections.push_back(std::move(s));
     }
     return card;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/number_rules.h"
+#include "files/card_header_lines.h"
 #include "sheets/cleared_fields.h"
 #include "sheets/text_rules.h"
 
@@ -243,6 +244,8 @@ std::optional<DesignFileError> readDesignFile(std::string_view text, DesignSheet
                 if (!type)
                     return lineError(number, line, "的绝缘类型 “" + std::string(name) + "” 不是基本绝缘或加强绝缘");
                 read.documents.insulationType = *type;
+            } else if (const CardHeaderRead card = readCardHeaderLine(line, read.documents); card.matched) {
+                if (card.fault) return lineError(number, line, *card.fault);
             } else if (const auto* setting =
                            std::find_if(std::begin(kSettingLines), std::end(kSettingLines),
                                         [&](const SettingLine& s) { return startsWith(line, s.key); });
@@ -324,6 +327,8 @@ DesignFileText designFileText(const DesignSheet& design, const CostSheet& cost, 
     if (info.resultsCurrent) t.append(kResultsCurrentLine).append("\n");
     t += settingLines(info.documents);
     if (auto fault = appendPartNumbers(t, info.documents)) return {{}, std::move(fault)};
+    if (const auto fault = cardHeaderFault(info.documents)) return {{}, DesignFileError{0, *fault}};
+    t += cardHeaderLines(info.documents);
     if (info.dataSet) {
         const std::string line = dataSetLine(*info.dataSet);
         if (info.dataSet->name.empty() || info.dataSet->version.empty() ||

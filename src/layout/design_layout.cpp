@@ -235,7 +235,7 @@ constexpr DropRule kDrops[] = {
 
 // Tooltips of the inputs: meaning, unit, and what a 0 asks for.
 constexpr FieldHint kHints[] = {
-    {"TxtEI",  "铁心尺寸 EI（舌宽，mm）；0 = 自动选择"},
+    {"TxtEI",  "铁心规格（叠片宽度，mm）；0 = 自动选择"},
     {"txtH",   "铁心迭厚 H（mm）；0 = 自动选择（给定铁心尺寸时询问）"},
     {"txtB",   "磁通密度 B（T）；0 = 自动选择（按铁心尺寸）"},
     {"cboE5",  "假设电压调整率（%）"},

@@ -35,6 +35,14 @@ QString designAdviceOf(const std::optional<FinishedPress>& press, const Document
 
 const QString kNoPressYet = QStringLiteral("尚未计算");
 
+// The advice line after a finished press: the fill ratios as the press found
+// them, and the layers of its card when they disagree with the verdict.
+QString adviceOf(const FinishedPress& done, const DocumentSettings& documents) {
+    const std::string fill = fillAdvice(done.verdict, done.window.K1, done.window.K2);
+    const std::string layers = layerAdvice(done, documents);
+    return qs(fill.empty() || layers.empty() ? fill + layers : fill + "；" + layers);
+}
+
 // The ratings of the order: while one differs from the last press, the
 // program's choices on the sheet were made for other ratings.
 std::vector<FieldId> ratingFields() {
@@ -116,7 +124,7 @@ void Order::takePress(const PressResult& result, const SheetRecord::Texts& befor
     showKeptChoices();
     status_.outcome = qs(stop ? stopMessage(stop->reason) : verdictLine(verdict));
     // The fill ratios as the press found them.
-    status_.advice = done ? qs(fillAdvice(verdict, done->window.K1, done->window.K2)) : QString();
+    status_.advice = done ? adviceOf(*done, info_.documents) : QString();
     status_.designAdvice = designAdviceOf(lastPress_, info_.documents);
     // A stopped press leaves Module1's design, and so the quote, as it was.
     if (done) quoteEarlier_ = quoteForEarlierDesign(priced_, module1_);
@@ -294,8 +302,10 @@ void Order::markChanged(bool modified) {
 void Order::setDocumentSettings(const DocumentSettings& settings) {
     if (info_.documents == settings) return;
     info_.documents = settings;
-    // The ambient and the class are the order's: the press's advice follows them.
+    // The ambient and the class are the order's: the press's advice follows
+    // them; the card is laid again with them, and so is its advice.
     status_.designAdvice = designAdviceOf(lastPress_, info_.documents);
+    if (lastFit_ && lastVerdict_ == Verdict::Fits) status_.advice = adviceOf(*lastFit_, info_.documents);
     showStatus();
     markChanged();
 }

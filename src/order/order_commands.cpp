@@ -22,7 +22,7 @@ QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 }  // namespace
 
 PressInputs Order::pressInputs(WindowServices& services) const {
-    return {design_, module1_, services.longDate(), &catalogue_, &pressWording()};
+    return {design_, module1_, services.longDate(), &catalogue_, &pressWording(), &info_.documents};
 }
 
 void Order::takeResult(const PressResult& result, const SheetRecord::Texts& before, WindowServices& services,

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "base/number_rules.h"
 #include "documents/datasheet.h"
 #include "documents/document_text.h"
@@ -12,6 +14,7 @@
 #include "paper/page_writer.h"
 #include "paper/section_drawing.h"
 #include "paper/test_pages.h"
+#include "paper/winding_diagram.h"
 #include "words/advice_words.h"
 #include "words/document_words.h"
 #include "words/listing_words.h"
@@ -81,11 +84,12 @@ QStringList windingRow(const CardWinding& w, int order) {
             num(w.strands, 0),
             num(w.turns, 0),
             num(w.usableWidth, 2),
+            qs(windingStyleName(w.style)),
             w.laid() ? QString::number(w.turnsPerLayer) : none,
             w.laid() ? QString::number(w.layers) : none,
             w.laid() ? num(w.build, 2) : none,
             num(w.tapeAfter, 3),
-            qs(w.leadColour)};
+            qs(w.leadColour) + QLatin1Char('/') + qs(w.finishColour.empty() ? w.leadColour : w.finishColour)};
 }
 
 // Below a section's table: partly filled last layers, widths too narrow, the
@@ -110,8 +114,12 @@ void writeSectionNotes(PageWriter& page, const CardSection& section, const Docum
     if (section.overLimit) {
         page.line(qs(cardSectionName(section.kind, section.size)) + qs(w.overLimit).arg(num(settings.buildLimit, 3)),
                   Qt::red);
-        page.line(qs(w.advice), Qt::red);
     }
+}
+
+// The card's layers against the verdict, when they disagree.
+void writeLayerCheck(PageWriter& page, const WindingCard& card) {
+    if (const std::string line = layerDisagreementLine(card); !line.empty()) page.line(qs(line), Qt::red);
 }
 
 void writeCard(PageWriter& page, const WindingCard& card) {
@@ -132,7 +140,18 @@ void writeCard(PageWriter& page, const WindingCard& card) {
               QStringLiteral(" mm，") + qs(w.windingTape) + QLatin1Char(' ') + num(s.windingTape, 3) +
               QStringLiteral(" mm，") + qs(w.margin) + QLatin1Char(' ') + num(s.margin, 2) + QStringLiteral(" mm，") +
               qs(w.tightness) + QLatin1Char(' ') + num(s.tightness, 3) + QStringLiteral("，") + qs(w.buildLimit) +
-              QLatin1Char(' ') + num(s.buildLimit, 3));
+              QLatin1Char(' ') + num(s.buildLimit, 3) + QStringLiteral("，") + qs(w.closePacking) + QLatin1Char(' ') +
+              num(s.closePacking, 3) + QStringLiteral("，") + qs(w.direction) + QLatin1Char(' ') +
+              qs(windingDirectionName(s.counterClockwise)));
+    // The grade whose overall diameter the layers are laid at, once.
+    for (const CardSection& section : card.sections) {
+        const auto graded = std::find_if(section.windings.begin(), section.windings.end(),
+                                         [](const CardWinding& winding) { return !winding.gradeLacked; });
+        if (graded == section.windings.end()) continue;
+        page.line(QStringLiteral("外径为") + qs(cardDiameterSource(*graded)));
+        break;
+    }
+    writeLayerCheck(page, card);
     page.gap(2);
 }
 
@@ -273,15 +292,18 @@ PdfPage datasheetPage(const DocumentSources& sources) {
     const DocumentRevision revision = sources.revision;
     QStringList advice;
     for (const std::string& line : adviceLines(adviseDesign(*sources.press, sources.settings))) advice << qs(line);
+    const WindingCard card = windingCardOf(*sources.press, sources.settings);
     return {QPageLayout::Portrait,
-            [title, header, edited, sheet, revision, advice](QPainter& painter, const QRectF& area) {
+            [title, header, edited, sheet, revision, advice, card](QPainter& painter, const QRectF& area) {
                 PageWriter page(painter, area);
                 page.title(title);
                 page.items(header);
                 if (!edited.isEmpty()) page.line(edited, Qt::red);
                 writeDatasheet(page, sheet);
+                writeLayerCheck(page, card);
                 for (const QString& line : advice) page.line(line, Qt::red);
                 writeSignatures(page, revision);
+                paintWindingDiagram(painter, page.rest(), card);
             }};
 }
 

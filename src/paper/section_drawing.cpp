@@ -29,10 +29,16 @@ QString mm(double value) { return qs(shown(value, 2)) + QStringLiteral(" mm"); }
 // P1 is 0, Sk is k.
 QString windingLabel(const CardWinding& w) {
     if (!w.laid()) return qs(windingName(w.winding)) + QLatin1Char(' ') + qs(cardLayingShort(w));
-    QString label = qs(windingName(w.winding)) + QStringLiteral(" %1 层").arg(w.layers);
+    QString label = qs(windingName(w.winding)) + QLatin1Char(' ') + qs(windingStyleName(w.style)) +
+                    QStringLiteral(" %1 层").arg(w.layers);
     if (w.lastLayerTurns < w.turnsPerLayer)
         label += QStringLiteral("（末层 %1 匝）").arg(qs(shown(w.lastLayerTurns, 0)));
     return label;
+}
+
+// "绕组厚度 1.96 mm，起 红，止 黑".
+QString buildText(const CardWinding& w) {
+    return QStringLiteral("绕组厚度 ") + mm(w.build) + QStringLiteral("，") + qs(cardLeadsText(w));
 }
 
 // The build of the section's windings that have layers [mm].
@@ -46,23 +52,26 @@ double drawnBuild(const CardSection& s) {
 double labelsWidth(const CardSection& s, const QFontMetricsF& metrics) {
     double width = 0;
     for (const CardWinding& w : s.windings)
-        width = std::max({width, metrics.horizontalAdvance(windingLabel(w)),
-                          metrics.horizontalAdvance(QStringLiteral("叠厚 ") + mm(w.build))});
+        width = std::max({width, metrics.horizontalAdvance(windingLabel(w)), metrics.horizontalAdvance(buildText(w))});
     return width + metrics.height() / 2;
 }
 
 // One winding's layers and tapes from `top` down; returns the winding's bottom.
+// A 密绕 layer after the first sits k of a diameter over the one below, with
+// no tape between them.
 double layWindingBands(DrawnWinding& d, const CardWinding& w, const QRectF& usable, double top, double scale,
                        const DocumentSettings& settings) {
     double y = top;
     if (!w.laid()) return y;
-    const double layer = w.insulatedDiameter * scale;
+    const bool close = w.style == WindingStyle::Close;
     for (int l = 0; l < w.layers; ++l) {
         const bool last = l + 1 == w.layers;
         const bool partly = last && w.lastLayerTurns < w.turnsPerLayer;
         const double across = partly ? usable.width() * w.lastLayerTurns / w.turnsPerLayer : usable.width();
+        const double layer = w.insulatedDiameter * (close && l > 0 ? settings.closePacking : 1) * scale;
         d.layers.push_back({QRectF(usable.left(), y, across, layer), partly});
         y += layer;
+        if (close && !last) continue;
         const double tape = (last ? settings.windingTape : settings.layerTape) * scale;
         d.tapes.push_back(QRectF(usable.left(), y, usable.width(), tape));
         y += tape;
@@ -84,8 +93,8 @@ DrawnSection laySection(const CardSection& s, const DocumentSettings& settings, 
     d.depthAt = QPointF(d.outline.left() - line * kDepthLines / 2, d.outline.center().y());
     d.ratioAt = QPointF(d.outline.left(), bottom + line * 2.25);
     if (s.complete) {
-        d.ratioText = QStringLiteral("叠厚 ") + mm(s.build) + QStringLiteral("，为深度的 ") + qs(shown(s.ratio, 2));
-        if (s.overLimit) d.warning = QStringLiteral("超过叠厚限度 ") + qs(shown(settings.buildLimit, 3));
+        d.ratioText = QStringLiteral("绕组厚度 ") + mm(s.build) + QStringLiteral("，为深度的 ") + qs(shown(s.ratio, 2));
+        if (s.overLimit) d.warning = QStringLiteral("超过厚度限度 ") + qs(shown(settings.buildLimit, 3));
     } else {
         d.warning = qs(cardIncompleteLine(s));
     }
@@ -96,7 +105,7 @@ DrawnSection laySection(const CardSection& s, const DocumentSettings& settings, 
         dw.index = w.winding;
         dw.label = windingLabel(w);
         dw.notLaid = !w.laid();
-        if (w.laid()) dw.buildText = QStringLiteral("叠厚 ") + mm(w.build);
+        if (w.laid()) dw.buildText = buildText(w);
         const double top = y;
         y = layWindingBands(dw, w, d.usable, y, scale, settings);
         // The label level with the winding's middle, clear of the one above.
@@ -104,6 +113,8 @@ DrawnSection laySection(const CardSection& s, const DocumentSettings& settings, 
         dw.labelAt = QPointF(d.outline.right() + line / 2, labelY);
         d.windings.push_back(std::move(dw));
     }
+    // The ratio and the warning run under the labels: below the last one.
+    d.ratioAt.setY(std::max(d.ratioAt.y(), labelY + line * 2.25));
     return d;
 }
 

@@ -1,7 +1,8 @@
 // The sections of a winding card drawn to scale, side by side with one scale:
 // each section's width and depth as its outline, each winding's layers as
 // bands across the usable width (the last, partly filled layer as long as its
-// turns), the tape between layers and after each winding as thin bands, the
+// turns; a 密绕 layer k of a diameter over the one below), the tape between
+// 层绕 layers and after each winding as thin bands, the leads of each end, the
 // sizes in mm, each winding's label and build, the section's build ratio and,
 // over the build limit, the warning in red. A winding that cannot be laid (too
 // narrow for one turn, or beyond any bobbin) is said in its section instead of drawn. Vector drawing only, without
@@ -26,8 +27,8 @@ struct DrawnLayer {
 
 struct DrawnWinding {
     std::size_t index = 0;  // 0 is P1, k is Sk
-    QString label;          // "P1 4 层"
-    QString buildText;      // "叠厚 1.96 mm"
+    QString label;          // "P1 层绕 4 层"
+    QString buildText;      // "绕组厚度 1.96 mm，起 红，止 黑"
     QPointF labelAt;        // right of the section, level with the winding
     std::vector<DrawnLayer> layers;
     std::vector<QRectF> tapes;  // between its layers, then after it
@@ -39,7 +40,7 @@ struct DrawnSection {
     QRectF usable;   // the width less both margins, over the section's depth
     QString title;
     QString widthText, depthText;  // "宽 7.4 mm", "深 5.5 mm"
-    QString ratioText;             // "叠厚 5.42 mm，为深度的 0.99"
+    QString ratioText;             // "绕组厚度 5.42 mm，为深度的 0.99"
     QString warning;               // over the build limit or not complete; empty otherwise
     QPointF widthAt, depthAt, ratioAt;
     std::vector<DrawnWinding> windings;

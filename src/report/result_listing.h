@@ -33,6 +33,7 @@ struct ListingFigures {
     double Pc = 0;                                 // iron loss [W]
     // 导线牌号 as typed, when its overall diameters filled the window.
     std::optional<std::string> fillGrade;
+    bool verdictByLayers = false;  // the layer check was part of the verdict
 };
 
 }  // namespace ei

@@ -1,16 +1,20 @@
 // What the documents of an order are set to: the winding card's tapes,
-// margin, winding tightness and build limit, the insulation class and the
-// ambient of the datasheet, the quote's validity, the part numbers the
-// datasheet prints. The design file keeps each one that differs from its
-// default.
+// margin, winding tightness and build limit, each winding's style and finish
+// lead colour, the close packing and the winding direction, the insulation
+// class and the ambient of the datasheet, the quote's validity, the part
+// numbers the datasheet prints, the insulation type of the test plan. The
+// design file keeps each one that differs from its default.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "base/number_rules.h"
 #include "dataset/test_rules.h"
+#include "sheets/design_sheet.h"
 
 namespace ei {
 
@@ -33,18 +37,33 @@ inline constexpr InsulationClass kInsulationClasses[] = {
 
 inline constexpr std::size_t kDefaultInsulationClass = 2;  // B: polyester enamel (QZ, PEW) and film
 
+// How a winding is laid: 自动 chooses by the bare diameter (kCloseBelowBare).
+enum class WindingStyle : std::uint8_t { Auto, Layered, Close };  // 自动, 层绕, 密绕
+
+// Nested layers sit in the grooves of the layer below: one layer more adds
+// √3/2 of a diameter (the rows of circles packed hexagonally).
+inline constexpr double kDefaultClosePacking = 0.866;
+// 自动 winds a wire thinner than this [mm bare] close, without tape between
+// layers: fine wire settles into the grooves of the layer below at winding
+// tension; stiffer wire does not, and is laid in layers with tape between.
+inline constexpr double kCloseBelowBare = 0.5;
+
 struct DocumentSettings {
-    double layerTape = 0.025;                               // between two layers of a winding [mm]
-    double windingTape = 0.1;                               // after each winding [mm]
-    double margin = 0.2;                                    // at each flange of a section [mm]
-    double tightness = 0.95;                                // turns a layer takes / turns its width would take
-    double buildLimit = 0.9;                                // build / section depth above which the card warns
-    std::size_t insulationClass = kDefaultInsulationClass;  // index into kInsulationClasses
-    double ambient = 40;                                    // [°C]
-    double validityDays = 30;                               // of the quote [days]
-    std::string partNumber;                                 // 本厂料号; empty: none
-    std::string customerPartNumber;                         // 客户料号; empty: none
-    InsulationType insulationType = InsulationType::Basic;  // between primary and secondaries: the hi-pot tests
+    double layerTape = 0.025;                                // between two layers of a winding [mm]
+    double windingTape = 0.1;                                // after each winding [mm]
+    double margin = 0.2;                                     // at each flange of a section [mm]
+    double tightness = 0.95;                                 // turns a layer takes / turns its width would take
+    double buildLimit = 0.9;                                 // build / section depth above which the card warns
+    std::size_t insulationClass = kDefaultInsulationClass;   // index into kInsulationClasses
+    double ambient = 40;                                     // [°C]
+    double validityDays = 30;                                // of the quote [days]
+    std::array<WindingStyle, kWindingCount> styles{};        // by winding, P1 first
+    double closePacking = kDefaultClosePacking;              // a 密绕 layer over the one below / diameter
+    bool counterClockwise = false;                           // winding direction, seen from the start flange
+    std::array<std::string, kWindingCount> finishColours{};  // of each winding's finish lead; empty: as its start
+    std::string partNumber;                                  // 本厂料号; empty: none
+    std::string customerPartNumber;                          // 客户料号; empty: none
+    InsulationType insulationType = InsulationType::Basic;   // between primary and secondaries: the hi-pot tests
 
     bool operator==(const DocumentSettings&) const = default;
 };
@@ -78,6 +97,10 @@ inline constexpr SettingRange kSettingRanges[] = {
     {&DocumentSettings::validityDays, "报价有效期(天)",     1,   false,  3650,  true},
 };
 // clang-format on
+
+// The close packing is kept apart from the table, which the comparison of
+// versions lists whole.
+inline constexpr SettingRange kClosePackingRange = {&DocumentSettings::closePacking, "密绕系数", 0.5, false, 1, false};
 
 // No member has two rows.
 static_assert([] {

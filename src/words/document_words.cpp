@@ -13,10 +13,6 @@ namespace ei {
 
 namespace {
 
-// By CardSectionKind, then CardSectionSize.
-constexpr std::array<std::string_view, 3> kChineseSections = {"绕线窗", "初级槽", "次级槽"};
-constexpr std::array<std::string_view, 3> kChineseSectionSizes = {"", "（大）", "（小）"};
-
 // By WindowSections.
 constexpr std::array<std::string_view, 3> kChineseBobbins = {"套装", "工字", "王字"};
 
@@ -28,9 +24,9 @@ std::string windingName(std::size_t winding, Language) {
     return name.append(std::to_string(winding));
 }
 
-std::string cardSectionName(CardSectionKind kind, CardSectionSize size, Language) {
-    return std::string(kChineseSections.at(static_cast<std::size_t>(kind))) +
-           std::string(kChineseSectionSizes.at(static_cast<std::size_t>(size)));
+std::string cardDiameterSource(const CardWinding& w, Language) {
+    if (w.gradeLacked) return "设计表的绝缘外径";
+    return w.grade.empty() ? "漆包线外径" : w.grade + " 漆包线外径";
 }
 
 std::string cardDiameterNote(const CardWinding& w, Language) {
@@ -94,7 +90,7 @@ std::string cardIncompleteLine(const CardSection& section, Language) {
     const bool beyondBounds = std::any_of(section.windings.begin(), section.windings.end(), [](const CardWinding& w) {
         return w.laying == CardLaying::TooManyPerLayer || w.laying == CardLaying::TooManyLayers;
     });
-    return beyondBounds ? "叠厚无法算出：有绕组无法排层" : "叠厚无法算出：有绕组绕不下一匝";
+    return beyondBounds ? "绕组厚度无法算出：有绕组无法排层" : "绕组厚度无法算出：有绕组绕不下一匝";
 }
 
 std::string bobbinName(WindowSections sections, Language) {
@@ -103,10 +99,11 @@ std::string bobbinName(WindowSections sections, Language) {
 
 std::vector<std::string> windingCardLines(const WindingCard& card, Language language) {
     const DocumentSettings& s = card.settings;
-    std::vector<std::string> lines{"绕线工艺单", "设定：层间胶带 " + shown(s.layerTape, 3) + " mm，绕组间胶带 " +
-                                                     shown(s.windingTape, 3) + " mm，边距 " + shown(s.margin, 2) +
-                                                     " mm，排线系数 " + shown(s.tightness, 3) + "，叠厚限度 " +
-                                                     shown(s.buildLimit, 3)};
+    std::vector<std::string> lines{
+        "绕线工艺单", "设定：层间胶带 " + shown(s.layerTape, 3) + " mm，绕组间胶带 " + shown(s.windingTape, 3) +
+                          " mm，边距（挡墙）" + shown(s.margin, 2) + " mm，排线系数 " + shown(s.tightness, 3) +
+                          "，厚度限度 " + shown(s.buildLimit, 3) + "，密绕系数 " + shown(s.closePacking, 3) +
+                          "，绕向 " + windingDirectionName(s.counterClockwise, language)};
     int order = 0;
     for (const CardSection& section : card.sections) {
         const std::string name = cardSectionName(section.kind, section.size, language);
@@ -114,17 +111,19 @@ std::vector<std::string> windingCardLines(const WindingCard& card, Language lang
         for (const CardWinding& w : section.windings) {
             std::string line = "  " + std::to_string(++order) + ". " + windingName(w.winding, language) + " " +
                                w.material + "，裸径 " + shown(w.bareDiameter, 3) + " mm，外径 " +
-                               shown(w.insulatedDiameter, 3) + " mm，" + shown(w.strands, 0) + " 股，" +
-                               shown(w.turns, 0) + " 匝，可绕宽度 " + shown(w.usableWidth, 2) + " mm：";
+                               shown(w.insulatedDiameter, 3) + " mm（" + cardDiameterSource(w, language) + "），" +
+                               shown(w.strands, 0) + " 股，" + shown(w.turns, 0) + " 匝，可绕宽度 " +
+                               shown(w.usableWidth, 2) + " mm：";
             if (!w.laid()) {
                 line += cardLayingProblem(w, s, language);
             } else {
-                line += "每层 " + std::to_string(w.turnsPerLayer) + " 匝，" + std::to_string(w.layers) + " 层";
+                line += cardStyleText(w, s, language) + "，每层 " + std::to_string(w.turnsPerLayer) + " 匝，" +
+                        std::to_string(w.layers) + " 层";
                 if (w.lastLayerTurns < w.turnsPerLayer)
                     line += "（末层 " + shown(w.lastLayerTurns, 0) + " 匝，未绕满）";
-                line += "，叠厚 " + shown(w.build, 2) + " mm";
+                line += "，绕组厚度 " + shown(w.build, 2) + " mm";
             }
-            line += "，其后胶带 " + shown(w.tapeAfter, 3) + " mm，引线 " + w.leadColour;
+            line += "，其后胶带 " + shown(w.tapeAfter, 3) + " mm，引线 " + cardLeadsText(w, language);
             lines.push_back(std::move(line));
             for (const std::string& note : cardTapNotes(w.taps, language)) lines.push_back("     注：" + note);
             if (const std::string note = cardDiameterNote(w, language); !note.empty())
@@ -134,12 +133,14 @@ std::vector<std::string> windingCardLines(const WindingCard& card, Language lang
             lines.push_back("  " + name + cardIncompleteLine(section, language));
             continue;
         }
-        lines.push_back("  " + name + "叠厚 " + shown(section.build, 2) + " mm，为深度的 " + shown(section.ratio, 2));
+        lines.push_back("  " + name + "绕组厚度 " + shown(section.build, 2) + " mm，为深度的 " +
+                        shown(section.ratio, 2));
         if (section.overLimit) {
-            lines.push_back("  警告：" + name + "叠厚为深度的 " + shown(section.ratio, 2) + "，超过限度 " +
-                            shown(s.buildLimit, 3) + "，按层绕不下（槽满率不计层间与排线，此为建议，结论仍按槽满率）");
+            lines.push_back("  警告：" + name + "绕组厚度为深度的 " + shown(section.ratio, 2) + "，超过限度 " +
+                            shown(s.buildLimit, 3) + "，按层绕不下");
         }
     }
+    if (const std::string line = layerDisagreementLine(card, language); !line.empty()) lines.push_back(line);
     return lines;
 }
 

@@ -11,14 +11,13 @@
 #include "documents/datasheet.h"
 #include "documents/quote.h"
 #include "documents/winding_card.h"
+#include "words/card_words.h"
 #include "words/language.h"
 
 namespace ei {
 
 // P1 for winding 0, Sk for winding k.
 std::string windingName(std::size_t winding, Language language = Language::Chinese);
-// 绕线窗, 初级槽 or 次级槽, with （大） or （小） on a 王字 bobbin.
-std::string cardSectionName(CardSectionKind kind, CardSectionSize size, Language language = Language::Chinese);
 // The notes of the primary's P2 and P3 rows: each when any of it is typed.
 std::vector<std::string> cardTapNotes(const CardTaps& taps, Language language = Language::Chinese);
 // Why a winding cannot be laid, whole ("…，无法排层") and short (a label or
@@ -28,8 +27,10 @@ std::string cardLayingProblem(const CardWinding& winding, const DocumentSettings
 std::string cardLayingShort(const CardWinding& winding, Language language = Language::Chinese);
 // The note of a winding whose grade's table lacks its wire, so that the
 // sheet's insulated diameter lays it; empty for any other.
+// Where the insulated diameter comes from: "QZ-1 漆包线外径" or the sheet's table.
+std::string cardDiameterSource(const CardWinding& winding, Language language = Language::Chinese);
 std::string cardDiameterNote(const CardWinding& winding, Language language = Language::Chinese);
-// "叠厚无法算出：…" for a section with a winding that is not laid.
+// "绕组厚度无法算出：…" for a section with a winding that is not laid.
 std::string cardIncompleteLine(const CardSection& section, Language language = Language::Chinese);
 // 套装, 工字 or 王字.
 std::string bobbinName(WindowSections sections, Language language = Language::Chinese);

@@ -95,6 +95,7 @@ std::vector<std::string> resultListing(const ListingFigures& f, Language) {
     out.push_back((Line() << " 铁心重量 Gc=" << f.Gc << "Kg").take());
     out.push_back((Line() << " 铁    损 Pc=" << f.Pc << "w").take());
     if (f.fillGrade) out.push_back(" " + fillByGradeLine(*f.fillGrade));
+    if (f.verdictByLayers) out.push_back(" 结论按槽满率并按层绕组厚度判定（verdict_by_layers）");
     return out;
 }
 

@@ -13,8 +13,8 @@ const OrderHeaderWords& orderHeaderWords(Language) {
 const CardPageWords& cardPageWords(Language) {
     static const CardPageWords words{
         "绕线工艺单",
-        {"序", "绕组", "线材", "裸径\nmm", "外径\nmm", "股数", "匝数", "可绕宽度\nmm", "每层\n匝数", "层数", "叠厚\nmm",
-         "其后胶带\nmm", "引线"},
+        {"序", "绕组", "线材", "裸径\nmm", "外径\nmm", "股数", "匝数", "可绕宽度\nmm", "绕法", "每层\n匝数", "层数",
+         "绕组厚度\nmm", "其后胶带\nmm", "引线\n起/止"},
         "槽",
         "宽",
         "深",
@@ -23,13 +23,14 @@ const CardPageWords& cardPageWords(Language) {
         "设定",
         "层间胶带",
         "绕组间胶带",
-        "边距",
+        "边距（挡墙）",
         "排线系数",
-        "叠厚限度",
-        "叠厚",
+        "厚度限度",
+        "绕组厚度",
         "为深度的",
-        "警告：叠厚超过限度 %1，按层绕不下",
-        "（槽满率不计层间与排线，此为建议，结论仍按槽满率）",
+        "警告：绕组厚度超过限度 %1，按层绕不下",
+        "密绕系数",
+        "绕向",
     };
     return words;
 }

@@ -24,7 +24,7 @@ struct CardPageWords {
     std::vector<std::string_view> columns;  // one per column of a section's table, units in a second line
     std::string_view section, width, depth, partlyFilled, notes, settings;
     std::string_view layerTape, windingTape, margin, tightness, buildLimit;
-    std::string_view build, ofDepth, overLimit, advice;
+    std::string_view build, ofDepth, overLimit, closePacking, direction;
 };
 
 struct DatasheetPageWords {

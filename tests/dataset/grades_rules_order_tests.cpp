@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"RuleTwice", R, "key,value\r\nfill_by_grade,0\r\nfill_by_grade,1\r\n", 3, "key", C::RepeatedRule},
         BadFile{"NotASwitch", R, "key,value\r\nfill_by_grade,yes\r\n", 2, "value", C::NotASwitch},
         BadFile{"SwitchEmpty", R, "key,value\r\nfill_by_grade,\r\n", 2, "value", C::NotASwitch},
+        BadFile{"LayersNotASwitch", R, "key,value\r\nfill_by_grade,0\r\nverdict_by_layers,2\r\n", 3, "value",
+                C::NotASwitch},
         BadFile{"TwoOrders", N, "customer,contact,telephone,fax,quantity,order_date,delivery_date\r\nA,,,,1,today,today\r\nB,,,,1,today,today\r\n", 3, "customer", C::NewOrderRows},
         BadFile{"NoOrder", N, kOrderHeader, 2, "customer", C::NewOrderRows},
         BadFile{"DaysNotANumber", N, "customer,contact,telephone,fax,quantity,order_date,delivery_date\r\n,,,,,today,today+二十\r\n", 2, "delivery_date", C::BadDayOffset},
@@ -98,7 +100,7 @@ TEST(GradesRulesOrder, AFactorysOwnTablesAreReadAndWrittenBack) {
     DataSetFiles files = dataSetFiles(factoryDataSet());
     files[std::string(kEnamelGradesFile)] =
         "grade,bare_diameter,overall_diameter\r\nQZ-1,0.5,0.55\r\nQZ-1,0.6,0.66\r\n";
-    files[std::string(kDesignRulesFile)] = "key,value\r\nfill_by_grade,1\r\n";
+    files[std::string(kDesignRulesFile)] = "key,value\r\nfill_by_grade,1\r\nverdict_by_layers,1\r\n";
     files[std::string(kNewOrderFile)] = std::string(kOrderHeader) + ",张工,0571-1234,,,today,today+20\r\n";
     auto read = parseDataSet(files);
     ASSERT_TRUE(std::holds_alternative<DataSet>(read));
@@ -110,6 +112,9 @@ TEST(GradesRulesOrder, AFactorysOwnTablesAreReadAndWrittenBack) {
     EXPECT_EQ(set.newOrder.deliveryDate, "today+20");
     const Catalogue catalogue = makeCatalogue(set);
     EXPECT_TRUE(catalogue.fillByGrade);
+    EXPECT_TRUE(set.designRules.verdictByLayers);
+    EXPECT_TRUE(catalogue.verdictByLayers);
+    EXPECT_FALSE(factoryDataSet().designRules.verdictByLayers);
     EXPECT_EQ(gradeOverallDiameter(catalogue.enamelGrades, "QZ-1", 0.57f), 0.66);
     auto again = parseDataSet(dataSetFiles(set));
     ASSERT_TRUE(std::holds_alternative<DataSet>(again));

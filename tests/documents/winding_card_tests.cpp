@@ -25,6 +25,7 @@ struct LayCase {
     int turnsPerLayer, layers;
     double lastLayerTurns, build;
     CardLaying laying = CardLaying::Laid;
+    WindingStyle style = WindingStyle::Layered;
 };
 
 void PrintTo(const LayCase& c, std::ostream* os) { *os << c.name; }
@@ -49,6 +50,7 @@ TEST_P(LayWinding, TurnsPerLayerLayersAndBuild) {
     w.strands = k.strands;
     w.insulatedDiameter = k.insulatedDiameter;
     w.turns = k.turns;
+    w.style = k.style;
     layWinding(w, handSettings());
     EXPECT_EQ(w.laying, k.laying);
     EXPECT_EQ(w.turnsPerLayer, k.turnsPerLayer);
@@ -79,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         LayCase{"BeyondTheLayers", 20, 1, 0.5, 360001, 0, 0, 0, 0, CardLaying::TooManyLayers},
         // the own bobbin's secondary that used to overflow the layers to -2147483648
         LayCase{"TurnsBeyondAWholeNumber", 9.6, 1, 0.291, 82644236021, 0, 0, 0, 0, CardLaying::TooManyLayers},
-        LayCase{"WidthBeyondAWholeNumber", 1e12, 1, 0.291, 10, 0, 0, 0, 0, CardLaying::TooManyPerLayer}),
+        LayCase{"WidthBeyondAWholeNumber", 1e12, 1, 0.291, 10, 0, 0, 0, 0, CardLaying::TooManyPerLayer},
+        // 密绕: the same 14 a layer and 16 layers, each after the first 0.866 of a diameter
+        // over the one below, no tape between: 0.387 × (1 + 15 × 0.866) + 0.1
+        LayCase{"CloseNested", 6.4, 1, 0.387, 224, 14, 16, 14, 5.51413, CardLaying::Laid, WindingStyle::Close},
+        // one layer of 30 is one diameter whatever the packing: 0.5 + 0.1
+        LayCase{"CloseOneLayer", 20, 1, 0.5, 30, 36, 1, 30, 0.6, CardLaying::Laid, WindingStyle::Close},
+        // two strands side by side: 20 × 0.9 / 1.0 = 18; 40 / 18 → 3; 0.5 × (1 + 2 × 0.866) + 0.1
+        LayCase{"CloseTwoStrands", 20, 2, 0.5, 40, 18, 3, 4, 1.466, CardLaying::Laid, WindingStyle::Close}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The press of `sheet`, the prompts answered in order (cancelled after the last).
@@ -96,7 +105,8 @@ FinishedPress finishedPress(const DesignSheet& sheet, std::vector<std::string> a
 // The start sheet: EI-35, 套装, P1 in the primary section and S1 in the other,
 // each 7.4 mm wide and 5.5 mm deep; S1 224 turns of 0.35 mm QZ-1 over 6.4 mm,
 // laid at the grade-1 overall diameter of the next size up, 0.355 mm: 0.392 mm.
-// 6.4 × 0.9 / 0.392 = 14.69 → 14 a layer, 16 layers; 16 × 0.392 + 15 × 0.025 + 0.1.
+// 6.4 × 0.9 / 0.392 = 14.69 → 14 a layer, 16 layers. 自动 winds 0.35 mm close:
+// 0.392 × (1 + 15 × 0.866) + 0.1; set 层绕: 16 × 0.392 + 15 × 0.025 + 0.1.
 TEST(WindingCard, StartSheetAsWorkedByHand) {
     DesignSheet sheet;
     sheet.setText(designField("TextN34"), "12");
@@ -120,9 +130,17 @@ TEST(WindingCard, StartSheetAsWorkedByHand) {
     EXPECT_EQ(s1.layers, 16);
     EXPECT_EQ(s1.insulatedDiameter, 0.392);
     EXPECT_FALSE(s1.gradeLacked);
-    EXPECT_NEAR(s1.build, 6.747, 1e-9);
-    EXPECT_NEAR(secondary.ratio, 6.747 / 5.5, 1e-9);
+    EXPECT_EQ(s1.style, WindingStyle::Close);
+    EXPECT_NEAR(s1.build, 5.58408, 1e-9);
+    EXPECT_NEAR(secondary.ratio, 5.58408 / 5.5, 1e-9);
+    DocumentSettings layered = handSettings();
+    layered.styles[1] = WindingStyle::Layered;
+    const CardSection laidInLayers = windingCardOf(press, layered).sections.at(1);
+    EXPECT_EQ(laidInLayers.windings.at(0).style, WindingStyle::Layered);
+    EXPECT_NEAR(laidInLayers.windings.at(0).build, 6.747, 1e-9);
+    EXPECT_NEAR(laidInLayers.ratio, 6.747 / 5.5, 1e-9);
     EXPECT_EQ(s1.leadColour, "红");
+    EXPECT_EQ(s1.finishColour, "红");  // no finish colour set: as the start
     const CardWinding& p1 = card.sections[0].windings.at(0);
     EXPECT_EQ(p1.winding, 0u);
     EXPECT_EQ(p1.taps.lead2, "中心抽头");
@@ -271,7 +289,7 @@ TEST_P(ExtremeOwnBobbin, SaysWhyTheWindingCannotBeLaid) {
         if (line.find(name) != std::string::npos) said = line.find(c.why) != std::string::npos;
     }
     EXPECT_TRUE(said) << text;
-    EXPECT_NE(text.find("叠厚无法算出"), std::string::npos) << text;
+    EXPECT_NE(text.find("绕组厚度无法算出"), std::string::npos) << text;
 }
 
 // clang-format off

@@ -492,6 +492,7 @@ class Tables:
         self.steel_grades = {}  # (material, thickness) -> curve group key
         self.materials = MATERIALS
         self.fill_by_grade = False
+        self.verdict_by_layers = False
         self.grades = {}  # grade, trimmed and in upper case: [(bare, overall)] rising
 
 
@@ -554,6 +555,8 @@ def read_data_set(d):
         for r in read_csv_rows(rules):
             if r['key'] == 'fill_by_grade':
                 t.fill_by_grade = r['value'] == '1'
+            if r['key'] == 'verdict_by_layers':
+                t.verdict_by_layers = r['value'] == '1'
     grades = os.path.join(d, 'enamel_grades.csv')
     if t.fill_by_grade and not os.path.exists(grades):
         raise SystemExit('fill_by_grade without enamel_grades.csv is not modelled')
@@ -911,12 +914,15 @@ class Design:
                     raise Stop('bobbin size prompt not above 0: %s' % cap)
                 vals.append(v)
         self.ww, self.wd = vals[0], vals[1]
+        self.small, self.exchanged = None, False
         if shape == 'bigsmall':
+            self.small = (vals[2], vals[3])
             self.pwa = vals[0] * vals[1]
             self.swa = vals[2] * vals[3]
             ans = num(self.svc.prompt("初级大=0,次级大=1"), 'section prompt')
             if ans == 1:
                 self.pwa, self.swa = self.swa, self.pwa
+                self.exchanged = True
         else:
             self.pwa = vals[0] * vals[1]
             self.swa = self.pwa
@@ -1082,6 +1088,7 @@ class Design:
         self.R = {r.index: 0.0 for r in ROWS}
         self.ins = {r.index: 0.0 for r in ROWS}
         self.sc = {}
+        self.bd = {}
         areas = []
         if self.shape == 'shared':
             areas.append(sq(self.ins1) * self.N1 * self.sc1)
@@ -1115,6 +1122,7 @@ class Design:
             self.R[r.index] = R
             self.ins[r.index] = self.lk_ins
             self.sc[r.index] = sc
+            self.bd[r.index] = bd
             m[r.m_g] = G
             s.set(r.diam, stext(bd))
             s.set(r.res, dtext(R))
@@ -1362,6 +1370,57 @@ class Design:
         if getattr(self, 'filled_by_grade', False):
             P(" 导线外径按导线牌号 " + self.s.get('Combo25') +
               " 的最大外径计算（槽满率、匝长、电阻、铜损、温升）")
+        if T.verdict_by_layers:
+            P(" 结论按槽满率并按层绕组厚度判定（verdict_by_layers）")
+
+    def grade_overall(self, bd):
+        """The overall diameter of 导线牌号's grade at the next nominal size at
+        or above the bare diameter; None where its table has none."""
+        for bare, overall in T.grades.get(grade_key(self.s.get('Combo25')), []):
+            if bd <= f32(bare):
+                return overall
+        return None
+
+    def layers_too_full(self):
+        """The winding card's layers with its default settings: margin 0.2 mm
+        at each flange, tightness 0.95, 0.025 mm tape between 层绕 layers,
+        0.1 mm after each winding, 密绕 (bare below 0.5 mm) nesting each layer
+        0.866 of a diameter over the one below; whether a section's build is
+        above 0.9 of its depth, or a winding cannot be laid."""
+        big = (self.ww, self.wd)
+        if self.shape == 'shared':
+            primary, secondary = big, None
+        elif self.shape == 'bigsmall':
+            primary, secondary = (self.small, big) if self.exchanged else (big, self.small)
+        else:
+            primary, secondary = big, big
+        windings = [(0, self.N1, self.sc1, self.bd1, self.ins1)]
+        for r in ROWS:
+            if self.N[r.index] != 0 and r.index in self.sc:
+                windings.append((r.index, self.N[r.index], self.sc[r.index], self.bd[r.index], self.ins[r.index]))
+        sections = [(primary, [w for w in windings if w[0] == 0 or secondary is None])]
+        if secondary is not None:
+            sections.append((secondary, [w for w in windings if w[0] != 0]))
+        for (width, depth), laid in sections:
+            if not laid:
+                continue
+            build = 0.0
+            for _, turns, strands, bare, ins in laid:
+                d = self.grade_overall(bare) or ins
+                per = Int((width - 2 * 0.2) * 0.95 / (strands * d))
+                if not 1 <= per <= 10000:
+                    return True
+                layers = math.ceil(turns / per)
+                if layers > 10000:
+                    return True
+                if round(bare * 1000.0) < 500:
+                    build += d * (1 + (layers - 1) * 0.866)
+                else:
+                    build += layers * d + (layers - 1) * 0.025
+                build += 0.1
+            if depth <= 0 or build / depth > 0.9:
+                return True
+        return False
 
     # -- advice -------------------------------------------------------
     def advice(self):
@@ -1437,6 +1496,9 @@ class Design:
                 if self.fit_and_regulation(pass_no):
                     break
             self.note('passes', pass_no)
+            if T.verdict_by_layers and self.layers_too_full():
+                self.svc.sheet_print("绕不下")
+                return "绕不下"
             self.svc.sheet_print("能绕下")
             self.s.set('txtRO', self.svc.date)
             if self.s.selected('opt12'):

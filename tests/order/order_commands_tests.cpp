@@ -14,6 +14,7 @@
 #include "archive/order_archive.h"
 #include "base/number_rules.h"
 #include "design/apply_press.h"
+#include "documents/winding_card.h"
 #include "files/sheet_file.h"
 #include "order/order.h"
 #include "sheets/scripted_services.h"
@@ -252,9 +253,17 @@ void OrderCommandsTest::captionAndAdviceAreThePress() {
     const auto* done = std::get_if<FinishedPress>(&result);
     QVERIFY(done);
     const DesignSheet& shown = order.design();
-    QCOMPARE(order.status().advice,
-             QString::fromStdString(fillAdvice(done->verdict, parseNumber(shown.text(kPrimaryFill)),
-                                               parseNumber(shown.text(kSecondaryFill)))));
+    const QString advice = order.status().advice;
+    QVERIFY2(advice.startsWith(QString::fromStdString(fillAdvice(done->verdict, parseNumber(shown.text(kPrimaryFill)),
+                                                                 parseNumber(shown.text(kSecondaryFill))))),
+             qPrintable(advice));
+    // Beside it, the card's layers when a section's build passes its limit.
+    bool overLimit = false;
+    if (done->verdict == Verdict::Fits) {
+        for (const CardSection& s : windingCardOf(*done, order.info().documents).sections)
+            overLimit = overLimit || s.overLimit;
+    }
+    QCOMPARE(advice.contains(QStringLiteral("，需改线径或骨架")), overLimit);
     if (done->verdict != Verdict::Fits) return;
     const QString caption =
         QStringLiteral("EI-%1×%2 绕线窗口")

@@ -69,6 +69,7 @@ CardWinding winding(std::size_t w, float bare, double insulated, double strands,
     CardWinding c;
     c.winding = w;
     c.material = "铜 QZ-2";
+    c.grade = "QZ-2";
     c.bareDiameter = bare;
     c.insulatedDiameter = insulated;
     c.strands = strands;
@@ -88,7 +89,9 @@ class CardLines : public ::testing::TestWithParam<CardCase> {};
 
 TEST_P(CardLines, SectionBySection) {
     const WindingCard card{handSettings(), {GetParam().section}};
-    Lines expected{"绕线工艺单", "设定：层间胶带 0.025 mm，绕组间胶带 0.1 mm，边距 0.5 mm，排线系数 0.9，叠厚限度 0.9"};
+    Lines expected{"绕线工艺单",
+                   "设定：层间胶带 0.025 mm，绕组间胶带 0.1 mm，边距（挡墙）0.5 mm，排线系数 0.9，厚度限度 0.9，"
+                   "密绕系数 0.866，绕向 顺时针"};
     expected.insert(expected.end(), GetParam().lines.begin(), GetParam().lines.end());
     EXPECT_EQ(windingCardLines(card), expected);
 }
@@ -100,6 +103,7 @@ CardSection fullLayersOverTheLimit() {
     s1.lastLayerTurns = 14;
     s1.build = 6.667;
     s1.tapeAfter = 0.1;
+    s1.finishColour = "黑";
     return {CardSectionKind::Secondary, CardSectionSize::Big, 7.4, 5.5, {s1}, true, 6.667, 6.667 / 5.5, true};
 }
 
@@ -108,11 +112,13 @@ CardSection lastLayerPartlyWithNotes() {
     p1.turnsPerLayer = 36;
     p1.layers = 3;
     p1.lastLayerTurns = 28;
-    p1.build = 1.65;
+    p1.style = WindingStyle::Close;
+    p1.build = 1.466;
     p1.tapeAfter = 0.1;
     p1.taps.turns3 = "12";
     p1.taps.colour3 = "白";
-    return {CardSectionKind::Primary, CardSectionSize::Whole, 20, 5, {p1}, true, 1.65, 0.33, false};
+    p1.gradeLacked = true;
+    return {CardSectionKind::Primary, CardSectionSize::Whole, 20, 5, {p1}, true, 1.466, 0.2932, false};
 }
 
 CardSection tooNarrow() {
@@ -128,18 +134,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CardCase{"FullLayersOverTheLimit", fullLayersOverTheLimit(),
                  {"次级槽（大）：宽 7.4 mm，深 5.5 mm",
-                  "  1. S1 铜 QZ-2，裸径 0.35 mm，外径 0.387 mm，1 股，224 匝，可绕宽度 6.4 mm：每层 14 匝，16 层，叠厚 6.67 mm，其后胶带 0.1 mm，引线 红",
-                  "  次级槽（大）叠厚 6.67 mm，为深度的 1.21",
-                  "  警告：次级槽（大）叠厚为深度的 1.21，超过限度 0.9，按层绕不下（槽满率不计层间与排线，此为建议，结论仍按槽满率）"}},
+                  "  1. S1 铜 QZ-2，裸径 0.35 mm，外径 0.387 mm（QZ-2 漆包线外径），1 股，224 匝，可绕宽度 6.4 mm：层绕，每层 14 匝，16 层，绕组厚度 6.67 mm，其后胶带 0.1 mm，引线 起 红，止 黑",
+                  "  次级槽（大）绕组厚度 6.67 mm，为深度的 1.21",
+                  "  警告：次级槽（大）绕组厚度为深度的 1.21，超过限度 0.9，按层绕不下",
+                  "按槽满率能绕下，按层次级槽（大）绕组厚度为深度的 1.21（限度 0.9），需改线径或骨架"}},
         CardCase{"LastLayerPartlyWithNotes", lastLayerPartlyWithNotes(),
                  {"初级槽：宽 20 mm，深 5 mm",
-                  "  1. P1 铜 QZ-2，裸径 0.5 mm，外径 0.55 mm，1 股，100 匝，可绕宽度 19 mm：每层 36 匝，3 层（末层 28 匝，未绕满），叠厚 1.65 mm，其后胶带 0.1 mm，引线 红",
+                  "  1. P1 铜 QZ-2，裸径 0.5 mm，外径 0.55 mm（设计表的绝缘外径），1 股，100 匝，可绕宽度 19 mm：密绕（系数 0.866），每层 36 匝，3 层（末层 28 匝，未绕满），绕组厚度 1.47 mm，其后胶带 0.1 mm，引线 起 红，止 红",
                   "     注：P3 匝数 12，引线颜色 白",
-                  "  初级槽叠厚 1.65 mm，为深度的 0.33"}},
+                  "     注：漆包线外径表中没有导线牌号“QZ-2”的这一线径，外径按设计表的绝缘外径",
+                  "  初级槽绕组厚度 1.47 mm，为深度的 0.29"}},
         CardCase{"TooNarrowForOneTurn", tooNarrow(),
                  {"绕线窗：宽 1.5 mm，深 3 mm",
-                  "  1. S2 铜 QZ-2，裸径 0.55 mm，外径 0.6 mm，2 股，10 匝，可绕宽度 0.5 mm：可绕宽度绕不下一匝（一匝宽 1.2 mm），无法排层，其后胶带 0.1 mm，引线 红",
-                  "  绕线窗叠厚无法算出：有绕组绕不下一匝"}}),
+                  "  1. S2 铜 QZ-2，裸径 0.55 mm，外径 0.6 mm（QZ-2 漆包线外径），2 股，10 匝，可绕宽度 0.5 mm：可绕宽度绕不下一匝（一匝宽 1.2 mm），无法排层，其后胶带 0.1 mm，引线 起 红，止 红",
+                  "  绕线窗绕组厚度无法算出：有绕组绕不下一匝",
+                  "按槽满率能绕下，按层绕线窗有绕组无法排层，需改线径或骨架"}}),
     testing::ByName());
 // clang-format on
 

@@ -24,8 +24,8 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // clang-format off
 const char* const kColumns[] = {
-    "槽", "绕组", "线材", "裸径(mm)", "外径(mm)", "股数", "匝数", "可绕宽度(mm)",
-    "每层匝数", "层数", "末层匝数", "叠厚(mm)", "其后胶带(mm)", "引线颜色", "注",
+    "槽", "绕组", "线材", "裸径(mm)", "外径(mm)", "股数", "匝数", "可绕宽度(mm)", "绕法",
+    "每层匝数", "层数", "末层匝数", "绕组厚度(mm)", "其后胶带(mm)", "引线颜色", "注",
 };
 // clang-format on
 
@@ -45,12 +45,13 @@ QStringList rowOf(const CardSection& s, const CardWinding& w, const DocumentSett
             qs(shown(w.strands, 0)),
             qs(shown(w.turns, 0)),
             qs(shown(w.usableWidth, 2)),
+            qs(cardStyleText(w, settings)),
             laid ? QString::number(w.turnsPerLayer) : QString(),
             laid ? QString::number(w.layers) : QString(),
             laid ? qs(shown(w.lastLayerTurns, 0)) : QString(),
             laid ? qs(shown(w.build, 2)) : QString(),
             qs(shown(w.tapeAfter, 3)),
-            qs(w.leadColour),
+            qs(cardLeadsText(w)),
             notes.join(QStringLiteral("；"))};
 }
 
@@ -102,6 +103,11 @@ CardWindow::CardWindow(Order& order, QWidget* parent) : QWidget(parent), order_(
     card->setStretchFactor(1, 2);
     auto* left = new QVBoxLayout;
     left->addWidget(none_);
+    disagreement_ = new QLabel(this);
+    disagreement_->setObjectName(QStringLiteral("cardDisagreement"));
+    disagreement_->setStyleSheet(QStringLiteral("color: rgb(220, 0, 0)"));
+    disagreement_->setWordWrap(true);
+    left->addWidget(disagreement_);
     left->addWidget(card, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
@@ -143,6 +149,8 @@ void CardWindow::showCard(const WindingCard& card) {
         }
     }
     table_->resizeColumnsToContents();
+    disagreement_->setText(qs(layerDisagreementLine(card)));
+    disagreement_->setVisible(!disagreement_->text().isEmpty());
     drawing_->setCard(card);
 }
 

@@ -42,6 +42,7 @@ public:
     const WindingCard& card() const { return drawing_->card(); }
     // Why there is no card; empty while one is shown.
     QString noneText() const { return none_->text(); }
+    QString disagreementText() const { return disagreement_->text(); }
     SettingsForm& settings() { return *settings_; }
 
     // Lays the card again from the order, and shows the order's settings
@@ -53,6 +54,7 @@ private:
 
     Order& order_;
     QLabel* none_ = nullptr;
+    QLabel* disagreement_ = nullptr;  // the layers against the verdict
     QTableWidget* table_ = nullptr;
     SectionView* drawing_ = nullptr;
     SettingsForm* settings_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/card/settings_form.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@ namespace {
 struct SettingField {
     const char* name;  // objectName of its text box
     const SettingRange& range;
+    const char* label = nullptr;  // when not the range's own word
 };
 
 // clang-format off
@@ -27,13 +29,32 @@ constexpr SettingField kFields[] = {
     {"windingTape",  settingRange(&DocumentSettings::windingTape)},
     {"margin",       settingRange(&DocumentSettings::margin)},
     {"tightness",    settingRange(&DocumentSettings::tightness)},
-    {"buildLimit",   settingRange(&DocumentSettings::buildLimit)},
+    {"buildLimit",   settingRange(&DocumentSettings::buildLimit), "厚度限度"},
     {"ambient",      settingRange(&DocumentSettings::ambient)},
     {"validityDays", settingRange(&DocumentSettings::validityDays)},
+    {"closePacking", kClosePackingRange},
 };
 // clang-format on
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QString labelOf(const SettingField& field) { return QString::fromUtf8(field.label ? field.label : field.range.what); }
+
+// By WindingStyle.
+const QStringList kStyleItems = {QStringLiteral("自动"), QStringLiteral("层绕"), QStringLiteral("密绕")};
+
+QString windingKey(std::size_t winding) {
+    return winding == 0 ? QStringLiteral("P1") : QStringLiteral("S%1").arg(winding);
+}
+
+// Why a finish colour cannot be kept; empty when it can (empty: as the start).
+QString colourFault(std::size_t winding, const QString& colour) {
+    if (colour.contains(QLatin1Char(',')) || colour.contains(QLatin1Char('=')))
+        return QStringLiteral("%1 止端引线颜色 “%2” 不能含有逗号或 “=”").arg(windingKey(winding), colour);
+    if (const auto fault = fieldTextFault(colour.toStdString()))
+        return QStringLiteral("%1 止端引线颜色%2").arg(windingKey(winding), qs(*fault));
+    return {};
+}
 
 // Why `text` is no value of the field; empty when it is one (then in `value`).
 QString fieldFault(const SettingField& field, const QString& text, double& value) {
@@ -47,7 +68,7 @@ QString fieldFault(const SettingField& field, const QString& text, double& value
     const QString range =
         f.lowOpen ? QStringLiteral("大于 %1、至多 %2 ").arg(low, high) : QStringLiteral(" %1 至 %2 ").arg(low, high);
     return QStringLiteral("%1 “%2” 不是%3的%4")
-        .arg(QString::fromUtf8(f.what), text, range, f.whole ? QStringLiteral("整数") : QStringLiteral("数"));
+        .arg(labelOf(field), text, range, f.whole ? QStringLiteral("整数") : QStringLiteral("数"));
 }
 
 // Why a part number cannot be kept; empty when it can (then in `kept`).
@@ -68,7 +89,7 @@ SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* 
         edit->setObjectName(QString::fromLatin1(f.name));
         connect(edit, &QLineEdit::textEdited, this, &SettingsForm::check);
         connect(edit, &QLineEdit::returnPressed, this, &SettingsForm::apply);
-        form->addRow(QString::fromUtf8(f.range.what), edit);
+        form->addRow(labelOf(f), edit);
         edits_.push_back(edit);
     }
     insulation_ = new QComboBox(this);
@@ -91,6 +112,33 @@ SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* 
     for (const std::string_view name : kInsulationTypeNames) insulationType_->addItem(qs(std::string(name)));
     connect(insulationType_, &QComboBox::activated, this, &SettingsForm::check);
     form->insertRow(6, QStringLiteral("绝缘类型"), insulationType_);
+    direction_ = new QComboBox(this);
+    direction_->setObjectName(QStringLiteral("windingDirection"));
+    direction_->addItems({QStringLiteral("顺时针"), QStringLiteral("逆时针")});
+    connect(direction_, &QComboBox::activated, this, &SettingsForm::check);
+    form->addRow(QStringLiteral("绕向"), direction_);
+
+    // Each winding's style and the colour of its finish lead.
+    auto* windings = new QGridLayout;
+    windings->addWidget(new QLabel(QStringLiteral("绕组"), this), 0, 0);
+    windings->addWidget(new QLabel(QStringLiteral("绕法"), this), 0, 1);
+    windings->addWidget(new QLabel(QStringLiteral("止端引线颜色（空：同起端）"), this), 0, 2);
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        const int row = static_cast<int>(w) + 1;
+        windings->addWidget(new QLabel(windingKey(w), this), row, 0);
+        auto* style = new QComboBox(this);
+        style->setObjectName(QStringLiteral("style%1").arg(windingKey(w)));
+        style->addItems(kStyleItems);
+        connect(style, &QComboBox::activated, this, &SettingsForm::check);
+        windings->addWidget(style, row, 1);
+        styles_.push_back(style);
+        auto* finish = new QLineEdit(this);
+        finish->setObjectName(QStringLiteral("finish%1").arg(windingKey(w)));
+        connect(finish, &QLineEdit::textEdited, this, &SettingsForm::check);
+        connect(finish, &QLineEdit::returnPressed, this, &SettingsForm::apply);
+        windings->addWidget(finish, row, 2);
+        finishes_.push_back(finish);
+    }
 
     fault_ = new QLabel(this);
     fault_->setObjectName(QStringLiteral("settingsFault"));
@@ -109,6 +157,7 @@ SettingsForm::SettingsForm(std::function<DocumentSettings()> defaults, QWidget* 
     buttons->addWidget(apply_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addLayout(windings);
     layout->addWidget(fault_);
     layout->addLayout(buttons);
     layout->addStretch();
@@ -126,6 +175,11 @@ void SettingsForm::showSettings(const DocumentSettings& settings) {
     partNumber_->setText(qs(settings.partNumber));
     customerPartNumber_->setText(qs(settings.customerPartNumber));
     insulationType_->setCurrentIndex(static_cast<int>(settings.insulationType));
+    direction_->setCurrentIndex(settings.counterClockwise ? 1 : 0);
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        styles_[w]->setCurrentIndex(static_cast<int>(settings.styles[w]));
+        finishes_[w]->setText(qs(settings.finishColours[w]));
+    }
     check();
 }
 
@@ -143,6 +197,13 @@ ReadSettings SettingsForm::read() const {
         if (!fault.isEmpty()) return {std::nullopt, fault};
     }
     settings.insulationType = InsulationType(std::max(0, insulationType_->currentIndex()));
+    settings.counterClockwise = direction_->currentIndex() == 1;
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        const QString colour = finishes_[w]->text().trimmed();
+        if (const QString fault = colourFault(w, colour); !fault.isEmpty()) return {std::nullopt, fault};
+        settings.finishColours[w] = colour.toStdString();
+        settings.styles[w] = static_cast<WindingStyle>(std::max(0, styles_[w]->currentIndex()));
+    }
     return {settings, {}};
 }
 
@@ -150,7 +211,13 @@ bool SettingsForm::isUntouched() const {
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         if (edits_[i]->text() != textOf(shown_, i)) return false;
     }
+    for (std::size_t w = 0; w < kWindingCount; ++w) {
+        if (styles_[w]->currentIndex() != static_cast<int>(shown_.styles[w]) ||
+            finishes_[w]->text() != qs(shown_.finishColours[w]))
+            return false;
+    }
     return insulation_->currentIndex() == static_cast<int>(shown_.insulationClass) &&
+           direction_->currentIndex() == (shown_.counterClockwise ? 1 : 0) &&
            partNumber_->text() == qs(shown_.partNumber) &&
            customerPartNumber_->text() == qs(shown_.customerPartNumber) &&
            insulationType_->currentIndex() == static_cast<int>(shown_.insulationType);

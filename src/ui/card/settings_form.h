@@ -1,7 +1,8 @@
 // The settings of an order's documents as a form: the winding card's tapes,
-// margin, winding tightness and build limit, the insulation class and the
-// ambient of the datasheet, the quote's validity, the part numbers the
-// datasheet prints. Each text is checked as it
+// margin, winding tightness, build limit and close packing, the winding
+// direction, each winding's style and finish lead colour, the insulation
+// class and the ambient of the datasheet, the quote's validity, the part
+// numbers the datasheet prints, the insulation type. Each text is checked as it
 // is typed; while one is bad the form says why in Chinese and applies
 // nothing. 应用 (or Enter) hands the settings on; 恢复默认 shows the defaults
 // and hands them on.
@@ -59,6 +60,9 @@ private:
     QLineEdit* partNumber_ = nullptr;          // 本厂料号
     QLineEdit* customerPartNumber_ = nullptr;  // 客户料号
     QComboBox* insulationType_ = nullptr;
+    QComboBox* direction_ = nullptr;
+    std::vector<QComboBox*> styles_;    // by winding, P1 first
+    std::vector<QLineEdit*> finishes_;  // by winding, P1 first
     QLabel* fault_ = nullptr;
     QPushButton* apply_ = nullptr;
     std::function<DocumentSettings()> defaults_;

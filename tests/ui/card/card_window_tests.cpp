@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,7 @@ struct Files {
     QString path(const QString& name) const { return dir.filePath(name); }
 };
 
+// The start sheet pressed and saved to order.eis.
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -98,6 +100,7 @@ private slots:
     void goodValueIsTheOrders();
     void partNumbersAreTheOrders();
     void insulationTypeIsTheOrders();
+    void windingSettingsAreTheOrders();
 
 private:
     QTemporaryDir settings_;
@@ -126,7 +129,8 @@ void CardWindowTest::showsTheLastFitOrWhyNone() {
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("P1"));
-    QCOMPARE(table->item(0, 9)->text(), QString::number(card.card().sections[0].windings[0].layers));
+    QCOMPARE(table->item(0, 8)->text(), QStringLiteral("密绕（系数 0.866）"));  // 0.063 mm, 自动
+    QCOMPARE(table->item(0, 10)->text(), QString::number(card.card().sections[0].windings[0].layers));
 
     w.sheet().setText(designField("TxtEI"), "41");
     w.sheet().setText(designField("txtH"), "16.5");
@@ -188,8 +192,8 @@ void CardWindowTest::windingNotLaidSaysWhy() {
     for (int row = 0; row < table->rowCount(); ++row)
         if (table->item(row, 1)->text() == QStringLiteral("S1")) s1 = row;
     QVERIFY(s1 >= 0);
-    QCOMPARE(table->item(s1, 9)->text(), QString());  // no layers
-    const QString note = table->item(s1, 14)->text();
+    QCOMPARE(table->item(s1, 10)->text(), QString());  // no layers
+    const QString note = table->item(s1, 15)->text();
     QVERIFY2(note.contains(why) && note.endsWith(QStringLiteral("无法排层")), qPrintable(note));
 
     const QString path = f.path(QStringLiteral("card.pdf"));
@@ -212,7 +216,7 @@ void CardWindowTest::badValueAppliesNothing_data() {
                                         << "排线系数 “1.2” 不是大于 0、至多 1 的数";
     QTest::newRow("a build limit of 0") << "buildLimit"
                                         << "0"
-                                        << "叠厚限度 “0” 不是大于 0、至多 2 的数";
+                                        << "厚度限度 “0” 不是大于 0、至多 2 的数";
     QTest::newRow("no tape") << "layerTape"
                              << ""
                              << "层间胶带厚度(mm) “” 不是 0 至 5 的数";
@@ -224,6 +228,12 @@ void CardWindowTest::badValueAppliesNothing_data() {
                                    << "报价有效期(天) “2.5” 不是 1 至 3650 的整数";
     QTest::newRow("a part number too long")
         << "partNumber" << QString(4097, QLatin1Char('x')) << "本厂料号 的内容超过 4096 字节（栏目最长 4 KiB）";
+    QTest::newRow("a loose close packing") << "closePacking"
+                                           << "0.3"
+                                           << "密绕系数 “0.3” 不是 0.5 至 1 的数";
+    QTest::newRow("two finish colours") << "finishS1"
+                                        << "黑,白"
+                                        << "S1 止端引线颜色 “黑,白” 不能含有逗号或 “=”";
 }
 
 // The reason shows as typed; neither 应用 nor Enter changes the order.
@@ -336,6 +346,46 @@ void CardWindowTest::insulationTypeIsTheOrders() {
     QCOMPARE(w.order().info().documents.insulationType, InsulationType::Reinforced);
     QVERIFY(w.files().save());
     QVERIFY(fileBytes(path).contains("\n# insulation: 加强绝缘\n"));
+}
+
+// S1 of the start sheet set 层绕, its finish lead black and the direction
+// counter-clockwise: the card, its disagreement with the verdict, the sheet's
+// advice line and the saved file follow.
+void CardWindowTest::windingSettingsAreTheOrders() {
+    SavedOrder saved;
+    QVERIFY(saved.saved);
+    DesignWindow& w = saved.w;
+    CardWindow& card = openCard(w);
+    QCOMPARE(card.disagreementText(), QString());
+    auto* style = qobject_cast<QComboBox*>(child(card, "styleS1"));
+    auto* direction = qobject_cast<QComboBox*>(child(card, "windingDirection"));
+    QVERIFY(style && direction);
+    style->setCurrentIndex(1);
+    emit style->activated(1);
+    direction->setCurrentIndex(1);
+    emit direction->activated(1);
+    type(card, "finishS1", "黑");
+    QCOMPARE(faultText(card), QString());
+    click(card, "applySettings");
+
+    const DocumentSettings& settings = w.order().info().documents;
+    QCOMPARE(settings.styles[1], WindingStyle::Layered);
+    QCOMPARE(settings.styles[0], WindingStyle::Auto);
+    QVERIFY(settings.counterClockwise);
+    QCOMPARE(settings.finishColours[1], std::string("黑"));
+    auto* table = qobject_cast<QTableWidget*>(child(card, "cardTable"));
+    QVERIFY(table && table->rowCount() == 2);
+    QCOMPARE(table->item(1, 8)->text(), QStringLiteral("层绕"));
+    QCOMPARE(table->item(1, 14)->text(), QStringLiteral("起 红，止 黑"));
+    const QString line = QStringLiteral("按槽满率能绕下，按层次级槽绕组厚度为深度的 1.08（限度 0.9），需改线径或骨架");
+    QCOMPARE(card.disagreementText(), line);
+    QVERIFY2(w.order().status().advice.contains(line), qPrintable(w.order().status().advice));
+
+    QVERIFY(w.files().save());
+    const QByteArray file = fileBytes(saved.path);
+    for (const char* header :
+         {"\n# winding style: S1=层绕\n", "\n# winding direction: 逆时针\n", "\n# finish colour: S1=黑\n"})
+        QVERIFY2(file.contains(header), header);
 }
 
 QTEST_MAIN(CardWindowTest)

@@ -502,22 +502,26 @@ void PdfTests::runnerDocuments_data() {
     const QByteArray order = goldenOrder("100");
     // Worked by hand: 8.6 mm usable (9 less two 0.2 margins). P1 0.13 mm QZ-1
     // is laid as the next size, 0.14 mm, 0.16 mm overall: 8.6 × 0.95 / 0.16
-    // = 51 turns a layer, 1771 / 51 → 35 layers, the last 37 turns; build
-    // 35 × 0.16 + 34 × 0.025 + 0.1 = 6.55 mm, 1.13 of the 5.8 mm depth.
+    // = 51 turns a layer, 1771 / 51 → 35 layers, the last 37 turns; 自动
+    // winds 0.13 mm close: 0.16 × (1 + 34 × 0.866) + 0.1 = 4.97 mm, 0.86 of
+    // the 5.8 mm depth.
     QTest::newRow("card, primary") << order << Document::Card
                                    << QStringList{"绕线工艺单",
                                                   "定货单位：" + kUnit,
                                                   "初级槽：宽 9 mm，深 5.8 mm",
-                                                  "1 P1 铜 QZ-1 0.13 0.16 1 1771 8.6 51 35 6.55 0.1 红",
+                                                  "1 P1 铜 QZ-1 0.13 0.16 1 1771 8.6 密绕 51 35 4.97 0.1 红/红",
+                                                  "外径为QZ-1 漆包线外径",
                                                   "P1：末层 37 匝，未绕满",
-                                                  "初级槽叠厚 6.55 mm，为深度的 1.13",
-                                                  "初级槽警告：叠厚超过限度 0.9，按层绕不下"};
+                                                  "初级槽绕组厚度 4.97 mm，为深度的 0.86"};
     // S1 0.57 mm QZ-1 as 0.63 mm, 0.679 mm overall: 8.6 × 0.95 / 0.679 = 12.03
     // → 12 a layer, 118 / 12 → 10 layers; 10 × 0.679 + 9 × 0.025 + 0.1 = 7.115 mm.
     QTest::newRow("card, secondary and settings")
         << order << Document::Card
-        << QStringList{"2 S1 铜 QZ-1 0.57 0.679 1 118 8.6 12 10 7.12 0.1 红", "次级槽叠厚 7.12 mm，为深度的 1.23",
-                       "设定：层间胶带 0.025 mm，绕组间胶带 0.1 mm，边距 0.2 mm，排线系数 0.95，叠厚限度 0.9"};
+        << QStringList{"2 S1 铜 QZ-1 0.57 0.679 1 118 8.6 层绕 12 10 7.12 0.1 红/红",
+                       "次级槽绕组厚度 7.12 mm，为深度的 1.23", "次级槽警告：绕组厚度超过限度 0.9，按层绕不下",
+                       "设定：层间胶带 0.025 mm，绕组间胶带 0.1 mm，边距（挡墙） 0.2 mm，排线系数 0.95，厚度限度 0.9，"
+                       "密绕系数 0.866，绕向 顺时针",
+                       "按槽满率能绕下，按层次级槽绕组厚度为深度的 1.23（限度 0.9），需改线径或骨架"};
     // Efficiency 12 / (12 + 2.8 + 1.994) = 71.5 %; 40 ℃ + 25.8 K = 65.8 ℃.
     QTest::newRow("datasheet")
         << order << Document::Datasheet
@@ -539,6 +543,16 @@ void PdfTests::runnerDocuments_data() {
     QTest::newRow("datasheet's advice")
         << order << Document::Datasheet
         << QStringList{"建议：S1 调整率 18.29 %（(U0 − U)/U0；按 (U0 − U)/U 为 22.39 %），超过调整率 15 %"};
+    // The card's S1 at 1.23 of its depth (above), and the lead diagram (its
+    // "起 红" comes out of the text as "起红").
+    QTest::newRow("datasheet, layers and leads")
+        << order << Document::Datasheet
+        << QStringList{"按槽满率能绕下，按层次级槽绕组厚度为深度的 1.23（限度 0.9），需改线径或骨架",
+                       "引线图（绕向 顺时针；● 为起端，各绕组同名端）",
+                       "P1 1771 匝",
+                       "S1 118 匝",
+                       "起红",
+                       "止红"};
     // 11.8 / (1 + 1.5) = 4.72 of material; 100 × 11.8 = 1180; the rows
     // 0.68 + 0.73 + 2.26 + 1 = 4.67 and the cost rule's 0.05 make the 4.72.
     QTest::newRow("quote of 100") << order << Document::Quote
@@ -625,7 +639,8 @@ void PdfTests::runnerDocuments_data() {
                                                      "承认结论 □ 承认 □ 有条件承认 □ 不承认",
                                                      "签名"};
     QTest::newRow("approval's drawing") << order << DocumentPage(int(Document::Approval) + 3)
-                                        << QStringList{"绕组截面图", "初级槽", "次级槽", "叠厚 6.55 mm，为深度的 1.13"};
+                                        << QStringList{"绕组截面图", "初级槽", "次级槽",
+                                                       "绕组厚度 4.97 mm，为深度的 0.86"};
     QTest::newRow("tests of 绕不下") << noFit << Document::Tests
                                      << QStringList{"没有测试规范：结论是 “绕不下”，不是 “能绕下”"};
     QTest::newRow("approval of 绕不下") << noFit << Document::Approval

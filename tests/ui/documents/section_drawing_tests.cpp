@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "paper/section_drawing.h"
+#include "paper/winding_diagram.h"
 #include "support/pdf_tools.h"
 
 using namespace ei;
@@ -95,6 +96,8 @@ private slots:
     void eachLayerIsABand();
     void oneScaleForAllSections();
     void labelsAndSizesAreText();
+    void closeLayersNestWithoutTape();
+    void diagramDotsTheStartOfEachWinding();
 };
 
 void SectionDrawingTest::eachLayerIsABand_data() {
@@ -170,13 +173,67 @@ void SectionDrawingTest::labelsAndSizesAreText() {
     QCOMPARE(facts.texts.size(), 1);
     const QString text = facts.texts[0];
     for (const char* expected :
-         {"初级槽", "次级槽", "P1 9 层（末层 4 匝）", "S1 4 层", "S2 2 层", "宽 7.4 mm", "深 5.5 mm", "宽 12 mm",
-          "深 5 mm", "叠厚 4.8 mm", "为深度的 0.87", "叠厚 3.38 mm", "叠厚 1.33 mm", "为深度的 0.94",
-          "超过叠厚限度 0.9", "S3 可绕宽度绕不下一匝", "叠厚无法算出：有绕组绕不下一匝", "S4 层数超过 10000",
-          "叠厚无法算出：有绕组无法排层"}) {
+         {"初级槽", "次级槽", "P1 层绕 9 层（末层 4 匝）", "S1 层绕 4 层", "S2 层绕 2 层", "宽 7.4 mm", "深 5.5 mm",
+          "宽 12 mm", "深 5 mm", "绕组厚度 4.8 mm", "为深度的 0.87", "绕组厚度 3.38 mm", "绕组厚度 1.33 mm",
+          "为深度的 0.94", "超过厚度限度 0.9", "S3 可绕宽度绕不下一匝", "绕组厚度无法算出：有绕组绕不下一匝",
+          "S4 层数超过 10000", "绕组厚度无法算出：有绕组无法排层"}) {
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " in " + text));
     }
-    QCOMPARE(text.count(QStringLiteral("超过叠厚限度")), 1);
+    QCOMPARE(text.count(QStringLiteral("超过厚度限度")), 1);
+}
+
+// 密绕: 5 layers of 0.5 mm, each after the first 0.866 of a diameter over the
+// one below, one tape after the winding: 0.5 × (1 + 4 × 0.866) + 0.1.
+void SectionDrawingTest::closeLayersNestWithoutTape() {
+    CardWinding close = winding(0, 50, 0.5, 10, 5, 10);
+    close.style = WindingStyle::Close;
+    close.build = 0.5 * (1 + 4 * 0.866) + 0.1;
+    WindingCard card;
+    card.sections.push_back(section(CardSectionKind::Primary, 7.4, 5.5, {close}));
+    QImage image(QSize(800, 600), QImage::Format_RGB32);
+    QPainter painter(&image);
+    const SectionDrawing d = layoutSectionBuilds(card, QRectF(0, 0, 800, 600), QFontMetricsF(painter.font()));
+    QCOMPARE(d.sections.size(), std::size_t(1));
+    const DrawnWinding& w = d.sections[0].windings.at(0);
+    QCOMPARE(w.layers.size(), std::size_t(5));
+    QCOMPARE(w.tapes.size(), std::size_t(1));
+    double height = w.tapes[0].height();
+    for (const DrawnLayer& l : w.layers) height += l.rect.height();
+    QVERIFY(qAbs(height - close.build * d.scale) < 1e-9 * d.scale);
+    QVERIFY(qAbs(w.layers[1].rect.height() - 0.866 * w.layers[0].rect.height()) < 1e-9 * d.scale);
+    QVERIFY2(w.label.startsWith(QStringLiteral("P1 密绕 5 层")), qPrintable(w.label));
+}
+
+// The 规格书's lead diagram: P1 left of the core, S1 and S2 right of it, a dot
+// by the start of each and the colour of each end.
+void SectionDrawingTest::diagramDotsTheStartOfEachWinding() {
+    WindingCard card = twoSections();
+    card.settings.counterClockwise = true;
+    card.sections[0].windings[0].leadColour = "红";
+    card.sections[0].windings[0].finishColour = "黑";
+    card.sections[1].windings[0].leadColour = "黄";
+    QImage image(QSize(800, 600), QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QRectF area(0, 0, 800, 600);
+    const WindingDiagram d = layoutWindingDiagram(card, area, QFontMetricsF(painter.font()));
+    QVERIFY(d.title.contains(QStringLiteral("逆时针")));
+    QCOMPARE(d.coils.size(), std::size_t(3));
+    const double core = d.core[0].x1();
+    for (const DrawnCoil& c : d.coils) {
+        QCOMPARE(c.left, c.winding == 0);
+        QVERIFY(c.left ? c.coil.right() < core : c.coil.left() > d.core[1].x1());
+        QVERIFY(area.contains(c.coil) && area.contains(c.startAt) && area.contains(c.finishAt));
+        // The dot is by the start: above the coil, nearer its first turn than its last.
+        QVERIFY(c.dot.y() < c.coil.top());
+        QCOMPARE(c.startLead.y1(), c.coil.top());
+        QCOMPARE(c.finishLead.y1(), c.coil.bottom());
+    }
+    QCOMPARE(d.coils[0].startText, QStringLiteral("起 红"));
+    QCOMPARE(d.coils[0].finishText, QStringLiteral("止 黑"));
+    QCOMPARE(d.coils[1].startText, QStringLiteral("起 黄"));
+    QCOMPARE(d.coils[1].finishText, QStringLiteral("止 黄"));  // no finish colour: as the start
+    QCOMPARE(d.coils[2].label, QStringLiteral("S2 30 匝"));
+    QVERIFY(d.coils[2].coil.top() > d.coils[1].coil.bottom());
 }
 
 QTEST_MAIN(SectionDrawingTest)

@@ -345,7 +345,7 @@ void SheetReadingTest::longResultShowsInTooltip() {
     w.sheet().setText(designField("txtPm"), shortText.toStdString());
     QVERIFY(child(w, "txtPm")->toolTip().isEmpty());
     w.sheet().setText(designField("TxtEI"), longText.toStdString());  // an input keeps its hint as well
-    QVERIFY(child(w, "TxtEI")->toolTip().contains(longText) && child(w, "TxtEI")->toolTip().contains("EI"));
+    QVERIFY(child(w, "TxtEI")->toolTip().contains(longText) && child(w, "TxtEI")->toolTip().contains("叠片宽度"));
 }
 
 void SheetReadingTest::switchingKeepsThePlace() {
