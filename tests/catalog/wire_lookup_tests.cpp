@@ -151,36 +151,42 @@ TEST_P(WireLookups, TablesKnowWhetherTheirBoundsRise) {
     EXPECT_EQ(c.insulatedDiameters.rising(), GetParam().rising);
 }
 
+// Looks every diameter around `bounds` up both ways, from the same earlier
+// answers, and compares what each gives.
+template <class Diameter, class Find, class Scan>
+void expectAsScan(const std::vector<double>& bounds, Find find, Scan scan) {
+    for (double d : diametersAround(bounds)) {
+        const auto diameter = static_cast<Diameter>(d);
+        WireLookup found = earlier(), scanned = earlier();
+        find(diameter, found);
+        scan(diameter, scanned);
+        EXPECT_TRUE(same(found, scanned))
+            << "diameter " << diameter << ": " << text(found) << " against " << text(scanned);
+    }
+}
+
 TEST_P(WireLookups, FitWireAnswersAsTheScan) {
     const Catalogue c = catalogue();
-    for (double d : diametersAround(boundsOf(GetParam().fitting, fromOf))) {
-        WireLookup found = earlier(), scanned = earlier();
-        c.fitWire(d, found);
-        scanFittingDiameters(GetParam().fitting, d, scanned);
-        EXPECT_TRUE(same(found, scanned)) << "available " << d << ": " << text(found) << " against " << text(scanned);
-    }
+    const auto& rows = GetParam().fitting;
+    expectAsScan<double>(
+        boundsOf(rows, fromOf), [&c](double d, WireLookup& w) { c.fitWire(d, w); },
+        [&rows](double d, WireLookup& w) { scanFittingDiameters(rows, d, w); });
 }
 
 TEST_P(WireLookups, EnamelBuildAnswersAsTheScan) {
     const Catalogue c = catalogue();
-    for (double d : diametersAround(boundsOf(GetParam().enamel, fromOfBuild))) {
-        const float bare = static_cast<float>(d);
-        WireLookup found = earlier(), scanned = earlier();
-        c.findEnamelBuild(bare, found);
-        scanEnamelBuilds(GetParam().enamel, bare, scanned);
-        EXPECT_TRUE(same(found, scanned)) << "bare " << bare << ": " << text(found) << " against " << text(scanned);
-    }
+    const auto& rows = GetParam().enamel;
+    expectAsScan<float>(
+        boundsOf(rows, fromOfBuild), [&c](float d, WireLookup& w) { c.findEnamelBuild(d, w); },
+        [&rows](float d, WireLookup& w) { scanEnamelBuilds(rows, d, w); });
 }
 
 TEST_P(WireLookups, InsulatedDiameterAnswersAsTheScan) {
     const Catalogue c = catalogue();
-    for (double d : diametersAround(boundsOf(GetParam().insulated, upToOf))) {
-        const float bare = static_cast<float>(d);
-        WireLookup found = earlier(), scanned = earlier();
-        c.findInsulatedDiameter(bare, found);
-        scanInsulatedDiameters(GetParam().insulated, bare, scanned);
-        EXPECT_TRUE(same(found, scanned)) << "bare " << bare << ": " << text(found) << " against " << text(scanned);
-    }
+    const auto& rows = GetParam().insulated;
+    expectAsScan<float>(
+        boundsOf(rows, upToOf), [&c](float d, WireLookup& w) { c.findInsulatedDiameter(d, w); },
+        [&rows](float d, WireLookup& w) { scanInsulatedDiameters(rows, d, w); });
 }
 
 INSTANTIATE_TEST_SUITE_P(WireTables, WireLookups, ::testing::ValuesIn(wireTableCases()),
