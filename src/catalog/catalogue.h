@@ -144,7 +144,7 @@ struct Catalogue {
     std::vector<CopperPriceRow> copperPrices;
     std::vector<SteelGradeCurves> steelGrades;  // empty: every core by its size
     std::vector<MetalPriceRow> metalPrices;     // of CCA and aluminium, by metal
-    std::vector<EnamelGradeRow> enamelGrades;   // the overall diameters by grade
+    GradeTable enamelGrades;                    // the overall diameters by grade
     bool fillByGrade = false;                   // the press takes the grade's diameter for the sheet's table
 };
 

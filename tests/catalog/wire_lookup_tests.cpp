@@ -6,6 +6,7 @@
 // steps likewise, against the last step reached in the group's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -245,6 +246,67 @@ TEST_P(CurveLookups, ForceIsTheLastStepReached) {
 
 INSTANTIATE_TEST_SUITE_P(CurveGroups, CurveLookups, ::testing::ValuesIn(curveCases()),
                          [](const ::testing::TestParamInfo<CurveCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace ei
+
+namespace ei {
+namespace {
+
+struct GradeTableCase {
+    const char* name;
+    std::vector<EnamelGradeRow> rows;
+};
+
+void PrintTo(const GradeTableCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<GradeTableCase> gradeTableCases() {
+    std::vector<EnamelGradeRow> falling = builtInEnamelGrades();
+    falling[5].bare = 0.9;  // a row of QZ-1 above the next
+    std::vector<EnamelGradeRow> withNaN = builtInEnamelGrades();
+    withNaN[40].bare = kNaN;
+    return {
+        {"BuiltIn", builtInEnamelGrades()},
+        {"GradesInterleavedAndSpelledApart",
+         {{"QZ-1", 0.1, 0.117},
+          {" qz-1 ", 0.2, 0.226},
+          {"UEW", 0.1, 0.118},
+          {"QZ-1\t", 0.2, 0.227},
+          {"qz-1", 0.315, 0.349},
+          {"\xE3\x80\x80UEW", 0.3, 0.33},
+          {"QZ-2", 0.1, 0.125},
+          {"QZ-1", 0.3, 0.33}}},
+        {"SameBareTwice", {{"PEW", 0.2, 0.226}, {"PEW", 0.2, 0.23}, {"PEW", 0.25, 0.281}, {"PEW", 0.25, 0.29}}},
+        {"AFallingRow", falling},
+        {"ANaNRow", withNaN},
+        {"NoRows", {}},
+    };
+}
+
+class GradeLookups : public ::testing::TestWithParam<GradeTableCase> {};
+
+TEST_P(GradeLookups, TableAnswersAsTheRows) {
+    const std::vector<EnamelGradeRow>& rows = GetParam().rows;
+    GradeTable table;
+    table = rows;
+    std::vector<double> bares;
+    for (const EnamelGradeRow& row : rows) bares.push_back(row.bare);
+    std::vector<std::string> grades = {"",    "   ",  "QZ-1", "qz-1", " Qz-1\t", "\xE3\x80\x80QZ-1",
+                                       "UEW", "uew2", "QZ-3", "QZ"};
+    for (const EnamelGradeRow& row : rows) {
+        if (std::find(grades.begin(), grades.end(), row.grade) == grades.end()) grades.push_back(row.grade);
+    }
+    for (const std::string& grade : grades) {
+        for (double d : diametersAround(bares)) {
+            const auto bare = static_cast<float>(d);
+            EXPECT_EQ(gradeOverallDiameter(table, grade, bare), gradeOverallDiameter(rows, grade, bare))
+                << "grade '" << grade << "', bare " << bare;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GradeTables, GradeLookups, ::testing::ValuesIn(gradeTableCases()),
+                         [](const ::testing::TestParamInfo<GradeTableCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ei
