@@ -109,7 +109,6 @@ public:
     GradeTable& operator=(std::vector<EnamelGradeRow> rows) { return *this = GradeTable(std::move(rows)); }
 
     std::span<const EnamelGradeRow> rows() const { return rows_; }
-    bool empty() const { return rows_.empty(); }
 
 private:
     friend std::optional<double> gradeOverallDiameter(const GradeTable& table, std::string_view grade,
