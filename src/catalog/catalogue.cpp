@@ -1,6 +1,7 @@
 #include "catalog/catalogue.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/number_rules.h"
 
@@ -72,14 +73,29 @@ std::vector<CoreChoice> coreChoicesOf(std::span<const CoreChoiceRow> rows) {
     return choices;
 }
 
-// The curve value at B: the step of the highest bound B reaches; below the
-// first step the force stays as it was.
+// The curve value at B: the last step B reaches, in the group's order; below
+// the first step the force stays as it was.
 void readCurve(const CurveGroup& group, double fluxDensity, CoreCurveLookup& lookup) {
     lookup.specificIronLoss = group.specificIronLoss;
-    for (const CurveStep& step : group.steps) {
-        const bool reached = step.strict ? fluxDensity > step.fromB : fluxDensity >= step.fromB;
-        if (reached) lookup.magnetisingForce = step.force;
+    for (auto step = group.steps.rbegin(); step != group.steps.rend(); ++step) {
+        const bool reached = step->strict ? fluxDensity > step->fromB : fluxDensity >= step->fromB;
+        if (reached) {
+            lookup.magnetisingForce = step->force;
+            return;
+        }
     }
+}
+
+// The bounds as the wire look-ups compare them.
+double fittingBound(const FittingRow& row) { return row.from; }
+float enamelBound(const EnamelBuildRow& row) { return toSingle(row.from); }
+float insulatedBound(const InsulatedRow& row) { return toSingle(row.upTo); }
+
+void takeInsulated(const InsulatedRow& row, WireLookup& wire) {
+    wire.insulatedDiameter = row.insulated;
+    wire.bareDiameter = row.bare;
+    // The thin 0.056 wire carries a thicker enamel than its build row.
+    if (row.bare == 0.056) wire.enamelBuild = 0.015;
 }
 
 }  // namespace
@@ -100,9 +116,9 @@ Catalogue::Catalogue(const CatalogueRows& rows)
       defaultFluxDensities(copyRows(rows.defaultFluxDensities)),
       bobbins(copyRows(rows.bobbins)),
       curveGroups(curveGroupsOf(rows.curveGroups)),
-      fittingDiameters(copyRows(rows.fittingDiameters)),
-      enamelBuilds(copyRows(rows.enamelBuilds)),
-      insulatedDiameters(copyRows(rows.insulatedDiameters)),
+      fittingDiameters(rows.fittingDiameters, fittingBound, 1),  // the first row takes any positive diameter
+      enamelBuilds(rows.enamelBuilds, enamelBound),
+      insulatedDiameters(rows.insulatedDiameters, insulatedBound),
       wireMaterials(metalsOf(rows.wireMaterials)),
       coreChoices(coreChoicesOf(rows.coreChoices)),
       copperPrices(copyRows(rows.copperPrices)),
@@ -173,9 +189,9 @@ double Catalogue::largestBound(std::size_t classIndex) const {
     return largest;
 }
 
-void Catalogue::fitWire(double availableDiameter, WireLookup& wire) const {
+void scanFittingDiameters(std::span<const FittingRow> rows, double availableDiameter, WireLookup& wire) {
     bool first = true;
-    for (const FittingRow& row : fittingDiameters) {
+    for (const FittingRow& row : rows) {
         // The first row takes any positive diameter.
         const bool reached = first ? availableDiameter > 0 : availableDiameter >= row.from;
         first = false;
@@ -183,24 +199,49 @@ void Catalogue::fitWire(double availableDiameter, WireLookup& wire) const {
     }
 }
 
-void Catalogue::findEnamelBuild(float bareDiameter, WireLookup& wire) const {
+void scanEnamelBuilds(std::span<const EnamelBuildRow> rows, float bareDiameter, WireLookup& wire) {
     // Each bound is rounded to single precision, so a diameter equal to a
     // bound reaches it.
-    for (const EnamelBuildRow& row : enamelBuilds) {
-        if (bareDiameter >= toSingle(row.from)) wire.enamelBuild = row.build;
+    for (const EnamelBuildRow& row : rows) {
+        if (bareDiameter >= enamelBound(row)) wire.enamelBuild = row.build;
     }
 }
 
-void Catalogue::findInsulatedDiameter(float bareDiameter, WireLookup& wire) const {
-    for (const InsulatedRow& row : insulatedDiameters) {
-        if (bareDiameter <= toSingle(row.upTo)) {
-            wire.insulatedDiameter = row.insulated;
-            wire.bareDiameter = row.bare;
-            // The thin 0.056 wire carries a thicker enamel than its build row.
-            if (row.bare == 0.056) wire.enamelBuild = 0.015;
-            return;
-        }
+void scanInsulatedDiameters(std::span<const InsulatedRow> rows, float bareDiameter, WireLookup& wire) {
+    for (const InsulatedRow& row : rows) {
+        if (bareDiameter <= insulatedBound(row)) return takeInsulated(row, wire);
     }
+}
+
+// Rising bounds: the rows a diameter reaches are the first ones (a NaN
+// reaches none), and the last of them is the wire's.
+void Catalogue::fitWire(double availableDiameter, WireLookup& wire) const {
+    if (!fittingDiameters.rising()) return scanFittingDiameters(fittingDiameters.rows(), availableDiameter, wire);
+    if (fittingDiameters.empty()) return;
+    const auto after = fittingDiameters.begin() + 1;
+    const auto beyond = std::partition_point(after, fittingDiameters.end(), [availableDiameter](const FittingRow& row) {
+        return availableDiameter >= row.from;
+    });
+    if (beyond != after) wire.bareDiameter = std::prev(beyond)->bare;
+    else if (availableDiameter > 0) wire.bareDiameter = fittingDiameters.front().bare;
+}
+
+void Catalogue::findEnamelBuild(float bareDiameter, WireLookup& wire) const {
+    if (!enamelBuilds.rising()) return scanEnamelBuilds(enamelBuilds.rows(), bareDiameter, wire);
+    const auto beyond =
+        std::partition_point(enamelBuilds.begin(), enamelBuilds.end(),
+                             [bareDiameter](const EnamelBuildRow& row) { return bareDiameter >= enamelBound(row); });
+    if (beyond != enamelBuilds.begin()) wire.enamelBuild = std::prev(beyond)->build;
+}
+
+// Rising bounds: the rows below the diameter come first (a NaN is below none
+// of them), and the first row after them is the wire's.
+void Catalogue::findInsulatedDiameter(float bareDiameter, WireLookup& wire) const {
+    if (!insulatedDiameters.rising()) return scanInsulatedDiameters(insulatedDiameters.rows(), bareDiameter, wire);
+    const auto row =
+        std::partition_point(insulatedDiameters.begin(), insulatedDiameters.end(),
+                             [bareDiameter](const InsulatedRow& r) { return !(bareDiameter <= insulatedBound(r)); });
+    if (row != insulatedDiameters.end()) takeInsulated(*row, wire);
 }
 
 double Catalogue::largestWireBound() const { return insulatedDiameters.empty() ? 0 : insulatedDiameters.back().upTo; }

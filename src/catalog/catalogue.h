@@ -19,6 +19,7 @@
 #include "catalog/core_selection_table.h"
 #include "catalog/ei_core_catalogue.h"
 #include "catalog/enamel_grades.h"
+#include "catalog/rising_rows.h"
 #include "catalog/wire_materials.h"
 #include "catalog/wire_tables.h"
 
@@ -137,19 +138,25 @@ struct Catalogue {
     std::vector<FluxDensityRow> defaultFluxDensities;
     std::vector<BobbinRow> bobbins;
     std::vector<CurveGroup> curveGroups;
-    std::vector<FittingRow> fittingDiameters;
-    std::vector<EnamelBuildRow> enamelBuilds;
-    std::vector<InsulatedRow> insulatedDiameters;
+    RisingRows<FittingRow> fittingDiameters;
+    RisingRows<EnamelBuildRow> enamelBuilds;
+    RisingRows<InsulatedRow> insulatedDiameters;
     std::vector<WireMetal> wireMaterials;
     std::vector<CoreChoice> coreChoices;
     std::array<int, 5> regulationClasses = kRegulationClasses;
     std::vector<CopperPriceRow> copperPrices;
     std::vector<SteelGradeCurves> steelGrades;  // empty: every core by its size
     std::vector<MetalPriceRow> metalPrices;     // of CCA and aluminium, by metal
-    std::vector<EnamelGradeRow> enamelGrades;   // the overall diameters by grade
+    GradeTable enamelGrades;                    // the overall diameters by grade
     bool fillByGrade = false;                   // the press takes the grade's diameter for the sheet's table
     bool verdictByLayers = false;               // the layer check is part of the verdict
 };
+
+// The wire look-ups row by row, as any table can be read: the answers the
+// catalogue's look-ups give, and their way where a table's bounds do not rise.
+void scanFittingDiameters(std::span<const FittingRow> rows, double availableDiameter, WireLookup& wire);
+void scanEnamelBuilds(std::span<const EnamelBuildRow> rows, float bareDiameter, WireLookup& wire);
+void scanInsulatedDiameters(std::span<const InsulatedRow> rows, float bareDiameter, WireLookup& wire);
 
 // The catalogue of the built-in tables.
 const Catalogue& builtInCatalogue();

@@ -1,5 +1,7 @@
 #include "catalog/enamel_grades.h"
 
+#include <algorithm>
+
 #include "base/number_rules.h"
 
 namespace ei {
@@ -59,6 +61,39 @@ std::optional<double> gradeOverallDiameter(std::span<const EnamelGradeRow> rows,
         if (bareDiameter <= toSingle(row.bare) && matches(row.grade, key)) return row.overall;
     }
     return std::nullopt;
+}
+
+}  // namespace ei
+
+namespace ei {
+
+GradeTable::GradeTable(std::vector<EnamelGradeRow> rows) : rows_(std::move(rows)) {
+    for (const EnamelGradeRow& row : rows_) {
+        const std::string key = gradeKey(row.grade);
+        auto grade = std::find_if(grades_.begin(), grades_.end(), [&key](const Grade& g) { return g.key == key; });
+        if (grade == grades_.end()) grade = grades_.insert(grades_.end(), Grade{key, {}, {}, true});
+        const float bound = toSingle(row.bare);
+        if (bound != bound || (!grade->bounds.empty() && !(grade->bounds.back() <= bound))) grade->rising = false;
+        grade->bounds.push_back(bound);
+        grade->overall.push_back(row.overall);
+    }
+}
+
+std::optional<double> gradeOverallDiameter(const GradeTable& table, std::string_view grade, float bareDiameter) {
+    const std::string key = gradeKey(grade);
+    if (key.empty()) return std::nullopt;
+    const auto found = std::find_if(table.grades_.begin(), table.grades_.end(),
+                                    [&key](const GradeTable::Grade& g) { return g.key == key; });
+    if (found == table.grades_.end()) return std::nullopt;
+    const std::vector<float>& bounds = found->bounds;
+    // The first row the diameter reaches; rising bounds put the rows below
+    // it first (a NaN is below none of them).
+    const auto reaches = [bareDiameter](float bound) { return bareDiameter <= bound; };
+    const auto row = found->rising
+                         ? std::partition_point(bounds.begin(), bounds.end(), [&](float b) { return !reaches(b); })
+                         : std::find_if(bounds.begin(), bounds.end(), reaches);
+    if (row == bounds.end()) return std::nullopt;
+    return found->overall[static_cast<std::size_t>(row - bounds.begin())];
 }
 
 }  // namespace ei

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ei {
@@ -93,8 +94,36 @@ std::string gradeKey(std::string_view grade);
 // The overall diameter of `grade` for a bare diameter held in single
 // precision: the row of the smallest nominal bare diameter not below it, so
 // a diameter between two sizes takes the next size up. None when the grade
-// has no rows or the diameter is above its largest size.
+// has no rows or the diameter is above its largest size. Reads the rows one
+// by one, the first of the grade that the diameter reaches.
 std::optional<double> gradeOverallDiameter(std::span<const EnamelGradeRow> rows, std::string_view grade,
                                            float bareDiameter);
+
+// The rows of the grades, fixed once made, with each grade's rows (as it is
+// matched) gathered in their order: a look-up finds its grade once and
+// halves the grade's rows where their diameters rise.
+class GradeTable {
+public:
+    GradeTable() = default;
+    explicit GradeTable(std::vector<EnamelGradeRow> rows);
+    GradeTable& operator=(std::vector<EnamelGradeRow> rows) { return *this = GradeTable(std::move(rows)); }
+
+    std::span<const EnamelGradeRow> rows() const { return rows_; }
+
+private:
+    friend std::optional<double> gradeOverallDiameter(const GradeTable& table, std::string_view grade,
+                                                      float bareDiameter);
+    struct Grade {
+        std::string key;              // as gradeKey writes it
+        std::vector<float> bounds;    // the rows' bare diameters in single precision
+        std::vector<double> overall;  // their overall diameters
+        bool rising = true;           // no bound NaN or below the one before
+    };
+    std::vector<EnamelGradeRow> rows_;
+    std::vector<Grade> grades_;
+};
+
+// As the rows' look-up above, with the same answer for every grade and diameter.
+std::optional<double> gradeOverallDiameter(const GradeTable& table, std::string_view grade, float bareDiameter);
 
 }  // namespace ei

@@ -52,21 +52,24 @@ OrderUndo::OrderUndo(Order& order) : QObject(&order), order_(order) {
 OrderUndo::~OrderUndo() { disconnect(&stack_, nullptr, this, nullptr); }
 
 OrderUndo::Snapshot OrderUndo::snapshot() const {
-    Snapshot s{order_.state(), std::nullopt, order_.isModified()};
+    Snapshot s{std::make_shared<const Order::State>(order_.state()), std::nullopt, order_.isModified()};
     if (surfaceOf_) s.surface = surfaceOf_->surface();
     return s;
 }
 
 void OrderUndo::put(const Snapshot& snapshot) {
     busy_ = true;
-    order_.restore(snapshot.order);
+    order_.restore(*snapshot.order);
     if (surfaceOf_ && snapshot.surface) surfaceOf_->showSurface(*snapshot.surface);
     busy_ = false;
     settle();
 }
 
-void OrderUndo::settle() {
-    settled_ = snapshot();
+void OrderUndo::settle() { settleAt(snapshot()); }
+
+void OrderUndo::settleAt(Snapshot now) {
+    now.modified = order_.isModified();
+    settled_ = std::move(now);
     for (SheetForm* sheet : sheets_) {
         if (sheet) sheet->settleEdit();
     }
@@ -76,8 +79,10 @@ void OrderUndo::push(const QString& name, Snapshot before) {
     // An order taken in modified (an archive's version as a new order) has
     // no saved state to come back to.
     if (before.modified && stack_.isClean()) stack_.resetClean();
-    stack_.push(new Step(*this, name, std::move(before), snapshot()));
-    settle();
+    Snapshot after = snapshot();
+    stack_.push(new Step(*this, name, std::move(before), after));
+    // Pushing changes the modified mark only: the order stands as taken.
+    settleAt(std::move(after));
 }
 
 void OrderUndo::run(const QString& name, const std::function<bool()>& change) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -46,8 +47,10 @@ public:
 
 private:
     explicit OrderUndo(Order& order);
+    // A state is taken once and shared by the step that ends with it and
+    // the next edit, which starts from it.
     struct Snapshot {
-        Order::State order;
+        std::shared_ptr<const Order::State> order;
         std::optional<SheetForm::Surface> surface;
         bool modified = false;  // the order's mark when the step began
     };
@@ -57,6 +60,8 @@ private:
     void push(const QString& name, Snapshot before);
     // The order as it stands is where the next edit starts from.
     void settle();
+    // As settle, with the order as it stands already taken in `now`.
+    void settleAt(Snapshot now);
     void fileChanged();
 
     Order& order_;
