@@ -15,6 +15,7 @@
 #include "paper/pdf_document.h"
 #include "ui/desktop/settings_store.h"
 #include "ui/desktop/warning.h"
+#include "ui/order/version_caption.h"
 
 namespace ei::gui {
 
@@ -54,6 +55,7 @@ void takeAsCopy(QDropEvent& drop) {
 FileCommands::FileCommands(Order& order, const Desktop& desktop, QObject* parent)
     : QObject(parent), order_(order), desktop_(desktop) {
     connect(&order_, &Order::fileChanged, this, &FileCommands::updateTitles);
+    connect(&order_, &Order::stored, this, &FileCommands::updateTitles);
 }
 
 void FileCommands::attach(SheetForm& window) {
@@ -269,7 +271,9 @@ void FileCommands::markChanged() { order_.markChanged(); }
 
 void FileCommands::updateTitles() {
     const QString& path = order_.path();
-    const QString name = path.isEmpty() ? QStringLiteral("未命名") : fileName(path);
+    QString name = path.isEmpty() ? QStringLiteral("未命名") : fileName(path);
+    if (const QString version = versionCaption(order_.revision()); !version.isEmpty())
+        name += QStringLiteral(" — ") + version;
     for (const Attached& a : attached_) {
         a.window->setWindowTitle(QStringLiteral("%1 — %2 [*]").arg(a.title, name));
         a.window->setWindowModified(order_.isModified());
