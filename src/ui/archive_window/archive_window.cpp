@@ -164,6 +164,7 @@ bool ArchiveWindow::connectArchive(bool tellFailure) {
     }
     retry_->stop();
     setWindowTitle(QStringLiteral("档案 - %1").arg(archive_->location().display()));
+    archive_->actAs(archive::deskAuthor());  // SQLite: steps taken as the setting's author
     if (auto failed = archive_->permissions(who_)) {
         who_ = {};
         role_->setText(*failed);
