@@ -316,6 +316,7 @@ void ArchiveWindow::takeStep(archive::Step step) {
     }
     reload();
     showMessage(QStringLiteral("版本 %1 已%2").arg(r.id).arg(archive::stepName(step)));
+    emit stepTaken(r.id);
 }
 
 void ArchiveWindow::removeSelected() {

@@ -62,6 +62,10 @@ public:
     // not, goes to the window's status line.
     void takeStep(archive::Step step);
 
+signals:
+    // A step was taken on version `id`.
+    void stepTaken(qint64 id);
+
 private:
     // The steps and 删除 enabled as the role and the selected version allow;
     // a refused one says why in its tooltip.

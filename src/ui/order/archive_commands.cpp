@@ -54,6 +54,17 @@ bool ArchiveCommands::settleReason(const QString& location, bool offerKept) {
     return true;
 }
 
+void ArchiveCommands::followStep(qint64 version) {
+    // The open order's documents and titles show the version as it now is.
+    if (order_.archiveVersion() != version) return;
+    archive::VersionRecord record;
+    if (archive::versionRecordAt(archive::archiveLocationText(), version, record)) return;
+    DocumentRevision revision = archive::documentRevision(record);
+    revision.editedSinceOpen = order_.revision().editedSinceOpen;
+    order_.setRevision(std::move(revision));
+    files_.updateTitles();
+}
+
 bool ArchiveCommands::reasonNeeded(const QString& location) const {
     const QString orderId = QString::fromStdString(order_.info().orderId);
     if (orderId.isEmpty()) return false;  // a new order was never released
@@ -72,6 +83,7 @@ void ArchiveCommands::showArchive() {
             [this](const QString& text, bool asNewOrder, qint64 version) { openVersion(text, asNewOrder, version); },
             &window_, &order_);
         archiveWindow_->askWith(files_.desktop().askNote);
+        connect(archiveWindow_.get(), &ArchiveWindow::stepTaken, this, &ArchiveCommands::followStep);
     }
     archiveWindow_->show();
     archiveWindow_->raise();

@@ -55,6 +55,8 @@ private:
     // Whether the order was released before, so that a store needs a reason;
     // an archive that cannot be read leaves that to the store to say.
     bool reasonNeeded(const QString& location) const;
+    // A step taken in 档案 on the version the order is.
+    void followStep(qint64 version);
 
     Order& order_;
     FileCommands& files_;

@@ -174,7 +174,8 @@ private slots:
     }
 
     // 退回 asks for the comment; cancelled, nothing changes; given, the
-    // version is returned and the window says so.
+    // version is returned, the window says so, and the open order, which is
+    // that version, shows it.
     void returnAsksForTheComment() {
         RecordingDesktop desk;
         Desktop desktop = desk.desktop();
@@ -204,6 +205,9 @@ private slots:
         QCOMPARE(record.steps.back().comment, QStringLiteral("温升超标"));
         QCOMPARE(archive.findChild<QLabel*>(QStringLiteral("message"))->text(),
                  QStringLiteral("版本 %1 已退回").arg(id));
+        // The open order is that version: its documents and titles follow.
+        QCOMPARE(order.revision().status, VersionStatus::Returned);
+        QVERIFY2(window.windowTitle().contains(QStringLiteral("已退回")), qPrintable(window.windowTitle()));
     }
 
     // After the release, a change to the released version: the title says
