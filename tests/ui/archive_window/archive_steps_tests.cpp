@@ -2,7 +2,8 @@
 // temporary folder (EI_ARCHIVE): 档案's step buttons and 删除 as each status
 // allows, a step the archive refuses told in the window, the reason a store
 // needs after the order's release asked once per draft and kept, a frozen
-// version's change in the titles, and the author of 设置.
+// version's change in the titles, and the author of 设置; on the private
+// PostgreSQL server, the steps an engineer and an approver are offered.
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -10,15 +11,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include "archive/archive_location.h"
 #include "archive/archive_table_model.h"
 #include "archive/order_archive.h"
+#include "archive_test_support.h"
 #include "support/gui_test_support.h"
 #include "ui/archive_window/archive_window.h"
 #include "ui/order/archive_commands.h"
@@ -47,6 +51,9 @@ std::vector<archive::ArchiveRow> versions(const QString& path) {
     return rows;  // newest first
 }
 
+// The buttons enabled, in the order 提交 退回 批准 发布 作废 删除.
+QString enabledButtons(ArchiveWindow& window);
+
 // Selects version `id` in 档案 (every version listed).
 void select(ArchiveWindow& window, qint64 id) {
     auto* model = static_cast<archive::ArchiveTableModel*>(window.table()->model());
@@ -56,6 +63,32 @@ void select(ArchiveWindow& window, qint64 id) {
 
 QPushButton* button(ArchiveWindow& window, const char* name) {
     return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QString enabledButtons(ArchiveWindow& window) {
+    QString seen;
+    for (const char* name : {"stepSubmit", "stepReturn", "stepApprove", "stepRelease", "stepVoid", "remove"})
+        seen += button(window, name)->isEnabled() ? '1' : '0';
+    return seen;
+}
+
+// A login role of the private server in the group `group`, and the address
+// of `location` as that role.
+QString serverRole(const QString& location, const QString& database, const char* group) {
+    const QString role = QStringLiteral("eir") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    archive::onServer(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(role, archive::serverFile("password")));
+    archive::onServer(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2").arg(database, role));
+    archive::onServer(QStringLiteral("GRANT %1 TO %2").arg(QLatin1String(group), role));
+    return QString(location).replace(QRegularExpression(QStringLiteral("//[^@/]*@")),
+                                     QStringLiteral("//%1@").arg(role));
+}
+
+// 档案 of the desk `window`, every version listed.
+ArchiveWindow& archiveOf(DesignWindow& window) {
+    window.archiveCommands().showArchive();
+    ArchiveWindow& archive = *window.archiveCommands().archiveWindow();
+    archive.findChild<QCheckBox*>()->setChecked(true);
+    return archive;
 }
 
 // The desk's order with a design, stored once; its version's id.
@@ -122,14 +155,9 @@ private slots:
             const qint64 newer = versions(path_).front().id;
             for (Step step : {Step::Submit, Step::Approve, Step::Release}) QVERIFY(!other->step(newer, step));
         }
-        window.archiveCommands().showArchive();
-        ArchiveWindow& archive = *window.archiveCommands().archiveWindow();
-        archive.findChild<QCheckBox*>()->setChecked(true);
+        ArchiveWindow& archive = archiveOf(window);
         select(archive, id);
-        QString seen;
-        for (const char* name : {"stepSubmit", "stepReturn", "stepApprove", "stepRelease", "stepVoid", "remove"})
-            seen += button(archive, name)->isEnabled() ? '1' : '0';
-        QCOMPARE(seen, enabled);
+        QCOMPARE(enabledButtons(archive), enabled);
         // A kept version says why it cannot go.
         if (enabled.back() == '0') QVERIFY(button(archive, "remove")->toolTip().contains(QStringLiteral("只能作废")));
         QVERIFY(archive.findChild<QLabel*>(QStringLiteral("role"))->text().startsWith(QStringLiteral("当前身份：")));
@@ -143,9 +171,7 @@ private slots:
         const qint64 released = storeOne(window);
         auto other = openArchive(path_);
         for (Step step : {Step::Submit, Step::Approve, Step::Release}) QVERIFY(!other->step(released, step));
-        window.archiveCommands().showArchive();
-        ArchiveWindow& archive = *window.archiveCommands().archiveWindow();
-        archive.findChild<QCheckBox*>()->setChecked(true);
+        ArchiveWindow& archive = archiveOf(window);
         select(archive, released);
         QTest::mouseClick(button(archive, "remove"), Qt::LeftButton);
         QCOMPARE(versions(path_).size(), std::size_t(1));
@@ -158,9 +184,7 @@ private slots:
         ei::Order order;
         DesignWindow window(order);
         const qint64 id = storeOne(window);
-        window.archiveCommands().showArchive();
-        ArchiveWindow& archive = *window.archiveCommands().archiveWindow();
-        archive.findChild<QCheckBox*>()->setChecked(true);
+        ArchiveWindow& archive = archiveOf(window);
         select(archive, id);
         QVERIFY(button(archive, "stepSubmit")->isEnabled());
         QVERIFY(!openArchive(path_)->step(id, Step::Void));
@@ -189,9 +213,7 @@ private slots:
         DesignWindow window(order, desktop);
         const qint64 id = storeOne(window);
         QVERIFY(!openArchive(path_)->step(id, Step::Submit));
-        window.archiveCommands().showArchive();
-        ArchiveWindow& archive = *window.archiveCommands().archiveWindow();
-        archive.findChild<QCheckBox*>()->setChecked(true);
+        ArchiveWindow& archive = archiveOf(window);
         select(archive, id);
         QTest::mouseClick(button(archive, "stepReturn"), Qt::LeftButton);
         QCOMPARE(versions(path_).front().status, VersionStatus::InReview);
@@ -319,6 +341,66 @@ private slots:
         QVERIFY(!openArchive(path_)->record(versions(path_).front().id, record));
         QCOMPARE(record.steps.back().by, who);
         QSettings().remove(QStringLiteral("author"));
+    }
+
+    // On the server: an engineer is offered 提交, 作废 and 删除 of their own
+    // draft and nothing of another's; an approver 退回, 批准 and 作废 of a
+    // version in review, and no 批准 of one they authored; the role shown.
+    void rolesDecideTheSteps() {
+        if (const QString missing = archive::serverMissing(); !missing.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no PostgreSQL server: ") + missing));
+        qputenv("PGPASSFILE", "/nonexistent");
+        qputenv("PGPASSWORD", archive::serverFile("password").toUtf8());
+        QString database;
+        const QString admin = archive::newServerDatabase(&database);
+        qputenv("EI_ARCHIVE", admin.toUtf8());
+        ei::Order adminOrder;
+        DesignWindow adminDesk(adminOrder);
+        const qint64 others = storeOne(adminDesk);  // makes the schema and the groups
+        const QString engineer = serverRole(admin, database, "eicalc_engineer");
+        const QString approver = serverRole(admin, database, "eicalc_approver");
+
+        qputenv("EI_ARCHIVE", engineer.toUtf8());
+        ei::Order engineerOrder;
+        DesignWindow engineerDesk(engineerOrder);
+        const qint64 own = storeOne(engineerDesk);
+        ArchiveWindow& engineers = archiveOf(engineerDesk);
+        QVERIFY(engineers.findChild<QLabel*>(QStringLiteral("role"))->text().contains(QStringLiteral("工程师")));
+        select(engineers, own);
+        QCOMPARE(enabledButtons(engineers), QStringLiteral("100011"));
+        select(engineers, others);
+        QCOMPARE(enabledButtons(engineers), QStringLiteral("000000"));
+        select(engineers, own);
+        QTest::mouseClick(button(engineers, "stepSubmit"), Qt::LeftButton);
+        QCOMPARE(engineers.findChild<QLabel*>(QStringLiteral("message"))->text(),
+                 QStringLiteral("版本 %1 已提交").arg(own));
+        select(engineers, own);
+        QCOMPARE(enabledButtons(engineers), QStringLiteral("000000"));  // in review: the approver's
+
+        qputenv("EI_ARCHIVE", approver.toUtf8());
+        ei::Order approverOrder;
+        DesignWindow approverDesk(approverOrder);
+        const qint64 mine = storeOne(approverDesk);
+        ArchiveWindow& approvers = archiveOf(approverDesk);
+        QVERIFY(approvers.findChild<QLabel*>(QStringLiteral("role"))->text().contains(QStringLiteral("审核人")));
+        select(approvers, own);
+        QCOMPARE(enabledButtons(approvers), QStringLiteral("011010"));
+        select(approvers, mine);
+        QTest::mouseClick(button(approvers, "stepSubmit"), Qt::LeftButton);
+        select(approvers, mine);
+        QCOMPARE(enabledButtons(approvers), QStringLiteral("010010"));  // not their own approval
+        QVERIFY(button(approvers, "stepApprove")->toolTip().contains(QStringLiteral("另一位审核人")));
+        select(approvers, own);
+        QTest::mouseClick(button(approvers, "stepApprove"), Qt::LeftButton);
+        select(approvers, own);
+        QTest::mouseClick(button(approvers, "stepRelease"), Qt::LeftButton);
+        QCOMPARE(approvers.findChild<QLabel*>(QStringLiteral("message"))->text(),
+                 QStringLiteral("版本 %1 已发布").arg(own));
+        engineers.reload();
+        select(engineers, own);
+        QCOMPARE(enabledButtons(engineers), QStringLiteral("000000"));
+        QVERIFY(button(engineers, "remove")->toolTip().contains(QStringLiteral("只能作废")));
+        qunsetenv("EI_ARCHIVE");
     }
 };
 
