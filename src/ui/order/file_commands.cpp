@@ -173,11 +173,18 @@ bool FileCommands::saveAsNewOrder() {
     const DesignFileInfo info = order_.info();
     const std::string orderDate = sheet.text(kOrderDate), deliveryDate = sheet.text(kDeliveryDate);
     const bool modified = order_.isModified();
+    const std::optional<qint64> version = order_.archiveVersion();
+    const DocumentRevision revision = order_.revision();
+    const QString reason = order_.draftReason();
     order_.info().orderId = archive::newOrderId().toStdString();
+    order_.leaveArchiveVersion();  // the new order's documents carry none of this one's
     sheet.setText(kOrderDate, "");
     sheet.setText(kDeliveryDate, "");
     if (saveTo(path)) return true;
     order_.info() = info;  // a failed write leaves the order as it was
+    if (version) order_.openedFromArchive(*version, revision);
+    order_.setRevision(revision);
+    order_.setDraftReason(reason);
     sheet.setText(kOrderDate, orderDate);
     sheet.setText(kDeliveryDate, deliveryDate);
     order_.markChanged(modified);

@@ -305,6 +305,38 @@ private slots:
         QCOMPARE(versions(path_).size(), std::size_t(1));
     }
 
+    // 另存为新订单 of a released version: the new order's first version has
+    // no base and no reason of the old one's, and its documents no revision.
+    void newOrderLeavesTheVersion() {
+        RecordingDesktop desk;
+        Desktop desktop = desk.desktop();
+        const QString file = folder_.filePath(QStringLiteral("new-order.eis"));
+        desktop.chooseFileToSave = [&](QWidget&, const QString&) { return file; };
+        desktop.askNote = [](QWidget&, const QString&, const QString&, const QString&) {
+            return std::optional<QString>(QStringLiteral("改线径"));
+        };
+        ei::Order order;
+        DesignWindow window(order, desktop);
+        const qint64 released = storeOne(window);
+        auto other = openArchive(path_);
+        for (Step step : {Step::Submit, Step::Approve, Step::Release}) QVERIFY(!other->step(released, step));
+        QString text;
+        QVERIFY(!other->designFile(released, text));
+        {
+            Answer discard(QMessageBox::Discard);
+            QVERIFY(window.archiveCommands().openVersion(text, false, released));
+        }
+        order.setDraftReason(QStringLiteral("改线径"));
+        QVERIFY(window.files().saveAsNewOrder());
+        const archive::ArchiveRow newest = versions(path_).front();
+        QVERIFY(newest.orderId != versions(path_).back().orderId);
+        QCOMPARE(newest.base, std::optional<qint64>());
+        QCOMPARE(newest.reason, QString());
+        QCOMPARE(order.revision().status, VersionStatus::Draft);
+        QVERIFY(order.revision().revision.empty() && order.revision().approved.name.empty());
+        QVERIFY2(!window.windowTitle().contains(QStringLiteral("已发布")), qPrintable(window.windowTitle()));
+    }
+
     // 设置's author is who an SQLite archive records; the login name (or
     // nothing) leaves the setting out.
     void authorOfTheSettings_data() {
