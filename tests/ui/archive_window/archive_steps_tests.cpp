@@ -91,12 +91,14 @@ ArchiveWindow& archiveOf(DesignWindow& window) {
     return archive;
 }
 
-// The desk's order with a design, stored once; its version's id.
+// The desk's order with a design, stored once; its version's id, 0 when the
+// archive did not take it.
 qint64 storeOne(DesignWindow& window) {
     window.sheet().setText(designField("Text15"), "Acme Trafo");
     window.compute();
-    window.archiveCommands().storeCurrent();
-    return versions(archive::archiveLocationText()).front().id;
+    const archive::StoreOutcome stored = window.archiveCommands().store();
+    if (!stored.ok) qWarning("%s", qPrintable(stored.message));
+    return stored.versionId;
 }
 
 }  // namespace
@@ -389,6 +391,7 @@ private slots:
         ei::Order adminOrder;
         DesignWindow adminDesk(adminOrder);
         const qint64 others = storeOne(adminDesk);  // makes the schema and the groups
+        QVERIFY(others > 0);
         const QString engineer = serverRole(admin, database, "eicalc_engineer");
         const QString approver = serverRole(admin, database, "eicalc_approver");
 
@@ -396,6 +399,7 @@ private slots:
         ei::Order engineerOrder;
         DesignWindow engineerDesk(engineerOrder);
         const qint64 own = storeOne(engineerDesk);
+        QVERIFY(own > 0);
         ArchiveWindow& engineers = archiveOf(engineerDesk);
         QVERIFY(engineers.findChild<QLabel*>(QStringLiteral("role"))->text().contains(QStringLiteral("工程师")));
         select(engineers, own);
@@ -413,6 +417,7 @@ private slots:
         ei::Order approverOrder;
         DesignWindow approverDesk(approverOrder);
         const qint64 mine = storeOne(approverDesk);
+        QVERIFY(mine > 0);
         ArchiveWindow& approvers = archiveOf(approverDesk);
         QVERIFY(approvers.findChild<QLabel*>(QStringLiteral("role"))->text().contains(QStringLiteral("审核人")));
         select(approvers, own);
