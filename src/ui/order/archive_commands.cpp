@@ -122,7 +122,10 @@ bool ArchiveCommands::openVersion(const QString& designFile, bool asNewOrder, qi
         archive::versionRecordAt(archive::archiveLocationText(), version, record);
         order_.openedFromArchive(version, archive::documentRevision(record));
         files_.updateTitles();
-        order_.tell(QStringLiteral("已打开版本 %1（%2）").arg(version).arg(versionCaption(order_.revision())));
+        const QString caption = versionCaption(order_.revision());
+        order_.tell(QStringLiteral("已打开版本 %1（%2）")
+                        .arg(version)
+                        .arg(caption.isEmpty() ? archive::statusName(order_.revision().status) : caption));
     }
     emit versionOpened();
     return true;

@@ -339,6 +339,38 @@ private slots:
         QVERIFY2(!window.windowTitle().contains(QStringLiteral("已发布")), qPrintable(window.windowTitle()));
     }
 
+    // 新建 and 打开 of a file leave the released version opened before: no
+    // revision, no base, no kept reason.
+    void newAndOpenLeaveTheVersion_data() {
+        QTest::addColumn<bool>("openFile");
+        QTest::newRow("新建") << false;
+        QTest::newRow("打开") << true;
+    }
+
+    void newAndOpenLeaveTheVersion() {
+        QFETCH(bool, openFile);
+        ei::Order order;
+        DesignWindow window(order);
+        const qint64 released = storeOne(window);
+        const QString file = folder_.filePath(QStringLiteral("kept.eis"));
+        QVERIFY(!order.saveTo(file));
+        auto other = openArchive(path_);
+        for (Step step : {Step::Submit, Step::Approve, Step::Release}) QVERIFY(!other->step(released, step));
+        QString text;
+        QVERIFY(!other->designFile(released, text));
+        {
+            Answer discard(QMessageBox::Discard);
+            QVERIFY(window.archiveCommands().openVersion(text, false, released));
+        }
+        order.setDraftReason(QStringLiteral("改线径"));
+        QCOMPARE(order.revision().status, VersionStatus::Released);
+        QVERIFY(openFile ? window.files().load(file) : window.files().newOrder());
+        QVERIFY(!order.revision().stored);
+        QCOMPARE(order.archiveVersion(), std::optional<qint64>());
+        QVERIFY(order.draftReason().isEmpty());
+        QVERIFY2(!window.windowTitle().contains(QStringLiteral("已发布")), qPrintable(window.windowTitle()));
+    }
+
     // 设置's author is who an SQLite archive records; the login name (or
     // nothing) leaves the setting out.
     void authorOfTheSettings_data() {
