@@ -35,5 +35,7 @@ QString archiveLocationText();
 // Who the windows store and take steps as on SQLite: the setting `author`,
 // empty for the login name. A server records the connection's user.
 QString deskAuthor();
+// The user's login name: the author on SQLite when the setting is empty.
+QString loginName();
 
 }  // namespace ei::archive

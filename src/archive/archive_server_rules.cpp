@@ -236,8 +236,15 @@ std::optional<QString> setUpServerRules(QSqlDatabase& db, bool required) {
             const auto there =
                 ask(db, QStringLiteral("SELECT count(*) = 1 FROM pg_roles WHERE rolname = '%1'").arg(name), error);
             if (!there) return error;
+            // Another desk's first store may make the same role at the same
+            // time (roles belong to the server, not to one database): the
+            // role made by either is the one.
             if (!*there) {
-                if (auto failed = execute(db, QString::fromUtf8(sql))) return failed;
+                const QString guarded = QStringLiteral(
+                                            "DO $$ BEGIN %1; EXCEPTION WHEN duplicate_object OR "
+                                            "unique_violation THEN NULL; END $$")
+                                            .arg(QString::fromUtf8(sql));
+                if (auto failed = execute(db, guarded)) return failed;
             }
         }
     }

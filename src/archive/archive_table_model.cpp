@@ -22,11 +22,16 @@ enum Column {
     Rise,
     Quote,
     File,
+    Status,
+    Revision,
+    Author,
+    Reason,
     ColumnCount
 };
 
-const char* const kHeaders[ColumnCount] = {"存档时间", "定货单位", "联系人", "定货日期", "交货日期", "数量", "U1(V)",
-                                           "次级",     "P2(W)",    "铁心",   "结论",     "温升",     "报价", "文件"};
+const char* const kHeaders[ColumnCount] = {"存档时间", "定货单位", "联系人", "定货日期", "交货日期", "数量",
+                                           "U1(V)",    "次级",     "P2(W)",  "铁心",     "结论",     "温升",
+                                           "报价",     "文件",     "状态",   "版本",     "作者",     "变更说明"};
 
 const QString& textOf(const ArchiveRow& r, int column) {
     static const QString none;
@@ -59,6 +64,12 @@ const QString& textOf(const ArchiveRow& r, int column) {
             return r.quote;
         case File:
             return r.filePath;
+        case Revision:
+            return r.revision;
+        case Author:
+            return r.author;
+        case Reason:
+            return r.reason;
         default:
             return none;
     }
@@ -96,6 +107,7 @@ QVariant ArchiveTableModel::data(const QModelIndex& index, int role) const {
             .toLocalTime()
             .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     if (index.column() == Quote && r.quote.isEmpty()) return QStringLiteral("未计价");
+    if (index.column() == Status) return statusName(r.status);
     return textOf(r, index.column());
 }
 
@@ -109,6 +121,7 @@ void ArchiveTableModel::sort(int column, Qt::SortOrder order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     auto less = [column](const ArchiveRow& a, const ArchiveRow& b) {
         if (column == Stored) return a.id < b.id;
+        if (column == Status) return a.status < b.status;
         const auto x = numberOf(a, column), y = numberOf(b, column);
         if (x && y) return *x < *y;
         if (x || y) return bool(x);  // numbers before texts

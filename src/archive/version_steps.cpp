@@ -16,8 +16,6 @@
 
 namespace ei::archive {
 
-namespace {
-
 QString loginName() {
     for (const char* name : {"USER", "LOGNAME"}) {
         const QString value = qEnvironmentVariable(name);
@@ -27,6 +25,8 @@ QString loginName() {
         return QString::fromLocal8Bit(user->pw_name);
     return unrecordedAuthor();
 }
+
+namespace {
 
 QString readFailed(const ArchiveLocation& where, const QString& error) {
     return QStringLiteral("档案 %1 读不了：%2").arg(where.display(), error);

@@ -179,6 +179,13 @@ public:
     // is taken; after the order's first release a store needs one.
     const QString& draftReason() const { return draftReason_; }
     void setDraftReason(const QString& reason) { draftReason_ = reason; }
+    // Another order made from this one (另存为新订单): no stored version, no
+    // revision and no reason of this one's.
+    void leaveArchiveVersion() {
+        archiveVersion_.reset();
+        revision_ = {};
+        draftReason_.clear();
+    }
 
     // Both sheets, Module1 and the results as at program start, without a file.
     void startNew();

@@ -17,6 +17,8 @@
 #include "order/order.h"
 #include "sheets/design_sheet.h"
 #include "ui/archive_window/compare_window.h"
+#include "ui/archive_window/version_actions.h"
+#include "ui/desktop/text_dialog.h"
 #include "ui/desktop/warning.h"
 #include "ui/desktop/window_size.h"
 #include "ui/forms/window_keys.h"
@@ -37,7 +39,13 @@ constexpr int kRetryMs = 3000;
 }  // namespace
 
 ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent, const Order* order)
-    : QWidget(parent, Qt::Window), open_(std::move(open)), order_(order), model_(this) {
+    : QWidget(parent, Qt::Window),
+      open_(std::move(open)),
+      order_(order),
+      model_(this),
+      ask_([](QWidget& parent, const QString& title, const QString& label, const QString& initial) {
+          return askNote(parent, title, label, initial);
+      }) {
     if (order) {
         connect(order, &Order::stored, this, [this] {
             if (isVisible()) reload();
@@ -85,18 +93,37 @@ ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent, const Order* ord
 
     auto* openButton = new QPushButton(QStringLiteral("打开"));
     auto* asNewButton = new QPushButton(QStringLiteral("另存为新订单"));
-    auto* removeButton = new QPushButton(QStringLiteral("删除"));
+    remove_ = new QPushButton(QStringLiteral("删除"));
+    remove_->setObjectName(QStringLiteral("remove"));
     auto* compareButton = new QPushButton(QStringLiteral("对比"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(count_, 1);
     buttons->addWidget(openButton);
     buttons->addWidget(asNewButton);
     buttons->addWidget(compareButton);
-    buttons->addWidget(removeButton);
+    buttons->addWidget(remove_);
+
+    role_ = new QLabel;
+    role_->setObjectName(QStringLiteral("role"));
+    message_ = new QLabel;
+    message_->setObjectName(QStringLiteral("message"));
+    message_->setWordWrap(true);
+    auto* steps = new QHBoxLayout;
+    steps->addWidget(role_, 1);
+    for (const StepButtonRow& row : stepButtonRows()) {
+        auto* button = new QPushButton(archive::stepName(row.step) +
+                                       (row.step == archive::Step::Return ? QStringLiteral("…") : QString()));
+        button->setObjectName(QString::fromLatin1(row.name));
+        connect(button, &QPushButton::clicked, this, [this, step = row.step] { takeStep(step); });
+        steps->addWidget(button);
+        stepButtons_.push_back(button);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(table_, 1);
+    layout->addLayout(steps);
+    layout->addWidget(message_);
     layout->addLayout(buttons);
     rememberSize(*this, QStringLiteral("archiveWindow/size"), QSize(1100, 600));
 
@@ -108,7 +135,8 @@ ArchiveWindow::ArchiveWindow(OpenVersion open, QWidget* parent, const Order* ord
     connect(table_, &QTableView::doubleClicked, this, [this] { openSelected(false); });
     connect(openButton, &QPushButton::clicked, this, [this] { openSelected(false); });
     connect(asNewButton, &QPushButton::clicked, this, [this] { openSelected(true); });
-    connect(removeButton, &QPushButton::clicked, this, &ArchiveWindow::removeSelected);
+    connect(remove_, &QPushButton::clicked, this, &ArchiveWindow::removeSelected);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ArchiveWindow::updateActions);
     connect(compareButton, &QPushButton::clicked, this, &ArchiveWindow::compareSelected);
 }
 
@@ -118,7 +146,10 @@ void ArchiveWindow::reopen() { connectArchive(true); }
 
 bool ArchiveWindow::connectArchive(bool tellFailure) {
     archive_.reset();
+    who_ = {};
+    role_->clear();
     model_.setRows({});
+    updateActions();
     const archive::LocationParse where = archive::parseArchiveLocation(archive::archiveLocationText());
     QString error = where.error;
     bool missing = false;
@@ -133,6 +164,13 @@ bool ArchiveWindow::connectArchive(bool tellFailure) {
     }
     retry_->stop();
     setWindowTitle(QStringLiteral("档案 - %1").arg(archive_->location().display()));
+    archive_->actAs(archive::deskAuthor());  // SQLite: steps taken as the setting's author
+    if (auto failed = archive_->permissions(who_)) {
+        who_ = {};
+        role_->setText(*failed);
+    } else {
+        role_->setText(roleText(who_));
+    }
     reload();
     return true;
 }
@@ -157,6 +195,7 @@ void ArchiveWindow::reload() {
         count_->setText(*failed);
         archive_.reset();  // a new connection next time
         model_.setRows({});
+        updateActions();
         retry_->start();
         return;
     }
@@ -166,6 +205,7 @@ void ArchiveWindow::reload() {
     model_.sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
     table_->resizeColumnsToContents();  // the time and the customer whole
     count_->setText(query.allVersions ? QStringLiteral("共 %1 个版本").arg(n) : QStringLiteral("共 %1 个订单").arg(n));
+    updateActions();
 }
 
 std::optional<int> ArchiveWindow::selectedRow() const {
@@ -241,10 +281,53 @@ CompareWindow* ArchiveWindow::compareSelected() {
     return window;
 }
 
+void ArchiveWindow::updateActions() {
+    const auto row = selectedRow();
+    const std::optional<archive::VersionRecord> record =
+        row && archive_ ? std::optional(recordOf(model_.row(*row))) : std::nullopt;
+    for (std::size_t i = 0; i < stepButtons_.size(); ++i) {
+        const std::optional<QString> refused =
+            record ? archive::stepRefused(*record, stepButtonRows()[i].step, who_) : std::nullopt;
+        stepButtons_[i]->setEnabled(record && !refused);
+        stepButtons_[i]->setToolTip(refused.value_or(QString()));
+    }
+    const std::optional<QString> kept = record ? archive::deleteRefused(*record, who_) : std::nullopt;
+    remove_->setEnabled(record && !kept);
+    remove_->setToolTip(kept.value_or(QString()));
+}
+
+void ArchiveWindow::showMessage(const QString& text) { message_->setText(text); }
+
+void ArchiveWindow::takeStep(archive::Step step) {
+    const auto row = selectedRow();
+    if (!row || !archive_) return;
+    const archive::ArchiveRow r = model_.row(*row);
+    QString comment;
+    if (step == archive::Step::Return) {
+        const std::optional<QString> given =
+            ask_(*this, QStringLiteral("退回"), QStringLiteral("退回版本 %1 的原因：").arg(r.id), {});
+        if (!given) return;
+        comment = *given;
+    }
+    if (auto failed = archive_->step(r.id, step, comment)) {
+        showMessage(QStringLiteral("%1没有完成：%2").arg(archive::stepName(step), *failed));
+        reload();
+        return;
+    }
+    reload();
+    showMessage(QStringLiteral("版本 %1 已%2").arg(r.id).arg(archive::stepName(step)));
+    emit stepTaken(r.id);
+}
+
 void ArchiveWindow::removeSelected() {
     const auto row = selectedRow();
     if (!row || !archive_) return;
     const archive::ArchiveRow& r = model_.row(*row);
+    // Only a draft may go; any other version is kept and can only be voided.
+    if (auto kept = archive::deleteRefused(recordOf(r), who_)) {
+        showMessage(QStringLiteral("删除没有完成：") + *kept);
+        return;
+    }
     const bool oneVersion = allVersions_->isChecked();
     const QString question =
         oneVersion ? QStringLiteral("从档案中删除“%1”的这一版本？磁盘上的文件不受影响。").arg(r.customer)
@@ -253,6 +336,7 @@ void ArchiveWindow::removeSelected() {
     const auto failed = oneVersion ? archive_->removeVersion(r.id) : archive_->removeOrder(r.orderId);
     if (failed) warn(this, QStringLiteral("删除"), *failed);
     reload();
+    showMessage(failed ? QStringLiteral("删除没有完成：") + *failed : QString());
 }
 
 }  // namespace ei::gui

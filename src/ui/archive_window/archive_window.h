@@ -1,20 +1,26 @@
 // 档案: the orders of the archive in a table, newest first, one row per order
 // (its latest version) or every version, with a search box, filters for the
-// output power and the primary voltage, and the count.
+// output power and the primary voltage, and the count; the status steps on
+// the selected version as the connected role and its status allow, and who
+// the desk is.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "archive/archive_table_model.h"
 #include "archive/order_archive.h"
+#include "archive/version_status.h"
 #include "files/version_comparison.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 class QTimer;
 
@@ -37,6 +43,11 @@ public:
     explicit ArchiveWindow(OpenVersion open, QWidget* parent = nullptr, const Order* order = nullptr);
     ~ArchiveWindow() override;
 
+    // How the comment of 退回 is asked (title, label, initial text); none
+    // when cancelled. Qt's dialog unless replaced.
+    using AskText = std::function<std::optional<QString>(QWidget&, const QString&, const QString&, const QString&)>;
+    void askWith(AskText ask) { ask_ = std::move(ask); }
+
     // Opens the archive of the setting (again) and lists it; an archive
     // not there yet is an empty list, and none is created.
     void reopen();
@@ -47,8 +58,19 @@ public:
     // 对比: the two versions selected, the older first, or the one selected
     // and the open sheet; the window opened, or none (then the user was told why).
     CompareWindow* compareSelected();
+    // Takes `step` on the selected version; the server's refusal, or why
+    // not, goes to the window's status line.
+    void takeStep(archive::Step step);
+
+signals:
+    // A step was taken on version `id`.
+    void stepTaken(qint64 id);
 
 private:
+    // The steps and 删除 enabled as the role and the selected version allow;
+    // a refused one says why in its tooltip.
+    void updateActions();
+    void showMessage(const QString& text);
     void openSelected(bool asNewOrder);
     void removeSelected();
     std::optional<int> selectedRow() const;
@@ -70,6 +92,12 @@ private:
     QLabel* count_;
     QTableView* table_;
     QTimer* retry_;
+    AskText ask_;
+    archive::Permissions who_;
+    std::vector<QPushButton*> stepButtons_;  // as stepButtonRows()
+    QPushButton* remove_;
+    QLabel* role_;
+    QLabel* message_;
 };
 
 }  // namespace ei::gui

@@ -11,6 +11,7 @@
 
 #include "ui/desktop/file_dialogs.h"
 #include "ui/desktop/printing.h"
+#include "ui/desktop/text_dialog.h"
 
 namespace ei::gui {
 
@@ -33,6 +34,11 @@ struct Desktop {
         [](QWidget& parent, const QString& suggested) { return gui::chooseFileToExport(parent, suggested); };
     std::function<ChangedFileAnswer(QWidget&, const QString&)> askAboutChangedFile =
         [](QWidget& parent, const QString& path) { return gui::askAboutChangedFile(parent, path); };
+    // The reason of a change (变更说明) a store needs: none when cancelled.
+    std::function<std::optional<QString>(QWidget&, const QString&, const QString&, const QString&)> askNote =
+        [](QWidget& parent, const QString& title, const QString& label, const QString& initial) {
+            return gui::askNote(parent, title, label, initial);
+        };
     std::function<void()> quit = [] { QCoreApplication::exit(0); };
 };
 

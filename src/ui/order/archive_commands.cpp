@@ -1,10 +1,12 @@
 #include "ui/order/archive_commands.h"
 
 #include "archive/archive_location.h"
+#include "archive/order_archive.h"
 #include "archive/store_order.h"
 #include "ui/archive_window/archive_window.h"
 #include "ui/desktop/warning.h"
 #include "ui/order/file_commands.h"
+#include "ui/order/version_caption.h"
 
 namespace ei::gui {
 
@@ -13,12 +15,66 @@ ArchiveCommands::ArchiveCommands(Order& order, FileCommands& files, QWidget& win
 
 ArchiveCommands::~ArchiveCommands() = default;
 
-archive::StoreOutcome ArchiveCommands::store() { return order_.store(archive::archiveLocationText()); }
+namespace {
+
+const QString kNoReason = QStringLiteral("没有填写变更说明，这一版没有存档");
+
+}  // namespace
+
+archive::StoreOutcome ArchiveCommands::store() {
+    const QString location = archive::archiveLocationText();
+    if (!settleReason(location, false)) {
+        archive::StoreOutcome cancelled;
+        cancelled.message = kNoReason;
+        return cancelled;
+    }
+    return order_.store(location);
+}
 
 void ArchiveCommands::storeCurrent() {
-    const archive::StoreOutcome stored = store();
+    const QString location = archive::archiveLocationText();
+    if (!settleReason(location, true)) {
+        order_.tell(kNoReason);  // the user's own choice: no warning
+        return;
+    }
+    const archive::StoreOutcome stored = order_.store(location);
     order_.tell(stored.ok ? QStringLiteral("已存档") : QStringLiteral("存档失败：") + stored.message);
     if (!stored.ok) warn(&window_, QStringLiteral("存档"), stored.message);
+}
+
+bool ArchiveCommands::settleReason(const QString& location, bool offerKept) {
+    const QString kept = order_.draftReason();
+    if (kept.isEmpty() ? !reasonNeeded(location) : !offerKept) return true;
+    const QString label = kept.isEmpty() ? QStringLiteral("这个订单已发布过，存档须写明这次的变更说明：")
+                                         : QStringLiteral("这一草稿的变更说明（之后的存档沿用，可在这里修改）：");
+    const std::optional<QString> given =
+        files_.desktop().askNote(files_.front(), QStringLiteral("变更说明"), label, kept);
+    if (!given) return false;
+    order_.setDraftReason(*given);
+    return true;
+}
+
+void ArchiveCommands::followStep(qint64 version) {
+    // The open order's documents and titles show the version as it now is.
+    if (order_.archiveVersion() != version) return;
+    archive::VersionRecord record;
+    if (archive::versionRecordAt(archive::archiveLocationText(), version, record)) return;
+    DocumentRevision revision = archive::documentRevision(record);
+    revision.editedSinceOpen = order_.revision().editedSinceOpen;
+    order_.setRevision(std::move(revision));
+    files_.updateTitles();
+}
+
+bool ArchiveCommands::reasonNeeded(const QString& location) const {
+    const QString orderId = QString::fromStdString(order_.info().orderId);
+    if (orderId.isEmpty()) return false;  // a new order was never released
+    const archive::LocationParse where = archive::parseArchiveLocation(location);
+    if (!where.location) return false;
+    QString error;
+    bool missing = false;
+    const auto opened = archive::OrderArchive::open(*where.location, error, archive::Access::Read, &missing);
+    bool released = false;
+    return opened && !opened->releasedBefore(orderId, released) && released;
 }
 
 void ArchiveCommands::showArchive() {
@@ -26,6 +82,8 @@ void ArchiveCommands::showArchive() {
         archiveWindow_ = std::make_unique<ArchiveWindow>(
             [this](const QString& text, bool asNewOrder, qint64 version) { openVersion(text, asNewOrder, version); },
             &window_, &order_);
+        archiveWindow_->askWith(files_.desktop().askNote);
+        connect(archiveWindow_.get(), &ArchiveWindow::stepTaken, this, &ArchiveCommands::followStep);
     }
     archiveWindow_->show();
     archiveWindow_->raise();
@@ -63,6 +121,11 @@ bool ArchiveCommands::openVersion(const QString& designFile, bool asNewOrder, qi
         record.id = version;
         archive::versionRecordAt(archive::archiveLocationText(), version, record);
         order_.openedFromArchive(version, archive::documentRevision(record));
+        files_.updateTitles();
+        const QString caption = versionCaption(order_.revision());
+        order_.tell(QStringLiteral("已打开版本 %1（%2）")
+                        .arg(version)
+                        .arg(caption.isEmpty() ? archive::statusName(order_.revision().status) : caption));
     }
     emit versionOpened();
     return true;

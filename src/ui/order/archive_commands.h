@@ -28,9 +28,12 @@ public:
     ArchiveWindow* archiveWindow() const { return archiveWindow_.get(); }
 
     // Stores both sheets as a version of the order, with the order's file
-    // (if any); an order without an id gets one.
+    // (if any); an order without an id gets one. Once the order was released
+    // the draft needs a reason (变更说明): asked at its first store, kept for
+    // the later ones. Cancelled, nothing is stored and the outcome says so.
     archive::StoreOutcome store();
-    // 存档: store, and tell the user when the archive did not take it.
+    // 存档: store, and tell the user when the archive did not take it; a
+    // reason kept is offered for editing first.
     void storeCurrent();
     void showArchive();
     // Takes a version into both sheets after the unsaved-change question;
@@ -46,6 +49,15 @@ signals:
     void versionOpened();
 
 private:
+    // The draft's reason settled: kept, asked for (offering the kept one when
+    // `offerKept`) or not needed. False when the user cancelled.
+    bool settleReason(const QString& location, bool offerKept);
+    // Whether the order was released before, so that a store needs a reason;
+    // an archive that cannot be read leaves that to the store to say.
+    bool reasonNeeded(const QString& location) const;
+    // A step taken in 档案 on the version the order is.
+    void followStep(qint64 version);
+
     Order& order_;
     FileCommands& files_;
     QWidget& window_;

@@ -15,6 +15,7 @@
 #include "paper/pdf_document.h"
 #include "ui/desktop/settings_store.h"
 #include "ui/desktop/warning.h"
+#include "ui/order/version_caption.h"
 
 namespace ei::gui {
 
@@ -54,6 +55,7 @@ void takeAsCopy(QDropEvent& drop) {
 FileCommands::FileCommands(Order& order, const Desktop& desktop, QObject* parent)
     : QObject(parent), order_(order), desktop_(desktop) {
     connect(&order_, &Order::fileChanged, this, &FileCommands::updateTitles);
+    connect(&order_, &Order::stored, this, &FileCommands::updateTitles);
 }
 
 void FileCommands::attach(SheetForm& window) {
@@ -171,11 +173,18 @@ bool FileCommands::saveAsNewOrder() {
     const DesignFileInfo info = order_.info();
     const std::string orderDate = sheet.text(kOrderDate), deliveryDate = sheet.text(kDeliveryDate);
     const bool modified = order_.isModified();
+    const std::optional<qint64> version = order_.archiveVersion();
+    const DocumentRevision revision = order_.revision();
+    const QString reason = order_.draftReason();
     order_.info().orderId = archive::newOrderId().toStdString();
+    order_.leaveArchiveVersion();  // the new order's documents carry none of this one's
     sheet.setText(kOrderDate, "");
     sheet.setText(kDeliveryDate, "");
     if (saveTo(path)) return true;
     order_.info() = info;  // a failed write leaves the order as it was
+    if (version) order_.openedFromArchive(*version, revision);
+    order_.setRevision(revision);
+    order_.setDraftReason(reason);
     sheet.setText(kOrderDate, orderDate);
     sheet.setText(kDeliveryDate, deliveryDate);
     order_.markChanged(modified);
@@ -269,7 +278,9 @@ void FileCommands::markChanged() { order_.markChanged(); }
 
 void FileCommands::updateTitles() {
     const QString& path = order_.path();
-    const QString name = path.isEmpty() ? QStringLiteral("未命名") : fileName(path);
+    QString name = path.isEmpty() ? QStringLiteral("未命名") : fileName(path);
+    if (const QString version = versionCaption(order_.revision()); !version.isEmpty())
+        name += QStringLiteral(" — ") + version;
     for (const Attached& a : attached_) {
         a.window->setWindowTitle(QStringLiteral("%1 — %2 [*]").arg(a.title, name));
         a.window->setWindowModified(order_.isModified());

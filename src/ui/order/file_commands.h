@@ -68,6 +68,11 @@ public:
                    bool unsaved = false);
     // The window that dialogs open over.
     QWidget& front() const;
+    // The dialogs and the printer the commands use.
+    const Desktop& desktop() const { return desktop_; }
+    // The sheets' titles: the file, the stored version's status and the
+    // modified mark.
+    void updateTitles();
 
     // With unsaved changes, asks whether to save them: true when the order
     // may be left (saved or given up), false when the user keeps it.
@@ -102,7 +107,6 @@ private:
     void rememberFile(const QString& path);
     void addRecent(const QString& path);
     void removeRecent(const QString& path);
-    void updateTitles();
 
     Order& order_;
     const Desktop& desktop_;

@@ -12,6 +12,7 @@
 #include "ui/order/archive_commands.h"
 #include "ui/order/file_commands.h"
 #include "ui/order/order_undo.h"
+#include "ui/setup/settings_dialog.h"
 
 namespace ei::gui {
 
@@ -39,6 +40,7 @@ constexpr MenuRow kMenu[] = {
     {nullptr,          "",             nullptr},
     {"存档",           "",             [](MenuTargets& w) { w.archive.storeCurrent(); }},
     {"档案…",          "Ctrl+Shift+A", [](MenuTargets& w) { w.archive.showArchive(); }},
+    {"设置…",          "",             [](MenuTargets& w) { editSettings(w.files.front()); }},
     {nullptr,          "",             nullptr},
     {"选型…",          "Ctrl+F",       [](MenuTargets& w) { w.showExplorer(); }},
     {"优化…",          "Ctrl+Shift+O", [](MenuTargets& w) { w.showOptimiser(); }},

@@ -708,6 +708,7 @@ void FileCommandsTest::rightClickShowsTheCommands() {
                                     "—",
                                     "存档 ",
                                     "档案… Ctrl+Shift+A",
+                                    "设置… ",
                                     "—",
                                     "选型… Ctrl+F",
                                     "优化… Ctrl+Shift+O",
