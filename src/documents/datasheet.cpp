@@ -27,7 +27,7 @@ std::vector<DatasheetResistance> resistancesOf(const PressFigures& f, double tol
 }  // namespace
 
 Datasheet datasheetOf(const FinishedPress& press, const DocumentSettings& settings, const std::string& orderId,
-                      const std::string& date) {
+                      const std::string& date, const std::vector<TestRule>& testRules) {
     const PressFigures& f = press.figures;
     Datasheet s;
     s.orderId = orderId;
@@ -75,7 +75,7 @@ Datasheet datasheetOf(const FinishedPress& press, const DocumentSettings& settin
     s.coreWeight = press.module1.Gc;
     if (f.windings.filledByGrade) s.fillGrade = f.inputs.notes.wireGrade;
     for (std::size_t w = 0; w <= f.inputs.secondariesInUse; ++w) s.copperWeight += f.windings.result[w].weight;
-    s.resistanceTolerance = kResistanceTolerance;
+    s.resistanceTolerance = testRuleValue(testRules, TestRuleItem::DcrTolerance, settings.insulationType) / 100;
     s.resistances = resistancesOf(f, s.resistanceTolerance);
     return s;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dataset/test_rules.h"
 #include "design/press_result.h"
 #include "design/winding_window_figures.h"
 #include "sheets/design_sheet.h"
@@ -72,7 +73,9 @@ struct Datasheet {
 
 // The sheet of a press that ended "能绕下", of the inputs and notes the press
 // read; `date` is today's.
+// The resistances' tolerance is the data set's `dcr` test rule for the
+// order's insulation type, as the test plan checks it.
 Datasheet datasheetOf(const FinishedPress& press, const DocumentSettings& settings, const std::string& orderId,
-                      const std::string& date);
+                      const std::string& date, const std::vector<TestRule>& testRules = builtInTestRules());
 
 }  // namespace ei

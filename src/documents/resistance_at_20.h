@@ -33,10 +33,6 @@ static_assert([] {
     return true;
 }());
 
-// The tolerance the datasheet prints on each winding's resistance at 20 °C,
-// as small-transformer datasheets print it.
-inline constexpr double kResistanceTolerance = 0.10;  // ±, of the nominal
-
 double temperatureConstantOf(WireMaterial material);
 
 // `resistance` [Ω] at `statedAt` [°C, at least 0 as the data set checks it]

@@ -286,7 +286,8 @@ PdfPage windingCardPage(const DocumentSources& sources) {
 PdfPage datasheetPage(const DocumentSources& sources) {
     if (!hasFittedPress(sources)) return noDocumentPage(datasheetPageWords().title, sources);
     const QString title = qs(datasheetPageWords().title);
-    const Datasheet sheet = datasheetOf(*sources.press, sources.settings, sources.orderId, sources.date);
+    const Datasheet sheet =
+        datasheetOf(*sources.press, sources.settings, sources.orderId, sources.date, sources.testRules);
     const QStringList header = headerLine(sheet.orderId, sheet.customer, sheet.orderDate, sheet.date);
     const QString edited = editedNote(sources);
     const DocumentRevision revision = sources.revision;

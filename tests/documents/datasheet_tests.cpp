@@ -171,6 +171,14 @@ TEST_P(DatasheetResistances, AreThePressesAt20Degrees) {
         EXPECT_NEAR(r.low, 0.9 * at20, 1e-6 * at20) << fields[w];
         EXPECT_NEAR(r.high, 1.1 * at20, 1e-6 * at20) << fields[w];
     }
+    // A data set's own dcr tolerance gives the limits, as the test plan checks them.
+    std::vector<TestRule> rules = builtInTestRules();
+    for (TestRule& rule : rules) {
+        if (rule.item == TestRuleItem::DcrTolerance) rule.value = 7;
+    }
+    const Datasheet own = datasheetOf(press, DocumentSettings{}, "", kTestDate, rules);
+    EXPECT_EQ(own.resistanceTolerance, 0.07);
+    EXPECT_NEAR(own.resistances[0].low, 0.93 * own.resistances[0].at20, 1e-9 * own.resistances[0].at20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Metals, DatasheetResistances,
