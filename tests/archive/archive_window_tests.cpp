@@ -223,6 +223,11 @@ private slots:
         compared->allFieldsSwitch()->setChecked(true);
         QVERIFY(compared->tree()->topLevelItemCount() > differing);
         QVERIFY(compared->lines().join('\n').contains(QStringLiteral("定货单位")));
+        // What the archive records of each version, beside their files.
+        const QStringList all = compared->lines();
+        const int status = int(all.indexOf(QStringLiteral("状态与变更说明")));
+        QVERIFY2(status >= 0, qPrintable(all.join('\n')));
+        QCOMPARE(all.value(status + 1), QStringLiteral("  状态：草稿 → 草稿"));
 
         const QString pdf = folder.filePath(QStringLiteral("compare.pdf"));
         QPrinter printer(QPrinter::HighResolution);

@@ -275,8 +275,15 @@ CompareWindow* ArchiveWindow::compareSelected() {
         newName = QStringLiteral("打开的设计单");
     }
     if (!newer) return nullptr;
-    auto* window = new CompareWindow(compareVersions(*older, *newer, true), QStringLiteral("版本 %1").arg(ids.front()),
-                                     newName, this);
+    std::vector<FieldDifference> rows = compareVersions(*older, *newer, true);
+    // Two stored versions: what the archive records of each, beside their files.
+    archive::VersionRecord records[2];
+    if (ids.size() == 2 && !archive_->record(ids.front(), records[0]) && !archive_->record(ids.back(), records[1])) {
+        for (FieldDifference& row :
+             compareRecords(archive::recordedFields(records[0]), archive::recordedFields(records[1]), true))
+            rows.push_back(std::move(row));
+    }
+    auto* window = new CompareWindow(rows, QStringLiteral("版本 %1").arg(ids.front()), newName, this);
     window->show();
     return window;
 }

@@ -31,6 +31,7 @@ constexpr SectionCaption kSections[] = {
     {"cost",      "成本单"},
     {"data-set",  "资料"},
     {"documents", "文件设置"},
+    {"status",    "状态与变更说明"},
 };
 // clang-format on
 
