@@ -10,6 +10,7 @@
 #include "documents/winding_card.h"
 #include "explore/cost_front.h"
 #include "explore/silent_words.h"
+#include "explore/worker_pool.h"
 #include "sheets/cleared_fields.h"
 
 namespace ei {
@@ -191,10 +192,7 @@ OptimiseResult optimiseOrder(const OptimiseOrder& order, const OptimiseSpace& sp
     };
     if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
     jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, std::max<std::size_t>(1, candidates.size() / kChunk)));
-    std::vector<std::thread> workers;
-    for (unsigned j = 1; j < jobs; ++j) workers.emplace_back(work);
-    work();
-    for (std::thread& t : workers) t.join();
+    WorkerPool::shared().run(jobs, work);
     if (stopped) {
         OptimiseResult cancelled;
         cancelled.cancelled = true;
