@@ -1,7 +1,9 @@
 #include "explore/optimise_search.h"
 
 #include <algorithm>
+#include <iterator>
 #include <thread>
+#include <utility>
 #include <variant>
 
 #include "base/number_rules.h"
@@ -124,16 +126,39 @@ Worker makeWorker(const OptimiseOrder& order) {
     return w;
 }
 
-// The outcomes gathered in the candidates' order, whatever worker made them.
-OptimiseResult gather(std::vector<Outcome>& outcomes) {
-    OptimiseResult result;
-    result.counts.tried = outcomes.size();
-    for (Outcome& o : outcomes) {
-        if (o.refused && !result.refused) result.refused = o.refused;
-        for (std::size_t l = 0; l < kOptimiseLimitCount; ++l) result.counts.failed[l] += o.failed[l] ? 1 : 0;
-        if (o.row) result.rows.push_back(std::move(*o.row));
+// What one worker found: its feasible rows, its count of each limit failed,
+// and the first refusal of a price in the candidates' order.
+struct Tally {
+    std::vector<OptimiseRow> rows;
+    std::array<std::size_t, kOptimiseLimitCount> failed{};
+    std::optional<std::pair<std::size_t, FieldComplaint>> refused;  // at that candidate
+
+    void take(Outcome&& o, std::size_t index) {
+        for (std::size_t l = 0; l < kOptimiseLimitCount; ++l) failed[l] += o.failed[l] ? 1 : 0;
+        if (o.refused && (!refused || index < refused->first)) refused.emplace(index, std::move(*o.refused));
+        if (o.row) rows.push_back(std::move(*o.row));
     }
-    if (result.refused) result.rows.clear();
+};
+
+// The workers' tallies as one result: the ranking's last tie-break is the
+// candidate's place in the list, so the result is the same whichever worker
+// found which row.
+OptimiseResult gather(std::vector<Tally>& tallies, std::size_t tried) {
+    OptimiseResult result;
+    result.counts.tried = tried;
+    std::size_t feasible = 0;
+    for (const Tally& t : tallies) feasible += t.rows.size();
+    result.rows.reserve(feasible);
+    const std::pair<std::size_t, FieldComplaint>* refused = nullptr;
+    for (Tally& t : tallies) {
+        for (std::size_t l = 0; l < kOptimiseLimitCount; ++l) result.counts.failed[l] += t.failed[l];
+        if (t.refused && (!refused || t.refused->first < refused->first)) refused = &*t.refused;
+        std::move(t.rows.begin(), t.rows.end(), std::back_inserter(result.rows));
+    }
+    if (refused) {
+        result.refused = refused->second;
+        result.rows.clear();
+    }
     result.counts.feasible = result.rows.size();
     rankRows(result.rows);
     markFront(result.rows);
@@ -169,11 +194,15 @@ OptimiseResult optimiseOrder(const OptimiseOrder& order, const OptimiseSpace& sp
     const OptimiseShape sheetShape =
         shapeOfOption(order.sheet.text(kSharedWindowBobbin.group)).value_or(OptimiseShape::Equal);
     const std::vector<Candidate> candidates = listCandidates(space, order.catalogue, sheetShape);
-    std::vector<Outcome> outcomes(candidates.size());
     if (control) control->total = candidates.size();
+    if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
+    jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, std::max<std::size_t>(1, candidates.size() / kChunk)));
+    std::vector<Tally> tallies(jobs);
     std::atomic<std::size_t> next{0};
+    std::atomic<unsigned> started{0};
     std::atomic<bool> stopped{false};
     const auto work = [&] {
+        Tally& tally = tallies[started.fetch_add(1)];
         Worker w = makeWorker(order);
         for (;;) {
             const std::size_t first = next.fetch_add(kChunk);
@@ -184,21 +213,19 @@ OptimiseResult optimiseOrder(const OptimiseOrder& order, const OptimiseSpace& sp
                     stopped = true;
                     return;
                 }
-                outcomes[i] = evaluate(w, candidates[i], i, order, limits);
+                tally.take(evaluate(w, candidates[i], i, order, limits), i);
             }
             // Told once a chunk: the workers do not share the count's cache line at every candidate.
             if (control) control->done.fetch_add(end - first, std::memory_order_relaxed);
         }
     };
-    if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
-    jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, std::max<std::size_t>(1, candidates.size() / kChunk)));
     WorkerPool::shared().run(jobs, work);
     if (stopped) {
         OptimiseResult cancelled;
         cancelled.cancelled = true;
         return cancelled;
     }
-    return gather(outcomes);
+    return gather(tallies, candidates.size());
 }
 
 }  // namespace ei

@@ -67,10 +67,22 @@ std::vector<Candidate> listCandidates(const OptimiseSpace& space, const Catalogu
     std::vector<OptimiseMetal> metals = space.metals;
     sortUnique(shapes);
     sortUnique(metals);
-    std::vector<Candidate> candidates;
-    for (const CatalogueCore& core : listCatalogueCores(catalogue)) {
+    std::size_t slots = 0;  // a core's candidates at one B
+    for (OptimiseShape shape : shapes) slots += shape == OptimiseShape::BigSmall ? 2 : 1;
+    slots *= metals.size();
+    const std::vector<CatalogueCore> cores = listCatalogueCores(catalogue);
+    std::vector<std::vector<double>> fluxDensities;
+    std::size_t count = 0;
+    for (const CatalogueCore& core : cores) {
         const float size = toSingle(*parseNumber(core.size));
-        for (double B : listFluxDensities(space.lowestB, space.stepB, catalogue.defaultFluxDensity(size))) {
+        fluxDensities.push_back(listFluxDensities(space.lowestB, space.stepB, catalogue.defaultFluxDensity(size)));
+        count += fluxDensities.back().size() * slots;
+    }
+    std::vector<Candidate> candidates;
+    candidates.reserve(count);
+    for (std::size_t c = 0; c < cores.size(); ++c) {
+        const CatalogueCore& core = cores[c];
+        for (double B : fluxDensities[c]) {
             for (OptimiseMetal metal : metals) {
                 for (OptimiseShape shape : shapes) {
                     if (shape != OptimiseShape::BigSmall) {
