@@ -69,9 +69,9 @@ std::optional<std::string> colourFault(std::string_view colour) {
 
 }  // namespace
 
-std::string cardHeaderLines(const DocumentSettings& settings) {
-    const DocumentSettings defaults;
-    std::string styles, finishes;
+CardSettingTexts cardSettingTexts(const DocumentSettings& settings) {
+    CardSettingTexts texts;
+    std::string &styles = texts.styles, &finishes = texts.finishColours;
     for (std::size_t w = 0; w < kWindingCount; ++w) {
         if (settings.styles[w] != WindingStyle::Auto) {
             styles.append(styles.empty() ? "" : ",").append(windingKey(w)).append("=");
@@ -83,12 +83,19 @@ std::string cardHeaderLines(const DocumentSettings& settings) {
                 .append("=")
                 .append(settings.finishColours[w]);
     }
+    texts.closePacking = formatDouble(settings.closePacking);
+    texts.direction = settings.counterClockwise ? kCounterClockwise : kClockwise;
+    return texts;
+}
+
+std::string cardHeaderLines(const DocumentSettings& settings) {
+    const DocumentSettings defaults;
+    const CardSettingTexts texts = cardSettingTexts(settings);
     std::string t;
-    if (!styles.empty()) t.append(kStyleKey).append(styles).append("\n");
-    if (settings.closePacking != defaults.closePacking)
-        t.append(kPackingKey).append(formatDouble(settings.closePacking)).append("\n");
-    if (settings.counterClockwise) t.append(kDirectionKey).append(kCounterClockwise).append("\n");
-    if (!finishes.empty()) t.append(kFinishKey).append(finishes).append("\n");
+    if (!texts.styles.empty()) t.append(kStyleKey).append(texts.styles).append("\n");
+    if (settings.closePacking != defaults.closePacking) t.append(kPackingKey).append(texts.closePacking).append("\n");
+    if (settings.counterClockwise) t.append(kDirectionKey).append(texts.direction).append("\n");
+    if (!texts.finishColours.empty()) t.append(kFinishKey).append(texts.finishColours).append("\n");
     return t;
 }
 

@@ -15,6 +15,14 @@
 
 namespace ei {
 
+// The values of those lines as their lines write them: the windings not
+// 自动 and the finish leads set (empty when none), the close packing and the
+// direction (顺时针 or 逆时针) whatever they are.
+struct CardSettingTexts {
+    std::string styles, closePacking, direction, finishColours;
+};
+CardSettingTexts cardSettingTexts(const DocumentSettings& settings);
+
 // The lines of `settings` that differ from the defaults, each ending in "\n".
 std::string cardHeaderLines(const DocumentSettings& settings);
 

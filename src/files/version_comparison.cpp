@@ -4,6 +4,7 @@
 
 #include "base/number_rules.h"
 #include "dataset/data_set.h"
+#include "files/card_header_lines.h"
 
 namespace ei {
 
@@ -109,6 +110,16 @@ std::vector<FieldDifference> compareVersions(const OrderVersion& older, const Or
     addRow(rows, allFields,
            {"documents", "insulation", "绝缘类型", std::string(insulationTypeName(oldDocs.insulationType)),
             std::string(insulationTypeName(newDocs.insulationType))});
+    addRow(rows, allFields, {"documents", "part number", "本厂料号", oldDocs.partNumber, newDocs.partNumber});
+    addRow(rows, allFields,
+           {"documents", "customer part number", "客户料号", oldDocs.customerPartNumber, newDocs.customerPartNumber});
+    // How the card winds, as the design file's lines write it.
+    const CardSettingTexts oldCard = cardSettingTexts(oldDocs), newCard = cardSettingTexts(newDocs);
+    addRow(rows, allFields, {"documents", "winding style", "绕法", oldCard.styles, newCard.styles});
+    addRow(rows, allFields, {"documents", "close packing", "密绕系数", oldCard.closePacking, newCard.closePacking});
+    addRow(rows, allFields, {"documents", "winding direction", "绕向", oldCard.direction, newCard.direction});
+    addRow(rows, allFields,
+           {"documents", "finish colour", "止端引线颜色", oldCard.finishColours, newCard.finishColours});
     return rows;
 }
 

@@ -52,14 +52,31 @@ TEST_F(VersionComparison, EqualVersionsHaveNoRowsButAllFieldsListsEveryField) {
     EXPECT_TRUE(compareVersions(older, older, false).empty());
     const auto all = compareVersions(older, older, true);
     EXPECT_FALSE(anyDifference(all));
-    // The settings: the numeric ones, the insulation class and the insulation type.
-    const std::size_t fields = std::size(kDesignFields) + std::size(kCostFields) + 2 + std::size(kSettingRanges) + 2;
+    // The settings: the numeric ones, the insulation class and type, the two
+    // part numbers and the card's four ways of winding.
+    const std::size_t fields =
+        std::size(kDesignFields) + std::size(kCostFields) + 2 + std::size(kSettingRanges) + 2 + 2 + 4;
     EXPECT_EQ(all.size(), fields);
     const auto differing = compareVersions(older, newer, true);
     EXPECT_EQ(differing.size(), fields);
     EXPECT_EQ(std::count_if(differing.begin(), differing.end(),
                             [](const FieldDifference& r) { return r.oldText != r.newText; }),
               3);
+}
+
+// The part numbers and how the card winds, as the design file writes them.
+TEST_F(VersionComparison, PartNumbersAndWindingSettings) {
+    newer = older;
+    newer.info.documents.partNumber = "EI48-0012";
+    newer.info.documents.styles[0] = WindingStyle::Close;
+    newer.info.documents.counterClockwise = true;
+    newer.info.documents.finishColours[1] = "黑";
+    std::vector<std::string> lines;
+    for (const FieldDifference& r : compareVersions(older, newer, false))
+        lines.push_back(r.section + "," + r.field + "," + r.oldText + "," + r.newText);
+    EXPECT_EQ(lines, (std::vector<std::string>{"documents,part number,,EI48-0012", "documents,winding style,,P1=密绕",
+                                               "documents,winding direction,顺时针,逆时针",
+                                               "documents,finish colour,,S1=黑"}));
 }
 
 TEST_F(VersionComparison, OptionGroupsByCaptionAndTheOtherSections) {
