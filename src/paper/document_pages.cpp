@@ -10,6 +10,7 @@
 #include "documents/quote.h"
 #include "documents/quote_customer.h"
 #include "documents/test_plan.h"
+#include "paper/fit_to_page.h"
 #include "paper/page_frame.h"
 #include "paper/page_writer.h"
 #include "paper/section_drawing.h"
@@ -367,7 +368,7 @@ std::vector<PdfPage> documentPages(const DocumentSources& sources) {
     std::vector<PdfPage> pages{windingCardPage(sources), datasheetPage(sources), testPlanPage(sources),
                                quotePage(sources), customerQuotePage(sources)};
     for (PdfPage& page : approvalPages(sources)) pages.push_back(std::move(page));
-    for (PdfPage& page : pages) page = framedPage(std::move(page), sources.revision);
+    for (PdfPage& page : pages) page = framedPage(fittedPage(std::move(page)), sources.revision);
     return pages;
 }
 

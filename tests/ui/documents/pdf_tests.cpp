@@ -909,6 +909,11 @@ void PdfTests::everyTextDrawn_data() {
     QTest::newRow("four secondaries") << QStringList{"cboE5=10", "cboU2=12",  "cboI2=0.5", "cboU3=6",  "cboI3=0.3",
                                                      "cboU4=15", "cboI4=0.2", "cboU5=5",   "cboI5=0.4"};
     QTest::newRow("王字 bobbin") << QStringList{"opt9", "cboU1=230", "cboU2=24", "cboI2=0.2", "cboU3=5", "cboI3=0.5"};
+    // Seven outputs above a tight 调整率: the datasheet, with its advice, signatures
+    // and lead diagram, is longer than a page and is drawn smaller to fit.
+    QTest::newRow("seven secondaries") << QStringList{
+        "cboE5=5",   "cboU2=12", "cboI2=0.3", "cboU3=15", "cboI3=0.2",  "cboU4=9",  "cboI4=0.2", "cboU5=6",
+        "cboI5=0.3", "cboU6=24", "cboI6=0.1", "cboU7=5",  "cboI11=0.5", "cboU8=18", "cboI12=0.1"};
 }
 
 // In the program's own sans face, as eisheet sets it: Latin letters and
