@@ -11,6 +11,7 @@
 // prints the results in sections; --save writes both sheets afterwards,
 // --pdf the order's PDF document, and --archive stores the order in the
 // archive DB.
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 
@@ -133,6 +134,10 @@ int main(int argc, char** argv) {
     ei::RunArchive* const runArchive = nullptr;
 #endif
 #ifdef EI_WITH_PDF
+#ifdef EI_WITH_ARCHIVE
+    // The archive would start Qt without painting before the PDF is drawn.
+    if (std::find(args.begin(), args.end(), "--pdf") != args.end()) ei::startQtRun(true);
+#endif
     return ei::runEicalc(args, std::cin, std::cout, std::cerr, ei::gui::writeRunPdf, runArchive);
 #else
     return ei::runEicalc(args, std::cin, std::cout, std::cerr, {}, runArchive);

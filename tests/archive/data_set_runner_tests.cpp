@@ -78,6 +78,14 @@ TEST_F(DataSetRunner, StoredSetComputesAsItsFiles) {
     }
 }
 
+// The archive starts Qt before the PDF is written: the PDF is drawn all the same.
+TEST_F(DataSetRunner, PdfOfAStoredSetsPress) {
+    const RunResult r = run(
+        {"--archive", archive(), "--data-set", "工厂甲", "--pdf", path("out.pdf"), "--documents", path("ei30.sheet")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(bytesOf(path("out.pdf")).startsWith("%PDF")) << r.err.toStdString();
+}
+
 TEST_F(DataSetRunner, NewerImportIsTheOneUsed) {
     const RunResult again = run({"--archive", archive(), "--import-data", path("own")});
     EXPECT_EQ(again.out, QByteArray("data-set=工厂甲\nversion=2\n"));
