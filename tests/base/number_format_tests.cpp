@@ -117,3 +117,61 @@ TEST(NumberParse, AgreesWithStrtodOverManyTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shown number is the formatted text with the value parseNumber reads from
+// it (0 where it reads none), to the last bit and the sign of zero.
+void expectShownAsRead(double x) {
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const ei::ShownNumber d = ei::showDouble(x);
+    ASSERT_EQ(d.text, ei::formatDouble(x)) << "double " << x;
+    ASSERT_TRUE(same(d.value, ei::parseNumber(d.text).value_or(0))) << "double " << x << " shown as " << d.text;
+    const auto f = static_cast<float>(x);
+    const ei::ShownNumber s = ei::showSingle(f);
+    ASSERT_EQ(s.text, ei::formatSingle(f)) << "single " << f;
+    ASSERT_TRUE(same(s.value, ei::parseNumber(s.text).value_or(0))) << "single " << f << " shown as " << s.text;
+}
+
+TEST(ShownNumber, IsItsTextReadBackOverManyValues) {
+    std::mt19937_64 random(20270102);
+    for (int i = 0; i < 400000; ++i) {
+        double x = 0;
+        switch (i % 5) {
+            case 0: {  // any bit pattern, infinities and NaNs too
+                const std::uint64_t bits = random();
+                std::memcpy(&x, &bits, sizeof x);
+                break;
+            }
+            case 1:
+                x = std::floor(static_cast<double>(random() % 2000000001) - 1e9) * 0.001;
+                break;
+            case 2:
+                x = static_cast<double>(random() % 100000) * 0.01;
+                break;
+            case 3:
+                x = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80);
+                break;
+            default:  // a single's neighbourhood, as the sheet's figures are
+                x = static_cast<float>(std::ldexp(static_cast<double>(random() >> 40), static_cast<int>(random() % 60) - 40));
+        }
+        expectShownAsRead(x);
+    }
+}
+
+TEST(ShownNumber, IsItsTextReadBackAtEdges) {
+    for (double x : {0.0, -0.0, 1.0, -1.0, 0.5, 1e-4, 9.99999999999999e-5, 1e-5, 1e15, 999999999999999.0,
+                     1e15 + 2, 1e7, 9999999.0, 9999999.5, 123456789012345.5, 9.9999999999999995, 0.00099999999999999999,
+                     1e300, -1e-300, 5e-324, HUGE_VAL, -HUGE_VAL, std::nan(""), 3.4028234663852886e38, 1e39}) {
+        expectShownAsRead(x);
+        expectShownAsRead(std::nextafter(x, 0.0));
+    }
+    for (double mantissa : {1.0, 5.0, 12.0, 125.0, 123456.0, 9999999.0, 999999999999999.0}) {
+        for (int exponent = -20; exponent <= 20; ++exponent) {
+            const double x = mantissa * std::pow(10.0, exponent);
+            for (double y : {x, std::nextafter(x, 0.0), std::nextafter(x, HUGE_VAL), -x}) expectShownAsRead(y);
+        }
+    }
+}
+
+}  // namespace
