@@ -284,10 +284,9 @@ std::optional<double> plainValue(std::string_view text) {
     return decimals == 0 ? value : value / kPowers[decimals];
 }
 
-}  // namespace
-
-std::optional<double> parseNumber(std::string_view text) {
-    if (const auto value = plainValue(text)) return value;
+// Any other text: blanks, sign, exponent, many digits. Kept out of line so
+// that the plain texts pay for none of its frame.
+[[gnu::noinline]] std::optional<double> parseDecimalText(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     Decimal decimal;
@@ -303,6 +302,13 @@ std::optional<double> parseNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(std::string_view text) {
+    if (const auto value = plainValue(text)) return value;
+    return parseDecimalText(text);
 }
 
 std::string formatDouble(double x) { return formatSignificant(x, 15); }
