@@ -153,16 +153,39 @@ TEST(ShownNumber, IsItsTextReadBackOverManyValues) {
                 x = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80);
                 break;
             default:  // a single's neighbourhood, as the sheet's figures are
-                x = static_cast<float>(std::ldexp(static_cast<double>(random() >> 40), static_cast<int>(random() % 60) - 40));
+                x = static_cast<float>(
+                    std::ldexp(static_cast<double>(random() >> 40), static_cast<int>(random() % 60) - 40));
         }
         expectShownAsRead(x);
     }
 }
 
 TEST(ShownNumber, IsItsTextReadBackAtEdges) {
-    for (double x : {0.0, -0.0, 1.0, -1.0, 0.5, 1e-4, 9.99999999999999e-5, 1e-5, 1e15, 999999999999999.0,
-                     1e15 + 2, 1e7, 9999999.0, 9999999.5, 123456789012345.5, 9.9999999999999995, 0.00099999999999999999,
-                     1e300, -1e-300, 5e-324, HUGE_VAL, -HUGE_VAL, std::nan(""), 3.4028234663852886e38, 1e39}) {
+    for (double x : {0.0,
+                     -0.0,
+                     1.0,
+                     -1.0,
+                     0.5,
+                     1e-4,
+                     9.99999999999999e-5,
+                     1e-5,
+                     1e15,
+                     999999999999999.0,
+                     1e15 + 2,
+                     1e7,
+                     9999999.0,
+                     9999999.5,
+                     123456789012345.5,
+                     9.9999999999999995,
+                     0.00099999999999999999,
+                     1e300,
+                     -1e-300,
+                     5e-324,
+                     HUGE_VAL,
+                     -HUGE_VAL,
+                     std::nan(""),
+                     3.4028234663852886e38,
+                     1e39}) {
         expectShownAsRead(x);
         expectShownAsRead(std::nextafter(x, 0.0));
     }
