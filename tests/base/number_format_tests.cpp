@@ -22,27 +22,35 @@ std::string printfText(double x, int digits) {
     return buf;
 }
 
+// A value of one of five families: any bit pattern (infinities and NaNs
+// too), thousandths and hundredths as the formulas make them, any binary
+// magnitude, and a single's value.
+double valueOfFamily(std::mt19937_64& random, int family) {
+    double x = 0;
+    switch (family) {
+        case 0: {
+            const std::uint64_t bits = random();
+            std::memcpy(&x, &bits, sizeof x);
+            return x;
+        }
+        case 1:
+            return std::floor(static_cast<double>(random() % 2000000001) - 1e9) * 0.001;
+        case 2:
+            return static_cast<double>(random() % 100000) * 0.01;
+        case 3:
+            return std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80);
+        default:
+            return static_cast<float>(
+                std::ldexp(static_cast<double>(random() >> 40), static_cast<int>(random() % 60) - 40));
+    }
+}
+
 TEST(NumberFormat, AgreesWithPrintfOverManyValues) {
     std::mt19937_64 random(20261222);
     int checked = 0;
     for (int i = 0; i < 400000; ++i) {
-        double x = 0;
-        switch (i % 4) {
-            case 0: {  // any bit pattern
-                const std::uint64_t bits = random();
-                std::memcpy(&x, &bits, sizeof x);
-                if (!std::isfinite(x)) continue;
-                break;
-            }
-            case 1:
-                x = std::floor(static_cast<double>(random() % 2000000001) - 1e9) * 0.001;
-                break;
-            case 2:
-                x = static_cast<double>(random() % 100000) * 0.01;
-                break;
-            default:
-                x = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80);
-        }
+        const double x = valueOfFamily(random, i % 4);
+        if (!std::isfinite(x)) continue;
         ASSERT_EQ(ei::formatDouble(x), printfText(x, 15)) << "double " << x;
         const float f = static_cast<float>(x);
         if (std::isfinite(f)) {
@@ -135,29 +143,7 @@ void expectShownAsRead(double x) {
 
 TEST(ShownNumber, IsItsTextReadBackOverManyValues) {
     std::mt19937_64 random(20270102);
-    for (int i = 0; i < 400000; ++i) {
-        double x = 0;
-        switch (i % 5) {
-            case 0: {  // any bit pattern, infinities and NaNs too
-                const std::uint64_t bits = random();
-                std::memcpy(&x, &bits, sizeof x);
-                break;
-            }
-            case 1:
-                x = std::floor(static_cast<double>(random() % 2000000001) - 1e9) * 0.001;
-                break;
-            case 2:
-                x = static_cast<double>(random() % 100000) * 0.01;
-                break;
-            case 3:
-                x = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80);
-                break;
-            default:  // a single's neighbourhood, as the sheet's figures are
-                x = static_cast<float>(
-                    std::ldexp(static_cast<double>(random() >> 40), static_cast<int>(random() % 60) - 40));
-        }
-        expectShownAsRead(x);
-    }
+    for (int i = 0; i < 400000; ++i) expectShownAsRead(valueOfFamily(random, i % 5));
 }
 
 TEST(ShownNumber, IsItsTextReadBackAtEdges) {
