@@ -100,19 +100,34 @@ int writeWithoutTrailingZeros(long long m, int digits, char* out) {
     return digits;
 }
 
+// The value of the text of `digits` significant digits M (its first at
+// 10^exponent) without its trailing zeros, `count` digits left: M' × 10^p
+// with M' below 10^15 and |p| <= 18, both exact doubles, so one
+// multiplication or division rounds the exact value as parseNumber does.
+double decimalValue(long long m, int digits, int count, int exponent, bool negative) {
+    const auto kept = static_cast<std::uint64_t>(m) / static_cast<std::uint64_t>(kPowers[digits - count]);
+    const int power = exponent - count + 1;
+    const auto whole = static_cast<double>(kept);
+    const double value = power < 0 ? whole / kPowers[-power] : whole * kPowers[power];
+    return negative ? -value : value;
+}
+
 // `digits` (15 or 7) significant digits, as %G would write them but without a
 // locale: no trailing zeros, fixed notation for exponents from -4 to
 // digits - 1, otherwise "1.5E+15". Writes into `out` (kTextRoom - 2 chars at
-// most) and returns the end.
-char* writeSignificant(double x, int digits, char* out) {
+// most) and returns the end. With `shown`, also the value the text reads
+// back as (parseNumber's, 0 for a text that is no number).
+char* writeSignificant(double x, int digits, char* out, double* shown = nullptr) {
     char* const end = out + kTextRoom - 2;
     if (x == 0) {  // also -0
+        if (shown) *shown = 0;
         *out = '0';
         return out + 1;
     }
     const double magnitude = std::fabs(x);
     // Whole numbers below 10^digits are their own digits (turns, strands).
     if (magnitude < (digits == 15 ? 1e15 : 1e7) && static_cast<double>(static_cast<long long>(x)) == x) {
+        if (shown) *shown = x;
         return std::to_chars(out, end, static_cast<long long>(x)).ptr;
     }
     const auto rounded = roundedDigits(magnitude, digits);
@@ -120,11 +135,13 @@ char* writeSignificant(double x, int digits, char* out) {
         // Far out of the usual range, or too close to a half: the exact digits.
         char* const o = std::to_chars(out, end, x, std::chars_format::general, digits).ptr;
         std::replace(out, o, 'e', 'E');
+        if (shown) *shown = parseNumber(std::string_view(out, static_cast<std::size_t>(o - out))).value_or(0);
         return o;
     }
     char mantissa[24];
     const int count = writeWithoutTrailingZeros(rounded->first, digits, mantissa);
     const int exponent = rounded->second;
+    if (shown) *shown = decimalValue(rounded->first, digits, count, exponent, x < 0);
 
     char* o = out;
     if (x < 0) *o++ = '-';
@@ -156,6 +173,13 @@ char* writeSignificant(double x, int digits, char* out) {
 std::string formatSignificant(double x, int digits) {
     char buf[kTextRoom];
     return std::string(buf, writeSignificant(x, digits, buf));
+}
+
+ShownNumber showSignificant(double x, int digits) {
+    char buf[kTextRoom];
+    double value = 0;
+    char* const end = writeSignificant(x, digits, buf, &value);
+    return {std::string(buf, end), value};
 }
 
 // The digits with one space before a non-negative number and one after.
@@ -260,10 +284,9 @@ std::optional<double> plainValue(std::string_view text) {
     return decimals == 0 ? value : value / kPowers[decimals];
 }
 
-}  // namespace
-
-std::optional<double> parseNumber(std::string_view text) {
-    if (const auto value = plainValue(text)) return value;
+// Any other text: blanks, sign, exponent, many digits. Kept out of line so
+// that the plain texts pay for none of its frame.
+[[gnu::noinline]] std::optional<double> parseDecimalText(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     Decimal decimal;
@@ -281,9 +304,20 @@ std::optional<double> parseNumber(std::string_view text) {
     return value;
 }
 
+}  // namespace
+
+std::optional<double> parseNumber(std::string_view text) {
+    if (const auto value = plainValue(text)) return value;
+    return parseDecimalText(text);
+}
+
 std::string formatDouble(double x) { return formatSignificant(x, 15); }
 
 std::string formatSingle(float x) { return formatSignificant(static_cast<double>(x), 7); }
+
+ShownNumber showDouble(double x) { return showSignificant(x, 15); }
+
+ShownNumber showSingle(float x) { return showSignificant(static_cast<double>(x), 7); }
 
 std::string formatDoubleExactly(double x) {
     for (int digits = 15; digits < 17; ++digits) {

@@ -44,6 +44,14 @@ inline bool sameSingle(float a, double b) { return a == toSingle(b); }
 // no trailing zeros, a "0" before the point of values below 1.
 std::string formatDouble(double x);
 std::string formatSingle(float x);
+// The text of formatDouble or formatSingle with the value it reads back as
+// (parseNumber's; 0 for a text that is no number), without reading it.
+struct ShownNumber {
+    std::string text;
+    double value = 0;
+};
+ShownNumber showDouble(double x);
+ShownNumber showSingle(float x);
 // A double's text that reads back to the same double: formatDouble's text
 // when it does, else with 16 or 17 significant digits.
 std::string formatDoubleExactly(double x);

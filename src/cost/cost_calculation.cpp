@@ -16,6 +16,17 @@ namespace ei {
 
 namespace {
 
+// A figure as the cost sheet shows it: its text and the value of that text.
+CostFigure singleFigure(float x) {
+    ShownNumber shown = showSingle(x);
+    return {shown.value, std::move(shown.text)};
+}
+
+CostFigure doubleFigure(double x) {
+    ShownNumber shown = showDouble(x);
+    return {shown.value, std::move(shown.text)};
+}
+
 // A price's text as a number of at least 0; otherwise the complaint.
 std::optional<FieldComplaint> readNumber(const CostSheet& sheet, FieldId field, double& value) {
     const auto number = parseNumber(sheet.text(field));
@@ -47,7 +58,7 @@ std::optional<FieldComplaint> readFixedPrice(const CostSheet& sheet, std::span<c
     const bool untouched =
         sheet.isFilledIn(p.field) || (!typed && sheet.text(p.field) == sheet.fieldSpec(p.field).defaultText);
     if (p.listed && untouched) {
-        *p.part = {shownFigure(formatDouble(*p.listed)), PriceSource::Filled};
+        *p.part = {doubleFigure(*p.listed), PriceSource::Filled};
         p.used = *p.listed;
         return std::nullopt;
     }
@@ -122,25 +133,25 @@ CostResult quoteDesign(const CostSheet& sheet, const Module1& m, const std::stri
     // The design as Module1 holds it, the copper prices and costs as the rows show them.
     for (std::size_t r = 0; r < kCostRows.size(); ++r) {
         PricedWinding& row = p.windings[r];
-        row.diameter = shownFigure(formatSingle(m.d[r]));
-        row.weight = shownFigure(formatSingle(m.G[r]));
+        row.diameter = singleFigure(m.d[r]);
+        row.weight = singleFigure(m.G[r]);
         const FieldId price = kCostRows[r].price;
         if (row.priceSource == PriceSource::Filled) {
-            row.pricePerKg = shownFigure(formatDouble(copperPrice[r]));
+            row.pricePerKg = doubleFigure(copperPrice[r]);
         } else if (sheet.isFilledIn(price)) {  // no wire now, or none in the table
             row.priceSource = PriceSource::Unfilled;
             row.pricePerKg = {0, "0"};
         } else {
             row.pricePerKg = {copperPrice[r], sheet.text(price)};
         }
-        if (cost[r]) row.cost = shownFigure(formatDouble(*cost[r]));
+        if (cost[r]) row.cost = doubleFigure(*cost[r]);
     }
-    p.size = shownFigure(formatSingle(m.EI));
-    p.stack = shownFigure(formatSingle(m.H));
-    p.coreWeight = shownFigure(formatSingle(m.Gc));
-    p.coreTotal = shownFigure(formatDouble(coreCost));
+    p.size = singleFigure(m.EI);
+    p.stack = singleFigure(m.H);
+    p.coreWeight = singleFigure(m.Gc);
+    p.coreTotal = doubleFigure(coreCost);
     p.materialCost = materialCost;
-    p.quote = shownFigure(formatDouble(quote));
+    p.quote = doubleFigure(quote);
     p.date = date;
     p.priceList = priceListDate(prices, catalogue.metalPrices, facts.day);
     return p;

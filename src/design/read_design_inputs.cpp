@@ -9,7 +9,11 @@ namespace ei {
 
 namespace {
 
-TypedValue readTyped(Calculation& c, FieldId field) { return {c.sheet.text(field), c.readNumber(field)}; }
+// Into the inputs' own value: its text is copied once, with no temporary.
+void readTyped(Calculation& c, FieldId field, TypedValue& into) {
+    into.text = c.sheet.text(field);
+    into.value = c.readNumber(field);
+}
 
 BobbinShape readBobbinShape(const DesignSheet& sheet) {
     if (sheet.isSelected(kSharedWindowBobbin)) return BobbinShape::SharedWindow;
@@ -102,8 +106,10 @@ constexpr std::array<FieldId, kWindingCount> kLeadColours = {
     designField("Combo18"), designField("Combo19"), designField("Combo20"), designField("Combo21"),
 };
 
-DesignNotes readDesignNotes(const DesignSheet& s) {
-    DesignNotes n;
+namespace {
+
+// The notes of the sheet into `n`, each text copied once.
+void readNotesInto(const DesignSheet& s, DesignNotes& n) {
     n.customer = s.text(kCustomer);
     n.orderDate = s.text(kOrderDate);
     n.deliveryDate = s.text(kDeliveryDate);
@@ -118,6 +124,13 @@ DesignNotes readDesignNotes(const DesignSheet& s) {
     t.turns2 = s.text(designField("TextN24"));
     t.turns3 = s.text(designField("TextN34"));
     t.colour3 = s.text(designField("Combo2"));
+}
+
+}  // namespace
+
+DesignNotes readDesignNotes(const DesignSheet& s) {
+    DesignNotes n;
+    readNotesInto(s, n);
     return n;
 }
 
@@ -134,22 +147,23 @@ void readDesignOptions(Calculation& c) {
 
 Halt readDesignInputs(Calculation& c) {
     const DesignSheet& s = c.sheet;
-    c.inputs.U1 = readTyped(c, kPrimaryVoltage);
+    readTyped(c, kPrimaryVoltage, c.inputs.U1);
     for (std::size_t k = 0; k < kSecondaryCount; ++k) {
-        c.inputs.U[k] = readTyped(c, kSecondaryFields[k].voltage);
-        c.inputs.I[k] = readTyped(c, kSecondaryFields[k].current);
+        readTyped(c, kSecondaryFields[k].voltage, c.inputs.U[k]);
+        readTyped(c, kSecondaryFields[k].current, c.inputs.I[k]);
     }
-    c.inputs.typedRegulation = readTyped(c, kAssumedRegulation);
-    c.inputs.F = readTyped(c, kFrequency);
+    readTyped(c, kAssumedRegulation, c.inputs.typedRegulation);
+    readTyped(c, kFrequency, c.inputs.F);
     c.turns.B = c.readNumber(kFluxDensity);
-    c.inputs.primaryTurnsInput = readTyped(c, kTypedPrimaryTurns);
+    readTyped(c, kTypedPrimaryTurns, c.inputs.primaryTurnsInput);
     for (std::size_t w = 0; w < kWindingCount; ++w) c.inputs.strands[w] = c.readNumber(kWindingFields[w].strands);
     c.inputs.maxStrandDiameter = c.readNumber(kMaxStrandDiameter);
     readDesignOptions(c);
-    c.inputs.notes = readDesignNotes(s);
+    readNotesInto(s, c.inputs.notes);
     const float H = c.readSingle(kStackHeight);
     const float EI = c.readSingle(kCoreSize);
-    c.inputs.coreSize = {s.text(kCoreSize), EI};
+    c.inputs.coreSize.text = s.text(kCoreSize);
+    c.inputs.coreSize.value = EI;
     std::array<float, kWindingCount> diameters{};
     for (std::size_t w = 0; w < kWindingCount; ++w) {
         diameters[w] = c.readSingle(kWindingFields[w].diameter);

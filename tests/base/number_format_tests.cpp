@@ -22,27 +22,35 @@ std::string printfText(double x, int digits) {
     return buf;
 }
 
+// A value of one of five families: any bit pattern (infinities and NaNs
+// too), thousandths and hundredths as the formulas make them, any binary
+// magnitude, and a single's value.
+double valueOfFamily(std::mt19937_64& random, int family) {
+    double x = 0;
+    switch (family) {
+        case 0: {
+            const std::uint64_t bits = random();
+            std::memcpy(&x, &bits, sizeof x);
+            return x;
+        }
+        case 1:
+            return std::floor(static_cast<double>(random() % 2000000001) - 1e9) * 0.001;
+        case 2:
+            return static_cast<double>(random() % 100000) * 0.01;
+        case 3:
+            return std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80);
+        default:
+            return static_cast<float>(
+                std::ldexp(static_cast<double>(random() >> 40), static_cast<int>(random() % 60) - 40));
+    }
+}
+
 TEST(NumberFormat, AgreesWithPrintfOverManyValues) {
     std::mt19937_64 random(20261222);
     int checked = 0;
     for (int i = 0; i < 400000; ++i) {
-        double x = 0;
-        switch (i % 4) {
-            case 0: {  // any bit pattern
-                const std::uint64_t bits = random();
-                std::memcpy(&x, &bits, sizeof x);
-                if (!std::isfinite(x)) continue;
-                break;
-            }
-            case 1:
-                x = std::floor(static_cast<double>(random() % 2000000001) - 1e9) * 0.001;
-                break;
-            case 2:
-                x = static_cast<double>(random() % 100000) * 0.01;
-                break;
-            default:
-                x = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 80);
-        }
+        const double x = valueOfFamily(random, i % 4);
+        if (!std::isfinite(x)) continue;
         ASSERT_EQ(ei::formatDouble(x), printfText(x, 15)) << "double " << x;
         const float f = static_cast<float>(x);
         if (std::isfinite(f)) {
@@ -113,6 +121,65 @@ TEST(NumberParse, AgreesWithStrtodOverManyTexts) {
         const double expected = std::strtod(text.c_str(), nullptr);
         ASSERT_EQ(std::signbit(*value), std::signbit(expected)) << text;
         ASSERT_EQ(*value, expected) << text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A shown number is the formatted text with the value parseNumber reads from
+// it (0 where it reads none), to the last bit and the sign of zero.
+void expectShownAsRead(double x) {
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const ei::ShownNumber d = ei::showDouble(x);
+    ASSERT_EQ(d.text, ei::formatDouble(x)) << "double " << x;
+    ASSERT_TRUE(same(d.value, ei::parseNumber(d.text).value_or(0))) << "double " << x << " shown as " << d.text;
+    const auto f = static_cast<float>(x);
+    const ei::ShownNumber s = ei::showSingle(f);
+    ASSERT_EQ(s.text, ei::formatSingle(f)) << "single " << f;
+    ASSERT_TRUE(same(s.value, ei::parseNumber(s.text).value_or(0))) << "single " << f << " shown as " << s.text;
+}
+
+TEST(ShownNumber, IsItsTextReadBackOverManyValues) {
+    std::mt19937_64 random(20270102);
+    for (int i = 0; i < 400000; ++i) expectShownAsRead(valueOfFamily(random, i % 5));
+}
+
+TEST(ShownNumber, IsItsTextReadBackAtEdges) {
+    for (double x : {0.0,
+                     -0.0,
+                     1.0,
+                     -1.0,
+                     0.5,
+                     1e-4,
+                     9.99999999999999e-5,
+                     1e-5,
+                     1e15,
+                     999999999999999.0,
+                     1e15 + 2,
+                     1e7,
+                     9999999.0,
+                     9999999.5,
+                     123456789012345.5,
+                     9.9999999999999995,
+                     0.00099999999999999999,
+                     1e300,
+                     -1e-300,
+                     5e-324,
+                     HUGE_VAL,
+                     -HUGE_VAL,
+                     std::nan(""),
+                     3.4028234663852886e38,
+                     1e39}) {
+        expectShownAsRead(x);
+        expectShownAsRead(std::nextafter(x, 0.0));
+    }
+    for (double mantissa : {1.0, 5.0, 12.0, 125.0, 123456.0, 9999999.0, 999999999999999.0}) {
+        for (int exponent = -20; exponent <= 20; ++exponent) {
+            const double x = mantissa * std::pow(10.0, exponent);
+            for (double y : {x, std::nextafter(x, 0.0), std::nextafter(x, HUGE_VAL), -x}) expectShownAsRead(y);
+        }
     }
 }
 
