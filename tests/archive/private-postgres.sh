@@ -5,7 +5,7 @@
 # address of its database "postgres". When it cannot start, DIR/skip says why.
 #
 #   private-postgres.sh start DIR
-#   private-postgres.sh stop DIR
+#   private-postgres.sh stop DIR     (stops the server and removes DIR)
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 start|stop DIR" >&2; exit 2; }
 action=$1 dir=$2
@@ -54,6 +54,6 @@ start() {
 
 case $action in
     start) start ;;
-    stop) stop ;;
+    stop) stop && rm -rf "$dir" ;;  # its data is the tests' alone: none is left in /tmp
     *) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
 esac
