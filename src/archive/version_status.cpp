@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "words/revision_words.h"
+
 namespace ei::archive {
 
 namespace {
@@ -29,14 +31,20 @@ struct Words {
     const char* code;  // as the archive keeps it
     const char* name;  // as the user reads it
 };
-constexpr Words<VersionStatus> kStatusWords[] = {
-    {S::Draft,      "draft",      "草稿"},
-    {S::InReview,   "review",     "待审核"},
-    {S::Returned,   "returned",   "已退回"},
-    {S::Approved,   "approved",   "已批准"},
-    {S::Released,   "released",   "已发布"},
-    {S::Superseded, "superseded", "已替代"},
-    {S::Void,       "void",       "作废"},
+// A status as the archive keeps it; its name is the documents'
+// (words/revision_words).
+struct StatusCode {
+    VersionStatus key;
+    const char* code;
+};
+constexpr StatusCode kStatusCodes[] = {
+    {S::Draft,      "draft"},
+    {S::InReview,   "review"},
+    {S::Returned,   "returned"},
+    {S::Approved,   "approved"},
+    {S::Released,   "released"},
+    {S::Superseded, "superseded"},
+    {S::Void,       "void"},
 };
 
 constexpr Words<Step> kStepWords[] = {
@@ -48,16 +56,16 @@ constexpr Words<Step> kStepWords[] = {
 };
 // clang-format on
 
-template <typename Key, std::size_t n>
-const Words<Key>& wordsOf(const Words<Key> (&table)[n], Key key) {
-    for (const Words<Key>& w : table)
+template <typename Row, std::size_t n>
+const Row& wordsOf(const Row (&table)[n], decltype(Row::key) key) {
+    for (const Row& w : table)
         if (w.key == key) return w;
     return table[0];
 }
 
-template <typename Key, std::size_t n>
-std::optional<Key> keyOfCode(const Words<Key> (&table)[n], const QString& code) {
-    for (const Words<Key>& w : table)
+template <typename Row, std::size_t n>
+std::optional<decltype(Row::key)> keyOfCode(const Row (&table)[n], const QString& code) {
+    for (const Row& w : table)
         if (code == QLatin1String(w.code)) return w.key;
     return std::nullopt;
 }
@@ -74,11 +82,14 @@ const StepRule* stepRule(VersionStatus from, Step step) {
     return nullptr;
 }
 
-QString statusCode(VersionStatus status) { return QString::fromLatin1(wordsOf(kStatusWords, status).code); }
+QString statusCode(VersionStatus status) { return QString::fromLatin1(wordsOf(kStatusCodes, status).code); }
 
-std::optional<VersionStatus> statusOfCode(const QString& code) { return keyOfCode(kStatusWords, code); }
+std::optional<VersionStatus> statusOfCode(const QString& code) { return keyOfCode(kStatusCodes, code); }
 
-QString statusName(VersionStatus status) { return QString::fromUtf8(wordsOf(kStatusWords, status).name); }
+QString statusName(VersionStatus status) {
+    const std::string_view name = versionStatusName(status);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
 
 QString stepCode(Step step) { return QString::fromLatin1(wordsOf(kStepWords, step).code); }
 
